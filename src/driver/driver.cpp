@@ -1,0 +1,284 @@
+#include "driver/driver.h"
+
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/canvas.h"
+#include "shell/mainwindow.h"
+
+namespace driver {
+namespace {
+
+// Splits off the first word of s (up to a blank); s keeps the rest without its leading blank.
+std::string Word(std::string& s) {
+  std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) {
+    s.clear();
+    return "";
+  }
+  std::size_t e = s.find(' ', b);
+  std::string w = s.substr(b, e == std::string::npos ? std::string::npos : e - b);
+  s = e == std::string::npos ? "" : s.substr(e + 1);
+  return w;
+}
+
+std::string Trim(const std::string& s) {
+  std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  std::size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+bool ParseInt(const std::string& s, int& v) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+}
+
+bool ParseFloat(const std::string& s, float& v) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+}
+
+bool IsList(const platform::Control& c) {
+  return c.kind() == platform::ControlKind::ListBox || c.kind() == platform::ControlKind::ComboBox;
+}
+
+// What a user reads off a control.
+std::string Shown(const platform::Control& c) {
+  using K = platform::ControlKind;
+  switch (c.kind()) {
+    case K::ListBox:
+      return c.listIndex() >= 0 ? c.items()[static_cast<std::size_t>(c.listIndex())] : "";
+    case K::OptionButton:
+    case K::CheckBox:
+      return c.value() ? "1" : "0";
+    default:
+      return c.text();
+  }
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options, std::ostream& out, std::ostream& err)
+    : options_(options), out_(out), err_(err), app_(platform_) {
+  if (options_.decimalComma) {
+    platform_.decimalSep = ',';
+    platform_.groupSep = '.';
+  }
+  if (!options_.settingsFile.empty()) platform_.settingsStore.LoadFile(options_.settingsFile);
+  platform_.onWarning = [this](const std::string& text) { out_ << "message: " << text << "\n"; };
+}
+
+int Driver::Run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    try {
+      Execute(line);
+    } catch (const DriverError& e) {
+      out_.flush();
+      err_ << "line " << number << ": " << e.message << "\n";
+      return 2;
+    } catch (const std::exception& e) {
+      out_.flush();
+      err_ << "line " << number << ": " << e.what() << "\n";
+      return 2;
+    }
+  }
+  EnsureStarted();
+  out_.flush();
+  return 0;
+}
+
+void Driver::EnsureStarted() {
+  if (!started_) StartProgram("");
+}
+
+void Driver::StartProgram(const std::string& document) {
+  started_ = true;
+  velmora::StartOptions o;
+  o.programFolder = options_.programFolder;
+  o.dataFolder = options_.dataFolder;
+  o.commandLineFile = document;
+  app_.Start(o);
+  app_.program().forms["velmora"].Show();
+}
+
+platform::Form& Driver::FormNamed(const std::string& name) {
+  platform::Form* f = app_.program().forms.Find(name);
+  if (!f) throw DriverError{"unknown window " + name};
+  return *f;
+}
+
+platform::Control& Driver::ControlNamed(const std::string& qualified) {
+  std::size_t dot = qualified.find('.');
+  if (dot == std::string::npos) throw DriverError{"expected FORM.CONTROL, got " + qualified};
+  platform::Form& f = FormNamed(qualified.substr(0, dot));
+  platform::Control* c = f.Find(qualified.substr(dot + 1));
+  if (!c) throw DriverError{"unknown control " + qualified};
+  return *c;
+}
+
+void Driver::Activate(platform::Form& f) {
+  if (!f.visible()) throw DriverError{"window " + f.name() + " is not shown"};
+  f.RaiseActivate();
+}
+
+void Driver::QueueAnswer(const std::string& answer) {
+  platform_.fileAnswers.clear();
+  platform_.printerAnswers.clear();
+  if (answer.empty()) return;
+  if (answer == "cancel") {
+    platform_.fileAnswers.push_back(platform::FileDialogResult{});
+    platform_.printerAnswers.push_back(platform::PrinterDialogResult{});
+    return;
+  }
+  int copies = 0;
+  if (ParseInt(answer, copies)) {
+    platform_.printerAnswers.push_back(platform::PrinterDialogResult{false, copies});
+    return;
+  }
+  platform::FileDialogResult r;
+  r.cancelled = false;
+  r.fileName = answer;
+  std::size_t bar = answer.rfind('|');
+  int index = 1;
+  if (bar != std::string::npos && ParseInt(answer.substr(bar + 1), index)) {
+    r.fileName = answer.substr(0, bar);
+    r.filterIndex = index;
+  }
+  platform_.fileAnswers.push_back(r);
+}
+
+void Driver::Execute(const std::string& line) {
+  std::string rest = line;
+  std::string cmd = Word(rest);
+  using K = platform::ControlKind;
+
+  if (cmd == "start") {
+    if (started_) throw DriverError{"the program has already started"};
+    StartProgram(Trim(rest));
+    return;
+  }
+  EnsureStarted();
+  shell::Program& p = app_.program();
+
+  if (cmd == "button") {
+    int code = 0;
+    std::string arg = Trim(rest);
+    if (!ParseInt(arg, code)) throw DriverError{"button needs a type code"};
+    platform::Control* b = velmora::TypeButton(p, code);
+    if (!b) throw DriverError{"unknown control velmora.button " + arg};
+    Activate(p.forms["velmora"]);
+    if (b->onClick) b->onClick();
+  } else if (cmd == "type") {
+    platform::Control& c = ControlNamed(Word(rest));
+    platform::Form& f = *c.form();
+    Activate(f);
+    f.SetFocus(c);
+    if (f.focus() != &c) return;  // the focus was moved away at once
+    c.SetText(rest);
+    if (c.onChange) c.onChange();
+    platform::Control* next = f.NextInTabOrder(c);
+    if (next && next != &c) {
+      f.SetFocus(*next);
+    } else if (c.onLostFocus) {
+      c.onLostFocus();
+    }
+  } else if (cmd == "enter") {
+    platform::Control& c = ControlNamed(Word(rest));
+    platform::Form& f = *c.form();
+    Activate(f);
+    f.SetFocus(c);
+    int16_t key = 13;
+    if (c.onKeyPress) c.onKeyPress(key);
+  } else if (cmd == "pick") {
+    platform::Control& c = ControlNamed(Word(rest));
+    int n = 0;
+    if (!IsList(c)) throw DriverError{"pick needs a list or combo box"};
+    if (!ParseInt(Trim(rest), n) || n < 0 || n >= static_cast<int>(c.items().size()))
+      throw DriverError{"no entry " + Trim(rest) + " in " + c.form()->name() + "." + c.key()};
+    Activate(*c.form());
+    c.SetListIndex(n);
+    if (c.onClick) c.onClick();
+  } else if (cmd == "click") {
+    platform::Control& c = ControlNamed(Word(rest));
+    if (c.kind() != K::MenuItem) Activate(*c.form());
+    std::string xs = Word(rest), ys = Word(rest);
+    if (c.kind() == K::OptionButton) {
+      c.form()->SetOptionValue(c, true);
+    } else if (c.kind() == K::CheckBox) {
+      c.SetValueSilently(!c.value());
+      if (c.onClick) c.onClick();
+    } else if (c.kind() == K::PictureBox && !xs.empty()) {
+      float x = 0, y = 0;
+      if (!ParseFloat(xs, x) || !ParseFloat(ys, y)) throw DriverError{"click needs X Y numbers"};
+      if (c.onMouseDown) c.onMouseDown(platform::kLeftButton, 0, x, y);
+      if (c.onMouseUp) c.onMouseUp(platform::kLeftButton, 0, x, y);
+      if (c.onClick) c.onClick();
+    } else {
+      if (c.onClick) c.onClick();
+    }
+  } else if (cmd == "menu") {
+    std::string item = Word(rest);
+    platform::Control* m = p.forms["velmora"].Find(item);
+    if (!m || m->kind() != K::MenuItem) throw DriverError{"unknown control velmora." + item};
+    QueueAnswer(Trim(rest));
+    if (m->onClick) m->onClick();
+    platform_.fileAnswers.clear();
+    platform_.printerAnswers.clear();
+  } else if (cmd == "list") {
+    std::string name = Word(rest);
+    platform::Control& c = ControlNamed(name);
+    if (!IsList(c)) throw DriverError{"list needs a list or combo box"};
+    for (std::size_t i = 0; i < c.items().size(); ++i)
+      out_ << name << "[" << i << "] = " << c.items()[i] << "\n";
+  } else if (cmd == "get") {
+    std::string name = Word(rest);
+    platform::Control& c = ControlNamed(name);
+    out_ << name << " = " << Shown(c) << "\n";
+  } else if (cmd == "caption") {
+    std::string name = Trim(rest);
+    out_ << name << " = " << FormNamed(name).caption() << "\n";
+  } else if (cmd == "dump") {
+    std::string name = Trim(rest);
+    platform::Form& f = FormNamed(name);
+    for (auto& c : f.controls()) {
+      std::string shown = IsList(*c) ? Shown(*c) : c->text();
+      if (c->kind() == K::ComboBox) shown = c->text();
+      if (!shown.empty()) out_ << name << "." << c->key() << " = " << shown << "\n";
+    }
+  } else if (cmd == "svg") {
+    platform::Control& c = ControlNamed(Word(rest));
+    std::string file = Trim(rest);
+    if (c.kind() != K::PictureBox) throw DriverError{"svg needs a picture box"};
+    if (file.empty()) throw DriverError{"svg needs a file name"};
+    std::ofstream o(file, std::ios::binary | std::ios::trunc);
+    o << platform::ToSvg(c.canvas().list());
+    if (!o) throw DriverError{"cannot write " + file};
+  } else if (cmd == "print") {
+    std::string file = Trim(rest);
+    const shell::Hooks& h = p.registry.hooks();
+    if (!h.printDocument || !writePdf) throw DriverError{"printing is not available"};
+    if (file.empty()) throw DriverError{"print needs a file name"};
+    std::size_t before = platform_.printerDevice.pages.size();
+    platform_.printerAnswers.clear();
+    platform_.printerAnswers.push_back(platform::PrinterDialogResult{false, 1});
+    h.printDocument(p);
+    platform_.printerAnswers.clear();
+    if (platform_.printerDevice.pages.size() == before) throw DriverError{"nothing was printed"};
+    if (!writePdf(platform_.printerDevice.pages.back(), file))
+      throw DriverError{"cannot write " + file};
+  } else {
+    throw DriverError{"unknown command " + cmd};
+  }
+}
+
+}  // namespace driver

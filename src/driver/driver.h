@@ -1,0 +1,73 @@
+// The headless driver: runs the program on the platform fakes and replays a script of user
+// actions, printing what a user would see.
+//
+// One command a line; blank lines and lines starting with "#" are skipped:
+//   start [DOCUMENT]            start-up and the main window's first activation
+//   button CODE                 the main window's type button of that type code
+//   type FORM.CONTROL TEXT      focus, replace the text, leave as the Tab key would
+//   enter FORM.CONTROL          the Enter key in the control
+//   pick FORM.CONTROL N         choose entry N (from 0) of a list or combo box
+//   click FORM.CONTROL [X Y]    click an option, button, label, menu item or picture (at X Y)
+//   menu ITEM [ANSWER]          a main-window menu command; ANSWER answers its dialog:
+//                               PATH or PATH|FILTERINDEX, "cancel", or a number of copies
+//   list FORM.CONTROL           every entry:     FORM.CONTROL[N] = TEXT
+//   get FORM.CONTROL            FORM.CONTROL = TEXT
+//   caption FORM                FORM = CAPTION
+//   dump FORM                   every control with a text or caption, in declaration order
+//   svg FORM.CONTROL FILE       the picture box's drawing as SVG
+//   print FILE.pdf              the current report into a PDF file
+// Every warning box prints "message: TEXT" and is answered with OK.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "app/application.h"
+#include "platform/fake/fake_platform.h"
+
+namespace driver {
+
+struct Options {
+  std::string dataFolder;
+  std::string programFolder;
+  std::string settingsFile;
+  bool decimalComma = false;
+};
+
+class Driver {
+ public:
+  Driver(const Options& options, std::ostream& out, std::ostream& err);
+  // Runs the script; returns the exit status (0, or 2 for an unknown command, window or
+  // control, naming the line).
+  int Run(std::istream& script);
+  // One command; throws DriverError for a line that cannot be carried out.
+  void Execute(const std::string& line);
+
+  platform::FakePlatform& platform() { return platform_; }
+  app::Application& application() { return app_; }
+
+  // Writes a page as PDF; set by the report part of the program.
+  std::function<bool(const platform::DisplayList&, const std::string&)> writePdf;
+
+ private:
+  void EnsureStarted();
+  void StartProgram(const std::string& document);
+  platform::Form& FormNamed(const std::string& name);
+  platform::Control& ControlNamed(const std::string& qualified);
+  void Activate(platform::Form& f);
+  void QueueAnswer(const std::string& answer);
+
+  Options options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  platform::FakePlatform platform_;
+  app::Application app_;
+  bool started_ = false;
+};
+
+struct DriverError {
+  std::string message;
+};
+
+}  // namespace driver

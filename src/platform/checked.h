@@ -1,0 +1,58 @@
+// Checked arithmetic: the run-time failures a computation can hit (division by zero,
+// overflow of a 16-bit field, an index outside a table, the root of a negative number)
+// raise one exception type, caught where the program goes on.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class RuntimeFault : public std::runtime_error {
+ public:
+  enum Kind { DivisionByZero, Overflow, IndexOutOfRange, InvalidArgument, TypeMismatch };
+  RuntimeFault(Kind k, const std::string& what) : std::runtime_error(what), kind_(k) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+// a / b, failing when b is zero.
+inline double Div(double a, double b) {
+  if (b == 0.0) throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero");
+  return a / b;
+}
+
+// Square root, failing on a negative argument.
+inline double Sqrt(double v) {
+  if (v < 0.0) throw RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call");
+  return std::sqrt(v);
+}
+
+// Rounds to the nearest integer (ties to even, as the program's integer conversions do) and
+// fails outside the 16-bit range.
+inline int16_t ToInt16(double v) {
+  if (!(v >= -32768.5 && v < 32767.5)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow");
+  double r = std::nearbyint(v);
+  if (r < -32768.0 || r > 32767.0) throw RuntimeFault(RuntimeFault::Overflow, "Overflow");
+  return static_cast<int16_t>(r);
+}
+
+// An index into a table of n entries, failing outside 0 .. n-1.
+inline std::size_t Index(long long i, std::size_t n) {
+  if (i < 0 || static_cast<unsigned long long>(i) >= n)
+    throw RuntimeFault(RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  return static_cast<std::size_t>(i);
+}
+
+// Narrows a double-precision value to single precision, failing when it does not fit.
+inline float ToSingle(double v) {
+  if (std::isfinite(v) && std::fabs(v) > 3.4028234663852886e38)
+    throw RuntimeFault(RuntimeFault::Overflow, "Overflow");
+  return static_cast<float>(v);
+}
+
+}  // namespace platform

@@ -1,0 +1,328 @@
+#include "platform/form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+const char* ControlKindName(ControlKind k) {
+  switch (k) {
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::Label: return "Label";
+    case ControlKind::ComboBox: return "ComboBox";
+    case ControlKind::ListBox: return "ListBox";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::PictureBox: return "PictureBox";
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::Line: return "Line";
+    case ControlKind::MenuItem: return "MenuItem";
+  }
+  return "?";
+}
+
+// ---- Control ---------------------------------------------------------------------------
+
+Control::Control(Form* form, ControlKind kind, std::string name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
+  if (kind_ == ControlKind::Label || kind_ == ControlKind::Frame ||
+      kind_ == ControlKind::OptionButton || kind_ == ControlKind::CheckBox ||
+      kind_ == ControlKind::CommandButton) {
+    back_ = 0xF0F0F0;
+  }
+  if (kind_ == ControlKind::Label || kind_ == ControlKind::Frame || kind_ == ControlKind::Line ||
+      kind_ == ControlKind::MenuItem) {
+    tabStop = false;
+  }
+}
+
+std::string Control::key() const {
+  return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::Notify(Prop p) {
+  if (form_) form_->Notify(*this, p);
+}
+
+void Control::SetText(const std::string& t) {
+  if (t == text_) return;
+  text_ = t;
+  if (selStart_ > static_cast<int>(text_.size())) selStart_ = static_cast<int>(text_.size());
+  selLength_ = 0;
+  Notify(Prop::Text);
+}
+
+void Control::Move(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (canvas_) canvas_->Resize(width, height);
+  Notify(Prop::Geometry);
+}
+
+void Control::SetForeColour(uint32_t c) {
+  if (c == fore_) return;
+  fore_ = c;
+  Notify(Prop::Colours);
+}
+
+void Control::SetBackColour(uint32_t c) {
+  if (c == back_) return;
+  back_ = c;
+  if (canvas_) canvas_->SetBackground(c);
+  Notify(Prop::Colours);
+}
+
+void Control::SetFont(const Font& f) {
+  if (f == font_) return;
+  font_ = f;
+  Notify(Prop::Font);
+}
+
+void Control::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  Notify(Prop::Visible);
+}
+
+void Control::SetEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  Notify(Prop::Enabled);
+}
+
+void Control::SetSelection(int start, int length) {
+  int n = static_cast<int>(text_.size());
+  if (start < 0) start = 0;
+  if (start > n) start = n;
+  if (length < 0) length = 0;
+  if (start + length > n) length = n - start;
+  selStart_ = start;
+  selLength_ = length;
+  Notify(Prop::Selection);
+}
+
+void Control::Clear() {
+  items_.clear();
+  listIndex_ = -1;
+  if (kind_ == ControlKind::ComboBox) text_.clear();
+  Notify(Prop::Items);
+}
+
+void Control::AddItem(const std::string& item) {
+  items_.push_back(item);
+  Notify(Prop::Items);
+}
+
+void Control::SetListIndex(int i) {
+  if (i < -1 || i >= static_cast<int>(items_.size())) {
+    throw std::out_of_range("Invalid property value: list index " + std::to_string(i) + " of " +
+                            key());
+  }
+  listIndex_ = i;
+  if (kind_ == ControlKind::ComboBox) text_ = i >= 0 ? items_[static_cast<std::size_t>(i)] : "";
+  Notify(Prop::ListIndex);
+}
+
+void Control::SetValueSilently(bool v) {
+  if (v == value_) return;
+  value_ = v;
+  Notify(Prop::Value);
+}
+
+void Control::SetChecked(bool c) {
+  if (c == checked_) return;
+  checked_ = c;
+  Notify(Prop::Checked);
+}
+
+Canvas& Control::canvas() {
+  if (!canvas_) {
+    canvas_ = std::make_unique<Canvas>(width_, height_);
+    canvas_->SetBackground(back_);
+  }
+  return *canvas_;
+}
+
+// ---- Form ------------------------------------------------------------------------------
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+void Form::SetCaption(const std::string& c) {
+  if (c == caption_) return;
+  caption_ = c;
+  NotifyForm(Prop::Text);
+}
+
+void Form::Move(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  // Without a window system the client area is the outer size less a fixed frame.
+  if (!observer_) {
+    scaleWidth_ = width > 120 ? width - 120 : 0;
+    scaleHeight_ = height > 570 ? height - 570 : 0;
+  }
+  NotifyForm(Prop::Geometry);
+}
+
+void Form::SetClientSize(int w, int h) {
+  scaleWidth_ = w;
+  scaleHeight_ = h;
+}
+
+Control& Form::Add(ControlKind kind, const std::string& name, int index) {
+  auto c = std::make_unique<Control>(this, kind, name, index);
+  std::string k = c->key();
+  if (byKey_.count(k)) throw std::logic_error("duplicate control " + k + " on " + name_);
+  c->tabIndex = static_cast<int>(controls_.size());
+  Control& ref = *c;
+  byKey_[k] = &ref;
+  controls_.push_back(std::move(c));
+  return ref;
+}
+
+Control* Form::Find(const std::string& key) {
+  auto it = byKey_.find(key);
+  return it == byKey_.end() ? nullptr : it->second;
+}
+
+Control& Form::operator[](const std::string& key) {
+  Control* c = Find(key);
+  if (!c) throw std::out_of_range("no control " + key + " on " + name_);
+  return *c;
+}
+
+Control& Form::At(const std::string& name, int index) {
+  return (*this)[name + "(" + std::to_string(index) + ")"];
+}
+
+std::vector<Control*> Form::Array(const std::string& name) {
+  std::vector<Control*> out;
+  for (auto& c : controls_)
+    if (c->name() == name && c->index() >= 0) out.push_back(c.get());
+  return out;
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  if (onLoad) onLoad();
+}
+
+void Form::Show() {
+  Load();
+  if (!visible_) {
+    visible_ = true;
+    NotifyForm(Prop::Visible);
+  }
+  // Without a window system the shown form becomes the active one at once; with one, the
+  // window system raises the activation when the window really becomes active.
+  if (!observer_) RaiseActivate();
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  if (set_ && set_->active == this) set_->active = nullptr;
+  NotifyForm(Prop::Visible);
+}
+
+void Form::Unload() {
+  if (!loaded_) return;
+  if (onUnload) onUnload();
+  Hide();
+  loaded_ = false;
+  focus_ = nullptr;
+}
+
+void Form::SetVisibleSilently(bool v) {
+  visible_ = v;
+  NotifyForm(Prop::Visible);
+}
+
+void Form::SetFocus(Control& c) {
+  if (focus_ == &c) return;
+  Control* old = focus_;
+  focus_ = &c;
+  if (old && old->onLostFocus) old->onLostFocus();
+  // A LostFocus handler may have moved the focus itself (back to the old box, say).
+  if (focus_ != &c) return;
+  Notify(c, Prop::Focus);
+  if (c.onGotFocus) c.onGotFocus();
+}
+
+Control* Form::NextInTabOrder(const Control& c) {
+  std::vector<Control*> order;
+  for (auto& x : controls_)
+    if (x->tabStop && x->visible() && x->enabled() && x->kind() != ControlKind::MenuItem)
+      order.push_back(x.get());
+  if (order.empty()) return nullptr;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (order[i] == &c) return order[(i + 1) % order.size()];
+  return order.front();
+}
+
+void Form::SetOptionValue(Control& option, bool v) {
+  if (!v) {
+    option.SetValueSilently(false);
+    return;
+  }
+  for (auto& x : controls_)
+    if (x.get() != &option && x->kind() == ControlKind::OptionButton &&
+        x->parent == option.parent)
+      x->SetValueSilently(false);
+  option.SetValueSilently(true);
+  if (option.onClick) option.onClick();
+}
+
+void Form::RaiseActivate() {
+  if (set_) {
+    if (set_->active == this) return;
+    set_->active = this;
+  }
+  if (onActivate) onActivate();
+}
+
+void Form::RaiseResize() {
+  if (onResize) onResize();
+}
+
+void Form::Notify(Control& c, Prop p) {
+  if (observer_) observer_->ControlChanged(c, p);
+}
+
+void Form::NotifyForm(Prop p) {
+  if (observer_) observer_->FormChanged(*this, p);
+}
+
+// ---- FormSet ---------------------------------------------------------------------------
+
+Form& FormSet::Create(const std::string& name) {
+  if (Find(name)) throw std::logic_error("duplicate window " + name);
+  forms_.push_back(std::make_unique<Form>(name));
+  Form& f = *forms_.back();
+  f.set_ = this;
+  if (onCreate) onCreate(f);
+  return f;
+}
+
+Form* FormSet::Find(const std::string& name) {
+  for (auto& f : forms_)
+    if (f->name() == name) return f.get();
+  return nullptr;
+}
+
+Form& FormSet::operator[](const std::string& name) {
+  Form* f = Find(name);
+  if (!f) throw std::out_of_range("no window " + name);
+  return *f;
+}
+
+}  // namespace platform

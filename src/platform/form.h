@@ -1,0 +1,279 @@
+// Form model: a window and its named controls, with the properties and events the program
+// uses. A window's declaration is a table of controls; its behaviour is ordinary code that
+// sets handlers. The Qt front end and the headless driver both drive the same forms.
+//
+// Setting a property from code never raises an event, with the one exception the window
+// system itself makes: setting an option button's value to true raises its Click
+// (Form::SetOptionValue).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+class FormSet;
+
+enum class ControlKind {
+  TextBox,
+  Label,
+  ComboBox,
+  ListBox,
+  OptionButton,
+  CheckBox,
+  Frame,
+  PictureBox,
+  CommandButton,
+  Line,
+  MenuItem,
+};
+
+const char* ControlKindName(ControlKind k);
+
+// Which property changed, for observers (the Qt binding) that mirror the model.
+enum class Prop {
+  Text,
+  Geometry,
+  Colours,
+  Font,
+  Visible,
+  Enabled,
+  Selection,
+  Items,
+  ListIndex,
+  Value,
+  Focus,
+  Picture,
+  Checked,
+};
+
+enum MouseButton : int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+class Form;
+
+class Control {
+ public:
+  Control(Form* form, ControlKind kind, std::string name, int index = -1);
+
+  ControlKind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }             // -1 for a single control
+  std::string key() const;                         // "mm(2)" or "isth"
+  Form* form() const { return form_; }
+
+  // Text of a box, caption of a label, frame, button, option, check box or menu item.
+  const std::string& text() const { return text_; }
+  void SetText(const std::string& t);
+
+  // Geometry in twips, relative to the parent frame (or to the form's client area).
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void Move(int left, int top, int width, int height);
+  void Move(int left, int top) { Move(left, top, width_, height_); }
+
+  // For a Line control: its two end points in twips.
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+  uint32_t foreColour() const { return fore_; }
+  uint32_t backColour() const { return back_; }
+  void SetForeColour(uint32_t c);
+  void SetBackColour(uint32_t c);
+
+  const Font& font() const { return font_; }
+  void SetFont(const Font& f);
+
+  bool visible() const { return visible_; }
+  void SetVisible(bool v);
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+
+  // Selection of a text box (start and length in characters).
+  int selStart() const { return selStart_; }
+  int selLength() const { return selLength_; }
+  void SetSelection(int start, int length);
+
+  // List and combo boxes.
+  const std::vector<std::string>& items() const { return items_; }
+  void Clear();
+  void AddItem(const std::string& item);
+  int listIndex() const { return listIndex_; }     // -1 when nothing is chosen
+  void SetListIndex(int i);                        // also sets a combo's text
+
+  // Option buttons and check boxes: true/false; menu items: checked mark.
+  bool value() const { return value_; }
+  void SetValueSilently(bool v);                   // no Click (check boxes, clearing options)
+  bool checked() const { return checked_; }
+  void SetChecked(bool c);
+
+  // Layout helpers.
+  std::string parent;        // name of the containing frame/picture (empty: the form)
+  std::string menuParent;    // for menu items: key of the parent menu (empty: menu bar)
+  std::string shortcut;      // for menu items: a key such as "Ctrl+P"
+  int tabIndex = 0;
+  bool tabStop = true;
+  int16_t alignment = 0;     // 0 left, 1 right, 2 centre (labels and text boxes)
+  int16_t borderStyle = 0;   // 0 none, 1 fixed single
+  bool autoRedraw = true;
+
+  // Picture boxes draw on their canvas.
+  Canvas& canvas();
+  bool hasCanvas() const { return canvas_ != nullptr; }
+
+  // Events. Handlers are set by the window's code; the platform (or the driver) raises them.
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+  std::function<void()> onGotFocus;
+  std::function<void()> onLostFocus;
+  std::function<void()> onChange;
+  std::function<void(int16_t& keyAscii)> onKeyPress;
+  std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseDown;
+  std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseMove;
+  std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseUp;
+  std::function<void()> onPaint;
+
+ private:
+  void Notify(Prop p);
+
+  Form* form_;
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  std::string text_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  uint32_t fore_ = 0x000000;
+  uint32_t back_ = 0xFFFFFF;
+  Font font_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  int selStart_ = 0, selLength_ = 0;
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+  bool value_ = false;
+  bool checked_ = false;
+  std::unique_ptr<Canvas> canvas_;
+};
+
+// Observer of a form (the Qt binding): told of every property change made by code.
+class FormObserver {
+ public:
+  virtual ~FormObserver() = default;
+  virtual void ControlChanged(Control& c, Prop p) = 0;
+  virtual void FormChanged(Form& f, Prop p) = 0;
+};
+
+enum class BorderStyle { Fixed, Sizable, Dialog };
+
+class Form {
+ public:
+  explicit Form(std::string name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& name() const { return name_; }
+
+  const std::string& caption() const { return caption_; }
+  void SetCaption(const std::string& c);
+
+  // Outer geometry in twips.
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void Move(int left, int top, int width, int height);
+  // Client area in twips (set by the window system; the fakes use the outer size less a
+  // fixed border).
+  int scaleWidth() const { return scaleWidth_; }
+  int scaleHeight() const { return scaleHeight_; }
+  void SetClientSize(int w, int h);
+
+  uint32_t backColour = 0xF0F0F0;
+  BorderStyle border = BorderStyle::Fixed;
+  bool modal = false;
+  std::string owner;         // name of the owning form, empty for the main window
+
+  // Declaration: controls are kept in declaration order.
+  Control& Add(ControlKind kind, const std::string& name, int index = -1);
+  Control* Find(const std::string& key);                 // "isth" or "mm(2)"
+  Control& operator[](const std::string& key);           // throws when unknown
+  Control& At(const std::string& name, int index);
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  std::vector<Control*> Array(const std::string& name);  // members of a control array
+
+  // Shown state.
+  bool loaded() const { return loaded_; }
+  bool visible() const { return visible_; }
+  // Load (raises onLoad once), show (raises onActivate when it becomes the active form).
+  void Load();
+  void Show();
+  void Hide();
+  void Unload();
+  void SetVisibleSilently(bool v);
+
+  // Focus within the form.
+  Control* focus() const { return focus_; }
+  // Moves the focus to c: LostFocus of the old control, then GotFocus of c.
+  void SetFocus(Control& c);
+  // The next control in tab order after c that can take the focus.
+  Control* NextInTabOrder(const Control& c);
+
+  // Raises an option button's Click when it is set to true from code (as the window system
+  // does), and clears the other options of the same container.
+  void SetOptionValue(Control& option, bool v);
+
+  std::function<void()> onLoad;
+  std::function<void()> onActivate;
+  std::function<void()> onResize;
+  std::function<void()> onUnload;
+
+  void SetObserver(FormObserver* o) { observer_ = o; }
+  FormObserver* observer() const { return observer_; }
+
+  // Raised by the window system (Qt binding or driver).
+  void RaiseActivate();
+  void RaiseResize();
+
+ private:
+  friend class Control;
+  void Notify(Control& c, Prop p);
+  void NotifyForm(Prop p);
+
+  friend class FormSet;
+  FormSet* set_ = nullptr;
+  std::string name_;
+  std::string caption_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int scaleWidth_ = 0, scaleHeight_ = 0;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::string, Control*> byKey_;
+  bool loaded_ = false;
+  bool visible_ = false;
+  Control* focus_ = nullptr;
+  FormObserver* observer_ = nullptr;
+};
+
+// Every window of the program, owned by the application: looked up by name by the driver
+// and the Qt binding.
+class FormSet {
+ public:
+  Form& Create(const std::string& name);
+  Form* Find(const std::string& name);
+  Form& operator[](const std::string& name);
+  const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
+  // Creation hook: the Qt binding builds widgets for forms created after it attached.
+  std::function<void(Form&)> onCreate;
+  // The form that was activated last (the window system's active window).
+  Form* active = nullptr;
+
+ private:
+  std::vector<std::unique_ptr<Form>> forms_;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec).string();
+  return exe.parent_path().string();
+}
+
+std::string DefaultDataFolder() {
+  if (const char* env = std::getenv("VELMORA_DATA_DIR"); env && *env) return env;
+  return ExecutableFolder() + "/data";
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "shell/numberentry.h"
+
+#include <algorithm>
+
+#include "platform/checked.h"
+#include "platform/numtext.h"
+
+namespace velmorabas {
+
+void DetectDecimalSeparator(shell::Program& p) {
+  std::string shown = platform::FormatNumber(1.1, "0.0", p.platform.DecimalSeparator());
+  p.Shell.DecimalComma = shown == "1.1" ? 0 : -1;
+}
+
+float ParseNumber(const shell::Program& p, std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  text.erase(0, first == std::string::npos ? text.size() : first);
+
+  if (p.Shell.DecimalComma == 0) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return static_cast<float>(platform::ReadLeadingNumber(text));
+  }
+
+  // Any separator other than the point: both "." and "," stand for it, so that decimal input
+  // works with a comma as well as with a separator that is neither.
+  char sep = p.platform.DecimalSeparator();
+  if (sep == ',') {
+    std::replace(text.begin(), text.end(), '.', ',');
+  } else {
+    for (char& ch : text)
+      if (ch == '.' || ch == ',') ch = sep;
+  }
+  auto v = platform::ReadRegionalNumber(text, sep, p.platform.GroupSeparator());
+  if (!v) throw platform::RuntimeFault(platform::RuntimeFault::TypeMismatch, "Type mismatch");
+  return static_cast<float>(*v);
+}
+
+}  // namespace velmorabas

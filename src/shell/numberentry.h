@@ -1,0 +1,21 @@
+// Number entry: every typed number goes through ParseNumber, which accepts both "." and ","
+// as the decimal separator whatever the system's regional settings are.
+#pragma once
+
+#include <string>
+
+#include "shell/program.h"
+
+namespace velmorabas {
+
+// Sets Shell.DecimalComma: 0 when the system formats 1.1 as "1.1", -1 otherwise.
+void DetectDecimalSeparator(shell::Program& p);
+
+// Reads a typed number. Leading blanks are removed and the separators turned into the
+// system's; the normalised text is written back into text (callers pass a copy). With a
+// decimal point the leading number is taken (0 when there is none); with any other decimal
+// separator the whole text must be a regional number, otherwise platform::RuntimeFault
+// (TypeMismatch) is thrown, which the caller reports as "Input string mismatch ".
+float ParseNumber(const shell::Program& p, std::string& text);
+
+}  // namespace velmorabas

@@ -1,0 +1,65 @@
+// The program-wide record: every record the program keeps from start to end. Procedures take
+// it by reference, so each test starts from a fresh Program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/system.h"
+#include "shell/inputs.h"
+#include "shell/units.h"
+
+namespace shell {
+
+class Registry;
+
+// Folders, command line, start-up flags, link colour and decimal separator.
+struct ShellState {
+  int16_t DecimalComma = 0;      // 0: the system's decimal separator is the point
+  std::string ProgramFolder;     // folder of the program file, no trailing "/"
+  std::string LastFolder;        // folder the next file dialog starts in
+  std::string HelpFolder;        // ProgramFolder + "/Help/"
+  std::string DataFolder;        // size tables, text size tables, material list
+  std::string CommandLineFile;   // the document named on the command line, as given
+  uint32_t LinkColour = 0;       // About box program name and links
+  int16_t FirstActivation = 0;   // -1 until the main window has been activated once
+};
+
+inline constexpr int kTypeCodes = 201;  // file names are kept for codes 0 to 200
+
+struct DocumentState {
+  std::string TypeName;                          // profile type name printed on the report
+  std::array<std::string, kTypeCodes> FileName;  // document path per type code
+  int16_t CurrentType = 0;
+  int16_t FigureNotToScale = 0;                  // 1: the type's sketch, 0: to scale
+  int16_t MaterialIndex = 0;                     // 0 to 10
+  double Pi = 0;                                 // 3.141593 for circles and roundings
+};
+
+inline constexpr int kMaxMaterials = 11;
+
+struct Materials {
+  int16_t Count = 0;
+  std::array<std::string, kMaxMaterials> Name;
+  std::array<float, kMaxMaterials> Density{};
+};
+
+struct Program {
+  Program(platform::Platform& sys, const Registry& types) : platform(sys), registry(types) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  platform::Platform& platform;   // window system services
+  const Registry& registry;       // the profile types
+  platform::FormSet forms;        // every window of the program
+
+  ShellState Shell;
+  DocumentState Document;
+  shell::Units Units;
+  shell::Materials Materials;
+  InputBlocks Inputs;             // every type's input block
+};
+
+}  // namespace shell

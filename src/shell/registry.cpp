@@ -1,0 +1,50 @@
+#include "shell/registry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace shell {
+
+Registry::Registry(std::vector<TypeRow> rows, Hooks hooks)
+    : rows_(std::move(rows)), hooks_(std::move(hooks)) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (!IsTypeCode(rows_[i].code))
+      throw std::logic_error("registry row for unknown type " + std::to_string(rows_[i].code));
+    for (std::size_t j = 0; j < i; ++j)
+      if (rows_[j].code == rows_[i].code)
+        throw std::logic_error("two registry rows for type " + std::to_string(rows_[i].code));
+  }
+}
+
+const TypeRow* Registry::Find(int code) const {
+  for (const TypeRow& r : rows_)
+    if (r.code == code) return &r;
+  return nullptr;
+}
+
+const std::vector<int16_t>& TypeCodes() {
+  static const std::vector<int16_t> codes = [] {
+    std::vector<int16_t> c;
+    auto range = [&](int a, int b) {
+      for (int i = a; i <= b; ++i) c.push_back(static_cast<int16_t>(i));
+    };
+    range(1, 6);
+    range(8, 24);
+    range(31, 42);
+    range(51, 62);
+    range(71, 73);
+    range(81, 87);
+    range(91, 93);
+    range(101, 103);
+    range(151, 151);
+    return c;
+  }();
+  return codes;
+}
+
+bool IsTypeCode(int code) {
+  const auto& c = TypeCodes();
+  return std::find(c.begin(), c.end(), code) != c.end();
+}
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+// The profile types plug into the shell through one row each: its code, the type name for
+// the report and the procedures the shell's dispatchers call. A code without a row is passed
+// over by every dispatcher.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct Program;
+struct InputBlocks;
+class BlockVisitor;
+
+using Procedure = std::function<void(Program&)>;
+
+// Visits every stored typed dimension of a type that a change of the section-dimension unit
+// rescales, each in its own precision.
+class DimensionVisitor {
+ public:
+  virtual ~DimensionVisitor() = default;
+  virtual void Single(float& v) = 0;
+  virtual void Double(double& v) = 0;
+};
+
+struct TypeRow {
+  int16_t code = 0;
+  std::string typeName;     // as printed on the report, blanks included ("HEA ")
+  std::string windowName;   // "p01" ... "p151"
+  Procedure compute;
+  Procedure showInput;
+  Procedure showOutput;
+  Procedure unitLabels;     // captions beside the input boxes of types given by dimensions
+  Procedure defaults;       // new-document values of the type's input block
+  std::function<void(Program&, DimensionVisitor&)> dimensions;  // rescaled values
+  // The items of the type's document block in file order (its two text lines first); the
+  // walk runs over any copy of the blocks (the reader fills a staging copy first).
+  std::function<void(InputBlocks&, BlockVisitor&)> walkBlock;
+  Procedure createWindow;   // declares the type's profile window in Program::forms
+};
+
+// Hooks that later parts of the program fill: the figure dispatcher and the printed report.
+struct Hooks {
+  Procedure drawFigure;
+  Procedure printDocument;
+};
+
+class Registry {
+ public:
+  Registry() = default;
+  explicit Registry(std::vector<TypeRow> rows, Hooks hooks = {});
+
+  // The row of a type code, or nullptr when the type has none.
+  const TypeRow* Find(int code) const;
+  const std::vector<TypeRow>& rows() const { return rows_; }
+  const Hooks& hooks() const { return hooks_; }
+
+ private:
+  std::vector<TypeRow> rows_;
+  Hooks hooks_;
+};
+
+// The 64 profile type codes in use.
+const std::vector<int16_t>& TypeCodes();
+bool IsTypeCode(int code);
+
+}  // namespace shell

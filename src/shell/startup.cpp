@@ -1,0 +1,58 @@
+#include "shell/startup.h"
+
+#include "shell/mainwindow.h"
+#include "shell/numberentry.h"
+#include "shell/registry.h"
+#include "shell/unitbas.h"
+
+namespace velmorabas {
+
+void NewDocument(shell::Program& p) {
+  shell::DocumentState& d = p.Document;
+  for (int code = 0; code < shell::kTypeCodes; ++code)
+    d.FileName[static_cast<std::size_t>(code)] =
+        (code >= 1 && code <= 110) || code == 151 ? "New File" : "";
+  d.FigureNotToScale = 1;
+  d.MaterialIndex = 0;
+  d.Pi = 3.141593;
+
+  shell::Units& u = p.Units;
+  unitbas::ResetUnitChoices(p);
+  u.WeightFormatBase = "##0";
+  u.PerimeterFormatBase = "##0";
+  u.SecDimFormatBase = "##0";
+  u.SecPropExponent = "E+0";
+  u.WeightFactor = 1;
+  u.SecDimFactor = 1;
+  u.SecPropFactor = 1;
+
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.defaults) row.defaults(p);
+}
+
+}  // namespace velmorabas
+
+namespace velmora {
+
+void Start(shell::Program& p, const StartOptions& options) {
+  shell::ShellState& s = p.Shell;
+  s.CommandLineFile = options.commandLineFile;
+  s.LinkColour = platform::RGB(0, 85, 152);
+  s.ProgramFolder = options.programFolder;
+  s.LastFolder = options.programFolder;
+  s.HelpFolder = options.programFolder + "/Help/";
+  s.DataFolder = options.dataFolder;
+  if (!s.DataFolder.empty() && s.DataFolder.back() != '/') s.DataFolder += '/';
+  s.FirstActivation = -1;
+
+  CreateMainWindow(p);
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.createWindow) row.createWindow(p);
+
+  p.Document.CurrentType = 1;
+  velmorabas::NewDocument(p);
+  velmorabas::DetectDecimalSeparator(p);
+  unitbas::ApplyAll(p);
+}
+
+}  // namespace velmora

@@ -1,0 +1,157 @@
+#include "shell/unitbas.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "platform/numtext.h"
+#include "shell/registry.h"
+
+namespace unitbas {
+namespace {
+
+const char* const kFixedDecimals[] = {"", ".0", ".00", ".000", ".0000"};
+const char* const kPropertyMantissa[] = {"0.", "0.0", "0.00", "0.000", "0.0000"};
+
+template <class Table>
+bool InRange(int choice, const Table& t) {
+  return choice >= 0 && choice < static_cast<int>(std::size(t));
+}
+
+void DeriveFixedPattern(int16_t decimals, const std::string& base, std::string& pattern) {
+  if (decimals >= 0 && decimals <= 4) pattern = base + kFixedDecimals[decimals];
+}
+
+char Separator(const shell::Program& p) { return p.platform.DecimalSeparator(); }
+
+// Divides or multiplies every stored dimension by a factor, each value in its own precision.
+class Scaler : public shell::DimensionVisitor {
+ public:
+  Scaler(float factor, bool divide) : factor_(factor), divide_(divide) {}
+  void Single(float& v) override {
+    double f = factor_;
+    v = static_cast<float>(divide_ ? v / f : v * f);
+  }
+  void Double(double& v) override {
+    double f = factor_;
+    v = divide_ ? v / f : v * f;
+  }
+
+ private:
+  float factor_;
+  bool divide_;
+};
+
+void ScaleAll(shell::Program& p, float factor, bool divide) {
+  Scaler s(factor, divide);
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.dimensions) row.dimensions(p, s);
+}
+
+}  // namespace
+
+void ResetUnitChoices(shell::Program& p) {
+  shell::Units& u = p.Units;
+  u.WeightUnit = 0;
+  u.WeightDecimals = 1;
+  u.PerimeterUnit = 2;
+  u.PerimeterDecimals = 3;
+  u.SecDimUnit = 0;
+  u.SecDimDecimals = 1;
+  u.SecPropUnit = 0;
+  u.SecPropDecimals = 3;
+}
+
+void ApplyDensityUnit(shell::Program& p) {
+  shell::Units& u = p.Units;
+  if (InRange(u.WeightUnit, shell::kWeightUnits)) {
+    u.WeightFactor = shell::kWeightUnits[u.WeightUnit].factor;
+    u.WeightSuffix = shell::kWeightUnits[u.WeightUnit].suffix;
+  }
+  DeriveFixedPattern(u.WeightDecimals, u.WeightFormatBase, u.WeightFormat);
+}
+
+void ApplyPerimeterAreaUnit(shell::Program& p) {
+  shell::Units& u = p.Units;
+  if (InRange(u.PerimeterUnit, shell::kPerimeterUnits)) {
+    u.PerimeterFactor = shell::kPerimeterUnits[u.PerimeterUnit].factor;
+    u.PerimeterSuffix = shell::kPerimeterUnits[u.PerimeterUnit].suffix;
+  }
+  DeriveFixedPattern(u.PerimeterDecimals, u.PerimeterFormatBase, u.PerimeterFormat);
+}
+
+void ApplyDimensionUnit(shell::Program& p) {
+  shell::Units& u = p.Units;
+  ScaleAll(p, u.SecDimFactor, /*divide=*/true);
+  if (InRange(u.SecDimUnit, shell::kDimensionUnits)) {
+    u.SecDimFactor = shell::kDimensionUnits[u.SecDimUnit].factor;
+    u.SecDimSuffix = shell::kDimensionUnits[u.SecDimUnit].suffix;
+  }
+  DeriveFixedPattern(u.SecDimDecimals, u.SecDimFormatBase, u.SecDimFormat);
+  ScaleAll(p, u.SecDimFactor, /*divide=*/false);
+}
+
+void ApplyPropertyUnit(shell::Program& p) {
+  shell::Units& u = p.Units;
+  if (InRange(u.SecPropUnit, shell::kPropertyUnits)) {
+    const shell::PropertyUnit& c = shell::kPropertyUnits[u.SecPropUnit];
+    u.SecPropFactor = c.factor;
+    u.LengthSuffix = c.length;
+    u.AreaSuffix = c.area;
+    u.ModulusSuffix = c.modulus;
+    u.InertiaSuffix = c.inertia;
+    u.WarpingSuffix = c.warping;
+  }
+  if (u.SecPropDecimals >= 0 && u.SecPropDecimals <= 4)
+    u.SecPropFormat = std::string(kPropertyMantissa[u.SecPropDecimals]) + u.SecPropExponent;
+}
+
+void ApplyAll(shell::Program& p) {
+  ApplyDensityUnit(p);
+  ApplyDimensionUnit(p);
+  ApplyPropertyUnit(p);
+  ApplyPerimeterAreaUnit(p);
+}
+
+std::string DimensionText(const shell::Program& p, double v, Basis basis, bool withSuffix) {
+  const shell::Units& u = p.Units;
+  // A millimetre value is converted in single precision, as the size tables hold it.
+  double shown = basis == Basis::Millimetres
+                     ? static_cast<double>(static_cast<float>(v) * u.SecDimFactor)
+                     : v;
+  std::string t = platform::FormatNumber(shown, u.SecDimFormat, Separator(p));
+  return withSuffix ? t + u.SecDimSuffix : t;
+}
+
+std::string PropertyText(const shell::Program& p, double v, int power, Basis basis) {
+  const shell::Units& u = p.Units;
+  double shown = v;
+  if (basis == Basis::DimensionUnit) shown /= std::pow(static_cast<double>(u.SecDimFactor), power);
+  shown *= std::pow(static_cast<double>(u.SecPropFactor), power);
+  const std::string* suffix = &u.InertiaSuffix;
+  switch (power) {
+    case 1: suffix = &u.LengthSuffix; break;
+    case 2: suffix = &u.AreaSuffix; break;
+    case 3: suffix = &u.ModulusSuffix; break;
+    case 6: suffix = &u.WarpingSuffix; break;
+    default: break;
+  }
+  return platform::FormatNumber(shown, u.SecPropFormat, Separator(p)) + *suffix;
+}
+
+std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis) {
+  const shell::Units& u = p.Units;
+  double shown = kgPerMetre;
+  if (basis == Basis::DimensionUnit) shown /= std::pow(static_cast<double>(u.SecDimFactor), 2);
+  shown *= u.WeightFactor;
+  return platform::FormatNumber(shown, u.WeightFormat, Separator(p)) + u.WeightSuffix;
+}
+
+std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis basis) {
+  const shell::Units& u = p.Units;
+  double shown = perimeterMm;
+  if (basis == Basis::DimensionUnit) shown /= u.SecDimFactor;
+  shown *= u.PerimeterFactor;
+  return platform::FormatNumber(shown, u.PerimeterFormat, Separator(p)) + u.PerimeterSuffix;
+}
+
+}  // namespace unitbas

@@ -1,0 +1,34 @@
+// The unit module: the set-up procedures that derive factors, suffixes and patterns from the
+// eight unit choices, and the conversion of values for display.
+#pragma once
+
+#include <string>
+
+#include "shell/program.h"
+
+namespace unitbas {
+
+void ResetUnitChoices(shell::Program& p);
+void ApplyDensityUnit(shell::Program& p);
+void ApplyPerimeterAreaUnit(shell::Program& p);
+// Derives the section-dimension fields and rescales every stored typed dimension of every
+// type from the factor held on entry to the new one, passing through millimetres.
+void ApplyDimensionUnit(shell::Program& p);
+void ApplyPropertyUnit(shell::Program& p);
+// The four set-up procedures in their order: density, dimension, property, perimeter area.
+void ApplyAll(shell::Program& p);
+
+// Where a type holds its results: in millimetres (the table types) or in the current
+// section-dimension unit (the types given by dimensions).
+enum class Basis { Millimetres, DimensionUnit };
+
+// Shown texts: the value converted by its kind, in the quantity's pattern, followed by its
+// suffix (which brings its own blank). Dimension texts of input boxes carry no suffix.
+std::string DimensionText(const shell::Program& p, double v, Basis basis, bool withSuffix = true);
+// A section property of power k (1 radius of gyration, 2 area, 3 modulus, 4 second moment and
+// torsion constant, 6 warping constant).
+std::string PropertyText(const shell::Program& p, double v, int power, Basis basis);
+std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis);
+std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis basis);
+
+}  // namespace unitbas

@@ -1,0 +1,37 @@
+# Replays one driver script in a fresh work folder and compares what it prints with the
+# expected text. In the script and the expected text, @WORK@ stands for the work folder and
+# @DATA@ for the data folder.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${SCRIPT} script_text)
+string(REPLACE "@WORK@" "${WORK}" script_text "${script_text}")
+string(REPLACE "@DATA@" "${DATA}" script_text "${script_text}")
+file(WRITE ${WORK}/script.vdrv "${script_text}")
+set(extra_args "")
+if(EXISTS ${SCRIPT}.args)
+  file(READ ${SCRIPT}.args extra_args)
+  string(STRIP "${extra_args}" extra_args)
+  string(REPLACE "@WORK@" "${WORK}" extra_args "${extra_args}")
+  separate_arguments(extra_args)
+endif()
+execute_process(
+  COMMAND ${DRIVER} --data ${DATA} --settings ${WORK}/settings.txt ${extra_args} ${WORK}/script.vdrv
+  WORKING_DIRECTORY ${WORK}
+  OUTPUT_VARIABLE actual
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+file(READ ${EXPECTED} expected)
+string(REPLACE "@WORK@" "${WORK}" expected "${expected}")
+string(REPLACE "@DATA@" "${DATA}" expected "${expected}")
+set(expected_status 0)
+if(EXISTS ${EXPECTED}.status)
+  file(READ ${EXPECTED}.status expected_status)
+  string(STRIP "${expected_status}" expected_status)
+endif()
+if(NOT "${status}" STREQUAL "${expected_status}")
+  message(FATAL_ERROR "driver exited with ${status} (expected ${expected_status}):\n${errors}\n${actual}")
+endif()
+if(NOT "${actual}" STREQUAL "${expected}")
+  file(WRITE ${WORK}/actual.out "${actual}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}:\n--- expected\n${expected}--- actual\n${actual}--- stderr\n${errors}")
+endif()
