@@ -85,6 +85,8 @@ class Platform {
   virtual char DecimalSeparator() = 0;
   virtual char GroupSeparator() = 0;
   virtual DateTime Now() = 0;
+  // Ends the program's event loop (File Exit, closing the main window).
+  virtual void Quit() {}
 };
 
 }  // namespace platform

@@ -28,4 +28,11 @@ class BlockVisitor {
   virtual bool OlderDocument() const { return false; }
 };
 
+// What a legacy per-type file holds for the whole program beside the type's own fields: the
+// material index (left at -1 by the types whose files have none) and its density.
+struct LegacyFrame {
+  int16_t MaterialIndex = -1;
+  float Density = 0;
+};
+
 }  // namespace shell

@@ -41,7 +41,7 @@ struct DocumentState {
 inline constexpr int kMaxMaterials = 11;
 
 struct Materials {
-  int16_t Count = 0;
+  int16_t LastIndex = -1;  // index of the last material read, -1 when none
   std::array<std::string, kMaxMaterials> Name;
   std::array<float, kMaxMaterials> Density{};
 };

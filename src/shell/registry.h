@@ -13,6 +13,7 @@ namespace shell {
 struct Program;
 struct InputBlocks;
 class BlockVisitor;
+struct LegacyFrame;
 
 using Procedure = std::function<void(Program&)>;
 
@@ -38,12 +39,23 @@ struct TypeRow {
   // The items of the type's document block in file order (its two text lines first); the
   // walk runs over any copy of the blocks (the reader fills a staging copy first).
   std::function<void(InputBlocks&, BlockVisitor&)> walkBlock;
+  // The items of the type's legacy per-type file after its two text lines, for the types
+  // that have a reader; the material index and density go into the frame.
+  std::function<void(InputBlocks&, LegacyFrame&, BlockVisitor&)> walkLegacy;
+  // A recalculation in an order of the type's own (types whose name or computation depends on
+  // an option); when empty the shell runs compute, show input, show output, unit labels.
+  Procedure recalculate;
+  // Blanks the output values of the type's window after a failed recalculation.
+  Procedure blankOutput;
+  // Loads the type's size tables that are read once at start-up (in NewDocument).
+  Procedure loadTables;
   Procedure createWindow;   // declares the type's profile window in Program::forms
 };
 
 // Hooks that later parts of the program fill: the figure dispatcher and the printed report.
 struct Hooks {
   Procedure drawFigure;
+  Procedure clearFigure;
   Procedure printDocument;
 };
 

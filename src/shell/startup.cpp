@@ -1,7 +1,9 @@
 #include "shell/startup.h"
 
 #include "shell/mainwindow.h"
+#include "shell/matbas.h"
 #include "shell/numberentry.h"
+#include "shell/recent.h"
 #include "shell/registry.h"
 #include "shell/unitbas.h"
 
@@ -28,6 +30,12 @@ void NewDocument(shell::Program& p) {
 
   for (const shell::TypeRow& row : p.registry.rows())
     if (row.defaults) row.defaults(p);
+
+  // The size tables read once per run, in this order.
+  static constexpr int kTableOrder[] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17,
+                                        19, 20, 151, 12, 83, 81, 82, 84, 85, 86, 87, 101, 102, 103};
+  for (int code : kTableOrder)
+    if (const shell::TypeRow* row = p.registry.Find(code); row && row->loadTables) row->loadTables(p);
 }
 
 }  // namespace velmorabas
@@ -49,8 +57,10 @@ void Start(shell::Program& p, const StartOptions& options) {
   for (const shell::TypeRow& row : p.registry.rows())
     if (row.createWindow) row.createWindow(p);
 
+  velmorabas::LoadRecentFiles(p);
   p.Document.CurrentType = 1;
   velmorabas::NewDocument(p);
+  matbas::LoadMaterials(p);
   velmorabas::DetectDecimalSeparator(p);
   unitbas::ApplyAll(p);
 }

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Replays one driver script in a fresh work folder and compares what it prints with the
 # expected text. In the script and the expected text, @WORK@ stands for the work folder and
 # @DATA@ for the data folder.

@@ -1,0 +1,245 @@
+#include "shell/document.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/checked.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+#include "shell/block.h"
+#include "shell/items.h"
+#include "shell/registry.h"
+#include "shell/unitbas.h"
+
+namespace velmorabas {
+namespace {
+
+constexpr int kFormatMarker = 512;
+constexpr int kOlderDocumentLimit = 455;  // a first item up to this is a material index
+
+struct ReadFailure {};
+
+// Writes items one per line, each line ending with CR LF.
+class DocWriter : public shell::BlockVisitor {
+ public:
+  void Text(std::string& v) override { Put(v); }
+  void Int(int16_t& v, int, int) override { Put(std::to_string(v)); }
+  void PrintFormInt(int16_t& v) override {
+    Put((v < 0 ? "-" : " ") + std::to_string(v < 0 ? -static_cast<int>(v) : v) + " ");
+  }
+  void Single(float& v) override { Put(platform::FileSingle(v)); }
+  void Double(double& v) override { Put(platform::FileDouble(v)); }
+  void Put(const std::string& line) {
+    text += line;
+    text += "\r\n";
+  }
+  std::string text;
+};
+
+int16_t ToItemInt(double v, int lo, int hi) {
+  if (!std::isfinite(v)) throw ReadFailure{};
+  double r = std::nearbyint(v);
+  if (r < lo || r > hi) throw ReadFailure{};
+  return static_cast<int16_t>(r);
+}
+
+float ToItemSingle(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > 3.4028234663852886e38) throw ReadFailure{};
+  return static_cast<float>(v);
+}
+
+// Reads a document's items, one per line; a number line that is no number reads as 0.
+class DocReader : public shell::BlockVisitor {
+ public:
+  DocReader(platform::ItemReader& r, bool older) : r_(r), older_(older) {}
+  void Text(std::string& v) override { v = NextLine(); }
+  void Int(int16_t& v, int lo, int hi) override { v = ToItemInt(Number(), lo, hi); }
+  void PrintFormInt(int16_t& v) override { v = ToItemInt(Number(), INT16_MIN, INT16_MAX); }
+  void Single(float& v) override { v = ToItemSingle(Number()); }
+  void Double(double& v) override {
+    v = Number();
+    if (!std::isfinite(v)) throw ReadFailure{};
+  }
+  bool OlderDocument() const override { return older_; }
+  void SetOlder(bool o) { older_ = o; }
+
+ private:
+  std::string NextLine() {
+    auto line = r_.Line();
+    if (!line) throw ReadFailure{};
+    return *line;
+  }
+  double Number() { return platform::ReadFileNumber(NextLine()); }
+  platform::ItemReader& r_;
+  bool older_;
+};
+
+// Reads the numeric items of a legacy file: separated by commas or line ends, "." as the
+// decimal point; an item that is no number, or an empty item, reads as 0.
+class LegacyReader : public shell::BlockVisitor {
+ public:
+  explicit LegacyReader(platform::ItemReader& r) : r_(r) {}
+  void Text(std::string& v) override {
+    auto line = r_.Line();
+    if (!line) throw ReadFailure{};
+    v = *line;
+  }
+  void Int(int16_t& v, int lo, int hi) override { v = ToItemInt(Number(), lo, hi); }
+  void PrintFormInt(int16_t& v) override { v = ToItemInt(Number(), INT16_MIN, INT16_MAX); }
+  void Single(float& v) override { v = ToItemSingle(Number()); }
+  void Double(double& v) override {
+    v = Number();
+    if (!std::isfinite(v)) throw ReadFailure{};
+  }
+
+ private:
+  double Number() {
+    auto item = r_.Item();
+    if (!item) throw ReadFailure{};
+    return platform::ReadLeadingNumber(*item);
+  }
+  platform::ItemReader& r_;
+};
+
+struct Header {
+  bool older = false;
+  int16_t materialIndex = 0;
+  float density = 0;
+  int16_t choices[8] = {};
+  int16_t typeCode = 0;
+};
+
+int16_t* Choice(shell::Units& u, int i) {
+  int16_t* fields[8] = {&u.WeightUnit,   &u.WeightDecimals, &u.PerimeterUnit, &u.PerimeterDecimals,
+                        &u.SecDimUnit,   &u.SecDimDecimals, &u.SecPropUnit,   &u.SecPropDecimals};
+  return fields[i];
+}
+
+// Records the block of a type from a staging copy of the blocks, walked by the given reader.
+std::vector<shell::Item> StageBlock(const shell::Program& p, const shell::TypeRow& row,
+                                    shell::BlockVisitor& reader, bool older) {
+  shell::InputBlocks staging = p.Inputs;
+  row.walkBlock(staging, reader);
+  shell::ItemRecorder rec(older);
+  row.walkBlock(staging, rec);
+  return std::move(rec.items);
+}
+
+void ApplyBlock(shell::Program& p, const shell::TypeRow& row, const std::vector<shell::Item>& items,
+                bool older) {
+  shell::ItemReplayer replay(items, older);
+  row.walkBlock(p.Inputs, replay);
+}
+
+}  // namespace
+
+std::string DocumentText(shell::Program& p) {
+  DocWriter w;
+  shell::Units& u = p.Units;
+  int16_t mi = p.Document.MaterialIndex;
+  float density = mi >= 0 && mi < shell::kMaxMaterials ? p.Materials.Density[static_cast<std::size_t>(mi)] : 0.0f;
+  w.Put(std::to_string(kFormatMarker));
+  w.Put(std::to_string(mi));
+  w.Single(density);
+  for (int i = 0; i < 8; ++i) w.Put(std::to_string(*Choice(u, i)));
+  w.Put(std::to_string(p.Document.CurrentType));
+  if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType); row && row->walkBlock)
+    row->walkBlock(p.Inputs, w);
+  return w.text;
+}
+
+FileStatus WriteDocument(shell::Program& p, const std::string& path) {
+  int code = p.Document.CurrentType;
+  if (code < 0 || code >= shell::kTypeCodes) return FileStatus::WriteFailed;
+  switch (platform::WriteFileSafely(path, DocumentText(p))) {
+    case platform::FileResult::Ok: break;
+    case platform::FileResult::NotFound: return FileStatus::NotFound;
+    case platform::FileResult::Failed: return FileStatus::WriteFailed;
+  }
+  p.Document.FileName[static_cast<std::size_t>(code)] = path;
+  return FileStatus::Ok;
+}
+
+FileStatus ReadDocument(shell::Program& p, const std::string& path) {
+  std::string text;
+  switch (platform::ReadWholeFile(path, text)) {
+    case platform::FileResult::Ok: break;
+    case platform::FileResult::NotFound: return FileStatus::NotFound;
+    case platform::FileResult::Failed: return FileStatus::Unreadable;
+  }
+
+  // Read and check everything into staging first.
+  Header h;
+  std::vector<shell::Item> block;
+  const shell::TypeRow* row = nullptr;
+  try {
+    platform::ItemReader r(std::move(text));
+    DocReader reader(r, false);
+    int16_t first = 0;
+    reader.Int(first, INT16_MIN, INT16_MAX);
+    h.older = first <= kOlderDocumentLimit;
+    if (h.older) {
+      if (first < 0 || first >= shell::kMaxMaterials) throw ReadFailure{};
+      h.materialIndex = first;
+    } else {
+      reader.Int(h.materialIndex, 0, shell::kMaxMaterials - 1);
+    }
+    reader.Single(h.density);
+    for (int16_t& c : h.choices) reader.Int(c, INT16_MIN, INT16_MAX);
+    reader.Int(h.typeCode, 0, shell::kTypeCodes - 1);
+    reader.SetOlder(h.older);
+    row = shell::IsTypeCode(h.typeCode) ? p.registry.Find(h.typeCode) : nullptr;
+    if (row && row->walkBlock) block = StageBlock(p, *row, reader, h.older);
+  } catch (const ReadFailure&) {
+    return FileStatus::Unreadable;
+  }
+
+  // Apply: header, unit set-up (which rescales the stored dimensions of every type into the
+  // document's unit), then the block, which the file holds in that unit.
+  p.Document.MaterialIndex = h.materialIndex;
+  p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = h.density;
+  for (int i = 0; i < 8; ++i) *Choice(p.Units, i) = h.choices[i];
+  p.Document.CurrentType = h.typeCode;
+  unitbas::ApplyAll(p);
+  if (row && row->walkBlock) ApplyBlock(p, *row, block, h.older);
+  p.Document.FileName[static_cast<std::size_t>(h.typeCode)] = path;
+  return FileStatus::Ok;
+}
+
+FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path) {
+  const shell::TypeRow* row = p.registry.Find(code);
+  std::string text;
+  switch (platform::ReadWholeFile(path, text)) {
+    case platform::FileResult::Ok: break;
+    case platform::FileResult::NotFound: return FileStatus::NotFound;
+    case platform::FileResult::Failed: return FileStatus::Unreadable;
+  }
+  if (!row || !row->walkLegacy) return FileStatus::Unreadable;
+
+  // The file holds millimetres: the unit choices go back to their defaults before it is read,
+  // which brings every stored dimension back to millimetres. A file that fails restores the
+  // blocks and units as they were.
+  shell::InputBlocks savedInputs = p.Inputs;
+  shell::Units savedUnits = p.Units;
+  unitbas::ResetUnitChoices(p);
+  unitbas::ApplyAll(p);
+  shell::LegacyFrame frame;
+  try {
+    platform::ItemReader r(std::move(text));
+    LegacyReader reader(r);
+    row->walkLegacy(p.Inputs, frame, reader);
+  } catch (const ReadFailure&) {
+    p.Inputs = std::move(savedInputs);
+    p.Units = std::move(savedUnits);
+    return FileStatus::Unreadable;
+  }
+  p.Document.CurrentType = static_cast<int16_t>(code);
+  if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials) {
+    p.Document.MaterialIndex = frame.MaterialIndex;
+    p.Materials.Density[static_cast<std::size_t>(frame.MaterialIndex)] = frame.Density;
+  }
+  p.Document.FileName[static_cast<std::size_t>(code)] = path;
+  return FileStatus::Ok;
+}
+
+}  // namespace velmorabas

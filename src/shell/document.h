@@ -1,0 +1,35 @@
+// The document file (".velm") and the legacy per-type files: reading and writing. A file is
+// read completely into a staging copy and checked before anything is applied, so a file that
+// fails changes nothing.
+#pragma once
+
+#include <string>
+
+#include "shell/program.h"
+
+namespace velmorabas {
+
+enum class FileStatus {
+  Ok,
+  NotFound,    // the file (or its folder) does not exist
+  Unreadable,  // the file exists but does not hold what the program expects
+  WriteFailed, // the file could not be written
+};
+
+// Writes the current type's document to path and makes path the type's file name.
+FileStatus WriteDocument(shell::Program& p, const std::string& path);
+
+// Reads a document: its type becomes current, its unit choices are applied (rescaling the
+// stored dimensions of every type), its density goes into the material list at its material
+// index, and its type's block is read. Nothing changes unless the whole file is sound.
+FileStatus ReadDocument(shell::Program& p, const std::string& path);
+
+// Reads the legacy per-type file of type code into that type's block: on success the unit
+// choices are reset to their defaults and applied first, the type becomes current and path
+// its file name. A type without a reader reads nothing and reports Unreadable.
+FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path);
+
+// The document text of the current type, as WriteDocument writes it.
+std::string DocumentText(shell::Program& p);
+
+}  // namespace velmorabas

@@ -1,0 +1,186 @@
+#include "shell/filecommands.h"
+
+#include "platform/textfile.h"
+#include "shell/document.h"
+#include "shell/recalc.h"
+#include "shell/recent.h"
+#include "shell/registry.h"
+#include "shell/unitbas.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kNewFile = "New File";
+
+std::string& CurrentFileName(shell::Program& p) {
+  return p.Document.FileName[static_cast<std::size_t>(p.Document.CurrentType)];
+}
+
+bool CurrentTypeHasName(const shell::Program& p) {
+  return p.Document.CurrentType >= 0 && p.Document.CurrentType < shell::kTypeCodes;
+}
+
+// The warning of a failed read; true when the read succeeded.
+bool ReportRead(shell::Program& p, velmorabas::FileStatus st, const std::string& path) {
+  switch (st) {
+    case velmorabas::FileStatus::Ok: return true;
+    case velmorabas::FileStatus::NotFound: p.platform.Warning("can't find file - " + path); break;
+    default: p.platform.Warning("can't read file - " + path); break;
+  }
+  return false;
+}
+
+platform::FileDialogRequest SaveRequest(const shell::Program& p) {
+  platform::FileDialogRequest r;
+  r.kind = platform::FileDialogRequest::Save;
+  r.filter = "Velmora (*.velm)|*.velm";
+  r.fileName = "*.velm";
+  r.defaultExt = "velm";
+  r.initialFolder = p.Shell.LastFolder;
+  r.overwritePrompt = true;
+  return r;
+}
+
+// Writes the current type's document to path; on success the path becomes the type's file
+// name, the last used folder and the front of the recent-file list.
+bool WriteAndRemember(shell::Program& p, const std::string& path, bool pushRecent) {
+  if (velmorabas::WriteDocument(p, path) != velmorabas::FileStatus::Ok) {
+    p.platform.Warning("can't save file - " + path);
+    return false;
+  }
+  p.Shell.LastFolder = platform::FolderOf(path);
+  if (pushRecent) velmorabas::PushRecentFile(p, path);
+  velmorabas::LoadRecentFiles(p);
+  velmorabas::SetMainCaption(p);
+  return true;
+}
+
+// A name that does not end in a point and four characters gets the document extension in
+// place of its own.
+std::string ConvertedName(const std::string& name) {
+  std::size_t slash = name.find_last_of('/');
+  std::size_t dot = name.find_last_of('.');
+  bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasExtension ? name.substr(0, dot) : name) + ".velm";
+}
+
+// The type codes that have a legacy per-type file, in the order they are tried.
+constexpr int kLegacyCodes[] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                18, 19, 20, 21, 22, 23, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+                                41, 42, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 71, 72};
+
+}  // namespace
+
+int LegacyTypeOf(const std::string& path) {
+  if (path.size() < 3) return 0;
+  std::string ext = path.substr(path.size() - 3);
+  for (int code : kLegacyCodes) {
+    std::string digits = (code < 10 ? "0" : "") + std::to_string(code);
+    if (ext == "P" + digits || ext == "p" + digits) return code;
+  }
+  return 0;
+}
+
+void ShowProfileWindow(shell::Program& p) {
+  const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
+  if (!row || row->windowName.empty()) return;
+  platform::Form* f = p.forms.Find(row->windowName);
+  if (!f) return;
+  f->owner = "velmora";
+  f->Show();
+}
+
+void Open(shell::Program& p) {
+  platform::FileDialogRequest r;
+  r.kind = platform::FileDialogRequest::Open;
+  r.filter = "Velmora (*.velm)|*.velm|Velmora 2.0-3.5|*.p*";
+  r.filterIndex = 1;
+  r.fileName = "*.velm";
+  r.defaultExt = "velm";
+  r.initialFolder = p.Shell.LastFolder;
+  platform::FileDialogResult chosen = p.platform.FileDialog(r);
+  if (chosen.cancelled) return;
+  const std::string& path = chosen.fileName;
+
+  if (chosen.filterIndex == 1) {
+    bool sameFile = CurrentTypeHasName(p) && path == CurrentFileName(p);
+    if (!ReportRead(p, velmorabas::ReadDocument(p, path), path)) return;
+    if (!sameFile) {
+      velmorabas::AddRecentFile(p, path);
+      velmorabas::LoadRecentFiles(p);
+    }
+  } else if (int code = LegacyTypeOf(path)) {
+    if (!ReportRead(p, velmorabas::ReadLegacyFile(p, code, path), path)) return;
+  } else {
+    // Nothing to read; the unit choices still go back to their defaults.
+    unitbas::ResetUnitChoices(p);
+    unitbas::ApplyAll(p);
+  }
+  p.Shell.LastFolder = platform::FolderOf(path);
+  ShowProfileWindow(p);
+  velmorabas::Recalculate(p);
+}
+
+void Save(shell::Program& p) {
+  if (!CurrentTypeHasName(p)) return;
+  std::string name = CurrentFileName(p);
+  if (name == kNewFile) {
+    platform::FileDialogRequest r = SaveRequest(p);
+    platform::FileDialogResult chosen = p.platform.FileDialog(r);
+    if (chosen.cancelled) return;
+    WriteAndRemember(p, chosen.fileName, true);
+    return;
+  }
+  if (name.size() < 5 || name[name.size() - 5] != '.') {
+    std::string converted = ConvertedName(name);
+    p.platform.Warning("File converted to Velmora ver 4.0");
+    // Never overwrite another file by the conversion: let the user choose.
+    if (platform::FileExists(converted)) {
+      SaveAs(p);
+      return;
+    }
+    name = converted;
+  }
+  WriteAndRemember(p, name, true);
+}
+
+void SaveAs(shell::Program& p) {
+  if (!CurrentTypeHasName(p)) return;
+  platform::FileDialogResult chosen = p.platform.FileDialog(SaveRequest(p));
+  if (chosen.cancelled) return;
+  bool renamed = chosen.fileName != CurrentFileName(p);
+  WriteAndRemember(p, chosen.fileName, renamed);
+}
+
+void PickRecentFile(shell::Program& p, int k) {
+  std::string path = velmorabas::RecentItemPath(p, k);
+  if (path.empty()) return;
+  std::string folder;
+  if (path.size() > 4) {
+    std::size_t slash = path.find_last_of('/', path.size() - 5);
+    if (slash != std::string::npos) folder = slash == 0 ? "/" : path.substr(0, slash);
+  }
+  if (!CurrentTypeHasName(p) || path != CurrentFileName(p)) {
+    velmorabas::MoveRecentFileToFront(p, path, k);
+    velmorabas::LoadRecentFiles(p);
+  }
+  if (!ReportRead(p, velmorabas::ReadDocument(p, path), path)) return;
+  if (!folder.empty()) p.Shell.LastFolder = folder;
+  ShowProfileWindow(p);
+  velmorabas::Recalculate(p);
+}
+
+void FirstActivation(shell::Program& p) {
+  if (p.Shell.FirstActivation != -1) return;
+  p.Shell.FirstActivation = 0;
+  std::string& file = p.Shell.CommandLineFile;
+  if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);
+  if (file.empty()) return;
+  if (!ReportRead(p, velmorabas::ReadDocument(p, file), file)) return;
+  velmorabas::AddRecentFile(p, file);
+  velmorabas::LoadRecentFiles(p);
+  ShowProfileWindow(p);
+  velmorabas::Recalculate(p);
+}
+
+}  // namespace velmora

@@ -1,0 +1,57 @@
+#include "shell/matbas.h"
+
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+namespace matbas {
+
+void LoadMaterials(shell::Program& p) {
+  shell::Materials& m = p.Materials;
+  m.LastIndex = -1;
+  std::string text;
+  if (platform::ReadWholeFile(p.Shell.DataFolder + kMaterialFile, text) != platform::FileResult::Ok)
+    return;
+  platform::ItemReader r(std::move(text));
+  while (m.LastIndex + 1 < shell::kMaxMaterials) {
+    auto name = r.Item();
+    if (!name) break;
+    auto density = r.Item();
+    auto k = static_cast<std::size_t>(m.LastIndex + 1);
+    m.Name[k] = *name;
+    m.Density[k] = density ? static_cast<float>(platform::ReadFileNumber(*density)) : 0.0f;
+    ++m.LastIndex;
+    if (!density) break;
+  }
+}
+
+std::string MaterialText(const shell::Program& p) {
+  std::string text;
+  for (int k = 0; k <= p.Materials.LastIndex; ++k) {
+    std::string name = p.Materials.Name[static_cast<std::size_t>(k)];
+    // A quote would end the name early when the list is read again.
+    std::erase(name, '"');
+    text += "\"" + name + "\"\r\n";
+    text += platform::FileSingle(p.Materials.Density[static_cast<std::size_t>(k)]) + "\r\n";
+  }
+  return text;
+}
+
+bool SaveMaterials(shell::Program& p, std::string* path) {
+  std::string target = p.Shell.ProgramFolder + "/" + kMaterialFile;
+  if (path) *path = target;
+  return platform::WriteFileSafely(target, MaterialText(p)) == platform::FileResult::Ok;
+}
+
+void FillMaterialList(shell::Program& p, platform::Control& combo) {
+  combo.Clear();
+  for (int k = 0; k <= p.Materials.LastIndex; ++k) combo.AddItem(p.Materials.Name[static_cast<std::size_t>(k)]);
+  int current = p.Document.MaterialIndex;
+  if (current >= 0 && current <= p.Materials.LastIndex) combo.SetListIndex(current);
+}
+
+double Weight(const shell::Program& p, int index, double areaMm2) {
+  if (index < 0 || index >= shell::kMaxMaterials) return 0;
+  return static_cast<double>(p.Materials.Density[static_cast<std::size_t>(index)]) * areaMm2 * 0.000001;
+}
+
+}  // namespace matbas

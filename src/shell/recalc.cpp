@@ -1,0 +1,90 @@
+#include "shell/recalc.h"
+
+#include "platform/checked.h"
+#include "shell/registry.h"
+
+namespace velmorabas {
+
+const char* DispatchTypeName(int code) {
+  switch (code) {
+    case 1: return "HEA ";
+    case 2: return "HEB ";
+    case 3: return "HEM ";
+    case 4: return "IPE ";
+    case 5: return "INP ";
+    case 6: return "UPE ";
+    case 8: return "UNP ";
+    case 9: case 10: case 11: return "L ";
+    case 12: return "BF ";
+    case 13: case 15: return "RHS ";
+    case 14: case 16: return "CFRHS ";
+    case 17: return "CHS ";
+    case 18: return "I ";
+    case 19: return "T ";
+    case 20: return "T-bulb";
+    case 21: return "Solid square";
+    case 22: return "Solid rectangle";
+    case 23: return "Solid roundbar";
+    case 24: return "Rail ";
+    case 31: case 32: return "I-profile";
+    case 33: return "T-profile";
+    case 34: return "L-profile";
+    case 35: case 37: return "Box-profile";
+    case 36: case 41: return "HSQ-profile";
+    case 38: return "Tube";
+    case 39: return "U-profile";
+    case 40: return "X-profile";
+    case 42: return "C-profile";
+    case 71: return "Built up - type 1";
+    case 72: return "Built up - type 2";
+    case 73: return "Built up - type 3";
+    case 81: return "DIPEX ";
+    case 82: return "DIMEL ";
+    case 83: return "DIP ";
+    case 84: return "DIMAX ";
+    case 85: return "INP-old ";
+    case 86: case 87: return "L-old ";
+    case 91: return "HEA/HEB/IPE - reinforced ";
+    case 92: case 93: return "I - Reinforced ";
+    case 102: return "J ";
+    case 151: return "Oval ";
+    default: break;
+  }
+  if (code >= 51 && code <= 62) return "Stiffened plate";
+  return "";  // 101 and 103 set their name by series; other codes have no type
+}
+
+void SetMainCaption(shell::Program& p) {
+  int code = p.Document.CurrentType;
+  std::string name =
+      code >= 0 && code < shell::kTypeCodes ? p.Document.FileName[static_cast<std::size_t>(code)] : "";
+  if (platform::Form* main = p.forms.Find("velmora")) main->SetCaption("Velmora: Filename: " + name);
+}
+
+void DrawFigure(shell::Program& p) {
+  if (const auto& draw = p.registry.hooks().drawFigure) draw(p);
+}
+
+void Recalculate(shell::Program& p) {
+  SetMainCaption(p);
+  const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
+  if (row) {
+    try {
+      if (row->recalculate) {
+        row->recalculate(p);
+      } else {
+        if (!row->typeName.empty()) p.Document.TypeName = row->typeName;
+        for (const shell::Procedure* step : {&row->compute, &row->showInput, &row->showOutput,
+                                             &row->unitLabels})
+          if (*step) (*step)(p);
+      }
+    } catch (const platform::RuntimeFault&) {
+      if (row->blankOutput) row->blankOutput(p);
+      if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
+      return;
+    }
+  }
+  DrawFigure(p);
+}
+
+}  // namespace velmorabas
