@@ -1,0 +1,240 @@
+// The document file: what the writer writes, what the reader accepts, and that a file that
+// fails to read changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "app/application.h"
+#include "fixture.h"
+#include "platform/textfile.h"
+#include "shell/document.h"
+#include "shell/items.h"
+#include "shell/unitbas.h"
+
+namespace fs = std::filesystem;
+using velmorabas::FileStatus;
+
+namespace {
+
+struct Docs : ProgramFixture {
+  explicit Docs(char sep = '.', char group = ',') : ProgramFixture(app::BuildRegistry(), sep, group) {
+    Start();
+    static int serial = 0;
+    folder = fs::temp_directory_path() /
+             ("velmora-doc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+              "-" + std::to_string(++serial));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    p().Materials.LastIndex = 10;
+    for (int i = 0; i <= 10; ++i) p().Materials.Density[static_cast<std::size_t>(i)] = 7000.0f + static_cast<float>(i);
+  }
+  ~Docs() { fs::remove_all(folder); }
+  std::string Path(const std::string& name) { return (folder / name).string(); }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    return Path(name);
+  }
+  std::vector<shell::Item> Block(int code) {
+    shell::ItemRecorder rec;
+    p().registry.Find(code)->walkBlock(p().Inputs, rec);
+    return rec.items;
+  }
+  fs::path folder;
+};
+
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string t;
+  for (const char* l : lines) t += std::string(l) + "\r\n";
+  return t;
+}
+
+// Gives every item of a block a distinct value within its usable range.
+class Filler : public shell::BlockVisitor {
+ public:
+  explicit Filler(int seed) : n_(seed) {}
+  void Text(std::string& v) override { v = "Text, \"" + std::to_string(++n_) + "\" end"; }
+  void Int(int16_t& v, int lo, int hi) override {
+    long span = static_cast<long>(hi) - lo + 1;
+    v = static_cast<int16_t>(lo + (++n_ % std::min<long>(span, 3)));
+  }
+  void PrintFormInt(int16_t& v) override { v = static_cast<int16_t>(++n_ % 2); }
+  void Single(float& v) override { v = static_cast<float>(++n_) * 1.25f + 0.1f; }
+  void Double(double& v) override { v = static_cast<double>(++n_) * 1.5 + 0.01; }
+
+ private:
+  int n_;
+};
+
+}  // namespace
+
+TEST(Document, WritesTheHeaderAndTheBlockOneItemALine) {
+  Docs d;
+  shell::Program& p = d.p();
+  p.Document.CurrentType = 31;
+  p.Inputs.p31 = {"Hall 4", "Purlin, \"P1\"", 300, 150, 7.1f, 10.7f};
+  p.Materials.Density[0] = 7850;
+  std::string path = d.Path("i.velm");
+  ASSERT_EQ(velmorabas::WriteDocument(p, path), FileStatus::Ok);
+  std::string text;
+  platform::ReadWholeFile(path, text);
+  EXPECT_EQ(text, Lines({"512", "0", "7850", "0", "1", "2", "3", "0", "1", "0", "3", "31", "Hall 4",
+                         "Purlin, \"P1\"", "300", "150", "7.1", "10.7"}));
+  EXPECT_EQ(p.Document.FileName[31], path);
+}
+
+TEST(Document, EveryTypeReadsBackWhatWasWritten) {
+  for (int16_t code : shell::TypeCodes()) {
+    SCOPED_TRACE(code);
+    Docs d;
+    shell::Program& p = d.p();
+    const shell::TypeRow* row = p.registry.Find(code);
+    ASSERT_TRUE(row && row->walkBlock);
+    Filler fill(code);
+    row->walkBlock(p.Inputs, fill);
+    auto written = d.Block(code);
+    p.Document.CurrentType = code;
+    p.Document.MaterialIndex = 4;
+    p.Units.SecPropUnit = 1;
+    unitbas::ApplyPropertyUnit(p);
+    std::string path = d.Path("t.velm");
+    ASSERT_EQ(velmorabas::WriteDocument(p, path), FileStatus::Ok);
+
+    Docs e;  // a fresh program reads it
+    ASSERT_EQ(velmorabas::ReadDocument(e.p(), path), FileStatus::Ok);
+    EXPECT_EQ(e.p().Document.CurrentType, code);
+    EXPECT_EQ(e.p().Document.MaterialIndex, 4);
+    EXPECT_EQ(e.p().Materials.Density[4], 7004.0f);
+    EXPECT_EQ(e.p().Units.SecPropUnit, 1);
+    EXPECT_EQ(e.Block(code), written);
+    EXPECT_EQ(e.p().Document.FileName[static_cast<std::size_t>(code)], path);
+  }
+}
+
+TEST(Document, OlderDocumentsHaveNoMarker) {
+  Docs d;
+  shell::Program& p = d.p();
+  std::string path = d.Write("old.velm", Lines({"3", "7800", "0", "1", "2", "3", "0", "1", "0", "3",
+                                                "31", "P", "I", "200", "100", "5.6", "8.5"}));
+  ASSERT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Ok);
+  EXPECT_EQ(p.Document.MaterialIndex, 3);
+  EXPECT_EQ(p.Materials.Density[3], 7800.0f);
+  EXPECT_EQ(p.Inputs.p31.h, 200.0f);
+  EXPECT_EQ(p.Inputs.p31.tf, 8.5f);
+}
+
+TEST(Document, OlderBoxDocumentReadsTheSymmetricSet) {
+  Docs d;
+  shell::Program& p = d.p();
+  p.Inputs.p35.Unsymmetric = 1;
+  p.Inputs.p35.hUnsym = 777;
+  // The symmetric box: project, identification, h, b, a, tw, tf.
+  std::string path = d.Write("box.velm", Lines({"0", "7850", "0", "1", "2", "3", "0", "1", "0", "3",
+                                                "35", "P", "I", "400", "300", "20", "10", "15"}));
+  ASSERT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p35.Unsymmetric, 0);
+  EXPECT_EQ(p.Inputs.p35.h, 400.0f);
+  EXPECT_EQ(p.Inputs.p35.tf, 15.0f);
+  EXPECT_EQ(p.Inputs.p35.hUnsym, 777.0f) << "the unsymmetric inputs keep their values";
+}
+
+TEST(Document, ATypeCodeWithoutATypeReadsTheHeaderOnly) {
+  Docs d;
+  shell::Program& p = d.p();
+  std::string path = d.Write("seven.velm", Lines({"512", "2", "7777", "0", "1", "2", "3", "0", "1",
+                                                  "0", "3", "7"}));
+  ASSERT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Ok);
+  EXPECT_EQ(p.Document.CurrentType, 7);
+  EXPECT_EQ(p.Document.MaterialIndex, 2);
+  EXPECT_EQ(p.Document.FileName[7], path);
+}
+
+TEST(Document, AFileThatFailsChangesNothing) {
+  const std::string header = "512\r\n0\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n1\r\n1\r\n0\r\n3\r\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"type code 500", header + "500\r\n"},
+      {"ends inside the block", header + "31\r\nP\r\nI\r\n300\r\n150\r\n"},
+      {"material index 11", "512\r\n11\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n1\r\nP\r\nI\r\n5\r\n"},
+      {"integer beyond 16 bits", "512\r\n0\r\n7850\r\n40000\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n7\r\n"},
+      {"empty file", ""},
+      {"built-up count beyond its rectangles",
+       header + "71\r\nP\r\nI\r\n17\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Docs d;
+    shell::Program& p = d.p();
+    p.Document.CurrentType = 22;
+    p.Inputs.p31.h = 123;
+    std::string path = d.Write("bad.velm", c.text);
+    auto before31 = d.Block(31);
+    auto before71 = d.Block(71);
+    EXPECT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Unreadable);
+    EXPECT_EQ(p.Document.CurrentType, 22);
+    EXPECT_EQ(p.Document.MaterialIndex, 0);
+    EXPECT_EQ(p.Materials.Density[0], 7000.0f);
+    EXPECT_EQ(p.Units.SecDimUnit, 0) << "the unit choices stay";
+    EXPECT_EQ(p.Units.SecDimFactor, 1.0f);
+    EXPECT_EQ(d.Block(31), before31);
+    EXPECT_EQ(d.Block(71), before71);
+    EXPECT_EQ(p.Document.FileName[31], "New File");
+  }
+  Docs d;
+  EXPECT_EQ(velmorabas::ReadDocument(d.p(), d.Path("missing.velm")), FileStatus::NotFound);
+}
+
+TEST(Document, ADocumentInCentimetresRescalesTheOtherTypes) {
+  Docs d;
+  shell::Program& p = d.p();
+  p.Inputs.p33.h = 250;  // the T-profile, held in millimetres
+  std::string path = d.Write("cm.velm", Lines({"512", "0", "7850", "0", "1", "2", "3", "1", "1", "0",
+                                               "3", "31", "P", "I", "30", "15", "0.71", "1.07"}));
+  ASSERT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Ok);
+  EXPECT_EQ(p.Units.SecDimUnit, 1);
+  EXPECT_EQ(p.Units.SecDimFactor, 0.1f);
+  EXPECT_EQ(p.Units.SecDimSuffix, " cm");
+  EXPECT_EQ(p.Inputs.p31.h, 30.0f) << "the document's own block keeps the file's values";
+  EXPECT_EQ(p.Inputs.p31.tw, 0.71f);
+  EXPECT_EQ(p.Inputs.p33.h, 25.0f) << "another type's dimensions are converted to centimetres";
+}
+
+TEST(Document, DecimalCommaSystemsStillWriteAndReadPoints) {
+  Docs d(',', '.');
+  shell::Program& p = d.p();
+  p.Document.CurrentType = 31;
+  p.Inputs.p31.tw = 7.1f;
+  std::string path = d.Path("comma.velm");
+  ASSERT_EQ(velmorabas::WriteDocument(p, path), FileStatus::Ok);
+  std::string text;
+  platform::ReadWholeFile(path, text);
+  EXPECT_NE(text.find("\r\n7.1\r\n"), std::string::npos);
+  p.Inputs.p31.tw = 0;
+  ASSERT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.tw, 7.1f);
+}
+
+TEST(Document, LinesAfterTheBlockAreIgnored) {
+  Docs d;
+  std::string path = d.Write("tail.velm", Lines({"512", "0", "7850", "0", "1", "2", "3", "0", "1", "0",
+                                                 "3", "1", "P", "I", "4", "garbage", "x"}));
+  ASSERT_EQ(velmorabas::ReadDocument(d.p(), path), FileStatus::Ok);
+  EXPECT_EQ(d.p().Inputs.p01.SizeIndex, 4);
+}
+
+TEST(Document, AFailedSaveKeepsThePreviousFile) {
+  Docs d;
+  shell::Program& p = d.p();
+  p.Document.CurrentType = 31;
+  EXPECT_EQ(velmorabas::WriteDocument(p, d.Path("no/such/folder/x.velm")), FileStatus::NotFound);
+  EXPECT_EQ(p.Document.FileName[31], "New File");
+  std::string path = d.Write("keep.velm", "previous");
+  fs::create_directory(d.folder / "keep.velm.dir");
+  EXPECT_EQ(velmorabas::WriteDocument(p, d.Path("keep.velm.dir")), FileStatus::WriteFailed);
+  std::string text;
+  platform::ReadWholeFile(path, text);
+  EXPECT_EQ(text, "previous");
+}

@@ -1,0 +1,438 @@
+#include "tables.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "hollow.hpp"
+
+namespace velmora::sizetables {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+double massOf(double area) { return kSteelDensity * area * 1e-6; }
+
+// A row of a source table, with the file's name for messages.
+struct Row {
+  const CsvTable& t;
+  std::size_t i;
+  double num(const char* c) const { return t.number(i, c); }
+  double dim(const char* c) const { return t.positive(i, c); }
+  double dimOrZero(const char* c) const {
+    const double v = t.number(i, c);
+    if (v < 0.0) t.fail(i, std::string("column '") + c + "' must not be negative");
+    return v;
+  }
+  const std::string& text(const char* c) const { return t.text(i, c); }
+};
+
+template <class F>
+auto guarded(const Row& row, F&& f) {
+  try {
+    return f();
+  } catch (const GeometryError& e) {
+    row.t.fail(row.i, std::string("the dimensions give no valid outline: ") + e.what());
+  }
+}
+
+void expectRows(const CsvTable& t, std::size_t atLeast, std::size_t atMost) {
+  if (t.rows() < atLeast || t.rows() > atMost)
+    throw SourceError(t.name() + ": " + std::to_string(t.rows()) + " rows, the table takes " +
+                      (atLeast == atMost ? std::to_string(atMost)
+                                         : std::to_string(atLeast) + " to " + std::to_string(atMost)));
+}
+
+class Sources {
+public:
+  explicit Sources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  CsvTable load(const std::string& series) const { return CsvTable::load(folder_ / (series + ".csv")); }
+
+private:
+  std::filesystem::path folder_;
+};
+
+IShape parallelI(const Row& r) {
+  return {r.dim("h_mm"), r.dim("b_mm"), r.dim("tw_mm"), {r.dim("tf_mm"), 0.0, 0.0}, r.dimOrZero("r_mm"), 0.0};
+}
+
+// ---- HEA, HEB, HEM, IPE ------------------------------------------------------------------
+
+BinaryTable europeanI(const Sources& src, const std::string& series, int records, std::size_t listed) {
+  const CsvTable t = src.load(series);
+  expectRows(t, listed, listed);
+  const bool ipe = series == "ipe";
+  BinaryTable out{series + ".dat", records, ipe ? 10 : 11, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const IShape s = parallelI(r);
+    const RolledProperties p = guarded(r, [&] { return rolledI(s); });
+    std::vector<double> v;
+    if (!ipe) v.push_back(r.dim("size"));
+    for (double x : {s.h, s.b, s.flange.tf, s.tw, s.r1, p.A, p.Iy / 1e6, p.Iz / 1e6, p.It / 1e6, p.Iw / 1e9})
+      v.push_back(x);
+    out.rows.push_back(std::move(v));
+  }
+  return out;
+}
+
+// ---- INP ----------------------------------------------------------------------------------
+
+BinaryTable inp(const Sources& src) {
+  const CsvTable t = src.load("inp");
+  expectRows(t, 21, 21);
+  BinaryTable out{"inp.dat", 21, 11, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+    const IShape s{r.dim("h_mm"), b, tw, inpFlange(b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
+    const RolledProperties p = guarded(r, [&] { return rolledI(s); });
+    out.rows.push_back({s.h, s.b, tf, s.tw, p.A / 1e3, p.Iy / 1e6, p.Wply / 1e3, p.Iz / 1e6, p.Wplz / 1e3, p.It / 1e3,
+                        p.Iw / 1e9});
+  }
+  return out;
+}
+
+// ---- I sections of the text table -----------------------------------------------------
+
+TextTable iText(const Sources& src) {
+  const CsvTable t = src.load("i");
+  expectRows(t, 1, 41);
+  std::string text;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+    if (2.0 * tf >= h || tw >= b) t.fail(i, "flanges or web do not fit the overall dimensions");
+    text += formatNumber(h) + "," + formatNumber(b) + "," + formatNumber(tw) + "," + formatNumber(tf) + "\n";
+  }
+  return {"i.dat", text};
+}
+
+// ---- British I sections and channels ----------------------------------------------------
+
+std::vector<double> designation(const Row& r) { return {r.dim("n1"), r.dim("n2"), r.dim("n3")}; }
+
+BinaryTable britishI(const Sources& src, const std::string& series, int records, std::size_t rows) {
+  const CsvTable t = src.load(series);
+  expectRows(t, rows, rows);
+  BinaryTable out{series + ".dat", records, 19, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    IShape s;
+    if (series == "j") {
+      const double b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+      s = {r.dim("h_mm"), b, tw, joistFlange(b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
+    } else {
+      s = parallelI(r);
+    }
+    const RolledProperties p = guarded(r, [&] { return rolledI(s); });
+    auto v = designation(r);
+    for (double x : {p.mass, s.h, s.b, s.tw, s.flange.tf, s.r1, p.A / 1e2, p.perimeter / 1e3, p.Iy / 1e4,
+                     p.Wely / 1e3, p.Wply / 1e3, p.Iz / 1e4, p.Welz / 1e3, p.Wplz / 1e3, p.It / 1e4, p.Iw / 1e9})
+      v.push_back(x);
+    out.rows.push_back(std::move(v));
+  }
+  return out;
+}
+
+BinaryTable britishChannel(const Sources& src, const std::string& series, int records) {
+  const CsvTable t = src.load(series);
+  expectRows(t, static_cast<std::size_t>(records), static_cast<std::size_t>(records));
+  const bool ch = series == "ch";
+  BinaryTable out{series + ".dat", records, ch ? 22 : 21, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    ChannelShape s;
+    const double b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+    if (ch)
+      s = {r.dim("h_mm"), b, tw, britishChannelFlange(b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
+    else
+      s = {r.dim("h_mm"), b, tw, {tf, 0.0, 0.0}, r.dimOrZero("r_mm"), 0.0};
+    const RolledProperties p = guarded(r, [&] { return rolledChannel(s); });
+    auto v = designation(r);
+    for (double x : {p.mass, s.h, s.b, s.tw, tf, s.r1}) v.push_back(x);
+    if (ch) v.push_back(s.r2);
+    for (double x : {p.A / 1e2, p.perimeter / 1e3, p.Iy / 1e4, p.Wely / 1e3, p.Wply / 1e3, p.Iz / 1e4, p.Welz / 1e3,
+                     p.Wplz / 1e3, p.It / 1e4, p.Iw / 1e9, p.e / 10.0, (p.e + p.es) / 10.0})
+      v.push_back(x);
+    out.rows.push_back(std::move(v));
+  }
+  return out;
+}
+
+// ---- UPE, UNP -------------------------------------------------------------------------------
+
+BinaryTable upe(const Sources& src) {
+  const CsvTable t = src.load("upe");
+  expectRows(t, 14, 14);
+  BinaryTable out{"upe.dat", 14, 14, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const ChannelShape s{r.dim("h_mm"), r.dim("b_mm"), r.dim("tw_mm"), {r.dim("tf_mm"), 0.0, 0.0}, r.dimOrZero("r_mm"), 0.0};
+    const RolledProperties p = guarded(r, [&] { return rolledChannel(s); });
+    out.rows.push_back({s.h, s.b, s.tw, s.flange.tf, s.r1, p.e, p.es, p.A, p.Iy / 1e4, p.Iz / 1e4, p.Wply / 1e3,
+                        p.Wplz / 1e3, p.It / 1e3, p.Iw / 1e9});
+  }
+  return out;
+}
+
+BinaryTable unp(const Sources& src) {
+  const CsvTable t = src.load("unp");
+  expectRows(t, 16, 16);
+  BinaryTable out{"unp.dat", 16, 15, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+    const ChannelShape s{h, b, tw, unpFlange(h, b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
+    const RolledProperties p = guarded(r, [&] { return rolledChannel(s); });
+    out.rows.push_back({h, b, tw, tf, s.r1, s.r2, p.e, p.e + p.es, p.A, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e6, p.Iw / 1e9,
+                        p.Wply / 1e3, p.Wplz / 1e3});
+  }
+  return out;
+}
+
+// ---- Angles ---------------------------------------------------------------------------------
+
+BinaryTable equalAngles(const Sources& src) {
+  const CsvTable t = src.load("l1");
+  expectRows(t, 62, 62);
+  BinaryTable out{"l1.dat", 62, 11, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const AngleShape s{r.dim("a_mm"), r.dim("a_mm"), r.dim("t_mm"), r.dimOrZero("r1_mm"), r.dimOrZero("r2_mm")};
+    const AngleProperties p = guarded(r, [&] { return rolledAngle(s); });
+    // Columns 6 and 7 are not read by the program; they carry the toe radius
+    // and the mass per metre for the reader of the file.
+    out.rows.push_back({s.h, s.t, s.r1, p.A, p.ez, s.r2, p.mass, p.u2, p.Iy / 1e4, p.Iu / 1e4, p.Iv / 1e4});
+  }
+  return out;
+}
+
+BinaryTable unequalAngles(const Sources& src) {
+  const CsvTable t = src.load("l2");
+  expectRows(t, 49, 49);
+  BinaryTable out{"l2.dat", 49, 16, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const AngleShape s{r.dim("h_mm"), r.dim("b_mm"), r.dim("t_mm"), r.dimOrZero("r1_mm"), r.dimOrZero("r2_mm")};
+    if (s.b > s.h) t.fail(i, "the leg h must be the longer leg");
+    const AngleProperties p = guarded(r, [&] { return rolledAngle(s); });
+    // Columns 8, 9 and 11 are not read by the program: toe radius, mass per
+    // metre, and 0.
+    out.rows.push_back({s.h, s.b, s.t, s.r1, p.A, p.ez, p.ey, s.r2, p.mass, p.u2, 0.0, p.tanAlpha, p.Iy / 1e4,
+                        p.Iz / 1e4, p.Iu / 1e4, p.Iv / 1e4});
+  }
+  return out;
+}
+
+// ---- Hollow sections ------------------------------------------------------------------------
+
+BinaryTable squareHollow(const Sources& src, const std::string& series, Forming forming, int records) {
+  const CsvTable t = src.load(series);
+  expectRows(t, 1, static_cast<std::size_t>(records));
+  const bool cold = forming == Forming::ColdFormed;
+  BinaryTable out{series + ".dat", records, cold ? 7 : 6, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), th = r.dim("t_mm");
+    if (2.0 * th >= h) t.fail(i, "the wall is too thick for the size");
+    const HollowProperties p = rectangularHollow(h, h, th, cornerRadii(forming, th));
+    std::vector<double> v{h};
+    if (cold) v.push_back(h);  // not read by the program: the width, equal to h
+    for (double x : {th, p.A / 1e2, p.Iy / 1e4, p.Wply / 1e3, p.It / 1e4}) v.push_back(x);
+    out.rows.push_back(std::move(v));
+  }
+  return out;
+}
+
+BinaryTable rectangularHollowTable(const Sources& src, const std::string& series, Forming forming, int records) {
+  const CsvTable t = src.load(series);
+  expectRows(t, 1, static_cast<std::size_t>(records));
+  BinaryTable out{series + ".dat", records, 9, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), b = r.dim("b_mm"), th = r.dim("t_mm");
+    if (2.0 * th >= std::min(h, b)) t.fail(i, "the wall is too thick for the size");
+    const HollowProperties p = rectangularHollow(h, b, th, cornerRadii(forming, th));
+    out.rows.push_back({h, b, th, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.Wply / 1e3, p.Wplz / 1e3, p.It / 1e4});
+  }
+  return out;
+}
+
+BinaryTable circularHollowTable(const Sources& src) {
+  const CsvTable t = src.load("chs");
+  expectRows(t, 82, 82);
+  BinaryTable out{"chs.dat", 82, 2, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double d = r.dim("D_mm"), th = r.dim("t_mm");
+    if (2.0 * th >= d) t.fail(i, "the wall is too thick for the size");
+    out.rows.push_back({d, th});
+  }
+  return out;
+}
+
+TextTable ovalText(const Sources& src) {
+  const CsvTable t = src.load("oval");
+  expectRows(t, 1, 31);
+  std::string text;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), b = r.dim("b_mm"), th = r.dim("t_mm");
+    if (2.0 * th >= std::min(h, b)) t.fail(i, "the wall is too thick for the size");
+    const HollowProperties p = ellipticalHollow(h, b, th);
+    // Fields 4, 13 and 15 are not read by the program: mass per metre,
+    // torsion modulus, and 0.
+    const double fields[15] = {h,           b,           th,          massOf(p.A), p.A / 1e2,
+                               p.Iy / 1e4,  p.Iz / 1e4,  p.Wely / 1e3, p.Welz / 1e3, p.Wply / 1e3,
+                               p.Wplz / 1e3, p.It / 1e4, p.Wt / 1e3,  p.surface / 1e3, 0.0};
+    for (int k = 0; k < 15; ++k) text += (k ? "\t" : "") + formatNumber(fields[k]);
+    text += "\n";
+  }
+  return {"oval.dat", text};
+}
+
+// ---- Stiffeners and rails ------------------------------------------------------------------
+
+BinaryTable bulbFlats(const Sources& src) {
+  const CsvTable t = src.load("hp");
+  expectRows(t, 47, 47);
+  BinaryTable out{"hp.dat", 47, 5, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), tw = r.dim("tw_mm"), a = r.dim("A_cm2");
+    if (a * 100.0 <= h * tw) t.fail(i, "the area must exceed that of the web alone");
+    out.rows.push_back({h, tw, r.dim("c_mm"), r.dim("r_mm"), a});
+  }
+  return out;
+}
+
+TextTable teeText(const Sources& src) {
+  const CsvTable t = src.load("t");
+  expectRows(t, 1, 41);
+  std::string text;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+    if (tf >= h || tw >= b) t.fail(i, "flange or web do not fit the overall dimensions");
+    text += formatNumber(h) + "," + formatNumber(b) + "," + formatNumber(tw) + "," + formatNumber(tf) + "\n";
+  }
+  return {"t.dat", text};
+}
+
+TextTable railText(const Sources& src) {
+  const CsvTable t = src.load("rail");
+  expectRows(t, 1, 15);
+  std::string text;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const std::string& name = r.text("designation");
+    if (name.empty() || name.find_first_of("\",\t") != std::string::npos)
+      t.fail(i, "a rail name must be non-empty and hold no quote, comma or TAB");
+    const double h = r.dim("h_mm"), ez = r.dim("ez_mm");
+    if (ez >= h) t.fail(i, "the centroid must lie within the height");
+    text += "\"" + name + "\"";
+    for (double x : {h, r.dim("b2_mm"), r.dim("b1_mm"), r.dim("tw_mm"), r.dim("A_cm2"), r.dim("Iy_cm4"), ez / 10.0})
+      text += "," + formatNumber(x);
+    text += "\n";
+  }
+  return {"rail.dat", text};
+}
+
+}  // namespace
+
+Flange inpFlange(double b, double, double tf) { return {tf, 0.14, b / 4.0}; }
+Flange joistFlange(double b, double, double tf) { return {tf, std::tan(8.0 * pi / 180.0), b / 4.0}; }
+Flange unpFlange(double h, double b, double tw, double tf) {
+  if (h <= 300.0) return {tf, 0.08, b / 2.0};
+  return {tf, 0.05, (b - tw) / 2.0};
+}
+Flange britishChannelFlange(double b, double, double tf) { return {tf, std::tan(5.0 * pi / 180.0), b / 2.0}; }
+
+RolledProperties rolledI(const IShape& s) {
+  const Section sec = iSection(s);
+  const Properties g = sec.properties();
+  RolledProperties p;
+  p.A = g.A;
+  p.Iy = g.Iy;
+  p.Iz = g.Iz;
+  p.Wely = g.Iy / (s.h / 2.0);
+  p.Welz = g.Iz / (s.b / 2.0);
+  p.Wply = sec.plasticModulusY();
+  p.Wplz = sec.plasticModulusZ();
+  p.It = torsionConstantI(s);
+  p.Iw = warpingConstantI(s);
+  p.perimeter = g.perimeter;
+  p.mass = massOf(g.A);
+  return p;
+}
+
+RolledProperties rolledChannel(const ChannelShape& s) {
+  const Section sec = channelSection(s);
+  const Properties g = sec.properties();
+  RolledProperties p;
+  p.A = g.A;
+  p.Iy = g.Iy;
+  p.Iz = g.Iz;
+  p.e = g.yc;
+  p.Wely = g.Iy / (s.h / 2.0);
+  p.Welz = g.Iz / (s.b - g.yc);
+  p.Wply = sec.plasticModulusY();
+  p.Wplz = sec.plasticModulusZ();
+  p.It = torsionConstantChannel(s);
+  p.Iw = warpingConstantChannel(s);
+  p.es = shearCentreChannel(s);
+  p.perimeter = g.perimeter;
+  p.mass = massOf(g.A);
+  return p;
+}
+
+AngleProperties rolledAngle(const AngleShape& s) {
+  const Properties g = angleSection(s).properties();
+  const Principal pr = principalAxes(g);
+  AngleProperties p;
+  p.A = g.A;
+  p.ey = g.yc;
+  p.ez = g.zc;
+  p.Iy = g.Iy;
+  p.Iz = g.Iz;
+  p.Iu = pr.Iu;
+  p.Iv = pr.Iv;
+  p.tanAlpha = std::tan(pr.alpha);
+  p.u2 = g.yc * std::cos(pr.alpha) + g.zc * std::sin(pr.alpha);
+  p.mass = massOf(g.A);
+  return p;
+}
+
+Output buildTables(const std::filesystem::path& folder) {
+  const Sources src(folder);
+  Output out;
+  out.binary.push_back(europeanI(src, "hea", 26, 24));
+  out.binary.push_back(europeanI(src, "heb", 26, 24));
+  out.binary.push_back(europeanI(src, "hem", 26, 24));
+  out.binary.push_back(europeanI(src, "ipe", 20, 18));
+  out.binary.push_back(inp(src));
+  out.text.push_back(iText(src));
+  out.binary.push_back(britishI(src, "ub", 81, 81));
+  out.binary.push_back(britishI(src, "uc", 31, 31));
+  out.binary.push_back(britishI(src, "ubp", 18, 17));
+  out.binary.push_back(britishI(src, "j", 13, 13));
+  out.binary.push_back(britishChannel(src, "pfc", 16));
+  out.binary.push_back(britishChannel(src, "ch", 17));
+  out.binary.push_back(upe(src));
+  out.binary.push_back(unp(src));
+  out.binary.push_back(equalAngles(src));
+  out.binary.push_back(unequalAngles(src));
+  out.binary.push_back(squareHollow(src, "shs", Forming::HotFinished, 101));
+  out.binary.push_back(squareHollow(src, "cfshs", Forming::ColdFormed, 105));
+  out.binary.push_back(rectangularHollowTable(src, "rhs", Forming::HotFinished, 159));
+  out.binary.push_back(rectangularHollowTable(src, "cfrhs", Forming::ColdFormed, 119));
+  out.binary.push_back(circularHollowTable(src));
+  out.text.push_back(ovalText(src));
+  out.binary.push_back(bulbFlats(src));
+  out.text.push_back(teeText(src));
+  out.text.push_back({"tb.dat", ""});  // no published T-bulb figures: an empty table
+  out.text.push_back(railText(src));
+  return out;
+}
+
+}  // namespace velmora::sizetables
