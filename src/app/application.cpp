@@ -1,9 +1,24 @@
 #include "app/application.h"
 
+#include <stdexcept>
+
+#include "shell/inputs.h"
+#include "shell/recalc.h"
+
 namespace app {
 
 shell::Registry BuildRegistry() {
-  std::vector<shell::TypeRow> rows;
+  // Every type starts from the row of its input block; the parts of the program that bring
+  // profile types, figures and reports fill in their procedures.
+  std::vector<shell::TypeRow> rows = shell::BaseRows();
+  for (shell::TypeRow& r : rows)
+    if (r.typeName.empty()) r.typeName = velmorabas::DispatchTypeName(r.code);
+  shell::RowLookup row = [&rows](int code) -> shell::TypeRow& {
+    for (shell::TypeRow& r : rows)
+      if (r.code == code) return r;
+    throw std::logic_error("no row for type " + std::to_string(code));
+  };
+  (void)row;
   shell::Hooks hooks;
   return shell::Registry(std::move(rows), std::move(hooks));
 }

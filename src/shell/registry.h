@@ -59,6 +59,10 @@ struct Hooks {
   Procedure printDocument;
 };
 
+// Looks up the row of a type code while the registry is being built; each part of the program
+// that brings profile types fills its types' procedures into their rows through it.
+using RowLookup = std::function<TypeRow&(int code)>;
+
 class Registry {
  public:
   Registry() = default;
