@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 scripts/ensure-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)" --target velmora
-exec build/default/src/qt/velmora "$@"
+exec build/default/bin/velmora "$@"

@@ -18,6 +18,7 @@ const char* ControlKindName(ControlKind k) {
     case ControlKind::CommandButton: return "CommandButton";
     case ControlKind::Line: return "Line";
     case ControlKind::MenuItem: return "MenuItem";
+    case ControlKind::Grid: return "Grid";
   }
   return "?";
 }
@@ -137,6 +138,125 @@ void Control::SetChecked(bool c) {
   if (c == checked_) return;
   checked_ = c;
   Notify(Prop::Checked);
+}
+
+// ---- Grid ------------------------------------------------------------------------------
+
+void Control::SetGridSize(int rows, int cols) {
+  if (rows < 0 || cols < 0) throw std::out_of_range("Invalid property value: grid size of " + key());
+  std::vector<GridCell> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+  for (int r = 0; r < std::min(rows, gridRows_); ++r)
+    for (int c = 0; c < std::min(cols, gridCols_); ++c)
+      cells[static_cast<std::size_t>(r * cols + c)] = CellAt(r, c);
+  cells_ = std::move(cells);
+  gridRows_ = rows;
+  gridCols_ = cols;
+  colWidths_.resize(static_cast<std::size_t>(cols), 0);
+  mergeRows_.resize(static_cast<std::size_t>(rows), false);
+  mergeCols_.resize(static_cast<std::size_t>(cols), false);
+  if (fixedRows_ > rows) fixedRows_ = rows;
+  Notify(Prop::Items);
+}
+
+void Control::SetFixedRows(int n) {
+  if (n < 0 || n > gridRows_) throw std::out_of_range("Invalid property value: fixed rows of " + key());
+  fixedRows_ = n;
+  Notify(Prop::Items);
+}
+
+GridCell& Control::CellAt(int row, int col) {
+  if (row < 0 || row >= gridRows_ || col < 0 || col >= gridCols_)
+    throw std::out_of_range("Subscript out of range: cell " + std::to_string(row) + ", " +
+                            std::to_string(col) + " of " + key());
+  return cells_[static_cast<std::size_t>(row * gridCols_ + col)];
+}
+
+const GridCell& Control::cell(int row, int col) const {
+  return const_cast<Control*>(this)->CellAt(row, col);
+}
+
+void Control::SetCellText(int row, int col, const std::string& t) {
+  CellAt(row, col).text = t;
+  Notify(Prop::Items);
+}
+
+void Control::SetCellBackColour(int row, int col, uint32_t c) {
+  CellAt(row, col).backColour = c;
+  Notify(Prop::Items);
+}
+
+void Control::SetCellFontSize(int row, int col, float points) {
+  CellAt(row, col).fontSize = points;
+  Notify(Prop::Items);
+}
+
+void Control::SetCellAlignment(int row, int col, int16_t a) {
+  CellAt(row, col).alignment = a;
+  Notify(Prop::Items);
+}
+
+int Control::columnWidth(int col) const {
+  if (col < 0 || col >= gridCols_) throw std::out_of_range("Subscript out of range: column of " + key());
+  return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void Control::SetColumnWidth(int col, int twips) {
+  if (col < 0 || col >= gridCols_) throw std::out_of_range("Subscript out of range: column of " + key());
+  colWidths_[static_cast<std::size_t>(col)] = twips;
+  Notify(Prop::Items);
+}
+
+bool Control::mergeRow(int row) const {
+  return row >= 0 && row < gridRows_ && mergeRows_[static_cast<std::size_t>(row)];
+}
+
+bool Control::mergeCol(int col) const {
+  return col >= 0 && col < gridCols_ && mergeCols_[static_cast<std::size_t>(col)];
+}
+
+void Control::SetMergeRow(int row, bool m) {
+  if (row < 0 || row >= gridRows_) throw std::out_of_range("Subscript out of range: row of " + key());
+  mergeRows_[static_cast<std::size_t>(row)] = m;
+  Notify(Prop::Items);
+}
+
+void Control::SetMergeCol(int col, bool m) {
+  if (col < 0 || col >= gridCols_) throw std::out_of_range("Subscript out of range: column of " + key());
+  mergeCols_[static_cast<std::size_t>(col)] = m;
+  Notify(Prop::Items);
+}
+
+std::vector<GridSpan> Control::GridSpans() const {
+  std::vector<GridSpan> spans;
+  // Cells already covered by a span across.
+  std::vector<bool> across(cells_.size(), false);
+  for (int r = 0; r < gridRows_; ++r) {
+    if (!mergeRow(r)) continue;
+    for (int c = 0; c < gridCols_;) {
+      int e = c + 1;
+      while (e < gridCols_ && cell(r, e).text == cell(r, c).text) ++e;
+      if (e - c > 1) {
+        spans.push_back({r, c, 1, e - c});
+        for (int k = c; k < e; ++k) across[static_cast<std::size_t>(r * gridCols_ + k)] = true;
+      }
+      c = e;
+    }
+  }
+  for (int c = 0; c < gridCols_; ++c) {
+    if (!mergeCol(c)) continue;
+    for (int r = 0; r < gridRows_;) {
+      auto free = [&](int row) { return !across[static_cast<std::size_t>(row * gridCols_ + c)]; };
+      if (!free(r)) {
+        ++r;
+        continue;
+      }
+      int e = r + 1;
+      while (e < gridRows_ && free(e) && cell(e, c).text == cell(r, c).text) ++e;
+      if (e - r > 1) spans.push_back({r, c, e - r, 1});
+      r = e;
+    }
+  }
+  return spans;
 }
 
 Canvas& Control::canvas() {

@@ -32,6 +32,7 @@ enum class ControlKind {
   CommandButton,
   Line,
   MenuItem,
+  Grid,
 };
 
 const char* ControlKindName(ControlKind k);
@@ -56,6 +57,22 @@ enum class Prop {
 enum MouseButton : int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
 class Form;
+
+// A grid's cell: its text and how it is shown.
+struct GridCell {
+  std::string text;
+  uint32_t backColour = 0xFFFFFFFF;  // 0xFFFFFFFF: the grid's own back colour
+  float fontSize = 0;                // points; 0: the grid's font
+  int16_t alignment = 2;             // 0 left, 1 right, 2 centre
+  bool operator==(const GridCell&) const = default;
+};
+inline constexpr uint32_t kNoCellColour = 0xFFFFFFFF;
+
+// A rectangle of grid cells shown as one: the merged neighbours of equal text.
+struct GridSpan {
+  int row = 0, col = 0, rows = 1, cols = 1;
+  bool operator==(const GridSpan&) const = default;
+};
 
 class Control {
  public:
@@ -123,7 +140,32 @@ class Control {
   int16_t borderStyle = 0;   // 0 none, 1 fixed single
   bool autoRedraw = true;
 
-  // Picture boxes draw on their canvas.
+  // Grids: rows and columns of text cells, the first fixedRows of them headings. Every change
+  // is announced as Prop::Items.
+  int gridRows() const { return gridRows_; }
+  int gridCols() const { return gridCols_; }
+  void SetGridSize(int rows, int cols);       // keeps the cells that stay inside
+  int fixedRows() const { return fixedRows_; }
+  void SetFixedRows(int n);
+  uint32_t fixedBackColour = 0xF0F0F0;        // back colour of the heading rows
+  const GridCell& cell(int row, int col) const;  // throws outside the grid
+  void SetCellText(int row, int col, const std::string& t);
+  void SetCellBackColour(int row, int col, uint32_t c);
+  void SetCellFontSize(int row, int col, float points);
+  void SetCellAlignment(int row, int col, int16_t a);
+  int columnWidth(int col) const;             // twips
+  void SetColumnWidth(int col, int twips);
+  // Merging: in a merged row, neighbours of equal text side by side are one cell; in a
+  // merged column, neighbours of equal text one above the other are.
+  bool mergeRow(int row) const;
+  bool mergeCol(int col) const;
+  void SetMergeRow(int row, bool m);
+  void SetMergeCol(int col, bool m);
+  // The merged rectangles of more than one cell, rows first: a row's run of equal texts is
+  // merged across; a column's run is merged down where its cells are not merged across.
+  std::vector<GridSpan> GridSpans() const;
+
+  // Picture boxes (and command buttons with a picture) draw on their canvas.
   Canvas& canvas();
   bool hasCanvas() const { return canvas_ != nullptr; }
 
@@ -159,6 +201,11 @@ class Control {
   bool value_ = false;
   bool checked_ = false;
   std::unique_ptr<Canvas> canvas_;
+  int gridRows_ = 0, gridCols_ = 0, fixedRows_ = 0;
+  std::vector<GridCell> cells_;               // row by row
+  std::vector<int> colWidths_;
+  std::vector<bool> mergeRows_, mergeCols_;
+  GridCell& CellAt(int row, int col);
 };
 
 // Observer of a form (the Qt binding): told of every property change made by code.
@@ -230,6 +277,8 @@ class Form {
 
   std::function<void()> onLoad;
   std::function<void()> onActivate;
+  // The mouse over the form's own background (not over a control), in twips.
+  std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseMove;
   std::function<void()> onResize;
   std::function<void()> onUnload;
 

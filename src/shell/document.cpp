@@ -167,7 +167,10 @@ FileStatus ReadDocument(shell::Program& p, const std::string& path) {
     case platform::FileResult::NotFound: return FileStatus::NotFound;
     case platform::FileResult::Failed: return FileStatus::Unreadable;
   }
+  return ReadDocumentText(p, std::move(text), path);
+}
 
+FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path) {
   // Read and check everything into staging first.
   Header h;
   std::vector<shell::Item> block;
@@ -207,13 +210,17 @@ FileStatus ReadDocument(shell::Program& p, const std::string& path) {
 }
 
 FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path) {
-  const shell::TypeRow* row = p.registry.Find(code);
   std::string text;
   switch (platform::ReadWholeFile(path, text)) {
     case platform::FileResult::Ok: break;
     case platform::FileResult::NotFound: return FileStatus::NotFound;
     case platform::FileResult::Failed: return FileStatus::Unreadable;
   }
+  return ReadLegacyText(p, code, std::move(text), path);
+}
+
+FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path) {
+  const shell::TypeRow* row = p.registry.Find(code);
   if (!row || !row->walkLegacy) return FileStatus::Unreadable;
 
   // The file holds millimetres: the unit choices go back to their defaults before it is read,

@@ -29,6 +29,10 @@ FileStatus ReadDocument(shell::Program& p, const std::string& path);
 // its file name. A type without a reader reads nothing and reports Unreadable.
 FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path);
 
+// The same readers on a file's text already in memory (path is what becomes the file name).
+FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path);
+FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path);
+
 // The document text of the current type, as WriteDocument writes it.
 std::string DocumentText(shell::Program& p);
 

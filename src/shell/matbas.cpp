@@ -1,16 +1,23 @@
 #include "shell/matbas.h"
 
+#include <cmath>
+
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace matbas {
 
 void LoadMaterials(shell::Program& p) {
-  shell::Materials& m = p.Materials;
-  m.LastIndex = -1;
+  p.Materials.LastIndex = -1;
   std::string text;
   if (platform::ReadWholeFile(p.Shell.DataFolder + kMaterialFile, text) != platform::FileResult::Ok)
     return;
+  ReadMaterials(p, std::move(text));
+}
+
+void ReadMaterials(shell::Program& p, std::string text) {
+  shell::Materials& m = p.Materials;
+  m.LastIndex = -1;
   platform::ItemReader r(std::move(text));
   while (m.LastIndex + 1 < shell::kMaxMaterials) {
     auto name = r.Item();
@@ -18,7 +25,9 @@ void LoadMaterials(shell::Program& p) {
     auto density = r.Item();
     auto k = static_cast<std::size_t>(m.LastIndex + 1);
     m.Name[k] = *name;
-    m.Density[k] = density ? static_cast<float>(platform::ReadFileNumber(*density)) : 0.0f;
+    double v = density ? platform::ReadFileNumber(*density) : 0.0;
+    // A density beyond single precision cannot be held: it reads as 0 like any non-number.
+    m.Density[k] = std::fabs(v) <= 3.4028234663852886e38 ? static_cast<float>(v) : 0.0f;
     ++m.LastIndex;
     if (!density) break;
   }

@@ -12,6 +12,8 @@ inline constexpr const char* kMaterialFile = "mat.dat";
 
 // Reads the list from the data folder; a missing or unreadable file leaves it empty.
 void LoadMaterials(shell::Program& p);
+// Reads the list from the text of a material list file.
+void ReadMaterials(shell::Program& p, std::string text);
 // Writes the list into the program folder; returns false (with the path) when it fails.
 bool SaveMaterials(shell::Program& p, std::string* path = nullptr);
 // The text of the material list file.

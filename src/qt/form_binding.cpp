@@ -1,0 +1,1178 @@
+#include "qt/form_binding.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/painter.h"
+
+namespace qtui {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Form;
+using platform::Prop;
+
+namespace {
+
+// A form's outer size less its client area, in twips: the frame the form model assumes
+// without a window system, kept here so that a window's client area is the same on the
+// screen and in the headless driver.
+constexpr int kFrameWidthTwips = 120;
+constexpr int kFrameHeightTwips = 570;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A label shows "&x" as "x" and "&&" as "&".
+QString StripMnemonic(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 == s.size()) break;
+      ++i;
+    }
+    out += s[i];
+  }
+  return Q(out);
+}
+
+Qt::Alignment Alignment(int16_t a) {
+  switch (a) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+int16_t ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return platform::kLeftButton;
+    case Qt::RightButton: return platform::kRightButton;
+    case Qt::MiddleButton: return platform::kMiddleButton;
+    default: return 0;
+  }
+}
+
+int16_t ButtonsOf(Qt::MouseButtons b) {
+  int16_t out = 0;
+  if (b & Qt::LeftButton) out |= platform::kLeftButton;
+  if (b & Qt::RightButton) out |= platform::kRightButton;
+  if (b & Qt::MiddleButton) out |= platform::kMiddleButton;
+  return out;
+}
+
+int16_t ShiftOf(Qt::KeyboardModifiers m) {
+  int16_t out = 0;
+  if (m & Qt::ShiftModifier) out |= 1;
+  if (m & Qt::ControlModifier) out |= 2;
+  if (m & Qt::AltModifier) out |= 4;
+  return out;
+}
+
+// Sets a value for the span of a scope and puts the old one back.
+class Flag {
+ public:
+  explicit Flag(bool& f) : f_(f), old_(f) { f_ = true; }
+  ~Flag() { f_ = old_; }
+
+ private:
+  bool& f_;
+  bool old_;
+};
+
+// A text box: tells the binding of the focus after the line edit has taken it, so that the
+// model's selection wins over the line edit's own.
+class TextBoxWidget : public QLineEdit {
+ public:
+  TextBoxWidget(FormBinding* b, Control* c, QWidget* parent) : QLineEdit(parent), b_(b), c_(c) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QLineEdit::focusInEvent(e);
+    b_->FocusEntered(*c_);
+  }
+
+ private:
+  FormBinding* b_;
+  Control* c_;
+};
+
+using Look = CanvasLook;
+
+Look LookOf(Control& c) {
+  if (!c.hasCanvas()) return {};
+  const platform::DisplayList& l = c.canvas().list();
+  return {&l, l.ops.size(), l.background, l.widthTwips, l.heightTwips};
+}
+
+// A picture box: replays the control's canvas and reports the mouse.
+class PictureWidget : public QFrame {
+ public:
+  PictureWidget(FormBinding* b, Control* c, QWidget* parent, double dpiX, double dpiY)
+      : QFrame(parent), b_(b), c_(c), dpiX_(dpiX), dpiY_(dpiY) {
+    setMouseTracking(true);
+  }
+  bool painting = false;
+
+  // True when the canvas changed since it was last painted (as far as can be seen).
+  bool Changed() const { return LookOf(*c_) != painted_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    painted_ = LookOf(*c_);
+    QFrame::paintEvent(e);
+    if (!c_->autoRedraw && c_->onPaint) {
+      Flag f(painting);
+      c_->onPaint();
+    }
+    QPainter p(this);
+    QRect r = contentsRect();
+    p.setClipRect(r);
+    uint32_t bg = c_->hasCanvas() ? c_->canvas().background() : c_->backColour();
+    p.fillRect(r, ToQColor(bg));
+    if (c_->hasCanvas()) {
+      const platform::DisplayList& list = c_->canvas().list();
+      QRectF target = NaturalRect(list, dpiX_, dpiY_).translated(r.topLeft());
+      Replay(p, list, target, false);
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 0, e, Local(e)); }
+  void mouseMoveEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 1, e, Local(e)); }
+  void mouseReleaseEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 2, e, Local(e)); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 3, e, Local(e)); }
+
+ private:
+  QPoint Local(QMouseEvent* e) const {
+    return e->position().toPoint() - contentsRect().topLeft();
+  }
+  FormBinding* b_;
+  Control* c_;
+  double dpiX_, dpiY_;
+  Look painted_;
+};
+
+// A line control: a thin line painted between two points of its container.
+class LineWidget : public QWidget {
+ public:
+  explicit LineWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  QPoint a, b;
+  QColor colour = Qt::black;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(colour, 1));
+    p.drawLine(a, b);
+  }
+};
+
+bool IsInput(ControlKind k) {
+  return k == ControlKind::TextBox || k == ControlKind::ComboBox || k == ControlKind::ListBox ||
+         k == ControlKind::Grid;
+}
+
+// A canvas drawn at its own size into a pixmap (a command button's picture).
+QPixmap CanvasPixmap(Control& c, double dpiX, double dpiY) {
+  const platform::DisplayList& list = c.canvas().list();
+  QRectF r = NaturalRect(list, dpiX, dpiY);
+  QPixmap pm(std::max(1, static_cast<int>(std::lround(r.width()))),
+             std::max(1, static_cast<int>(std::lround(r.height()))));
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  Replay(p, list, QRectF(QPointF(0, 0), QSizeF(pm.size())));
+  return pm;
+}
+
+// Mirrors a grid's cells, column widths and merged spans into a table, changing only what
+// differs (every cell change is announced on its own).
+void SyncGrid(QTableWidget* t, Control& c, double dpiX) {
+  const int rows = c.gridRows(), cols = c.gridCols();
+  if (t->rowCount() != rows) t->setRowCount(rows);
+  if (t->columnCount() != cols) t->setColumnCount(cols);
+  const QColor gridBack = ToQColor(c.backColour());
+  const QColor fixedBack = ToQColor(c.fixedBackColour);
+  const QFont gridFont = ToQFont(c.font());
+  for (int col = 0; col < cols; ++col) {
+    int tw = c.columnWidth(col);
+    int px = tw > 0 ? static_cast<int>(std::lround(tw * dpiX / 1440.0))
+                    : t->horizontalHeader()->defaultSectionSize();
+    if (t->columnWidth(col) != px) t->setColumnWidth(col, px);
+  }
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < cols; ++col) {
+      const platform::GridCell& cell = c.cell(row, col);
+      QTableWidgetItem* item = t->item(row, col);
+      if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled);
+        t->setItem(row, col, item);
+      }
+      QString text = Q(cell.text);
+      if (item->text() != text) item->setText(text);
+      QColor back = cell.backColour != platform::kNoCellColour ? ToQColor(cell.backColour)
+                    : row < c.fixedRows()                      ? fixedBack
+                                                               : gridBack;
+      if (item->background().color() != back) item->setBackground(back);
+      QFont font = gridFont;
+      if (cell.fontSize > 0) font.setPointSizeF(cell.fontSize);
+      if (item->font() != font) item->setFont(font);
+      Qt::Alignment align = Alignment(cell.alignment) | Qt::AlignVCenter;
+      if (item->textAlignment() != static_cast<int>(align)) item->setTextAlignment(align);
+    }
+  }
+  t->clearSpans();
+  for (const platform::GridSpan& span : c.GridSpans())
+    t->setSpan(span.row, span.col, span.rows, span.cols);
+}
+
+bool TakesFocus(ControlKind k) {
+  switch (k) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::CommandButton:
+    case ControlKind::PictureBox:
+    case ControlKind::Grid:
+      return true;
+    default:
+      return false;
+  }
+}
+
+double ScreenDpi(bool x) {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return 96.0;
+  return x ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY();
+}
+
+}  // namespace
+
+QColor ToQColor(uint32_t c) {
+  if (c & 0x80000000u) {
+    // System colours by index, as the program's older windows name them.
+    QPalette pal = QApplication::palette();
+    switch (c & 0xFF) {
+      case 5: return pal.color(QPalette::Base);          // window background
+      case 8: return pal.color(QPalette::Text);          // window text
+      case 13: return pal.color(QPalette::Highlight);
+      case 14: return pal.color(QPalette::HighlightedText);
+      case 18: return pal.color(QPalette::ButtonText);
+      case 17: return pal.color(QPalette::PlaceholderText);  // grey text
+      case 15:
+      default: return pal.color(QPalette::Button);       // button face
+    }
+  }
+  return QColor(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c));
+}
+
+QFont ToQFont(const platform::Font& f) {
+  QFont q(Q(f.name));
+  if (f.size > 0) q.setPointSizeF(f.size);
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  return q;
+}
+
+// ---------------------------------------------------------------------------------------
+
+FormBinding::FormBinding(Form& form, platform::FormSet* set, double dpiX, double dpiY)
+    : form_(form),
+      set_(set),
+      dpiX_(dpiX > 0 ? dpiX : ScreenDpi(true)),
+      dpiY_(dpiY > 0 ? dpiY : ScreenDpi(false)) {
+  Build();
+}
+
+FormBinding::~FormBinding() {
+  if (form_.observer() == this) form_.SetObserver(nullptr);
+  if (window_) {
+    window_->removeEventFilter(this);
+    delete window_.data();
+  }
+}
+
+QWidget* FormBinding::window() const { return window_.data(); }
+QWidget* FormBinding::client() const { return client_; }
+QMenuBar* FormBinding::menuBar() const { return menuBar_; }
+
+QWidget* FormBinding::widget(const std::string& key) const {
+  Control* c = form_.Find(key);
+  if (!c) return nullptr;
+  auto it = widgets_.find(c);
+  return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QAction* FormBinding::action(const std::string& key) const {
+  Control* c = form_.Find(key);
+  if (!c) return nullptr;
+  auto it = actions_.find(c);
+  return it == actions_.end() ? nullptr : it->second.data();
+}
+
+int FormBinding::ToPxX(double twips) const { return static_cast<int>(std::lround(twips * dpiX_ / 1440.0)); }
+int FormBinding::ToPxY(double twips) const { return static_cast<int>(std::lround(twips * dpiY_ / 1440.0)); }
+double FormBinding::ToTwipsX(double px) const { return px * 1440.0 / dpiX_; }
+double FormBinding::ToTwipsY(double px) const { return px * 1440.0 / dpiY_; }
+
+void FormBinding::RefreshPictures(bool changedOnly) {
+  for (auto& [c, w] : widgets_) {
+    if (!w || !w->isVisible()) continue;
+    if (c->kind() == ControlKind::PictureBox) {
+      auto* p = static_cast<PictureWidget*>(w.data());
+      if (!changedOnly || p->Changed()) p->update();
+    } else if (c->kind() == ControlKind::CommandButton && c->hasCanvas()) {
+      if (buttonLooks_[c] != LookOf(*c)) Apply(*c, Prop::Picture);
+    }
+  }
+}
+
+template <class F>
+void FormBinding::Write(F f) {
+  Flag w(writing_);
+  f();
+}
+
+void FormBinding::Build() {
+  window_ = new QWidget(nullptr);
+  window_->setAttribute(Qt::WA_DeleteOnClose, false);
+  layout_ = new QVBoxLayout(window_);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  menuBar_ = new QMenuBar(window_);
+  menuBar_->setVisible(false);
+  layout_->setMenuBar(menuBar_);
+  client_ = new QWidget(window_);
+  client_->setAutoFillBackground(true);
+  layout_->addWidget(client_);
+  window_->installEventFilter(this);
+  client_->installEventFilter(this);
+  // Drawing on a canvas is not announced: pictures are repainted after every event the
+  // binding raises, and looked at a few times a second for drawing done at other times.
+  auto* timer = new QTimer(this);
+  timer->setInterval(100);
+  connect(timer, &QTimer::timeout, this, [this] {
+    if (window_ && window_->isVisible()) RefreshPictures(true);
+  });
+  timer->start();
+
+  ApplyWindowFlags(nullptr);
+  {
+    Flag a(applying_);
+    window_->setWindowTitle(Q(form_.caption()));
+  }
+  for (auto& c : form_.controls())
+    if (c->kind() != ControlKind::MenuItem) BuildControl(*c);
+  BuildMenus();
+  ApplyTabOrder();
+  FormChanged(form_, Prop::Colours);
+  ApplyFormGeometry();
+  form_.SetObserver(this);
+  if (form_.visible()) ApplyFormVisible();
+}
+
+QWidget* FormBinding::ContainerFor(const Control& c) {
+  if (c.parent.empty()) return client_;
+  Control* p = form_.Find(c.parent);
+  if (!p || p == &c) return client_;
+  if (p->kind() != ControlKind::Frame && p->kind() != ControlKind::PictureBox) return client_;
+  auto it = widgets_.find(p);
+  if (it != widgets_.end() && it->second) return it->second;
+  QWidget* w = BuildControl(*p);
+  return w ? w : client_;
+}
+
+QWidget* FormBinding::BuildControl(Control& c) {
+  if (c.kind() == ControlKind::MenuItem) return nullptr;
+  auto found = widgets_.find(&c);
+  if (found != widgets_.end() && found->second) return found->second;
+  widgets_[&c] = nullptr;  // marks the control as being built (a cycle of containers stops here)
+  QWidget* parent = ContainerFor(c);
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case ControlKind::TextBox: w = new TextBoxWidget(this, &c, parent); break;
+    case ControlKind::Label: {
+      auto* l = new QLabel(parent);
+      l->setTextFormat(Qt::PlainText);
+      l->setWordWrap(true);
+      w = l;
+      break;
+    }
+    case ControlKind::ComboBox: w = new QComboBox(parent); break;
+    case ControlKind::ListBox: w = new QListWidget(parent); break;
+    case ControlKind::OptionButton: w = new QRadioButton(parent); break;
+    case ControlKind::CheckBox: w = new QCheckBox(parent); break;
+    case ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ControlKind::PictureBox: w = new PictureWidget(this, &c, parent, dpiX_, dpiY_); break;
+    case ControlKind::CommandButton: w = new QPushButton(parent); break;
+    case ControlKind::Line: w = new LineWidget(parent); break;
+    case ControlKind::Grid: {
+      auto* t = new QTableWidget(parent);
+      t->horizontalHeader()->hide();
+      t->verticalHeader()->hide();
+      t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      t->setSelectionMode(QAbstractItemView::NoSelection);
+      t->verticalHeader()->setDefaultSectionSize(ToPxY(240));
+      t->horizontalHeader()->setDefaultSectionSize(ToPxX(960));
+      w = t;
+      break;
+    }
+    case ControlKind::MenuItem: break;
+  }
+  if (!w) return nullptr;
+  w->setObjectName(Q(c.key()));
+  widgets_[&c] = w;
+  byWidget_[w] = &c;
+  if (c.kind() != ControlKind::Line) w->installEventFilter(this);
+  ConnectSignals(c, w);
+  ApplyAll(c);
+  if (c.kind() == ControlKind::Line) w->lower();
+  return w;
+}
+
+void FormBinding::ConnectSignals(Control& c, QWidget* w) {
+  Control* cp = &c;
+  switch (c.kind()) {
+    case ControlKind::TextBox: {
+      auto* e = static_cast<QLineEdit*>(w);
+      connect(e, &QLineEdit::textEdited, this, [this, cp](const QString& s) {
+        if (applying_) return;
+        Write([&] { cp->SetText(s.toStdString()); });
+        if (cp->onChange) cp->onChange();
+        RefreshPictures();
+      });
+      auto selection = [this, cp, e] {
+        if (applying_) return;
+        int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        int length = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
+        if (start == cp->selStart() && length == cp->selLength()) return;
+        Write([&] { cp->SetSelection(start, length); });
+      };
+      connect(e, &QLineEdit::selectionChanged, this, selection);
+      connect(e, &QLineEdit::cursorPositionChanged, this, selection);
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto* b = static_cast<QComboBox*>(w);
+      connect(b, &QComboBox::activated, this, [this, cp](int i) {
+        if (applying_) return;
+        Write([&] { cp->SetListIndex(i); });
+        if (cp->onClick) cp->onClick();
+        RefreshPictures();
+      });
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* l = static_cast<QListWidget*>(w);
+      connect(l, &QListWidget::currentRowChanged, this, [this, cp](int row) {
+        if (applying_ || row == cp->listIndex()) return;
+        Write([&] { cp->SetListIndex(row); });
+        if (cp->onClick) cp->onClick();
+        RefreshPictures();
+      });
+      connect(l, &QListWidget::itemDoubleClicked, this, [this, cp](QListWidgetItem*) {
+        if (cp->onDblClick) cp->onDblClick();
+      });
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto* r = static_cast<QRadioButton*>(w);
+      connect(r, &QRadioButton::clicked, this, [this, cp](bool) {
+        if (applying_) return;
+        if (cp->value()) {
+          if (cp->onClick) cp->onClick();
+        } else {
+          // The model clears the other options of the container and raises the Click.
+          form_.SetOptionValue(*cp, true);
+        }
+        RefreshPictures();
+      });
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* x = static_cast<QCheckBox*>(w);
+      connect(x, &QCheckBox::clicked, this, [this, cp](bool on) {
+        if (applying_) return;
+        Write([&] { cp->SetValueSilently(on); });
+        if (cp->onClick) cp->onClick();
+        RefreshPictures();
+      });
+      break;
+    }
+    case ControlKind::Grid: {
+      auto* t = static_cast<QTableWidget*>(w);
+      connect(t, &QTableWidget::cellClicked, this, [this, cp](int, int) {
+        if (applying_) return;
+        if (cp->onClick) cp->onClick();
+        RefreshPictures();
+      });
+      connect(t, &QTableWidget::cellDoubleClicked, this, [cp](int, int) {
+        if (cp->onDblClick) cp->onDblClick();
+      });
+      break;
+    }
+    case ControlKind::CommandButton: {
+      auto* b = static_cast<QPushButton*>(w);
+      connect(b, &QPushButton::clicked, this, [this, cp] {
+        if (applying_) return;
+        if (cp->onClick) cp->onClick();
+        RefreshPictures();
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void FormBinding::ApplyAll(Control& c) {
+  for (Prop p : {Prop::Geometry, Prop::Colours, Prop::Font, Prop::Items, Prop::Text,
+                 Prop::ListIndex, Prop::Value, Prop::Enabled, Prop::Selection, Prop::Picture,
+                 Prop::Visible})
+    Apply(c, p);
+}
+
+void FormBinding::Apply(Control& c, Prop p) {
+  if (c.kind() == ControlKind::MenuItem) {
+    ApplyMenu(c, p);
+    return;
+  }
+  auto it = widgets_.find(&c);
+  if (it == widgets_.end() || !it->second) return;
+  QWidget* w = it->second;
+  Flag a(applying_);
+  const ControlKind k = c.kind();
+
+  switch (p) {
+    case Prop::Text: {
+      switch (k) {
+        case ControlKind::TextBox: {
+          auto* e = static_cast<QLineEdit*>(w);
+          if (e->text() != Q(c.text())) e->setText(Q(c.text()));
+          break;
+        }
+        case ControlKind::Label: static_cast<QLabel*>(w)->setText(StripMnemonic(c.text())); break;
+        case ControlKind::ComboBox: Apply(c, Prop::ListIndex); break;
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+        case ControlKind::CommandButton:
+          static_cast<QAbstractButton*>(w)->setText(Q(c.text()));
+          break;
+        case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(Q(c.text())); break;
+        default: break;
+      }
+      break;
+    }
+    case Prop::Geometry: {
+      if (k == ControlKind::Line) {
+        auto* l = static_cast<LineWidget*>(w);
+        int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        if (x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0) {
+          x1 = c.left();
+          y1 = c.top();
+          x2 = c.left() + c.width();
+          y2 = c.top() + c.height();
+        }
+        QPoint a(ToPxX(x1), ToPxY(y1)), b(ToPxX(x2), ToPxY(y2));
+        QRect box = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+        l->setGeometry(box);
+        l->a = a - box.topLeft();
+        l->b = b - box.topLeft();
+        l->update();
+        break;
+      }
+      int x = ToPxX(c.left()), y = ToPxY(c.top());
+      int r = ToPxX(c.left() + c.width()), b = ToPxY(c.top() + c.height());
+      w->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
+      // Settings that belong to the declaration and are not announced on their own.
+      if (k == ControlKind::Label) {
+        auto* l = static_cast<QLabel*>(w);
+        l->setAlignment(Alignment(c.alignment) | Qt::AlignTop);
+        l->setFrameStyle(c.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+      } else if (k == ControlKind::TextBox) {
+        static_cast<QLineEdit*>(w)->setAlignment(Alignment(c.alignment) | Qt::AlignVCenter);
+      } else if (k == ControlKind::PictureBox) {
+        static_cast<QFrame*>(w)->setFrameStyle(c.borderStyle ? QFrame::Panel | QFrame::Sunken
+                                                             : QFrame::NoFrame);
+      }
+      if (TakesFocus(k)) w->setFocusPolicy(c.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+      else w->setFocusPolicy(Qt::NoFocus);
+      break;
+    }
+    case Prop::Colours: {
+      QPalette pal = w->palette();
+      QColor fore = ToQColor(c.foreColour()), back = ToQColor(c.backColour());
+      if (k == ControlKind::Line) {
+        static_cast<LineWidget*>(w)->colour = fore;
+        w->update();
+        break;
+      }
+      if (IsInput(k)) {
+        pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::Base, back);
+        if (k == ControlKind::Grid) Apply(c, Prop::Items);  // cells of the grid's colour
+        if (k == ControlKind::ComboBox) {
+          pal.setColor(QPalette::ButtonText, fore);
+          pal.setColor(QPalette::Button, back);
+        }
+      } else if (k == ControlKind::CommandButton) {
+        pal.setColor(QPalette::ButtonText, fore);
+      } else if (k == ControlKind::PictureBox) {
+        pal.setColor(QPalette::WindowText, fore);
+        w->update();
+      } else {
+        // Labels, options, check boxes and frames (a frame's fore colour is its caption's).
+        pal.setColor(QPalette::WindowText, fore);
+        if (k == ControlKind::Frame) pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::Window, back);
+        w->setAutoFillBackground(true);
+      }
+      w->setPalette(pal);
+      break;
+    }
+    case Prop::Font:
+      if (k != ControlKind::Line) w->setFont(ToQFont(c.font()));
+      break;
+    case Prop::Visible:
+      w->setVisible(c.visible());
+      break;
+    case Prop::Enabled:
+      w->setEnabled(c.enabled());
+      break;
+    case Prop::Selection:
+      if (k == ControlKind::TextBox) {
+        auto* e = static_cast<QLineEdit*>(w);
+        int n = static_cast<int>(e->text().size());
+        int start = std::clamp(c.selStart(), 0, n);
+        int length = std::clamp(c.selLength(), 0, n - start);
+        if (length > 0)
+          e->setSelection(start, length);
+        else
+          e->setCursorPosition(start);
+      }
+      break;
+    case Prop::Items: {
+      QStringList items;
+      for (const auto& s : c.items()) items << Q(s);
+      if (k == ControlKind::ComboBox) {
+        auto* b = static_cast<QComboBox*>(w);
+        b->clear();
+        b->addItems(items);
+        Apply(c, Prop::ListIndex);
+      } else if (k == ControlKind::ListBox) {
+        auto* l = static_cast<QListWidget*>(w);
+        l->clear();
+        l->addItems(items);
+        Apply(c, Prop::ListIndex);
+      } else if (k == ControlKind::Grid) {
+        SyncGrid(static_cast<QTableWidget*>(w), c, dpiX_);
+      }
+      break;
+    }
+    case Prop::ListIndex: {
+      if (k == ControlKind::ComboBox) {
+        auto* b = static_cast<QComboBox*>(w);
+        int i = c.listIndex();
+        if (i < 0 || i >= b->count() || b->itemText(i) != Q(c.text())) i = b->findText(Q(c.text()));
+        if (i < 0 && c.listIndex() >= 0 && c.listIndex() < b->count()) i = c.listIndex();
+        b->setCurrentIndex(i);
+        // A text that is no item still shows.
+        b->setPlaceholderText(i < 0 ? Q(c.text()) : QString());
+      } else if (k == ControlKind::ListBox) {
+        auto* l = static_cast<QListWidget*>(w);
+        int i = c.listIndex();
+        if (i >= l->count()) i = -1;
+        if (l->currentRow() != i) l->setCurrentRow(i);
+        if (i < 0) l->clearSelection();
+      }
+      break;
+    }
+    case Prop::Value: {
+      if (k == ControlKind::OptionButton) {
+        auto* r = static_cast<QRadioButton*>(w);
+        if (r->isChecked() != c.value()) {
+          // An exclusive option cannot be cleared directly.
+          r->setAutoExclusive(false);
+          r->setChecked(c.value());
+          r->setAutoExclusive(true);
+        }
+      } else if (k == ControlKind::CheckBox) {
+        static_cast<QCheckBox*>(w)->setChecked(c.value());
+      }
+      break;
+    }
+    case Prop::Focus: {
+      if (form_.focus() != &c || w->hasFocus()) break;
+      if (inFocusEvent_) {
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, this, [this, target, cp = &c] {
+          if (target && form_.focus() == cp) target->setFocus(Qt::OtherFocusReason);
+        });
+      } else {
+        w->setFocus(Qt::OtherFocusReason);
+      }
+      break;
+    }
+    case Prop::Picture: {
+      if (k == ControlKind::PictureBox && static_cast<PictureWidget*>(w)->painting) break;
+      if (k == ControlKind::CommandButton && c.hasCanvas()) {
+        auto* b = static_cast<QPushButton*>(w);
+        QPixmap pm = CanvasPixmap(c, dpiX_, dpiY_);
+        b->setIcon(QIcon(pm));
+        b->setIconSize(pm.size());
+        buttonLooks_[&c] = LookOf(c);
+      }
+      w->update();
+      break;
+    }
+    case Prop::Checked:
+      break;
+  }
+}
+
+// --- menus ------------------------------------------------------------------------------
+
+void FormBinding::BuildMenus() {
+  Flag a(applying_);
+  for (auto it = menuObjects_.rbegin(); it != menuObjects_.rend(); ++it) delete *it;
+  menuObjects_.clear();
+  actions_.clear();
+  menuBar_->clear();
+
+  std::vector<Control*> items;
+  for (auto& c : form_.controls())
+    if (c->kind() == ControlKind::MenuItem) items.push_back(c.get());
+  std::map<std::string, QMenu*> menus;
+  auto hasChildren = [&](const Control& m) {
+    return std::any_of(items.begin(), items.end(),
+                       [&](Control* c) { return c->menuParent == m.key(); });
+  };
+  // Parents come before their items in a declaration; a parent declared later is waited for.
+  std::vector<Control*> pending = items;
+  bool progress = true;
+  while (!pending.empty() && progress) {
+    progress = false;
+    std::vector<Control*> later;
+    for (Control* c : pending) {
+      QMenu* parentMenu = nullptr;
+      if (!c->menuParent.empty()) {
+        auto pm = menus.find(c->menuParent);
+        if (pm == menus.end()) {
+          if (form_.Find(c->menuParent)) later.push_back(c);
+          continue;  // an unknown parent: the item is left out
+        }
+        parentMenu = pm->second;
+      }
+      QWidget* owner = parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar_;
+      QAction* act = nullptr;
+      if (hasChildren(*c)) {
+        auto* m = new QMenu(Q(c->text()), owner);
+        menuObjects_.push_back(m);
+        menus[c->key()] = m;
+        act = m->menuAction();
+        connect(m, &QMenu::aboutToShow, this, [c] {
+          if (c->onClick) c->onClick();
+        });
+      } else {
+        act = new QAction(Q(c->text()), owner);
+        menuObjects_.push_back(act);
+        if (c->text() == "-") act->setSeparator(true);
+        connect(act, &QAction::triggered, this, [this, c] { MenuTriggered(*c); });
+      }
+      if (parentMenu)
+        parentMenu->addAction(act);
+      else
+        menuBar_->addAction(act);
+      actions_[c] = act;
+      ApplyMenu(*c, Prop::Text);
+      progress = true;
+    }
+    pending = std::move(later);
+  }
+  menuBar_->setVisible(!actions_.empty());
+}
+
+void FormBinding::ApplyMenu(Control& c, Prop) {
+  auto it = actions_.find(&c);
+  if (it == actions_.end() || !it->second) return;
+  QAction* act = it->second;
+  Flag a(applying_);
+  if (!act->isSeparator()) act->setText(Q(c.text()));
+  act->setVisible(c.visible());
+  act->setEnabled(c.enabled());
+  if (!act->menu()) {
+    if (c.checked()) act->setCheckable(true);
+    if (act->isCheckable()) act->setChecked(c.checked());
+    QKeySequence keys(Q(c.shortcut));
+    if (act->shortcut() != keys) act->setShortcut(keys);
+  }
+}
+
+void FormBinding::MenuTriggered(Control& c) {
+  if (applying_) return;
+  if (c.onClick) c.onClick();
+  ApplyMenu(c, Prop::Checked);
+  RefreshPictures();  // a checkable action toggles itself: the model decides
+}
+
+// --- form -------------------------------------------------------------------------------
+
+void FormBinding::ApplyWindowFlags(QWidget* parent) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form_.border == platform::BorderStyle::Sizable)
+    flags |= Qt::WindowMinMaxButtonsHint;
+  else if (form_.border == platform::BorderStyle::Dialog)
+    flags = (flags & ~Qt::Window) | Qt::Dialog;
+  if (window_->parentWidget() != parent || window_->windowFlags() != flags) {
+    bool shown = window_->isVisible();
+    window_->setParent(parent, flags);
+    if (shown) window_->show();
+  }
+  layout_->setSizeConstraint(form_.border == platform::BorderStyle::Sizable
+                                 ? QLayout::SetDefaultConstraint
+                                 : QLayout::SetFixedSize);
+}
+
+void FormBinding::AttachOwner(QWidget* owner) {
+  if (owner == window_) owner = nullptr;
+  ApplyWindowFlags(owner);
+}
+
+void FormBinding::ApplyFormGeometry() {
+  Flag a(applying_);
+  int cw = std::max(0, form_.width() - kFrameWidthTwips);
+  int ch = std::max(0, form_.height() - kFrameHeightTwips);
+  QSize px(std::max(1, ToPxX(cw)), std::max(1, ToPxY(ch)));
+  lastClient_ = px;
+  if (form_.border == platform::BorderStyle::Sizable) {
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    int menu = menuBar_->isVisibleTo(window_) ? menuBar_->sizeHint().height() : 0;
+    client_->resize(px);
+    window_->resize(px.width(), px.height() + menu);
+  } else {
+    client_->setFixedSize(px);
+    window_->adjustSize();
+  }
+  window_->move(ToPxX(form_.left()), ToPxY(form_.top()));
+  // The window system tells the form its client area.
+  form_.SetClientSize(static_cast<int>(std::lround(ToTwipsX(px.width()))),
+                      static_cast<int>(std::lround(ToTwipsY(px.height()))));
+}
+
+void FormBinding::ApplyFormVisible() {
+  if (form_.visible()) {
+    AddNewControls();
+    // The declaration may have changed settings that are not announced: apply them again.
+    for (auto& c : form_.controls()) {
+      if (c->kind() == ControlKind::MenuItem) continue;
+      auto it = widgets_.find(c.get());
+      if (it != widgets_.end() && it->second && it->second->parentWidget() != ContainerFor(*c)) {
+        Flag a(applying_);
+        it->second->setParent(ContainerFor(*c));
+      }
+      ApplyAll(*c);
+    }
+    BuildMenus();
+    ApplyTabOrder();
+    AttachOwner(findOwner && !form_.owner.empty() ? findOwner(form_.owner) : nullptr);
+    FormChanged(form_, Prop::Colours);
+    ApplyFormGeometry();
+    {
+      Flag a(applying_);
+      window_->setWindowModality(form_.modal ? Qt::ApplicationModal : Qt::NonModal);
+      window_->show();
+      window_->raise();
+      window_->activateWindow();
+    }
+    if (Control* f = form_.focus()) Apply(*f, Prop::Focus);
+  } else if (window_->isVisible()) {
+    {
+      Flag a(applying_);
+      window_->hide();
+    }
+    if (onHidden) onHidden();
+  }
+}
+
+void FormBinding::ApplyTabOrder() {
+  std::vector<Control*> order;
+  for (auto& c : form_.controls()) {
+    auto it = widgets_.find(c.get());
+    if (it != widgets_.end() && it->second && TakesFocus(c->kind()) && c->tabStop)
+      order.push_back(c.get());
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->tabIndex < b->tabIndex; });
+  for (size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(widgets_[order[i - 1]], widgets_[order[i]]);
+}
+
+void FormBinding::AddNewControls() {
+  newControlsPending_ = false;
+  bool added = false, menus = false;
+  for (auto& c : form_.controls()) {
+    if (c->kind() == ControlKind::MenuItem) {
+      if (!actions_.count(c.get())) menus = true;
+      continue;
+    }
+    if (!widgets_.count(c.get())) {
+      BuildControl(*c);
+      added = true;
+    }
+  }
+  if (menus) BuildMenus();
+  if (added) ApplyTabOrder();
+}
+
+void FormBinding::ScheduleNewControls() {
+  if (newControlsPending_) return;
+  newControlsPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (newControlsPending_) AddNewControls();
+  });
+}
+
+void FormBinding::ControlChanged(Control& c, Prop p) {
+  if (writing_) return;
+  bool known = c.kind() == ControlKind::MenuItem ? actions_.count(&c) > 0 : widgets_.count(&c) > 0;
+  if (!known) {
+    // A control declared after the binding: built once its declaration is complete.
+    ScheduleNewControls();
+    return;
+  }
+  Apply(c, p);
+}
+
+void FormBinding::FormChanged(Form&, Prop p) {
+  if (writing_) return;
+  switch (p) {
+    case Prop::Text: {
+      Flag a(applying_);
+      window_->setWindowTitle(Q(form_.caption()));
+      break;
+    }
+    case Prop::Geometry: ApplyFormGeometry(); break;
+    case Prop::Colours: {
+      Flag a(applying_);
+      QPalette pal = client_->palette();
+      pal.setColor(QPalette::Window, ToQColor(form_.backColour));
+      client_->setPalette(pal);
+      break;
+    }
+    case Prop::Visible: ApplyFormVisible(); break;
+    case Prop::Focus:
+      if (Control* f = form_.focus()) Apply(*f, Prop::Focus);
+      break;
+    default: break;
+  }
+}
+
+// --- events from Qt -----------------------------------------------------------------------
+
+void FormBinding::WindowActivated() {
+  if (set_ && set_->active == &form_) return;
+  form_.RaiseActivate();
+  RefreshPictures();
+}
+
+void FormBinding::ClientResized(QSize size) {
+  if (applying_ || size == lastClient_ || !size.isValid()) return;
+  lastClient_ = size;
+  int cw = static_cast<int>(std::lround(ToTwipsX(size.width())));
+  int ch = static_cast<int>(std::lround(ToTwipsY(size.height())));
+  Write([&] {
+    form_.Move(form_.left(), form_.top(), cw + kFrameWidthTwips, ch + kFrameHeightTwips);
+    form_.SetClientSize(cw, ch);
+  });
+  form_.RaiseResize();
+  RefreshPictures();
+}
+
+void FormBinding::WindowCloseRequested() {
+  form_.Unload();
+  // The model decides: a form still shown after its unload stays.
+  if (!form_.visible()) ApplyFormVisible();
+}
+
+void FormBinding::FocusEntered(Control& c) {
+  Flag f(inFocusEvent_);
+  if (form_.focus() != &c) {
+    form_.SetFocus(c);
+    RefreshPictures();
+  }
+  if (c.kind() == ControlKind::TextBox && form_.focus() == &c) Apply(c, Prop::Selection);
+}
+
+bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
+  if (resending_ || !c.onKeyPress) return false;
+  int16_t key = 0;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    key = 13;
+  } else if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+    return false;
+  } else {
+    QString t = e->text();
+    if (t.isEmpty()) return false;
+    char16_t u = t.at(0).unicode();
+    key = u <= 0x7FFF ? static_cast<int16_t>(u) : static_cast<int16_t>('?');
+  }
+  const int16_t typed = key;
+  c.onKeyPress(key);
+  RefreshPictures();
+  if (key == 0) return true;  // swallowed
+  if (key == typed) return false;
+  // The handler changed the key: deliver the new character instead.
+  QString text(QChar(static_cast<char16_t>(key)));
+  int code = key == 13 ? Qt::Key_Return : (key == 8 ? Qt::Key_Backspace : 0);
+  QKeyEvent replaced(QEvent::KeyPress, code, Qt::NoModifier, text);
+  {
+    Flag r(resending_);
+    QApplication::sendEvent(w, &replaced);
+  }
+  return true;
+}
+
+void FormBinding::PictureMouse(Control& c, int what, QMouseEvent* e, QPoint pos) {
+  double tx = ToTwipsX(pos.x()), ty = ToTwipsY(pos.y());
+  float x = static_cast<float>(tx), y = static_cast<float>(ty);
+  if (c.hasCanvas()) {
+    x = static_cast<float>(c.canvas().UserX(tx));
+    y = static_cast<float>(c.canvas().UserY(ty));
+  }
+  int16_t shift = ShiftOf(e->modifiers());
+  switch (what) {
+    case 0:
+      if (c.onMouseDown) c.onMouseDown(ButtonOf(e->button()), shift, x, y);
+      break;
+    case 1:
+      if (c.onMouseMove) c.onMouseMove(ButtonsOf(e->buttons()), shift, x, y);
+      break;
+    case 2:
+      if (c.onMouseUp) c.onMouseUp(ButtonOf(e->button()), shift, x, y);
+      if (e->button() == Qt::LeftButton && c.onClick) c.onClick();
+      break;
+    case 3:
+      if (c.onDblClick) c.onDblClick();
+      break;
+  }
+  RefreshPictures();
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    switch (event->type()) {
+      case QEvent::WindowActivate: WindowActivated(); break;
+      case QEvent::Close:
+        event->ignore();
+        WindowCloseRequested();
+        return true;
+      default: break;
+    }
+    return false;
+  }
+  if (watched == client_) {
+    if (event->type() == QEvent::Resize)
+      ClientResized(static_cast<QResizeEvent*>(event)->size());
+    return false;
+  }
+  auto it = byWidget_.find(watched);
+  if (it == byWidget_.end()) return false;
+  Control& c = *it->second;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (c.kind() != ControlKind::TextBox) FocusEntered(c);
+      break;
+    case QEvent::KeyPress:
+      return KeyPressed(c, static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonRelease:
+      if (c.kind() == ControlKind::Label &&
+          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (c.onClick) c.onClick();
+        RefreshPictures();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (c.kind() == ControlKind::Label) {
+        if (c.onDblClick) c.onDblClick();
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------
+
+FormSetBinding::FormSetBinding(platform::FormSet& set, double dpiX, double dpiY)
+    : set_(set), dpiX_(dpiX), dpiY_(dpiY) {
+  for (auto& f : set.forms()) Bind(*f);
+  previousHook_ = set.onCreate;
+  set.onCreate = [this](Form& f) {
+    if (previousHook_) previousHook_(f);
+    Bind(f);
+  };
+}
+
+FormSetBinding::~FormSetBinding() {
+  set_.onCreate = previousHook_;
+  bindings_.clear();
+}
+
+FormBinding* FormSetBinding::binding(const std::string& name) const {
+  auto it = bindings_.find(name);
+  return it == bindings_.end() ? nullptr : it->second.get();
+}
+
+FormBinding& FormSetBinding::Bind(Form& form) {
+  auto& slot = bindings_[form.name()];
+  if (slot) return *slot;
+  slot = std::make_unique<FormBinding>(form, &set_, dpiX_, dpiY_);
+  slot->findOwner = [this](const std::string& owner) -> QWidget* {
+    FormBinding* b = binding(owner);
+    return b ? b->window() : nullptr;
+  };
+  slot->onHidden = [this] {
+    if (!AnyVisible() && onLastWindowHidden) onLastWindowHidden();
+  };
+  return *slot;
+}
+
+bool FormSetBinding::AnyVisible() const {
+  for (auto& [name, b] : bindings_)
+    if (b->window() && b->window()->isVisible()) return true;
+  return false;
+}
+
+}  // namespace qtui

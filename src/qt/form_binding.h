@@ -1,0 +1,170 @@
+// The Qt front end of the form models: one generic binding builds real widgets from any
+// platform::Form, mirrors property changes made by code into the widgets, writes what the
+// user does back into the model and raises the model's events. No window has Qt code of its
+// own.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+
+class QAction;
+class QKeyEvent;
+class QMouseEvent;
+class QMenu;
+class QMenuBar;
+class QVBoxLayout;
+
+namespace qtui {
+
+// What can be seen of a canvas from outside: enough to tell that it was drawn on since.
+struct CanvasLook {
+  const void* list = nullptr;
+  size_t ops = 0;
+  uint32_t background = 0;
+  double width = 0, height = 0;
+  bool operator==(const CanvasLook&) const = default;
+};
+
+// Binds one form to one top-level widget. The binding is the form's observer for as long as
+// it lives.
+class FormBinding : public QObject, public platform::FormObserver {
+ public:
+  // dpiX/dpiY: pixels per inch used to turn twips into pixels (0: the primary screen's
+  // logical resolution). set: the form's set, used for the owner window and for telling
+  // whether the form is already the active one (may be null).
+  FormBinding(platform::Form& form, platform::FormSet* set = nullptr, double dpiX = 0,
+              double dpiY = 0);
+  ~FormBinding() override;
+
+  platform::Form& form() { return form_; }
+  // The top-level window and the area the controls sit on (below the menu bar).
+  QWidget* window() const;
+  QWidget* client() const;
+  // The widget of a control by key ("isth", "mm(2)"); null for menu items or unknown keys.
+  QWidget* widget(const std::string& key) const;
+  // The action of a menu item by key (a sub-menu's own action for a menu with items).
+  QAction* action(const std::string& key) const;
+  QMenuBar* menuBar() const;
+
+  // Builds widgets for controls added to the form since the last build. Done on its own
+  // when the form is shown, and soon after (at the next turn of the event loop) a control
+  // unknown to the binding is first changed, so that its whole declaration is in.
+  void AddNewControls();
+  // Re-parents the window under its owner form's window (when the owner is bound).
+  void AttachOwner(QWidget* ownerWindow);
+
+  int ToPxX(double twips) const;
+  int ToPxY(double twips) const;
+  double ToTwipsX(double px) const;
+  double ToTwipsY(double px) const;
+
+  // Told after the window was hidden in answer to the model (used to end the program when
+  // no window is left).
+  std::function<void()> onHidden;
+  // Asked for the owner's window when the form is shown (set by FormSetBinding).
+  std::function<QWidget*(const std::string& ownerName)> findOwner;
+
+  // platform::FormObserver
+  void ControlChanged(platform::Control& c, platform::Prop p) override;
+  void FormChanged(platform::Form& f, platform::Prop p) override;
+
+  // Qt event filter: focus, keys and clicks of the controls' widgets.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Build();
+  QWidget* BuildControl(platform::Control& c);
+  QWidget* ContainerFor(const platform::Control& c);
+  void BuildMenus();
+  void ApplyAll(platform::Control& c);
+  void Apply(platform::Control& c, platform::Prop p);
+  void ApplyMenu(platform::Control& c, platform::Prop p);
+  void ApplyFormGeometry();
+  void ApplyFormVisible();
+  void ApplyWindowFlags(QWidget* parent);
+  void ApplyTabOrder();
+  void ConnectSignals(platform::Control& c, QWidget* w);
+  void ScheduleNewControls();
+  // Repaints the picture boxes (changedOnly: those whose canvas looks changed).
+  void RefreshPictures(bool changedOnly = false);
+  template <class F>
+  void Write(F f);
+
+  // Events of the window and of the controls' widgets.
+  void WindowActivated();
+  void ClientResized(QSize size);
+  void WindowCloseRequested();
+  void MenuTriggered(platform::Control& c);
+  // A key typed into a control's widget: raises KeyPress; true when the key was swallowed.
+  bool KeyPressed(platform::Control& c, QWidget* w, QKeyEvent* e);
+
+ public:
+  // Told by a control's widget that it took the focus (after its own focus handling).
+  void FocusEntered(platform::Control& c);
+  // Told by a picture box's widget of the mouse: what is 0 down, 1 move, 2 up, 3 double
+  // click; pos is the pixel inside the picture.
+  void PictureMouse(platform::Control& c, int what, QMouseEvent* e, QPoint pos);
+
+ private:
+  platform::Form& form_;
+  platform::FormSet* set_;
+  double dpiX_, dpiY_;
+  QPointer<QWidget> window_;
+  QVBoxLayout* layout_ = nullptr;
+  QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::map<platform::Control*, QPointer<QWidget>> widgets_;
+  std::map<platform::Control*, QPointer<QAction>> actions_;
+  std::map<QObject*, platform::Control*> byWidget_;
+  std::vector<QObject*> menuObjects_;
+  // What a command button's picture looked like when it was last drawn.
+  std::map<platform::Control*, CanvasLook> buttonLooks_;
+  QSize lastClient_;
+  // Set while the binding writes into the model on behalf of a widget: the model's echo of
+  // that write is not mirrored back.
+  bool writing_ = false;
+  // Set while the binding writes into widgets on behalf of the model: the widgets' signals
+  // are not taken as the user's doing.
+  bool applying_ = false;
+  // Set while a key changed by a KeyPress handler is being delivered.
+  bool resending_ = false;
+  bool inFocusEvent_ = false;
+  bool newControlsPending_ = false;
+};
+
+// Binds every form of a set, including forms created later (through the set's creation
+// hook), and puts owned windows under their owner's window.
+class FormSetBinding {
+ public:
+  explicit FormSetBinding(platform::FormSet& set, double dpiX = 0, double dpiY = 0);
+  ~FormSetBinding();
+
+  FormBinding* binding(const std::string& formName) const;
+  FormBinding& Bind(platform::Form& form);
+  // True when some bound window is shown.
+  bool AnyVisible() const;
+  // Told when a window was hidden and none is left shown.
+  std::function<void()> onLastWindowHidden;
+
+ private:
+  platform::FormSet& set_;
+  double dpiX_, dpiY_;
+  std::function<void(platform::Form&)> previousHook_;
+  std::map<std::string, std::unique_ptr<FormBinding>> bindings_;
+};
+
+// Qt's colour for a model colour (0x00BBGGRR; a 0x80000000 system colour index maps to the
+// matching palette colour).
+QColor ToQColor(uint32_t colour);
+// Qt's font for a model font (size in points).
+QFont ToQFont(const platform::Font& font);
+
+}  // namespace qtui

@@ -1,0 +1,22 @@
+// The Velmora program: velmora [document]
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "platform/paths.h"
+#include "qt/run.h"
+
+int main(int argc, char** argv) {
+  std::unique_ptr<app::Application> application;
+  std::string document = argc > 1 ? argv[1] : "";
+  return qtui::RunVelmora(argc, argv, [&](platform::Platform& sys, const qtui::BindForms& bind) {
+    application = std::make_unique<app::Application>(sys);
+    bind(application->program().forms);
+    velmora::StartOptions o;
+    o.programFolder = platform::ExecutableFolder();
+    o.dataFolder = platform::DefaultDataFolder();
+    o.commandLineFile = document;
+    application->Start(o);
+    application->program().forms["velmora"].Show();
+  });
+}

@@ -1,0 +1,49 @@
+// Every legacy per-type reader on any bytes (the first byte chooses the reader): a failed read
+// leaves the program as it was; a read that succeeds leaves a block that a document carries
+// unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "platform/fake/fake_platform.h"
+#include "shell/document.h"
+#include "state.h"
+
+namespace {
+
+struct World {
+  World() : app(fake) {
+    velmora::StartOptions o;
+    o.programFolder = "/nonexistent";
+    o.dataFolder = "/nonexistent";
+    app.Start(o);
+    for (const shell::TypeRow& r : app.program().registry.rows())
+      if (r.walkLegacy) readers.push_back(r.code);
+  }
+  platform::FakePlatform fake;
+  app::Application app;
+  std::vector<int> readers;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static World w;
+  if (w.readers.empty() || size == 0) return 0;
+  shell::Program& p = w.app.program();
+  int code = w.readers[data[0] % w.readers.size()];
+  std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  fuzz::Snapshot before(p);
+  if (velmorabas::ReadLegacyText(p, code, text, "in.P00") != velmorabas::FileStatus::Ok) {
+    if (!before.SameAs(p)) std::abort();
+    return 0;
+  }
+  if (p.Document.CurrentType != code) std::abort();
+  // The block that was read goes into a document and back without loss beyond its text form.
+  std::string written = velmorabas::DocumentText(p);
+  if (velmorabas::ReadDocumentText(p, written, "copy.velm") != velmorabas::FileStatus::Ok) std::abort();
+  if (velmorabas::DocumentText(p) != written) std::abort();
+  return 0;
+}

@@ -1,0 +1,637 @@
+// The Qt front end on the offscreen platform: a form model with every kind of control is
+// mirrored by real widgets in both directions (code-side changes raise no model events,
+// the user's do), menus become actions, picture boxes replay their canvas and report the
+// mouse in user units, and display lists replay onto an image with every drawing
+// operation in its place.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "qt/form_binding.h"
+#include "qt/painter.h"
+#include "qt/qt_platform.h"
+
+using platform::ControlKind;
+using platform::RGB;
+
+namespace {
+
+void Type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+void Press(QWidget* w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+           Qt::MouseButtons held) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+QColor ToColour(uint32_t c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+
+QColor At(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+
+bool Near(QColor a, QColor b, int tol = 40) {
+  return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+         std::abs(a.blue() - b.blue()) <= tol;
+}
+
+// Some pixel within one pixel of (x, y) has the colour (lines may fall either side of a
+// pixel edge).
+bool NearAround(const QImage& img, int x, int y, QColor c) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (Near(At(img, x + dx, y + dy), c)) return true;
+  return false;
+}
+
+// A window in the program's manner: 96 dpi, so 15 twips are one pixel.
+class BindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = &set.Create("p31");
+    platform::Form& f = *form;
+    f.SetCaption("Test window");
+    f.Move(0, 0, 6000 + 120, 4500 + 570);  // client area 400 x 300 pixels
+
+    auto& txt = f.Add(ControlKind::TextBox, "txt");
+    txt.Move(150, 150, 1500, 300);
+    auto& lbl = f.Add(ControlKind::Label, "lbl");
+    lbl.SetText("&Thickness");
+    lbl.Move(1800, 150, 1500, 300);
+    lbl.SetForeColour(RGB(255, 0, 0));
+    auto& fr = f.Add(ControlKind::Frame, "fr");
+    fr.SetText("Units");
+    fr.SetForeColour(RGB(0, 0, 255));
+    fr.Move(150, 600, 3000, 1500);
+    for (int i = 0; i < 2; ++i) {
+      auto& o = f.Add(ControlKind::OptionButton, "opt", i);
+      o.parent = "fr";
+      o.SetText(i == 0 ? "&Metric" : "&Imperial");
+      o.Move(150, 300 + 450 * i, 2400, 300);
+      o.onClick = [this, i] { optClicks[i]++; };
+    }
+    auto& chk = f.Add(ControlKind::CheckBox, "chk");
+    chk.SetText("Show &axes");
+    chk.Move(150, 2250, 2400, 300);
+    chk.onClick = [this] { chkClicks++; };
+    auto& cbo = f.Add(ControlKind::ComboBox, "cbo");
+    cbo.Move(150, 2700, 1500, 330);
+    for (const char* s : {"S235", "S275", "S355"}) cbo.AddItem(s);
+    cbo.onClick = [this] { cboClicks++; };
+    auto& lst = f.Add(ControlKind::ListBox, "lst");
+    lst.Move(1800, 2700, 1500, 1200);
+    for (const char* s : {"IPE 100", "IPE 120", "IPE 140"}) lst.AddItem(s);
+    lst.onClick = [this] { lstClicks++; };
+    auto& pic = f.Add(ControlKind::PictureBox, "pic");
+    pic.Move(3600, 600, 1500, 1500);  // 100 x 100 pixels
+    auto& cmd = f.Add(ControlKind::CommandButton, "cmd");
+    cmd.SetText("&OK");
+    cmd.Move(3600, 2700, 1200, 375);
+    cmd.onClick = [this] { cmdClicks++; };
+    auto& grd = f.Add(ControlKind::Grid, "grd");
+    grd.Move(150, 3000, 3000, 900);
+    grd.SetGridSize(3, 3);
+    grd.SetFixedRows(1);
+    auto& btn = f.Add(ControlKind::CommandButton, "btn");  // a button with a picture
+    btn.Move(5100, 2700, 450, 450);
+    auto& ln = f.Add(ControlKind::Line, "ln");
+    ln.x1 = 150;
+    ln.y1 = 4200;
+    ln.x2 = 5850;
+    ln.y2 = 4200;
+    ln.Move(0, 0, 0, 0);
+
+    auto menu = [&](const std::string& name, int index, const std::string& caption,
+                    const std::string& parent) -> platform::Control& {
+      auto& m = f.Add(ControlKind::MenuItem, name, index);
+      m.SetText(caption);
+      m.menuParent = parent;
+      return m;
+    };
+    menu("mnuFile", -1, "&File", "");
+    menu("mnuOpen", -1, "&Open...", "mnuFile").shortcut = "Ctrl+O";
+    menu("mnuSep", -1, "-", "mnuFile");
+    menu("mnuExit", -1, "E&xit", "mnuFile").onClick = [this] { exitClicks++; };
+    menu("mnuUnits", -1, "&Units", "");
+    menu("mnuUnit", 0, "&Metric", "mnuUnits").SetChecked(true);
+    menu("mnuUnit", 1, "&Imperial", "mnuUnits");
+
+    binding = std::make_unique<qtui::FormBinding>(f, &set, 96, 96);
+  }
+
+  template <class W>
+  W* Widget(const std::string& key) {
+    W* w = dynamic_cast<W*>(binding->widget(key));
+    EXPECT_NE(w, nullptr) << key;
+    return w;
+  }
+
+  platform::FormSet set;
+  platform::Form* form = nullptr;
+  std::unique_ptr<qtui::FormBinding> binding;
+  int optClicks[2] = {0, 0};
+  int chkClicks = 0, cboClicks = 0, lstClicks = 0, cmdClicks = 0, exitClicks = 0;
+};
+
+TEST_F(BindingTest, TextBoxMirrorsBothWaysAndOnlyTheUserRaisesEvents) {
+  platform::Control& txt = (*form)["txt"];
+  auto* edit = Widget<QLineEdit>("txt");
+  int changes = 0;
+  std::vector<int> keys;
+  txt.onChange = [&] {
+    changes++;
+    // A handler's own changes to other controls reach their widgets.
+    (*form)["lbl"].SetText("Length " + std::to_string(txt.text().size()));
+  };
+  txt.onKeyPress = [&](int16_t& k) {
+    keys.push_back(k);
+    if (k == 'x') k = 0;    // swallowed
+    if (k == ',') k = '.';  // replaced
+  };
+
+  txt.SetText("12.5");
+  EXPECT_EQ(edit->text(), "12.5");
+  EXPECT_EQ(changes, 0);
+
+  edit->setCursorPosition(4);
+  Type(edit, "7");
+  EXPECT_EQ(txt.text(), "12.57");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Widget<QLabel>("lbl")->text(), "Length 5");
+
+  Type(edit, "x");
+  EXPECT_EQ(txt.text(), "12.57");
+  EXPECT_EQ(edit->text(), "12.57");
+  EXPECT_EQ(changes, 1);
+
+  Type(edit, ",");
+  EXPECT_EQ(txt.text(), "12.57.");
+  EXPECT_EQ(changes, 2);
+
+  Press(edit, Qt::Key_Return, "\r");
+  EXPECT_EQ(keys, (std::vector<int>{'7', 'x', ',', 13}));
+  EXPECT_EQ(txt.text(), "12.57.");
+
+  txt.SetText("3.25");
+  txt.SetSelection(0, 1);
+  EXPECT_EQ(edit->selectedText(), "3");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(BindingTest, ChoicesRaiseClickWhenTheUserMakesThem) {
+  platform::Form& f = *form;
+  auto* metric = Widget<QRadioButton>("opt(0)");
+  auto* imperial = Widget<QRadioButton>("opt(1)");
+
+  imperial->click();
+  EXPECT_TRUE(f["opt(1)"].value());
+  EXPECT_FALSE(f["opt(0)"].value());
+  EXPECT_EQ(optClicks[1], 1);
+
+  f.SetOptionValue(f["opt(0)"], true);  // the model raises this Click itself
+  EXPECT_TRUE(metric->isChecked());
+  EXPECT_FALSE(imperial->isChecked());
+  EXPECT_EQ(optClicks[0], 1);
+  EXPECT_EQ(optClicks[1], 1);
+
+  f["opt(0)"].SetValueSilently(false);  // an exclusive option can be cleared from code
+  EXPECT_FALSE(metric->isChecked());
+  EXPECT_FALSE(imperial->isChecked());
+
+  Widget<QCheckBox>("chk")->click();
+  EXPECT_TRUE(f["chk"].value());
+  EXPECT_EQ(chkClicks, 1);
+  f["chk"].SetValueSilently(false);
+  EXPECT_FALSE(Widget<QCheckBox>("chk")->isChecked());
+  EXPECT_EQ(chkClicks, 1);
+
+  auto* combo = Widget<QComboBox>("cbo");
+  f["cbo"].SetListIndex(1);
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(combo->currentText(), "S275");
+  EXPECT_EQ(cboClicks, 0);
+  Press(combo, Qt::Key_Down);
+  EXPECT_EQ(f["cbo"].listIndex(), 2);
+  EXPECT_EQ(f["cbo"].text(), "S355");
+  EXPECT_EQ(cboClicks, 1);
+
+  auto* list = Widget<QListWidget>("lst");
+  list->setCurrentRow(2);  // as a click on the third row does
+  EXPECT_EQ(f["lst"].listIndex(), 2);
+  EXPECT_EQ(lstClicks, 1);
+  f["lst"].Clear();
+  f["lst"].AddItem("HEA 100");
+  EXPECT_EQ(list->count(), 1);
+  EXPECT_EQ(list->currentRow(), -1);
+  EXPECT_EQ(lstClicks, 1);
+
+  Widget<QPushButton>("cmd")->click();
+  EXPECT_EQ(cmdClicks, 1);
+}
+
+TEST_F(BindingTest, MenuItemsBecomeActionsWithMnemonicsSeparatorsAndShortcuts) {
+  QMenuBar* bar = binding->menuBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "&File");
+  QMenu* file = bar->actions()[0]->menu();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->actions().size(), 3);
+  EXPECT_EQ(file->actions()[0]->text(), "&Open...");
+  EXPECT_EQ(file->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  EXPECT_TRUE(file->actions()[1]->isSeparator());
+  EXPECT_EQ(file->actions()[2], binding->action("mnuExit"));
+
+  binding->action("mnuExit")->trigger();
+  EXPECT_EQ(exitClicks, 1);
+
+  QAction* metric = binding->action("mnuUnit(0)");
+  QAction* imperial = binding->action("mnuUnit(1)");
+  ASSERT_NE(metric, nullptr);
+  EXPECT_TRUE(metric->isChecked());
+  (*form)["mnuUnit(0)"].SetChecked(false);
+  (*form)["mnuUnit(1)"].SetChecked(true);
+  EXPECT_FALSE(metric->isChecked());
+  EXPECT_TRUE(imperial->isChecked());
+  // Choosing an item does not tick it: the program does.
+  imperial->trigger();
+  EXPECT_TRUE(imperial->isChecked());
+
+  (*form)["mnuOpen"].SetEnabled(false);
+  (*form)["mnuSep"].SetVisible(false);
+  EXPECT_FALSE(file->actions()[0]->isEnabled());
+  EXPECT_FALSE(file->actions()[1]->isVisible());
+}
+
+TEST_F(BindingTest, PropertiesOfControlsAndWindowReachTheWidgets) {
+  platform::Form& f = *form;
+  QWidget* win = binding->window();
+  EXPECT_EQ(win->windowTitle(), "Test window");
+  EXPECT_EQ(binding->client()->size(), QSize(400, 300));
+  EXPECT_EQ(f.scaleWidth(), 6000);
+  EXPECT_EQ(f.scaleHeight(), 4500);
+  // A fixed border: the window cannot be resized and has no maximise button.
+  win->adjustSize();
+  EXPECT_EQ(win->minimumSize(), win->maximumSize());
+  EXPECT_FALSE(win->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+  auto* edit = Widget<QLineEdit>("txt");
+  EXPECT_EQ(edit->geometry(), QRect(10, 10, 100, 20));
+  f["txt"].Move(300, 450, 1200, 315);
+  EXPECT_EQ(edit->geometry(), QRect(20, 30, 80, 21));
+
+  // A frame's controls are its children, placed inside it.
+  auto* frame = Widget<QGroupBox>("fr");
+  EXPECT_EQ(Widget<QRadioButton>("opt(1)")->parentWidget(), frame);
+  EXPECT_EQ(Widget<QRadioButton>("opt(1)")->geometry().topLeft(), QPoint(10, 50));
+  EXPECT_EQ(frame->title(), "Units");
+
+  auto* label = Widget<QLabel>("lbl");
+  EXPECT_EQ(label->text(), "Thickness");
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  f["lbl"].SetBackColour(RGB(0, 128, 255));
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 128, 255));
+  EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  platform::Font font;
+  font.name = "Arial";
+  font.size = 12;
+  font.bold = true;
+  f["lbl"].SetFont(font);
+  EXPECT_TRUE(label->font().bold());
+  EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12.0);
+
+  f["txt"].SetVisible(false);
+  f["cmd"].SetEnabled(false);
+  EXPECT_TRUE(edit->isHidden());
+  EXPECT_FALSE(Widget<QPushButton>("cmd")->isEnabled());
+
+  f.SetCaption("Renamed");
+  EXPECT_EQ(win->windowTitle(), "Renamed");
+}
+
+TEST_F(BindingTest, PictureBoxReplaysItsCanvasAndReportsTheMouseInUserUnits) {
+  platform::Control& pic = (*form)["pic"];
+  platform::Canvas& canvas = pic.canvas();
+  canvas.Scale(0, 100, 100, 0);  // y runs upwards
+  canvas.FilledBox(0, 100, 50, 50, RGB(255, 0, 0));  // the top-left quarter
+
+  QWidget* w = Widget<QWidget>("pic");
+  ASSERT_EQ(w->size(), QSize(100, 100));
+  QImage img = w->grab().toImage();
+  EXPECT_TRUE(Near(At(img, 25, 25), QColor(255, 0, 0)));
+  EXPECT_TRUE(Near(At(img, 75, 75), QColor(255, 255, 255)));
+
+  std::vector<std::string> seen;
+  auto record = [&](const char* what) {
+    return [&seen, what](int16_t button, int16_t, float x, float y) {
+      seen.push_back(std::string(what) + " " + std::to_string(button) + " " +
+                     std::to_string(static_cast<int>(std::lround(x))) + "," +
+                     std::to_string(static_cast<int>(std::lround(y))));
+    };
+  };
+  pic.onMouseDown = record("down");
+  pic.onMouseMove = record("move");
+  pic.onMouseUp = record("up");
+  pic.onClick = [&] { seen.push_back("click"); };
+  // Pixel (10, 20) is 150, 300 twips: x 10 and y 100 - 20 = 80 on the user scale.
+  Mouse(w, QEvent::MouseButtonPress, QPoint(10, 20), Qt::LeftButton, Qt::LeftButton);
+  Mouse(w, QEvent::MouseMove, QPoint(30, 40), Qt::NoButton, Qt::LeftButton);
+  Mouse(w, QEvent::MouseButtonRelease, QPoint(30, 40), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 1 10,80", "move 1 30,60", "up 1 30,60",
+                                            "click"}));
+}
+
+TEST_F(BindingTest, GridsAndButtonPicturesFollowTheModel) {
+  platform::Control& grd = (*form)["grd"];
+  auto* table = Widget<QTableWidget>("grd");
+  EXPECT_EQ(table->rowCount(), 3);
+  EXPECT_EQ(table->columnCount(), 3);
+  grd.SetCellText(0, 1, "Axis y");
+  grd.SetCellText(0, 2, "Axis y");
+  grd.SetMergeRow(0, true);
+  grd.SetCellText(2, 0, "12.5");
+  grd.SetCellAlignment(2, 0, 1);
+  grd.SetCellBackColour(2, 0, RGB(255, 255, 0));
+  grd.SetColumnWidth(0, 1500);
+  EXPECT_EQ(table->item(0, 1)->text(), "Axis y");
+  EXPECT_EQ(table->columnSpan(0, 1), 2);  // equal neighbours of a merged row are one cell
+  EXPECT_EQ(table->columnSpan(1, 1), 1);
+  EXPECT_EQ(table->item(2, 0)->text(), "12.5");
+  EXPECT_TRUE(table->item(2, 0)->textAlignment() & Qt::AlignRight);
+  EXPECT_EQ(table->item(2, 0)->background().color(), QColor(255, 255, 0));
+  EXPECT_EQ(table->item(0, 0)->background().color(), ToColour(grd.fixedBackColour));
+  EXPECT_EQ(table->item(1, 0)->background().color(), ToColour(grd.backColour()));
+  EXPECT_EQ(table->columnWidth(0), 100);
+  grd.SetGridSize(2, 3);
+  EXPECT_EQ(table->rowCount(), 2);
+
+  // A button's picture is drawn from its canvas: a filled green box over the whole of it.
+  platform::Control& btn = (*form)["btn"];
+  btn.canvas().FilledBox(0, 0, 450, 450, RGB(0, 200, 0));
+  binding->form().Show();
+  QApplication::processEvents();
+  auto* button = Widget<QPushButton>("btn");
+  ASSERT_FALSE(button->icon().isNull());
+  EXPECT_EQ(button->iconSize(), QSize(30, 30));
+  QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+  EXPECT_TRUE(Near(icon.pixelColor(15, 15), QColor(0, 200, 0)));
+  binding->form().Hide();
+}
+
+TEST_F(BindingTest, FocusMovesTheModelsFocusAndTheModelMovesTheWidgetsFocus) {
+  platform::Form& f = *form;
+  std::vector<std::string> events;
+  f["txt"].onGotFocus = [&] { events.push_back("got txt"); };
+  f["txt"].onLostFocus = [&] { events.push_back("lost txt"); };
+  f["cbo"].onGotFocus = [&] { events.push_back("got cbo"); };
+  f.Show();
+  QApplication::setActiveWindow(binding->window());
+  QApplication::processEvents();
+  ASSERT_TRUE(binding->window()->isActiveWindow());
+
+  Widget<QLineEdit>("txt")->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(f.focus(), &f["txt"]);
+  f.SetFocus(f["cbo"]);
+  EXPECT_TRUE(Widget<QComboBox>("cbo")->hasFocus());
+  EXPECT_EQ(events, (std::vector<std::string>{"got txt", "lost txt", "got cbo"}));
+  f.Hide();
+}
+
+TEST(FormSetBinding, FormsDeclaredAfterBindingAreBuiltShownOwnedAndUnloaded) {
+  platform::FormSet set;
+  qtui::FormSetBinding bindings(set, 96, 96);
+  int lastHidden = 0;
+  bindings.onLastWindowHidden = [&] { lastHidden++; };
+
+  platform::Form& main = set.Create("main");
+  main.Move(0, 0, 4620, 3570);
+  auto& fr = main.Add(ControlKind::Frame, "fr");
+  fr.Move(150, 150, 3000, 1500);
+  auto& txt = main.Add(ControlKind::TextBox, "txt");
+  txt.Move(150, 300, 1500, 300);
+  txt.SetText("7.5");
+  txt.parent = "fr";  // set after the control was first changed
+  int unloads = 0, activations = 0;
+  main.onUnload = [&] { unloads++; };
+  main.onActivate = [&] { activations++; };
+
+  platform::Form& units = set.Create("units");
+  units.owner = "main";
+  units.Move(0, 0, 3120, 2070);
+
+  main.Show();
+  units.Show();
+  qtui::FormBinding* b = bindings.binding("main");
+  ASSERT_NE(b, nullptr);
+  auto* edit = qobject_cast<QLineEdit*>(b->widget("txt"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), "7.5");
+  EXPECT_EQ(edit->parentWidget(), b->widget("fr"));
+  EXPECT_TRUE(b->window()->isVisible());
+  EXPECT_EQ(bindings.binding("units")->window()->parentWidget(), b->window());
+
+  // A control added while the form is shown is built at the next turn of the event loop.
+  main.Add(ControlKind::Label, "late").SetText("Late");
+  QApplication::processEvents();
+  auto* late = qobject_cast<QLabel*>(b->widget("late"));
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->text(), "Late");
+
+  // Activation by the window system reaches the form once.
+  set.active = nullptr;
+  activations = 0;
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(b->window(), &activate);
+  QApplication::sendEvent(b->window(), &activate);
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(set.active, &main);
+
+  bindings.binding("units")->window()->close();
+  EXPECT_FALSE(units.visible());
+  EXPECT_EQ(lastHidden, 0);
+  b->window()->close();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(main.loaded());
+  EXPECT_FALSE(b->window()->isVisible());
+  EXPECT_EQ(lastHidden, 1);
+}
+
+// A 3000 x 3000 twip list drawn into 200 x 200 pixels: 15 twips to the pixel.
+TEST(Painter, ReplaysEveryOperationInPlace) {
+  platform::DisplayList list;
+  list.widthTwips = 3000;
+  list.heightTwips = 3000;
+  list.background = RGB(255, 255, 255);
+  auto op = [&](platform::DrawOp::Kind k, std::vector<platform::Pt> pts, uint32_t colour) {
+    platform::DrawOp o;
+    o.kind = k;
+    o.pts = std::move(pts);
+    o.colour = colour;
+    list.ops.push_back(o);
+    return &list.ops.back();
+  };
+  const uint32_t red = RGB(255, 0, 0), green = RGB(0, 160, 0), blue = RGB(0, 0, 255);
+  const uint32_t magenta = RGB(255, 0, 255), orange = RGB(255, 128, 0);
+
+  auto* o = op(platform::DrawOp::Box, {{150, 150}, {750, 750}}, red);  // pixels 10..50
+  o->filled = true;
+  o->fillColour = red;
+  op(platform::DrawOp::Box, {{1050, 150}, {1650, 750}}, green);        // outline 70..110
+  o = op(platform::DrawOp::Line, {{1950, 300}, {2850, 300}}, blue);    // y = 20, 5 px wide
+  o->width = 5;
+  o = op(platform::DrawOp::Circle, {{450, 1500}}, orange);            // centre 30,100 r 20
+  o->radius = 300;
+  o->filled = true;
+  o->fillColour = orange;
+  o = op(platform::DrawOp::Circle, {{1350, 1500}}, blue);             // centre 90,100 r 20
+  o->radius = 300;
+  o = op(platform::DrawOp::Arc, {{2250, 1500}}, green);               // centre 150,100 r 30
+  o->radius = 450;
+  o->startAngle = 0;
+  o->endAngle = std::numbers::pi / 2;  // the upper right quarter
+  o->width = 3;
+  o = op(platform::DrawOp::Polygon, {{150, 2250}, {750, 2250}, {450, 2850}}, red);
+  o->filled = true;
+  o->fillColour = blue;                                                 // 10,150 50,150 30,190
+  o = op(platform::DrawOp::Text, {{1050, 2250}}, 0);                   // top-left 70,150
+  o->text = "HHH";
+  o->font.size = 12;                                                   // 240 twips: 16 px
+  platform::DisplayList nested;
+  nested.widthTwips = 1500;
+  nested.heightTwips = 1500;
+  nested.background = RGB(255, 255, 255);
+  platform::DrawOp half;
+  half.kind = platform::DrawOp::Box;
+  half.pts = {{0, 0}, {750, 1500}};  // its left half
+  half.colour = magenta;
+  half.filled = true;
+  half.fillColour = magenta;
+  nested.ops.push_back(half);
+  o = op(platform::DrawOp::Picture, {{1950, 2100}, {2850, 2850}}, 0);  // 130,140 - 190,190
+  o->picture = std::make_shared<platform::DisplayList>(nested);
+  o = op(platform::DrawOp::Line, {{0, 2970}, {3000, 2970}}, RGB(0, 0, 0));  // y = 198
+  o->style = platform::DrawStyle::Dash;
+
+  QImage img(200, 200, QImage::Format_RGB32);
+  img.fill(Qt::gray);
+  {
+    QPainter p(&img);
+    qtui::Replay(p, list, QRectF(0, 0, 200, 200));
+  }
+  const QColor white(255, 255, 255);
+  EXPECT_TRUE(Near(At(img, 5, 5), white));  // the background was painted
+
+  EXPECT_TRUE(Near(At(img, 30, 30), QColor(255, 0, 0)));
+  EXPECT_TRUE(Near(At(img, 52, 30), white));
+
+  EXPECT_TRUE(NearAround(img, 70, 30, QColor(0, 160, 0)));
+  EXPECT_TRUE(Near(At(img, 90, 30), white));  // an outline only
+
+  EXPECT_TRUE(Near(At(img, 160, 20), QColor(0, 0, 255)));
+  EXPECT_TRUE(Near(At(img, 160, 21), QColor(0, 0, 255)));  // the width is in pixels
+  EXPECT_TRUE(Near(At(img, 160, 26), white));
+
+  EXPECT_TRUE(Near(At(img, 30, 100), QColor(255, 128, 0)));
+  EXPECT_TRUE(Near(At(img, 90, 100), white));
+  EXPECT_TRUE(NearAround(img, 110, 100, QColor(0, 0, 255)));
+  EXPECT_TRUE(NearAround(img, 90, 80, QColor(0, 0, 255)));
+
+  // Counter-clockwise from the positive x axis: the quarter above and to the right.
+  EXPECT_TRUE(NearAround(img, 171, 79, QColor(0, 160, 0)));
+  EXPECT_FALSE(NearAround(img, 171, 121, QColor(0, 160, 0)));
+  EXPECT_FALSE(NearAround(img, 129, 79, QColor(0, 160, 0)));
+
+  EXPECT_TRUE(Near(At(img, 30, 165), QColor(0, 0, 255)));
+  EXPECT_TRUE(Near(At(img, 13, 185), white));
+
+  // The text hangs below its point, inside 70..130 x 150..166.
+  int darkInside = 0, darkAbove = 0;
+  for (int y = 140; y < 170; ++y)
+    for (int x = 70; x < 130; ++x)
+      if (At(img, x, y).lightness() < 100) (y < 150 ? darkAbove : darkInside)++;
+  EXPECT_GT(darkInside, 40);
+  EXPECT_EQ(darkAbove, 0);
+
+  // The nested picture is stretched: its left half fills 130..160.
+  EXPECT_TRUE(Near(At(img, 140, 165), QColor(255, 0, 255)));
+  EXPECT_TRUE(Near(At(img, 157, 165), QColor(255, 0, 255)));
+  EXPECT_TRUE(Near(At(img, 170, 165), white));
+  EXPECT_TRUE(Near(At(img, 185, 145), white));
+
+  int dark = 0;
+  for (int x = 0; x < 200; ++x)
+    if (At(img, x, 198).lightness() < 100) dark++;
+  EXPECT_GT(dark, 60);   // a dashed line: marks
+  EXPECT_LT(dark, 180);  // and gaps
+}
+
+TEST(QtPlatform, FiltersSettingsAndSeparators) {
+  EXPECT_EQ(qtui::ToQtNameFilters("Velmora (*.velm)|*.velm|Old files|*.P*;*.Q*"),
+            (QStringList{"Velmora (*.velm)", "Old files (*.P* *.Q*)"}));
+  EXPECT_TRUE(qtui::IsLink("https://example.org/help"));
+  EXPECT_TRUE(qtui::IsLink("mailto:someone@example.org"));
+  EXPECT_FALSE(qtui::IsLink("/home/user/Help/velmora.pdf"));
+  EXPECT_EQ(qtui::SeparatorChar(QString(QChar(0x202F))), ',');
+  EXPECT_EQ(qtui::SeparatorChar("."), '.');
+  EXPECT_EQ(qtui::GroupFor(',', ','), ' ');
+  EXPECT_EQ(qtui::GroupFor('.', ','), ',');
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  qtui::QtSettings settings(dir.path());
+  settings.Set("Velmora", "Recent Files", "File2", "/b.velm");
+  settings.Set("Velmora", "Recent Files", "File1", "/a.velm");
+  EXPECT_EQ(settings.Get("Velmora", "Recent Files", "File1"), "/a.velm");
+  EXPECT_EQ(settings.Get("Velmora", "Recent Files", "File3", "none"), "none");
+  using KV = std::pair<std::string, std::string>;
+  EXPECT_EQ(settings.GetAll("Velmora", "Recent Files"),
+            (std::vector<KV>{{"File1", "/a.velm"}, {"File2", "/b.velm"}}));
+
+  qtui::QtTextMetrics metrics;
+  platform::Font arial;
+  arial.size = 10;
+  // Liberation Sans: "H" is 0.722 em wide, so 7.22 points at 10 points.
+  EXPECT_NEAR(metrics.Width(arial, "HH"), 14.44, 0.1);
+  // Its ascent and descent are 0.905 and 0.212 em.
+  EXPECT_NEAR(metrics.Height(arial), 11.17, 0.1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
