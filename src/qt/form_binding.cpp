@@ -876,6 +876,10 @@ void FormBinding::ApplyFormGeometry() {
   if (form_.border == platform::BorderStyle::Sizable) {
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window that was fixed before (declared before its border was set) keeps the fixed
+    // layout's limits until they are lifted.
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     int menu = menuBar_->isVisibleTo(window_) ? menuBar_->sizeHint().height() : 0;
     client_->resize(px);
     window_->resize(px.width(), px.height() + menu);

@@ -1,8 +1,11 @@
 #include "qt/run.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QWidget>
 #include <QTimer>
 
 #include "qt/form_binding.h"
@@ -31,6 +34,21 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
   };
   if (start) start(platform, bind);
   if (platform.quitRequested() || !binding || !binding->AnyVisible()) return 0;
+  // VELMORA_SCREENSHOT=PREFIX: once the windows are up, each shown window is saved as
+  // PREFIX-CAPTION.png and the program ends (for reviewing layouts without a desktop).
+  if (const char* prefix = std::getenv("VELMORA_SCREENSHOT"); prefix && *prefix) {
+    QTimer::singleShot(800, [prefix] {
+      int n = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        QString name = w->windowTitle().isEmpty() ? QString::number(n) : w->windowTitle();
+        name.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
+        w->grab().save(QString::fromUtf8(prefix) + "-" + name + ".png");
+        ++n;
+      }
+      QApplication::quit();
+    });
+  }
   int code = app.exec();
   binding.reset();
   return code;
