@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "general/register.h"
 #include "shell/inputs.h"
 #include "shell/recalc.h"
 
@@ -18,7 +19,7 @@ shell::Registry BuildRegistry() {
       if (r.code == code) return r;
     throw std::logic_error("no row for type " + std::to_string(code));
   };
-  (void)row;
+  general::RegisterTypes(row);
   shell::Hooks hooks;
   return shell::Registry(std::move(rows), std::move(hooks));
 }

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/system.h"
 #include "shell/inputs.h"
+#include "shell/records.h"
 #include "shell/units.h"
 
 namespace shell {
@@ -60,6 +61,10 @@ struct Program {
   shell::Units Units;
   shell::Materials Materials;
   InputBlocks Inputs;             // every type's input block
+  shell::Results Results;         // the section values of the last compute
+  shell::Parts Parts;             // the rectangle-parts store
+  shell::Figure Figure;           // the figure of the last compute
+  shell::FormLayout FormLayout;   // the frames of the profile window laid out last
 };
 
 }  // namespace shell

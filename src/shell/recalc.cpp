@@ -69,6 +69,10 @@ void Recalculate(shell::Program& p) {
   SetMainCaption(p);
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
   if (row) {
+    // A failing compute commits nothing: the records it fills are restored as they were.
+    const shell::Results results = p.Results;
+    const shell::Parts parts = p.Parts;
+    const shell::Figure figure = p.Figure;
     try {
       if (row->recalculate) {
         row->recalculate(p);
@@ -79,6 +83,9 @@ void Recalculate(shell::Program& p) {
           if (*step) (*step)(p);
       }
     } catch (const platform::RuntimeFault&) {
+      p.Results = results;
+      p.Parts = parts;
+      p.Figure = figure;
       if (row->blankOutput) row->blankOutput(p);
       if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
       return;

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Canvas;
+}
+
 namespace shell {
 
 struct Program;
@@ -50,6 +54,9 @@ struct TypeRow {
   // Loads the type's size tables that are read once at start-up (in NewDocument).
   Procedure loadTables;
   Procedure createWindow;   // declares the type's profile window in Program::forms
+  // Paints the type's fixed sketch (chosen by its inputs) into a figure box's canvas, for the
+  // figure not drawn to scale; empty while the type has no sketch.
+  std::function<void(Program&, platform::Canvas&)> sketch;
 };
 
 // Hooks that later parts of the program fill: the figure dispatcher and the printed report.

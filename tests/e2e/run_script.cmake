@@ -1,18 +1,20 @@
 cmake_minimum_required(VERSION 3.25)
 # Replays one driver script in a fresh work folder and compares what it prints with the
-# expected text. In the script and the expected text, @WORK@ stands for the work folder and
-# @DATA@ for the data folder.
+# expected text. In the script and the expected text, @WORK@ stands for the work folder,
+# @DATA@ for the data folder and @SRC@ for the folder of the scripts (their fixtures).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${SCRIPT} script_text)
 string(REPLACE "@WORK@" "${WORK}" script_text "${script_text}")
 string(REPLACE "@DATA@" "${DATA}" script_text "${script_text}")
+string(REPLACE "@SRC@" "${SRC}" script_text "${script_text}")
 file(WRITE ${WORK}/script.vdrv "${script_text}")
 set(extra_args "")
 if(EXISTS ${SCRIPT}.args)
   file(READ ${SCRIPT}.args extra_args)
   string(STRIP "${extra_args}" extra_args)
   string(REPLACE "@WORK@" "${WORK}" extra_args "${extra_args}")
+  string(REPLACE "@SRC@" "${SRC}" extra_args "${extra_args}")
   separate_arguments(extra_args)
 endif()
 execute_process(
@@ -24,6 +26,7 @@ execute_process(
 file(READ ${EXPECTED} expected)
 string(REPLACE "@WORK@" "${WORK}" expected "${expected}")
 string(REPLACE "@DATA@" "${DATA}" expected "${expected}")
+string(REPLACE "@SRC@" "${SRC}" expected "${expected}")
 set(expected_status 0)
 if(EXISTS ${EXPECTED}.status)
   file(READ ${EXPECTED}.status expected_status)

@@ -1,0 +1,52 @@
+#include "general/general.h"
+
+#include "platform/checked.h"
+#include "shell/unitbas.h"
+
+namespace general {
+
+using unitbas::Basis;
+
+float Density(const shell::Program& p) {
+  return p.Materials.Density[platform::Index(p.Document.MaterialIndex, shell::kMaxMaterials)];
+}
+
+const std::string& MaterialName(const shell::Program& p) {
+  return p.Materials.Name[platform::Index(p.Document.MaterialIndex, shell::kMaxMaterials)];
+}
+
+std::string Distance(const shell::Program& p, double v) {
+  return unitbas::DimensionText(p, v, Basis::DimensionUnit, true);
+}
+
+std::string Property(const shell::Program& p, double v, int power) {
+  return unitbas::PropertyText(p, v, power, Basis::DimensionUnit);
+}
+
+std::string WeightShown(const shell::Program& p, double weight) {
+  return unitbas::WeightText(p, weight, Basis::DimensionUnit);
+}
+
+std::string PerimeterShown(const shell::Program& p, double perimeter) {
+  return unitbas::PerimeterText(p, perimeter, Basis::DimensionUnit) + " (Perimeter area)";
+}
+
+void LegacyHead(std::string& project, std::string& identification, shell::LegacyFrame& frame,
+                shell::BlockVisitor& v) {
+  v.Text(project);
+  v.Text(identification);
+  v.Int(frame.MaterialIndex, 0, shell::kMaxMaterials - 1);
+  v.Single(frame.Density);
+}
+
+}  // namespace general
+
+namespace general {
+
+void Corner(shell::Figure& f, int row, double y, double z) {
+  auto& point = f.Outline[platform::Index(row, shell::kFigureRows)];
+  point[0] = y;
+  point[1] = z;
+}
+
+}  // namespace general

@@ -1,0 +1,163 @@
+#include "general/p32bas.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+
+namespace p32bas {
+
+using platform::Div;
+using platform::Sqrt;
+
+void Compute(shell::Program& p) {
+  const shell::p32Input& in = p.Inputs.p32;
+  const float h = in.h, b1 = in.b1, b2 = in.b2, tw = in.tw, tf1 = in.tf1, tf2 = in.tf2;
+  const double H = h, B1 = b1, B2 = b2, TW = tw, TF1 = tf1, TF2 = tf2;
+  const double hw = H - TF1 - TF2;  // the web between the flanges
+
+  // y from the left edge of the wider flange (of the bottom flange when both are equal), z up
+  // from the underside of the bottom flange.
+  const bool topWider = b1 > b2;
+  p.Parts.Count = 3;
+  partsbas::SetRectangle(p, 1, b1, tf1, topWider ? 0.0f : (b2 - b1) / 2, h - tf1);
+  partsbas::SetRectangle(p, 2, tw, h - tf1 - tf2, topWider ? (b1 - tw) / 2 : (b2 - tw) / 2, tf2);
+  partsbas::SetRectangle(p, 3, b2, tf2, topWider ? (b1 - b2) / 2 : 0.0f, 0);
+  partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  partsbas::Layer layers[shell::kMaxParts];
+  int n = partsbas::StoreLayers(p, layers);
+  std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
+  r.ezpl = partsbas::PlasticAxis(parts, r.Ax, p.Units.SecDimFactor);
+  r.Wpy = partsbas::PlasticModulus(parts, r.ezpl);
+  r.Az = (H - TF1 - TF2) * TW;  // the web
+  r.Ay = B1 * TF1 + B2 * TF2;   // the flanges
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
+  r.PerimeterArea = 2 * B1 + 2 * B2 + 2 * H - 2 * TW;
+  partsbas::CentroidAndMoments(p);  // ezel above the underside
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.iz = Sqrt(Div(r.Iz, r.Ax));
+  r.Wey2 = Div(r.Iy, r.ezel);      // the underside
+  r.Wey1 = Div(r.Iy, H - r.ezel);  // the top face
+  const double bmax = topWider ? B1 : B2;
+  r.Wez1 = Div(r.Iz, bmax / 2);    // the tips of the wider flange
+  // Warping of the mono-symmetric I: hm^2 I1 I2 / (I1 + I2) with the flanges' own moments
+  // about the vertical axis, hm the distance between the flanges' mid-planes.
+  const double hm = H - TF1 / 2 - TF2 / 2;
+  const double top3 = TF1 * std::pow(B1, 3), bottom3 = TF2 * std::pow(B2, 3);
+  r.Iw = Div(TF1 * TF2 * std::pow(B1, 3) * std::pow(B2, 3) * hm * hm, 12 * (top3 + bottom3));
+  r.Wpz = (TF1 * B1 * B1 + TF2 * B2 * B2 + hw * TW * TW) / 4;
+  // Shear centre: nearer the flange with the larger tf b^3; zs from the centre of gravity.
+  r.zs = TF2 / 2 + hm * Div(top3, top3 + bottom3) - r.ezel;
+
+  // Figure: z down from the top face.
+  shell::Figure& f = p.Figure;
+  if (topWider) {
+    general::Corner(f, 1, 0, 0);
+    general::Corner(f, 2, B1, TF1);
+    general::Corner(f, 3, B1 / 2 - TW / 2, TF1);
+    general::Corner(f, 4, B1 / 2 + TW / 2, H - TF2);
+    general::Corner(f, 5, B1 / 2 - B2 / 2, H - TF2);
+    general::Corner(f, 6, B1 / 2 + B2 / 2, H);
+    f.Width = B1;
+  } else {
+    general::Corner(f, 1, B2 / 2 - B1 / 2, 0);
+    general::Corner(f, 2, B2 / 2 + B1 / 2, TF1);
+    general::Corner(f, 3, B2 / 2 - TW / 2, TF1);
+    general::Corner(f, 4, B2 / 2 + TW / 2, H - TF2);
+    general::Corner(f, 5, 0, H - TF2);
+    general::Corner(f, 6, B2, H);
+    f.Width = B2;
+  }
+  f.CentroidY = f.Width / 2;
+  f.RectCount = 3;
+  f.Height = H;
+  f.CentroidZ = H - r.ezel;
+}
+
+void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
+
+void ShowOutput(shell::Program& p) {
+  using general::Distance;
+  using general::Property;
+  using profilewindow::Put;
+  const shell::Results& r = p.Results;
+  const double h = p.Inputs.p32.h;
+  platform::Form& f = profilewindow::Window(p, Window());
+  Put(f, "osta", Property(p, r.Ax, 2));
+  Put(f, "ostay", Property(p, r.Ay, 2));
+  Put(f, "ostaz", Property(p, r.Az, 2));
+  Put(f, "ostez", Distance(p, h - r.ezel));    // depths below the top face
+  Put(f, "ostezpl", Distance(p, h - r.ezpl));
+  Put(f, "ostzs", Distance(p, r.zs));
+  Put(f, "ostix", Property(p, r.Ix, 4));
+  Put(f, "ostiy", Property(p, r.Iy, 4));
+  Put(f, "ostiz", Property(p, r.Iz, 4));
+  Put(f, "ostwey1", Property(p, r.Wey1, 3));
+  Put(f, "ostwey2", Property(p, r.Wey2, 3));
+  Put(f, "ostwez", Property(p, r.Wez1, 3));
+  Put(f, "ostwpy", Property(p, r.Wpy, 3));
+  Put(f, "ostwpz", Property(p, r.Wpz, 3));
+  Put(f, "ostiw", Property(p, r.Iw, 6));
+  Put(f, "ostsqriy", Property(p, r.iy, 1));
+  Put(f, "ostsqriz", Property(p, r.iz, 1));
+  Put(f, "omat", general::MaterialName(p));
+  Put(f, "ostg", general::WeightShown(p, r.Weight));
+  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
+}
+
+void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
+
+void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p32Input& b = in.p32;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.h);
+  v.Single(b.b1);
+  v.Single(b.b2);
+  v.Single(b.tw);
+  v.Single(b.tf1);
+  v.Single(b.tf2);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  static const profilewindow::WindowSpec spec{
+      .name = "p32",
+      .code = 32,
+      .caption = "I-profile- unsymmetrical flanges",
+      .heightFactor = 3.1,
+      .project = [](B& in) -> std::string& { return in.p32.Project; },
+      .identification = [](B& in) -> std::string& { return in.p32.Identification; },
+      .inputs = {{.boxes = {
+                      {"h =", "isth", 0, [](B& in) -> float& { return in.p32.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
+                      {"b1 =", "istb1", 1, [](B& in) -> float& { return in.p32.b1; }, 0.1, " b1 >=  0.1 ", 0.1f, "istb2", 0},
+                      {"b2 =", "istb2", 2, [](B& in) -> float& { return in.p32.b2; }, 0.1, " b2 >= 0.1 ", 0.1f, "isttw", 0},
+                      {"tw =", "isttw", 3, [](B& in) -> float& { return in.p32.tw; }, 0.1, " tw >= 0.1  ", 0.1f, "isttf1", 0},
+                      {"tf1 =", "isttf1", 4, [](B& in) -> float& { return in.p32.tf1; }, 0.1, " tf1 >= 0.1  ", 0.1f, "isttf2", 0},
+                      {"tf2 =", "isttf2", 5, [](B& in) -> float& { return in.p32.tf2; }, 0.1, " tf2 >= 0.1  ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output",
+                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
+                    {"Distance to CoG:", {{"ezel =", "ostez"}, {"ezpl =", "ostezpl"}, {"zs =", "ostzs"}}},
+                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1"}, {"Wez1 =", "ostwez"}}},
+                    {"", {{"Wey2 =", "ostwey2"}}},
+                    {"", {{"Wpy =", "ostwpy"}, {"Wpz =", "ostwpz"}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}},
+                    {"Warping Constant:", {{"Iw =", "ostiw"}}}}}},
+  };
+  return spec;
+}
+
+void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
+
+}  // namespace p32bas

@@ -1,0 +1,120 @@
+#include "general/p33bas.h"
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+
+namespace p33bas {
+
+using platform::Div;
+using platform::Sqrt;
+
+void Compute(shell::Program& p) {
+  const shell::p33Input& in = p.Inputs.p33;
+  const float h = in.h, b = in.b, tw = in.tw, tf = in.tf;
+  const double H = h, B = b, TW = tw, TF = tf;
+
+  // Flange and web; y from the flange's left edge, z up from the web's lower end.
+  p.Parts.Count = 2;
+  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
+  partsbas::SetRectangle(p, 2, tw, h - tf, (b - tw) / 2, 0);
+  partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  r.Az = (H - TF) * TW;  // the web
+  r.Ay = TF * B;         // the flange
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
+  r.PerimeterArea = 2 * B + 2 * H;
+  partsbas::CentroidAndMoments(p);  // ezel: height above the web's lower end
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.iz = Sqrt(Div(r.Iz, r.Ax));
+  // From here on ezel is the depth of the centre of gravity below the top of the flange.
+  const double depth = p.Parts.Height[1] + p.Parts.Height[2];
+  r.ezel = depth - r.ezel;
+  r.Wey1 = Div(r.Iy, r.ezel);          // fibre 1, the top of the flange
+  r.Wey2 = Div(r.Iy, depth - r.ezel);  // fibre 2, the lower end of the web
+  r.Wez1 = Div(r.Iz, B) * 2;           // the flange tips
+
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, B, TF);
+  general::Corner(f, 3, B / 2 - TW / 2, TF);
+  general::Corner(f, 4, B / 2 + TW / 2, H);
+  f.RectCount = 2;
+  f.Height = H;
+  f.Width = B;
+  f.CentroidZ = r.ezel;
+  f.CentroidY = B / 2;
+}
+
+void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
+
+void ShowOutput(shell::Program& p) {
+  using general::Property;
+  using profilewindow::Put;
+  const shell::Results& r = p.Results;
+  platform::Form& f = profilewindow::Window(p, Window());
+  Put(f, "osta", Property(p, r.Ax, 2));
+  Put(f, "ostay", Property(p, r.Ay, 2));
+  Put(f, "ostaz", Property(p, r.Az, 2));
+  Put(f, "ostez", general::Distance(p, r.ezel));
+  Put(f, "ostix", Property(p, r.Ix, 4));
+  Put(f, "ostiy", Property(p, r.Iy, 4));
+  Put(f, "ostiz", Property(p, r.Iz, 4));
+  Put(f, "ostwey1", Property(p, r.Wey1, 3));
+  Put(f, "ostwey2", Property(p, r.Wey2, 3));
+  Put(f, "ostwez1", Property(p, r.Wez1, 3));
+  Put(f, "ostsqriy", Property(p, r.iy, 1));
+  Put(f, "ostsqriz", Property(p, r.iz, 1));
+  Put(f, "omat", general::MaterialName(p));
+  Put(f, "ostg", general::WeightShown(p, r.Weight));
+  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
+}
+
+void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
+
+void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p33Input& b = in.p33;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.h);
+  v.Single(b.b);
+  v.Single(b.tw);
+  v.Single(b.tf);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  static const profilewindow::WindowSpec spec{
+      .name = "p33",
+      .code = 33,
+      .caption = "T-profile",
+      .heightFactor = 2.7,
+      .project = [](B& in) -> std::string& { return in.p33.Project; },
+      .identification = [](B& in) -> std::string& { return in.p33.Identification; },
+      .inputs = {{.boxes = {
+                      {"h =", "isth", 0, [](B& in) -> float& { return in.p33.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
+                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p33.b; }, 0.1, " b >= 0.1 ", 0.1f, "isttw", 0},
+                      {"tw =", "isttw", 2, [](B& in) -> float& { return in.p33.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
+                      {"tf =", "isttf", 3, [](B& in) -> float& { return in.p33.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output",
+                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
+                    {"Distance to CoG:", {{"ez =", "ostez"}}},
+                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
+                    {"Section Modulus: ", {{"Wey1=", "ostwey1"}, {"Wez1=", "ostwez1"}}},
+                    {"", {{"Wey2=", "ostwey2"}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}}}}},
+  };
+  return spec;
+}
+
+void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
+
+}  // namespace p33bas

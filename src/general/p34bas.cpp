@@ -1,0 +1,122 @@
+#include "general/p34bas.h"
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+
+namespace p34bas {
+
+using platform::Div;
+using platform::Sqrt;
+
+void Compute(shell::Program& p) {
+  const shell::p34Input& in = p.Inputs.p34;
+  const float h = in.h, b = in.b, a = in.a, tw = in.tw, tf = in.tf;
+  const double H = h, B = b, A = a, TW = tw, TF = tf;
+
+  // Flange and web; y from the flange's left edge, z up from the flange's lower face.
+  p.Parts.Count = 2;
+  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
+  partsbas::SetRectangle(p, 2, tw, h - tf, a, tf);
+  partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  r.Az = (H - TF) * TW;  // the web
+  r.Ay = TF * B;         // the flange
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
+  r.PerimeterArea = 2 * B + 2 * H;
+  partsbas::CentroidAndMoments(p);  // eyel = yc from the flange's left edge, ezel = zc
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.iz = Sqrt(Div(r.Iz, r.Ax));
+  const double yc = r.eyel;
+  // The depth of the centre of gravity below the web's upper end.
+  r.ezel = (p.Parts.Height[2] + p.Parts.Height[1]) - r.ezel;
+  r.Wey1 = Div(r.Iy, r.ezel);   // the web's upper end
+  r.Wez1 = Div(r.Iz, B - yc);   // the flange's right edge, wherever the web stands
+  r.eyel = yc - A;              // from the web's left face; negative left of it
+
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, A, 0);
+  general::Corner(f, 2, A + TW, H - TF);
+  general::Corner(f, 3, 0, H - TF);
+  general::Corner(f, 4, B, H);
+  f.RectCount = 2;
+  f.Height = H;
+  f.Width = B;
+  f.CentroidZ = r.ezel;
+  f.CentroidY = yc;
+}
+
+void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
+
+void ShowOutput(shell::Program& p) {
+  using general::Property;
+  using profilewindow::Put;
+  const shell::Results& r = p.Results;
+  platform::Form& f = profilewindow::Window(p, Window());
+  Put(f, "osta", Property(p, r.Ax, 2));
+  Put(f, "ostay", Property(p, r.Ay, 2));
+  Put(f, "ostaz", Property(p, r.Az, 2));
+  Put(f, "ostey", general::Distance(p, r.eyel));
+  Put(f, "ostez", general::Distance(p, r.ezel));
+  Put(f, "ostix", Property(p, r.Ix, 4));
+  Put(f, "ostiy", Property(p, r.Iy, 4));
+  Put(f, "ostiz", Property(p, r.Iz, 4));
+  Put(f, "ostwey1", Property(p, r.Wey1, 3));
+  Put(f, "ostwz", Property(p, r.Wez1, 3));
+  Put(f, "ostsqriy", Property(p, r.iy, 1));
+  Put(f, "ostsqriz", Property(p, r.iz, 1));
+  Put(f, "omat", general::MaterialName(p));
+  Put(f, "ostg", general::WeightShown(p, r.Weight));
+  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
+}
+
+void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
+
+void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p34Input& b = in.p34;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.h);
+  v.Single(b.b);
+  v.Single(b.a);
+  v.Single(b.tw);
+  v.Single(b.tf);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  // A negative a brings " a >= 0 " and stores 0.1 (not 0).
+  static const profilewindow::WindowSpec spec{
+      .name = "p34",
+      .code = 34,
+      .caption = "L-profile",
+      .heightFactor = 2.5,
+      .project = [](B& in) -> std::string& { return in.p34.Project; },
+      .identification = [](B& in) -> std::string& { return in.p34.Identification; },
+      .inputs = {{.boxes = {
+                      {"h =", "isth", 0, [](B& in) -> float& { return in.p34.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
+                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p34.b; }, 0.1, " b >= 0.1 ", 0.1f, "ista", 0},
+                      {"a =", "ista", 2, [](B& in) -> float& { return in.p34.a; }, 0.0, " a >= 0 ", 0.1f, "isttw", 0},
+                      {"tw =", "isttw", 3, [](B& in) -> float& { return in.p34.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
+                      {"tf =", "isttf", 4, [](B& in) -> float& { return in.p34.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output",
+                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
+                    {"Distance to CoG:", {{"ey =", "ostey"}, {"ez =", "ostez"}}},
+                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
+                    {"Section Modulus: (min) ", {{"Wey =", "ostwey1"}, {"Wez =", "ostwz"}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}}}}},
+  };
+  return spec;
+}
+
+void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
+
+}  // namespace p34bas

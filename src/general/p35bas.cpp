@@ -1,0 +1,289 @@
+#include "general/p35bas.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+#include "shell/recalc.h"
+
+namespace p35bas {
+
+using platform::Div;
+using platform::Sqrt;
+
+void ComputeSymmetric(shell::Program& p) {
+  const shell::p35Input& in = p.Inputs.p35;
+  const float h = in.h, b = in.b, a = in.a, tw = in.tw, tf = in.tf;
+  const double H = h, B = b, A = a, TW = tw, TF = tf;
+  const double bm = B - 2 * A - TW;  // between the web centre lines
+  const double hm = H - TF;          // between the flange centre lines
+  const double hw = H - 2 * TF;      // the clear web height
+
+  // Top flange, left web, right web, bottom flange; y from the left flange edge, z up.
+  p.Parts.Count = 4;
+  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
+  partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
+  partsbas::SetRectangle(p, 3, tw, h - 2 * tf, b - a - tw, tf);
+  partsbas::SetRectangle(p, 4, b, tf, 0, 0);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  r.Az = 2 * TW * (H - 2 * TF);  // both webs
+  r.Ay = 2 * B * TF;             // both flanges
+  r.Weight = general::Density(p) * r.Ax * 1E-6;
+  r.PerimeterArea = 2 * B + 2 * H + 4 * A;  // the outer contour
+  partsbas::CentroidAndMoments(p);
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.iz = Sqrt(Div(r.Iz, r.Ax));
+  r.Wey1 = Div(r.Iy, H - r.ezel);
+  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wpy = (H - TF) * TF * B + TW * hw * hw / 2;
+  r.Wpz = TF * B * B / 2 + (B - 2 * A - TW) * TW * hw;
+  // The closed cell along the walls' centre lines, then the flanges outside the webs.
+  r.Ix = Div(2 * hm * hm * bm * bm, Div(bm, TF) + Div(hm, TW));
+  r.Ix = r.Ix + (2 * A + TW) * 2 * std::pow(TF, 3) / 3;
+  r.Iw = hm * hm * (TW * hm * bm * bm + TF * std::pow(B, 3)) / 24;
+  r.Iw = r.Iw * std::pow(Div(TW * bm * bm - TF * B * hm, TW * bm * bm + TF * B * hm), 2);
+
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, B, TF);
+  general::Corner(f, 3, B - A - TW, TF);
+  general::Corner(f, 4, B - A, H - TF);
+  general::Corner(f, 5, A, TF);
+  general::Corner(f, 6, A + TW, H - TF);
+  general::Corner(f, 7, 0, H - TF);
+  general::Corner(f, 8, B, H);
+  f.RectCount = 4;
+  f.Width = B;
+  f.Height = H;
+  f.CentroidY = B / 2;
+  f.CentroidZ = H / 2;
+}
+
+void ComputeUnsymmetric(shell::Program& p) {
+  const shell::p35Input& in = p.Inputs.p35;
+  const float h = in.hUnsym, b1 = in.b1Unsym, b2 = in.b2Unsym, a = in.aUnsym, tw = in.twUnsym,
+              tf1 = in.tf1Unsym, tf2 = in.tf2Unsym;
+  const double H = h, B1 = b1, B2 = b2, A = a, TW = tw, TF1 = tf1, TF2 = tf2;
+
+  // Top flange, both webs as one, bottom flange, stacked along z; a table of single-precision
+  // rows: area, centre, first moment, second moment about z = 0, own moment.
+  struct Row {
+    float width, height, bottom, area, centre, moment1, moment2, own;
+  };
+  Row rows[3] = {{b1, tf1, h - tf1, 0, 0, 0, 0, 0},
+                 {2 * tw, h - tf1 - tf2, tf2, 0, 0, 0, 0, 0},
+                 {b2, tf2, 0, 0, 0, 0, 0, 0}};
+  float sumA = 0, sumAz = 0, sumAz2 = 0, sumOwn = 0;
+  for (Row& row : rows) {
+    row.area = row.width * row.height;
+    row.centre = row.bottom + row.height / 2;
+    row.moment1 = row.area * row.centre;
+    row.moment2 = row.moment1 * row.centre;
+    row.own = row.width * row.height * row.height * row.height / 12;
+    sumA += row.area;
+    sumAz += row.moment1;
+    sumAz2 += row.moment2;
+    sumOwn += row.own;
+  }
+
+  shell::Results& r = p.Results;
+  r.Ax = sumA;
+  r.Az = 2 * TW * (H - TF1 - TF2);  // both webs
+  r.Weight = general::Density(p) * r.Ax * 1E-6;
+  r.PerimeterArea = 2 * B1 + 2 * B2 + 2 * H - 2 * (A + TW);  // a + tw: the webs' outer faces
+  const double e = Div(sumAz, sumA);  // above the bottom edge
+  r.Iy = static_cast<double>(sumAz2) + sumOwn - e * e * sumA;
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.ezel = H - e;  // below the top edge
+  r.Wey1 = Div(r.Iy, r.ezel);
+  r.Wey2 = Div(r.Iy, H - r.ezel);
+
+  partsbas::Layer layers[3];
+  for (int i = 0; i < 3; ++i)
+    layers[i] = {rows[i].width, rows[i].height, rows[i].bottom, rows[i].centre};
+  const double axis = partsbas::PlasticAxis(layers, r.Ax, p.Units.SecDimFactor);
+  r.Wpy = partsbas::PlasticModulus(layers, axis);
+  r.ezpl = H - axis;  // below the top edge
+
+  // Figure: the narrower flange centred on the wider one, z down from the top edge.
+  const double s = b2 > b1 ? (B2 - B1) / 2 : 0;
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, s, 0);
+  general::Corner(f, 2, s + B1, TF1);
+  general::Corner(f, 3, s + (B1 - A - TW) / 2, TF1);
+  general::Corner(f, 4, s + (B1 - A - TW) / 2 + TW, H - TF2);
+  general::Corner(f, 5, s + (B1 + A - TW) / 2, TF1);
+  general::Corner(f, 6, s + (B1 + A + TW) / 2, H - TF2);
+  general::Corner(f, 7, s + B1 / 2 - B2 / 2, H - TF2);
+  general::Corner(f, 8, s + B1 / 2 + B2 / 2, H);
+  f.RectCount = 4;
+  f.Height = H;
+  f.CentroidZ = r.ezel;
+  f.Width = b1 > b2 ? B1 : B2;
+  f.CentroidY = f.Width / 2;
+}
+
+void Compute(shell::Program& p) {
+  if (p.Inputs.p35.Unsymmetric != 0)
+    ComputeUnsymmetric(p);
+  else
+    ComputeSymmetric(p);
+}
+
+void Recalculate(shell::Program& p) {
+  ShowInput(p);
+  if (p.Inputs.p35.Unsymmetric != 0) {
+    p.Document.TypeName = "Unsymmetric Box-profile";
+    ComputeUnsymmetric(p);
+  } else {
+    p.Document.TypeName = "Box-profile";
+    ComputeSymmetric(p);
+  }
+  ShowOutput(p);
+  ShowUnitLabels(p);
+}
+
+void ShowInput(shell::Program& p) {
+  int variant = p.Inputs.p35.Unsymmetric != 0 ? 1 : 0;
+  profilewindow::ShowInputSet(p, Window(), variant);
+  profilewindow::SelectVariant(p, Window(), variant);
+}
+
+void ShowOutput(shell::Program& p) {
+  using general::Property;
+  using profilewindow::Put;
+  const shell::Results& r = p.Results;
+  platform::Form& f = profilewindow::Window(p, Window());
+  if (p.Inputs.p35.Unsymmetric != 0) {
+    Put(f, "omata", general::MaterialName(p));
+    Put(f, "ostaa", Property(p, r.Ax, 2));
+    Put(f, "ostaza", Property(p, r.Az, 2));
+    Put(f, "osteza", general::Distance(p, r.ezel));
+    Put(f, "ostezpla", general::Distance(p, r.ezpl));
+    Put(f, "ostiya", Property(p, r.Iy, 4));
+    Put(f, "ostsqriya", Property(p, r.iy, 1));
+    Put(f, "ostwey1a", Property(p, r.Wey1, 3));
+    Put(f, "ostwey2a", Property(p, r.Wey2, 3));
+    Put(f, "ostwpya", Property(p, r.Wpy, 3));
+    Put(f, "ostga", general::WeightShown(p, r.Weight));
+    Put(f, "ostfa", general::PerimeterShown(p, r.PerimeterArea));
+    return;
+  }
+  Put(f, "omat", general::MaterialName(p));
+  Put(f, "osta", Property(p, r.Ax, 2));
+  Put(f, "ostay", Property(p, r.Ay, 2));
+  Put(f, "ostaz", Property(p, r.Az, 2));
+  Put(f, "ostix", Property(p, r.Ix, 4));
+  Put(f, "ostiy", Property(p, r.Iy, 4));
+  Put(f, "ostiz", Property(p, r.Iz, 4));
+  Put(f, "ostsqriy", Property(p, r.iy, 1));
+  Put(f, "ostsqriz", Property(p, r.iz, 1));
+  Put(f, "ostwey", Property(p, r.Wey1, 3));
+  Put(f, "ostwez", Property(p, r.Wez1, 3));
+  Put(f, "ostwpy", Property(p, r.Wpy, 3));
+  Put(f, "ostwpz", Property(p, r.Wpz, 3));
+  Put(f, "ostiw", Property(p, r.Iw, 6));
+  Put(f, "ostg", general::WeightShown(p, r.Weight));
+  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
+}
+
+void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
+
+void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p35Input& b = in.p35;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.h);
+  v.Single(b.b);
+  v.Single(b.a);
+  v.Single(b.tw);
+  v.Single(b.tf);
+}
+
+namespace {
+
+const char* FirstBox(const shell::Program& p) {
+  return p.Inputs.p35.Unsymmetric == 0 ? "isth" : "istha";
+}
+
+void ChooseSymmetric(shell::Program& p) {
+  p.Inputs.p35.Unsymmetric = 0;
+  velmorabas::Recalculate(p);
+}
+
+void ChooseUnsymmetric(shell::Program& p) {
+  p.Inputs.p35.Unsymmetric = 1;
+  velmorabas::Recalculate(p);
+}
+
+}  // namespace
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  static const profilewindow::WindowSpec spec{
+      .name = "p35",
+      .code = 35,
+      .caption = "Box-profile",
+      .heightFactor = 2.8,
+      .project = [](B& in) -> std::string& { return in.p35.Project; },
+      .identification = [](B& in) -> std::string& { return in.p35.Identification; },
+      .inputs =
+          {{.frame = "P35_Input_0",
+            .frameCaption = "Symmetric Box",
+            .left = 45, .top = 1260, .width = 1995, .height = 2310,
+            .captionLeft = 135, .boxLeft = 675, .unitLeft = 1530,
+            .boxes = {
+                {"h =", "isth", 0, [](B& in) -> float& { return in.p35.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 315},
+                {"b =", "istb1", 1, [](B& in) -> float& { return in.p35.b; }, 0.1, " b >= 0.1 ", 0.1f, "ista", 675},
+                {"a =", "ista", 2, [](B& in) -> float& { return in.p35.a; }, 0.0, " a >= 0  ", 0.0f, "isttw", 1035},
+                {"tw =", "isttw", 3, [](B& in) -> float& { return in.p35.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 1395},
+                {"tf =", "isttf", 4, [](B& in) -> float& { return in.p35.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 1755},
+            },
+            .tabOrder = {"isth", "istb1", "isttf", "isttw", "ista"}},
+           {.frame = "P35_Input_1",
+            .frameCaption = "Unsymmetric Box",
+            .left = 45, .top = 1260, .width = 2055, .height = 2760,
+            .captionLeft = 135, .boxLeft = 585, .unitLeft = 1575,
+            .boxes = {
+                {"h =", "istha", 5, [](B& in) -> float& { return in.p35.hUnsym; }, 0.1, " h >= 0.1 ", 0.1f, "istb1a", 270},
+                {"b1 =", "istb1a", 6, [](B& in) -> float& { return in.p35.b1Unsym; }, 0.1, " b >= 0.1 ", 0.1f, "istb2a", 645},
+                {"b2 =", "istb2a", 7, [](B& in) -> float& { return in.p35.b2Unsym; }, 0.1, " b >= 0.1 ", 0.1f, "istaa", 1005},
+                {"a =", "istaa", 8, [](B& in) -> float& { return in.p35.aUnsym; }, 0.0, " a >= 0  ", 0.0f, "isttwa", 1335},
+                {"tw =", "isttwa", 9, [](B& in) -> float& { return in.p35.twUnsym; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf1a", 1680},
+                {"tf1 =", "isttf1a", 10, [](B& in) -> float& { return in.p35.tf1Unsym; }, 0.1, " tf >= 0.1 ", 0.1f, "isttf2a", 2040},
+                {"tf2 =", "isttf2a", 11, [](B& in) -> float& { return in.p35.tf2Unsym; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 2370},
+            },
+            .tabOrder = {"istaa", "isttwa", "isttf1a", "istb1a", "istha", "isttf2a", "istb2a"}}},
+      .options = {{"opt_p35_0", "Symmetric Box", 2295, 1350, 1700, ChooseSymmetric},
+                  {"opt_p35_1", "Unsymmetric Box", 2295, 1755, 1700, ChooseUnsymmetric}},
+      .outputs = {{"fr30", "Output ",
+                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
+                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
+                    {"Section Modulus:", {{"Wey =", "ostwey"}, {"Wez =", "ostwez"}}},
+                    {"", {{"Wpy =", "ostwpy"}, {"Wpz =", "ostwpz"}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}},
+                    {"Warping Constant:", {{"Iw =", "ostiw"}}}}},
+                  {"fr31", "Output",
+                   {{nullptr, {{"Material:", "omata"}, {"Weight:", "ostga"}, {"S =", "ostfa"}}},
+                    {"Distance to CoG:", {{"ezel =", "osteza"}, {"ezpl =", "ostezpla"}}},
+                    {"Area:", {{"Ax =", "ostaa"}, {"Az =", "ostaza"}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiya"}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriya"}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1a"}, {"Wey2 =", "ostwey2a"}}},
+                    {"", {{"Wpy =", "ostwpya"}}}}}},
+      .firstBox = FirstBox,
+  };
+  return spec;
+}
+
+void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
+
+}  // namespace p35bas

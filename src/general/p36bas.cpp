@@ -1,0 +1,126 @@
+#include "general/p36bas.h"
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+
+namespace p36bas {
+
+using platform::Div;
+
+void Compute(shell::Program& p) {
+  const shell::p36Input& in = p.Inputs.p36;
+  const float h = in.h, b = in.b, a = in.a, c = in.c, tw = in.tw, tf1 = in.tf1, tf2 = in.tf2;
+  const double H = h, B = b, A = a, C = c, TW = tw, TF1 = tf1, TF2 = tf2;
+
+  // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
+  // from its underside. The webs stand on the bottom flange, the top flange on the webs.
+  p.Parts.Count = 4;
+  partsbas::SetRectangle(p, 1, b - 2 * (a + c), tf1, a + c, h - tf1 + tf2);
+  partsbas::SetRectangle(p, 2, tw, h - tf1, a, tf2);
+  partsbas::SetRectangle(p, 3, tw, h - tf1, b - a - tw, tf2);
+  partsbas::SetRectangle(p, 4, b, tf2, 0, 0);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  partsbas::Layer layers[shell::kMaxParts];
+  int n = partsbas::StoreLayers(p, layers);
+  std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
+  r.ezpl = partsbas::PlasticAxis(parts, r.Ax, p.Units.SecDimFactor);  // above the underside
+  r.Wpy = partsbas::PlasticModulus(parts, r.ezpl);
+  r.Az = 2 * TW * (H - TF1);  // the two webs
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
+  r.PerimeterArea = 2 * B + 2 * (H + TF2);  // the enclosing rectangle
+  r.ezel = Div(partsbas::Total(p, 5), r.Ax);  // above the underside
+  r.Iy = (partsbas::Total(p, 7) + partsbas::Total(p, 8)) - r.ezel * r.ezel * r.Ax;
+  r.Wey1 = Div(r.Iy, (H + TF2) - r.ezel);  // the top face
+  r.Wey2 = Div(r.Iy, r.ezel);              // the underside
+
+  // Figure: z down from the top face; rectangle 4 is the bottom flange below z = h.
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, A + C, 0);
+  general::Corner(f, 2, B - A - C, TF1);
+  general::Corner(f, 3, A, TF1);
+  general::Corner(f, 4, A + TW, H);
+  general::Corner(f, 5, B - A - TW, TF1);
+  general::Corner(f, 6, B - A, H);
+  general::Corner(f, 7, 0, H);
+  general::Corner(f, 8, B, H + TF2);
+  f.RectCount = 4;
+  f.Width = B;
+  f.Height = H + TF2;
+  f.CentroidY = B / 2;
+  f.CentroidZ = (H + TF2) - r.ezel;
+}
+
+void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
+
+void ShowOutput(shell::Program& p) {
+  using general::Property;
+  using profilewindow::Put;
+  const shell::Results& r = p.Results;
+  platform::Form& f = profilewindow::Window(p, Window());
+  Put(f, "omat", general::MaterialName(p));
+  Put(f, "osta", Property(p, r.Ax, 2));
+  Put(f, "ostaz", Property(p, r.Az, 2));
+  Put(f, "ostez", general::Distance(p, r.ezel));
+  Put(f, "ostezpl", general::Distance(p, r.ezpl));
+  Put(f, "ostiy", Property(p, r.Iy, 4));
+  Put(f, "ostwey1", Property(p, r.Wey1, 3));
+  Put(f, "ostwey2", Property(p, r.Wey2, 3));
+  Put(f, "ostwpy", Property(p, r.Wpy, 3));
+  Put(f, "ostg", general::WeightShown(p, r.Weight));
+  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
+}
+
+void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
+
+void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p36Input& b = in.p36;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.h);
+  v.Single(b.b);
+  v.Single(b.a);
+  v.Single(b.c);
+  v.Single(b.tw);
+  v.Single(b.tf1);
+  v.Single(b.tf2);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  static const profilewindow::WindowSpec spec{
+      .name = "p36",
+      .code = 36,
+      .caption = "HSQ-profile",
+      .heightFactor = 2.5,
+      .project = [](B& in) -> std::string& { return in.p36.Project; },
+      .identification = [](B& in) -> std::string& { return in.p36.Identification; },
+      .inputs = {{.boxes = {
+                      {"h =", "isth", 0, [](B& in) -> float& { return in.p36.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
+                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p36.b; }, 0.1, " b >= 0.1 ", 0.1f, "ista", 0},
+                      {"a =", "ista", 2, [](B& in) -> float& { return in.p36.a; }, 0.0, " a >= 0  ", 0.0f, "istc", 0},
+                      {"c =", "istc", 3, [](B& in) -> float& { return in.p36.c; }, 0.0, " c >= 0  ", 0.0f, "isttw", 0},
+                      {"tw =", "isttw", 4, [](B& in) -> float& { return in.p36.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf1", 0},
+                      {"tf1 =", "isttf1", 5, [](B& in) -> float& { return in.p36.tf1; }, 0.1, " tf1 >= 0.1 ", 0.1f, "isttf2", 0},
+                      {"tf2 =", "isttf2", 6, [](B& in) -> float& { return in.p36.tf2; }, 0.1, " tf2 >= 0.1  ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output",
+                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
+                    {"Distance to CoG:", {{"ezel =", "ostez"}, {"ezpl =", "ostezpl"}}},
+                    {"Area:", {{"Ax =", "osta"}, {"Az =", "ostaz"}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy"}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1"}, {"Wey2 =", "ostwey2"}}},
+                    {"", {{"Wpy =", "ostwpy"}}}}}},
+  };
+  return spec;
+}
+
+void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
+
+}  // namespace p36bas

@@ -1,0 +1,137 @@
+#include "general/partsbas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/checked.h"
+
+namespace partsbas {
+namespace {
+
+// The index of part i, failing outside 1 to 11.
+std::size_t PartIndex(long long i) {
+  if (i < 1) throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  return platform::Index(i, shell::kMaxParts + 1);
+}
+
+std::size_t TotalsRow(const shell::Program& p) { return PartIndex(p.Parts.Count) + 1; }
+
+// The scan's bound in steps, for a section whose parts reach up to top.
+constexpr double kMaxScanSteps = 1.0e7;  // 1 km at 0.1 mm
+
+// The area below the trial height z: a part cut by it counts up to z, a part wholly below it
+// whole, a part wholly above it not at all.
+double AreaBelow(std::span<const Layer> parts, double z) {
+  double area = 0;
+  for (const Layer& l : parts) {
+    double top = l.bottom + l.height;
+    if (l.bottom < z && z < top)
+      area += l.width * (z - l.bottom);
+    else if (top <= z)
+      area += l.height * l.width;
+  }
+  return area;
+}
+
+}  // namespace
+
+void SetRectangle(shell::Program& p, int16_t i, double width, double height, double y, double z) {
+  std::size_t k = PartIndex(i);
+  p.Parts.Width[k] = width;
+  p.Parts.Height[k] = height;
+  p.Parts.Y[k] = y;
+  p.Parts.Z[k] = z;
+}
+
+void FillRows(shell::Program& p) {
+  shell::Parts& s = p.Parts;
+  p.Results.Ix = 0;
+  for (long long n = s.Count, i = 1; i <= n; ++i) {
+    std::size_t k = PartIndex(i);
+    double b = s.Width[k], h = s.Height[k], y = s.Y[k], z = s.Z[k];
+    auto& row = s.Table[k];
+    row[1] = h * b;
+    row[2] = b / 2 + y;
+    row[3] = h / 2 + z;
+    row[4] = row[2] * row[1];
+    row[5] = row[3] * row[1];
+    row[6] = row[4] * row[2];
+    row[7] = row[5] * row[3];
+    row[8] = std::pow(h, 3) * b / 12;
+    row[9] = std::pow(b, 3) * h / 12;
+    row[10] = h * b * row[2] * row[3];
+    // Each part as a thin rectangle: shorter side cubed times longer side over 3.
+    p.Results.Ix += b < h ? std::pow(b, 3) * h / 3 : std::pow(h, 3) * b / 3;
+  }
+}
+
+void SumColumns(shell::Program& p) {
+  shell::Parts& s = p.Parts;
+  std::size_t t = TotalsRow(p);
+  s.Table[t].fill(0.0);
+  for (std::size_t i = 1; i < t; ++i)
+    for (int c : {1, 4, 5, 6, 7, 8, 9, 10}) s.Table[t][c] += s.Table[i][c];
+}
+
+double Total(const shell::Program& p, int column) {
+  return p.Parts.Table[TotalsRow(p)][platform::Index(column, shell::kPartTableColumns)];
+}
+
+void CentroidAndMoments(shell::Program& p) {
+  shell::Results& r = p.Results;
+  const auto& S = p.Parts.Table[TotalsRow(p)];
+  r.Ax = S[1];
+  r.eyel = platform::Div(S[4], S[1]);
+  r.ezel = platform::Div(S[5], S[1]);
+  r.Iy = S[7] + S[8] - r.ezel * r.ezel * S[1];
+  r.Iz = S[9] + S[6] - r.eyel * r.eyel * S[1];
+}
+
+int StoreLayers(const shell::Program& p, Layer (&out)[shell::kMaxParts]) {
+  const shell::Parts& s = p.Parts;
+  int n = 0;
+  for (long long i = 1; i <= s.Count; ++i) {
+    std::size_t k = PartIndex(i);
+    double top = s.Z[k] + s.Height[k];
+    out[n++] = Layer{s.Width[k], s.Height[k], s.Z[k], (s.Z[k] + top) / 2};
+  }
+  return n;
+}
+
+double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFactor) {
+  const double f = dimensionFactor;
+  const double step = 0.1 * f;
+  double z = 2 * f;
+  // Once the trial height has passed every part, each counts whole and the area below equals
+  // the section's area: the scan ends there at the latest.
+  double top = 0;
+  for (const Layer& l : parts) top = std::max({top, l.bottom, l.bottom + l.height});
+  const double bound = std::min(std::floor(top / step) + 3, kMaxScanSteps);
+  if (!std::isfinite(bound) || !(step > 0))
+    throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+  double below = 0;
+  for (double steps = 0; below < area / 2; ++steps) {
+    if (steps >= bound) throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+    z += step;
+    below = AreaBelow(parts, z);
+  }
+  return z;
+}
+
+double PlasticModulus(std::span<const Layer> parts, double axis) {
+  double w = 0;
+  for (const Layer& l : parts) {
+    double top = l.bottom + l.height;
+    if (l.bottom < axis && axis < top) {
+      w += l.width * std::pow(axis - l.bottom, 2) / 2;
+      w += l.width * std::pow(top - axis, 2) / 2;
+    } else if (axis <= l.bottom) {
+      w += l.width * l.height * (l.centre - axis);
+    } else {
+      w += l.width * l.height * (axis - l.centre);
+    }
+  }
+  return w;
+}
+
+}  // namespace partsbas

@@ -1,0 +1,419 @@
+#include "general/profilewindow.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/checked.h"
+#include "shell/numberentry.h"
+#include "shell/recalc.h"
+#include "shell/unitbas.h"
+
+namespace profilewindow {
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Form;
+
+constexpr uint32_t kFocusColour = platform::RGB(0, 255, 0);   // 65280
+constexpr uint32_t kLeftColour = platform::RGB(255, 255, 255);  // 16777215
+constexpr uint32_t kFrameCaptionColour = platform::RGB(0, 0, 255);
+
+constexpr int kFigureWidth = 3240;   // the figure box, in every window of the family
+constexpr int kFigureHeight = 3165;
+constexpr int kFirstRowTop = 1350;   // the first dimension row in the panel
+constexpr int kRowStep = 360;
+constexpr int kBoxWidth = 840, kBoxHeight = 285;
+constexpr int kUnitWidth = 390, kLabelHeight = 255;
+
+// Output frame grid: rows under each other, the first row without a group caption.
+constexpr int kOutputFirstTop = 240;
+constexpr int kOutputRowStep = 270;
+constexpr int kOutputLineGap = 60;
+
+// A product in twips, rounded to the nearest integer with a half going to the even neighbour.
+int16_t Twips(double v) { return platform::ToInt16(v); }
+
+Control& AddLabel(Form& f, const std::string& name, const std::string& parent,
+                  const std::string& caption, int left, int top, int width, int index = -1) {
+  Control& c = f.Add(ControlKind::Label, name, index);
+  c.parent = parent;
+  c.SetText(caption);
+  c.Move(left, top, width, kLabelHeight);
+  return c;
+}
+
+Control& AddFrame(Form& f, const std::string& name, const std::string& parent,
+                  const std::string& caption, uint32_t colour) {
+  Control& c = f.Add(ControlKind::Frame, name);
+  c.parent = parent;
+  c.SetText(caption);
+  c.SetForeColour(colour);
+  return c;
+}
+
+// The design positions of the panel (the same in every window of the family).
+void DeclarePanel(Form& f) {
+  Control& panel = f.Add(ControlKind::PictureBox, "pic1");
+  panel.parent = "fr1";
+  panel.tabStop = false;
+  panel.autoRedraw = false;  // repainted by its Paint handler
+  panel.SetBackColour(0xF0F0F0);
+  panel.Move(100, 240, 4000, 4600);
+  AddLabel(f, "lbl_iproj", "pic1", "Project name:", 0, 0, 1500);
+  Control& proj = f.Add(ControlKind::TextBox, "iproj");
+  proj.parent = "pic1";
+  proj.SetText(" ");
+  proj.Move(0, 270, 3990, 285);
+  AddLabel(f, "lbl_iident", "pic1", "Identification:", 0, 600, 1500);
+  Control& ident = f.Add(ControlKind::TextBox, "iident");
+  ident.parent = "pic1";
+  ident.SetText(" ");
+  ident.Move(0, 840, 4005, 285);
+}
+
+void DeclareInputSet(Form& f, const InputSet& set) {
+  std::string parent = "pic1";
+  if (set.frame) {
+    Control& fr = AddFrame(f, set.frame, "pic1", set.frameCaption, 0x000000);
+    fr.Move(set.left, set.top, set.width, set.height);
+    parent = set.frame;
+  }
+  for (std::size_t i = 0; i < set.boxes.size(); ++i) {
+    const DimensionBox& d = set.boxes[i];
+    int top = d.top ? d.top : kFirstRowTop + static_cast<int>(i) * kRowStep;
+    AddLabel(f, std::string("lbl_") + d.box, parent, d.caption, set.captionLeft, top + 30, 450);
+    Control& box = f.Add(ControlKind::TextBox, d.box);
+    box.parent = parent;
+    box.Move(set.boxLeft, top, kBoxWidth, kBoxHeight);
+    AddLabel(f, "mm", parent, "mm", set.unitLeft, top + 30, kUnitWidth, d.unit);
+  }
+}
+
+void DeclareOutputFrame(Form& f, const OutputFrame& out) {
+  AddFrame(f, out.name, "", out.caption, kFrameCaptionColour);
+  std::string base = out.name;
+  for (std::size_t r = 0; r < out.rows.size(); ++r) {
+    const OutputRow& row = out.rows[r];
+    int top = kOutputFirstTop + static_cast<int>(r) * kOutputRowStep + (r > 0 ? kOutputLineGap : 0);
+    // The first row (material, weight, perimeter area) has wide cells and no group caption.
+    int first = row.group ? 2100 : 120;
+    int pitch = row.group ? 2450 : 3100;
+    int captionWidth = row.group ? 650 : 800;
+    if (row.group)
+      AddLabel(f, "lbl_" + base + "_" + std::to_string(r), base, row.group, 120, top, 1950);
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+      const OutputCell& cell = row.cells[c];
+      int left = first + static_cast<int>(c) * pitch;
+      AddLabel(f, std::string("lbl_") + cell.label, base, cell.caption, left, top, captionWidth);
+      AddLabel(f, cell.label, base, "", left + captionWidth, top, pitch - captionWidth - 50);
+    }
+    if (r == 0) {
+      Control& line = f.Add(ControlKind::Line, base + "_line");
+      line.parent = base;
+      int y = top + kLabelHeight + kOutputLineGap / 2;
+      line.x1 = 60;
+      line.y1 = y;
+      line.x2 = 9300;
+      line.y2 = y;
+    }
+  }
+}
+
+// The whole-text selection and the focus colour of a box that takes the focus.
+void Focused(Control& box, bool selectAll) {
+  box.SetBackColour(kFocusColour);
+  if (selectAll) box.SetSelection(0, static_cast<int>(box.text().size()));
+}
+
+void MoveFocus(Form& f, const std::string& name) {
+  if (Control* c = f.Find(name)) f.SetFocus(*c);
+}
+
+// The Enter key: swallowed, and the focus goes to the next box of the cycle.
+void OnEnter(Form& f, int16_t& key, const std::string& next) {
+  if (key != 13) return;
+  key = 0;
+  MoveFocus(f, next);
+}
+
+// Leaving a dimension box after an edit: the text is read in the current dimension unit and
+// stored; a value below the box's limit brings its message and the limit's value; then the
+// recalculation runs (also after a reset, so the box, the stored value and the results
+// agree). A text the number entry rejects (or a number beyond single precision) brings
+// "Input string mismatch " and changes nothing. A box left without an edit is not read
+// again, so the shown rounding of a value never replaces the value itself.
+void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox& d, bool& edited) {
+  bool refocus = false;
+  if (edited) {
+    edited = false;
+    std::string text = box.text();
+    bool read = false;
+    float v = 0;
+    try {
+      v = velmorabas::ParseNumber(p, text);
+      read = std::isfinite(v);
+    } catch (const platform::RuntimeFault&) {
+      read = false;
+    }
+    if (!read) {
+      p.platform.Warning("Input string mismatch ");
+      edited = true;  // the rejected text is checked again when the box is left again
+      refocus = true;
+    } else {
+      float& field = d.field(p.Inputs);
+      field = v;
+      if (static_cast<double>(v) < d.limit) {
+        p.platform.Warning(d.message);
+        field = d.reset;
+        // The box shows the stored value even when the recalculation below fails.
+        box.SetText(unitbas::DimensionText(p, field, unitbas::Basis::DimensionUnit, false));
+        refocus = true;
+      }
+      velmorabas::Recalculate(p);
+    }
+  }
+  box.SetBackColour(kLeftColour);
+  if (refocus) {
+    bool keep = edited;
+    f.SetFocus(box);
+    edited = keep;
+  }
+}
+
+void WireTextBox(shell::Program& p, const WindowSpec& spec, Form& f, const char* name,
+                 TextRef field) {
+  Control& box = f[name];
+  // The text is stored on every edit and again when the box is left.
+  box.onChange = [&p, &box, field] { field(p.Inputs) = box.text(); };
+  box.onGotFocus = [&box] { Focused(box, false); };
+  box.onLostFocus = [&p, &box, field] {
+    field(p.Inputs) = box.text();
+    box.SetBackColour(kLeftColour);
+  };
+  std::string fixedNext;
+  if (std::string(name) == "iproj") fixedNext = "iident";
+  box.onKeyPress = [&p, &spec, &f, fixedNext](int16_t& key) {
+    std::string next = fixedNext;
+    if (next.empty())
+      next = spec.firstBox ? spec.firstBox(p) : spec.inputs.front().boxes.front().box;
+    OnEnter(f, key, next);
+  };
+}
+
+void WireDimension(shell::Program& p, Form& f, const DimensionBox& d) {
+  Control& box = f[d.box];
+  auto edited = std::make_shared<bool>(false);
+  box.onChange = [edited] { *edited = true; };
+  box.onGotFocus = [&box, edited] {
+    *edited = false;
+    Focused(box, true);
+  };
+  box.onLostFocus = [&p, &f, &box, &d, edited] { LeaveDimension(p, f, box, d, *edited); };
+  std::string next = d.next;
+  box.onKeyPress = [&f, next](int16_t& key) { OnEnter(f, key, next); };
+}
+
+void SetTabOrder(Form& f, const WindowSpec& spec) {
+  int index = 1000;
+  for (auto& c : f.controls()) c->tabIndex = index++;
+  int k = 0;
+  f["iproj"].tabIndex = k++;
+  f["iident"].tabIndex = k++;
+  for (const OptionButton& o : spec.options) f[o.name].tabIndex = k++;
+  for (const InputSet& s : spec.inputs) {
+    if (s.tabOrder.empty()) {
+      for (const DimensionBox& d : s.boxes) f[d.box].tabIndex = k++;
+    } else {
+      for (const char* name : s.tabOrder) f[name].tabIndex = k++;
+    }
+  }
+}
+
+// The input panel's own layout, inside the input frame.
+void PaintPanel(shell::Program& p, Form& f) {
+  const shell::FormLayout& l = p.FormLayout;
+  Control& panel = f["pic1"];
+  panel.Move(Twips(0.025 * l.InputWidth), Twips(0.06 * l.FrameHeight), Twips(0.965 * l.InputWidth),
+             Twips(0.925 * l.FrameHeight));
+  // Its inner area runs from 0 to 40 across; the two text boxes are 39 of these units wide.
+  panel.canvas().Scale(0, 10, 40, 0);
+  int width = Twips(39.0 / 40.0 * panel.width());
+  for (const char* name : {"iproj", "iident"}) {
+    Control& c = f[name];
+    c.Move(c.left(), c.top(), width, c.height());
+  }
+}
+
+// The steps of the layout that Resize and Activate share: the frames, the panel's width and
+// the output frame.
+void LayoutFrames(shell::Program& p, const WindowSpec& spec, Form& f) {
+  shell::FormLayout& l = p.FormLayout;
+  const double W = f.width(), H = f.height();
+  l.InputWidth = Twips(0.45 * W);
+  l.FrameHeight = Twips(0.6 * H);
+  Control& fr1 = f["fr1"];
+  fr1.Move(Twips(0.01 * W), 0, l.InputWidth, l.FrameHeight);
+  Control& panel = f["pic1"];
+  panel.Move(panel.left(), panel.top(), Twips(0.95 * fr1.width()), panel.height());
+  l.GeometryWidth = Twips(0.51 * W);
+  l.GeometryHeight = Twips(0.6 * H);
+  f["fr2"].Move(Twips(0.47 * W), 0, l.GeometryWidth, l.FrameHeight);
+  l.OutputWidth = Twips(0.97 * W);
+  f[spec.outputs.front().name].Move(Twips(0.01 * W), l.FrameHeight, l.OutputWidth, Twips(0.33 * H));
+}
+
+void WidenTextBoxes(Form& f) {
+  int width = Twips(0.95 * f["fr1"].width());
+  for (const char* name : {"iproj", "iident"}) {
+    Control& c = f[name];
+    c.Move(c.left(), c.top(), width, c.height());
+  }
+}
+
+void OnLoad(shell::Program& p, const WindowSpec& spec, Form& f) {
+  Control& figure = f["pic2"];
+  int width = 3 * figure.width();
+  int height = Twips(spec.heightFactor * figure.height());
+  int left = f.left(), top = f.top();
+  if (Form* owner = p.forms.Find("velmora")) {  // centred on the main window
+    left = owner->left() + (owner->width() - width) / 2;
+    top = owner->top() + (owner->height() - height) / 2;
+  }
+  f.Move(left, top, width, height);
+  Layout(p, spec, f);
+  velmorabas::Recalculate(p);
+}
+
+void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
+  LayoutFrames(p, spec, f);
+  // The variants' frames stand at the place of the first ones.
+  Control& out0 = f[spec.outputs.front().name];
+  for (std::size_t k = 1; k < spec.outputs.size(); ++k)
+    f[spec.outputs[k].name].Move(out0.left(), out0.top(), out0.width(), out0.height());
+  if (spec.inputs.front().frame) {
+    Control& in0 = f[spec.inputs.front().frame];
+    for (std::size_t k = 1; k < spec.inputs.size(); ++k)
+      if (spec.inputs[k].frame) f[spec.inputs[k].frame].Move(in0.left(), in0.top());
+  }
+  WidenTextBoxes(f);
+  f.SetFocus(f["iproj"]);
+  p.Document.CurrentType = spec.code;
+  velmorabas::Recalculate(p);
+}
+
+}  // namespace
+
+void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
+  LayoutFrames(p, spec, f);
+  WidenTextBoxes(f);
+  const shell::FormLayout& l = p.FormLayout;
+  Control& figure = f["pic2"];
+  figure.Move((l.GeometryWidth - figure.width()) / 2, (l.GeometryHeight - figure.height()) / 2);
+  Control& label = f["figtoscale"];
+  label.Move(figure.left(), figure.top() + figure.height(), label.width(), label.height());
+}
+
+void Declare(shell::Program& p, const WindowSpec& spec) {
+  Form& f = p.forms.Create(spec.name);
+  f.SetCaption(spec.caption);
+  f.border = platform::BorderStyle::Fixed;
+  f.owner = "velmora";
+
+  AddFrame(f, "fr1", "", "Input", kFrameCaptionColour);
+  DeclarePanel(f);
+  for (const InputSet& s : spec.inputs) DeclareInputSet(f, s);
+  for (const OptionButton& o : spec.options) {
+    Control& b = f.Add(ControlKind::OptionButton, o.name);
+    b.parent = "pic1";
+    b.SetText(o.caption);
+    b.Move(o.left, o.top, o.width, 285);
+  }
+
+  AddFrame(f, "fr2", "", "Geometry  ", kFrameCaptionColour);
+  Control& figure = f.Add(ControlKind::PictureBox, "pic2");
+  figure.parent = "fr2";
+  figure.borderStyle = 1;
+  figure.tabStop = false;
+  figure.Move(120, 240, kFigureWidth, kFigureHeight);
+  AddLabel(f, "figtoscale", "fr2", "", 120, 240 + kFigureHeight, kFigureWidth);
+
+  for (const OutputFrame& o : spec.outputs) DeclareOutputFrame(f, o);
+  SetTabOrder(f, spec);
+
+  // Behaviour.
+  f.onLoad = [&p, &spec, &f] { OnLoad(p, spec, f); };
+  f.onResize = [&p, &spec, &f] { Layout(p, spec, f); };
+  f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
+  f["pic1"].onPaint = [&p, &f] { PaintPanel(p, f); };
+  figure.onClick = [&p] {
+    p.Document.FigureNotToScale = p.Document.FigureNotToScale == 0 ? 1 : 0;
+    velmorabas::DrawFigure(p);
+  };
+  WireTextBox(p, spec, f, "iproj", spec.project);
+  WireTextBox(p, spec, f, "iident", spec.identification);
+  for (const InputSet& s : spec.inputs)
+    for (const DimensionBox& d : s.boxes) WireDimension(p, f, d);
+  for (const OptionButton& o : spec.options) {
+    auto click = o.onClick;
+    f[o.name].onClick = [&p, click] { click(p); };
+  }
+}
+
+Form& Window(shell::Program& p, const WindowSpec& spec) {
+  Form& f = p.forms[spec.name];
+  if (!f.loaded()) f.Load();
+  return f;
+}
+
+void ShowInputSet(shell::Program& p, const WindowSpec& spec, int set) {
+  Form& f = Window(p, spec);
+  f["iproj"].SetText(spec.project(p.Inputs));
+  f["iident"].SetText(spec.identification(p.Inputs));
+  for (const DimensionBox& d : spec.inputs.at(static_cast<std::size_t>(set)).boxes)
+    f[d.box].SetText(unitbas::DimensionText(p, d.field(p.Inputs), unitbas::Basis::DimensionUnit,
+                                            /*withSuffix=*/false));
+}
+
+void SelectVariant(shell::Program& p, const WindowSpec& spec, int k) {
+  Form& f = Window(p, spec);
+  for (std::size_t i = 0; i < spec.inputs.size(); ++i) {
+    const InputSet& s = spec.inputs[i];
+    bool shown = static_cast<int>(i) == k;
+    if (s.frame) f[s.frame].SetVisible(shown);
+    // The boxes of a hidden frame take no focus from the Tab key.
+    for (const DimensionBox& d : s.boxes) f[d.box].tabStop = shown;
+  }
+  for (std::size_t i = 0; i < spec.outputs.size(); ++i)
+    f[spec.outputs[i].name].SetVisible(static_cast<int>(i) == k);
+  const InputSet& first = spec.inputs.front();
+  const InputSet& chosen = spec.inputs.at(static_cast<std::size_t>(k));
+  if (first.frame && chosen.frame && k > 0) {
+    Control& in0 = f[first.frame];
+    f[chosen.frame].Move(in0.left(), in0.top());
+  }
+  for (std::size_t i = 0; i < spec.options.size(); ++i)
+    f[spec.options[i].name].tabStop = static_cast<int>(i) == k;
+  if (k >= 0 && k < static_cast<int>(spec.options.size())) {
+    Control& option = f[spec.options[static_cast<std::size_t>(k)].name];
+    if (!option.value()) f.SetOptionValue(option, true);
+  }
+}
+
+void ShowUnitLabels(shell::Program& p, const WindowSpec& spec) {
+  Form& f = Window(p, spec);
+  for (const InputSet& s : spec.inputs)
+    for (const DimensionBox& d : s.boxes) f.At("mm", d.unit).SetText(p.Units.SecDimSuffix);
+}
+
+void BlankOutput(shell::Program& p, const WindowSpec& spec) {
+  Form* f = p.forms.Find(spec.name);
+  if (!f || !f->loaded()) return;
+  for (const OutputFrame& o : spec.outputs)
+    for (const OutputRow& r : o.rows)
+      for (const OutputCell& c : r.cells) (*f)[c.label].SetText("");
+}
+
+void Put(Form& f, const char* label, const std::string& text) { f[label].SetText(text); }
+
+}  // namespace profilewindow

@@ -1,0 +1,109 @@
+// The profile-window kit: a profile window of the general profiles (input frame with the
+// project, identification and dimension boxes, figure frame, output frame) declared from a
+// table of its controls, with the family's behaviour wired once: load, resize and activation
+// layout, focus colours, the Enter cycle, the limit checks with their messages, number entry
+// with "Input string mismatch ", storing into the type's input block, the recalculation, and
+// the figure click that toggles the figure mode. Windows with two variants (the box profile)
+// declare one input set and one output frame per variant.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+
+namespace profilewindow {
+
+using DimensionRef = float& (*)(shell::InputBlocks&);
+using TextRef = std::string& (*)(shell::InputBlocks&);
+
+// One dimension row: caption label, text box and unit label.
+struct DimensionBox {
+  const char* caption;  // "h ="
+  const char* box;      // "isth"
+  int unit;             // element of the unit-label array mm
+  DimensionRef field;   // where the typed value is stored, in the current dimension unit
+  double limit;         // a value below it (strictly) brings the message
+  const char* message;  // shown exactly, blanks included
+  float reset;          // the value stored after the message
+  const char* next;     // the box the Enter key moves to
+  int top;              // design top of the row in its container, twips
+};
+
+// The dimension rows of the window, or of one variant in a frame of its own.
+struct InputSet {
+  const char* frame = nullptr;         // nullptr: the rows stand in the input panel itself
+  const char* frameCaption = "";
+  int left = 0, top = 0, width = 0, height = 0;  // the frame in the panel, twips
+  int captionLeft = 135, boxLeft = 600, unitLeft = 1560;
+  std::vector<DimensionBox> boxes{};
+  std::vector<const char*> tabOrder{};   // the Tab key's order of the boxes; empty: top to bottom
+};
+
+struct OutputCell {
+  const char* caption;  // "Ax ="
+  const char* label;    // "osta"
+};
+struct OutputRow {
+  const char* group;    // "Area:", or nullptr
+  std::vector<OutputCell> cells;
+};
+struct OutputFrame {
+  const char* name;     // "fr3"
+  const char* caption;  // "Output "
+  std::vector<OutputRow> rows;
+};
+
+struct OptionButton {
+  const char* name;
+  const char* caption;
+  int left, top, width;
+  void (*onClick)(shell::Program&);
+};
+
+struct WindowSpec {
+  const char* name;       // "p31"
+  int16_t code;           // 31
+  const char* caption;    // "I-profile"
+  double heightFactor;    // window height over the figure box's height on load
+  TextRef project;
+  TextRef identification;
+  std::vector<InputSet> inputs;
+  std::vector<OptionButton> options;
+  std::vector<OutputFrame> outputs;
+  // The box Enter in iident moves to; nullptr: the first box of the first set.
+  const char* (*firstBox)(const shell::Program&) = nullptr;
+};
+
+// Declares the window in p.forms and wires its events.
+void Declare(shell::Program& p, const WindowSpec& spec);
+
+// The window, loaded (which recalculates inside) when it is not: the show procedures write
+// into it whether or not it is shown.
+platform::Form& Window(shell::Program& p, const WindowSpec& spec);
+
+// Writes the project and identification boxes and the boxes of input set `set`, each stored
+// dimension in the dimension pattern without a suffix.
+void ShowInputSet(shell::Program& p, const WindowSpec& spec, int set);
+
+// Shows input set k and output frame k (at the place of the first ones), hides the others and
+// selects option button k (a selection that changes raises its Click, as the window system
+// does).
+void SelectVariant(shell::Program& p, const WindowSpec& spec, int k);
+
+// Every element of the unit-label array mm gets the section-dimension suffix.
+void ShowUnitLabels(shell::Program& p, const WindowSpec& spec);
+
+// Blanks every value label of the output frames (after a failed recalculation), when the
+// window is loaded.
+void BlankOutput(shell::Program& p, const WindowSpec& spec);
+
+// Writes one output label.
+void Put(platform::Form& f, const char* label, const std::string& text);
+
+// The frames' layout for the window's current size (the Resize steps), also written into
+// FormLayout.
+void Layout(shell::Program& p, const WindowSpec& spec, platform::Form& f);
+
+}  // namespace profilewindow

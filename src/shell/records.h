@@ -1,0 +1,115 @@
+// The program-wide records that the computes fill and the shell, the windows, the figure and
+// the report read: the section results, the rectangle-parts store, the figure description and
+// the frame sizes of the profile window laid out last. Data only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace shell {
+
+// The section values of the last compute, double precision. A compute writes the fields of
+// its type; the others keep what an earlier compute left (nothing clears the record). The
+// types given by their dimensions hold the section-dimension unit raised to each quantity's
+// power; the table types hold millimetres.
+struct Results {
+  double eyel = 0;           // centre of gravity along y, from the edge the type names
+  double ezel = 0;           // centre of gravity along z, from the edge the type names
+  double Iu = 0;             // angles: principal second moment about u
+  double Iv = 0;             // angles: principal second moment about v
+  double ezpl = 0;           // plastic neutral axis along z
+  double eypl = 0;           // plastic neutral axis along y
+  double zs = 0;             // shear centre (I-profile with unequal flanges)
+  double u1 = 0;
+  double u2 = 0;
+  double AngleWorkU = 0;
+  double v1 = 0;
+  double v2 = 0;
+  double AngleWorkV = 0;
+  double Weight = 0;         // density x Ax x 1e-6
+  double PerimeterArea = 0;  // painted surface per length
+  double Ax = 0;
+  double Ay = 0;
+  double Az = 0;
+  double Ix = 0;             // St Venant torsion constant
+  double Iy = 0;
+  double Iz = 0;
+  double iy = 0;
+  double iz = 0;
+  double iu = 0;
+  double iv = 0;
+  double Iyz = 0;
+  double Iw = 0;             // warping constant
+  double I1 = 0;
+  double I2 = 0;
+  double alfa = 0;           // principal angle in degrees
+  double Wey1 = 0;           // elastic modulus about y, top fibre
+  double Wey2 = 0;           // elastic modulus about y, bottom fibre
+  double Wez1 = 0;
+  double Wez2 = 0;
+  double Wev1 = 0;
+  double Wev2 = 0;
+  double Weu1 = 0;
+  double Weu2 = 0;
+  double Wpy = 0;
+  double Wpz = 0;
+  bool operator==(const Results&) const = default;
+};
+
+// The working store of the rectangle-parts engine: up to 11 axis-parallel rectangles (index 1
+// to Count) and their table, rows 1 to Count and the totals row Count + 1, columns 1 to 10
+// (index 0 of each is not used).
+inline constexpr int kMaxParts = 11;
+inline constexpr int kPartTableRows = 18;  // rows 0 to 17
+inline constexpr int kPartTableColumns = 11;  // columns 0 to 10
+
+struct Parts {
+  int16_t Count = 0;
+  std::array<double, kMaxParts + 1> Width{};   // along y
+  std::array<double, kMaxParts + 1> Height{};  // along z
+  std::array<double, kMaxParts + 1> Y{};       // lower-left corner
+  std::array<double, kMaxParts + 1> Z{};
+  std::array<std::array<double, kPartTableColumns>, kPartTableRows> Table{};
+  bool operator==(const Parts&) const = default;
+};
+
+// The figure of the last compute: points (y to the right, z downward from the section's top
+// edge) in rows 1 to 80 of Outline, their counts, the extent and the centroid axes, and the
+// working values of the built-up figures. The initial values are those of a new document.
+inline constexpr int kFigureRows = 81;  // rows 0 to 80
+
+struct Figure {
+  int16_t ShowCursorInfo = 1;
+  double CentroidZ = 0;
+  double CentroidY = 0;
+  std::array<std::array<double, 2>, kFigureRows> Outline{};  // [row][0] y, [row][1] z
+  int16_t RectCount = 0;
+  int16_t PointCount = 0;
+  int16_t InnerEnd = 0;
+  double Width = 400;
+  double OffsetY = 0;
+  double Height = 420;
+  double OffsetZ = 0;
+  double Scale = 0;
+  double PicWidth = 0;
+  double PicHeight = 0;
+  double UsableWidth = 0;
+  double UsableHeight = 0;
+  double NetWidth = 400;
+  double NetHeight = 420;
+  double CursorZ = 0;
+  float CursorY = 0;
+  bool operator==(const Figure&) const = default;
+};
+
+// The frame sizes in twips of the profile window laid out last (by its Resize or Activate).
+struct FormLayout {
+  int16_t InputWidth = 0;      // 0.45 x the window's width: the input frame
+  int16_t FrameHeight = 0;     // 0.6 x its height: input and figure frames, top of the output
+  int16_t GeometryWidth = 0;   // 0.51 x its width: the figure frame
+  int16_t GeometryHeight = 0;  // 0.6 x its height: the area the figure box is centred in
+  int16_t OutputWidth = 0;     // 0.97 x its width: the output frame
+  bool operator==(const FormLayout&) const = default;
+};
+
+}  // namespace shell

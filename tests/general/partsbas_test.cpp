@@ -1,0 +1,115 @@
+// The rectangle-parts engine: the part table, the totals row, the centroid and second moments,
+// the thin-rectangle torsion sum, and the bounded plastic-axis scan.
+#include "general/partsbas.h"
+
+#include <gtest/gtest.h>
+
+#include "general_fixture.h"
+#include "platform/checked.h"
+
+namespace {
+
+struct Engine : ::testing::Test, GeneralFixture {
+  void Run(std::initializer_list<std::array<double, 4>> parts) {
+    p().Parts.Count = static_cast<int16_t>(parts.size());
+    int16_t i = 1;
+    for (const auto& r : parts) partsbas::SetRectangle(p(), i++, r[0], r[1], r[2], r[3]);
+    partsbas::FillRows(p());
+    partsbas::SumColumns(p());
+    partsbas::CentroidAndMoments(p());
+  }
+};
+
+TEST_F(Engine, OneRectangle) {
+  // b 30, h 20 at (0, 0): Ax 600, centroid (15, 10), Iy = 30 x 20^3 / 12 = 20000,
+  // Iz = 20 x 30^3 / 12 = 45000, Ix = 20^3 x 30 / 3 = 80000.
+  Run({{30, 20, 0, 0}});
+  const shell::Results& r = p().Results;
+  EXPECT_DOUBLE_EQ(r.Ax, 600);
+  EXPECT_DOUBLE_EQ(r.eyel, 15);
+  EXPECT_DOUBLE_EQ(r.ezel, 10);
+  EXPECT_REL(r.Iy, 20000, 1e-12);
+  EXPECT_REL(r.Iz, 45000, 1e-12);
+  EXPECT_REL(r.Ix, 80000, 1e-12);
+}
+
+TEST_F(Engine, SquarePartTorsionAndTotalsRow) {
+  // A square of side 4 contributes 4^4 / 3 = 85.333; columns 2 and 3 of the totals row are 0
+  // whatever they held before.
+  p().Parts.Table[2][2] = 99;
+  p().Parts.Table[2][3] = 99;
+  Run({{4, 4, 7, 9}});
+  EXPECT_REL(p().Results.Ix, 256.0 / 3, 1e-12);
+  EXPECT_EQ(p().Parts.Table[2][2], 0);
+  EXPECT_EQ(p().Parts.Table[2][3], 0);
+  EXPECT_DOUBLE_EQ(partsbas::Total(p(), 1), 16);
+  EXPECT_DOUBLE_EQ(partsbas::Total(p(), 10), 16 * 9 * 11);  // A yc zc = 16 x 9 x 11
+}
+
+TEST_F(Engine, RepeatedRunGivesTheSame) {
+  Run({{300, 15, 0, 585}, {12, 570, 144, 15}, {300, 15, 0, 0}});
+  shell::Parts first = p().Parts;
+  shell::Results r1 = p().Results;
+  Run({{300, 15, 0, 585}, {12, 570, 144, 15}, {300, 15, 0, 0}});
+  EXPECT_EQ(p().Parts, first);
+  EXPECT_EQ(p().Results, r1);
+  // The symmetric I: centroid at half width and half height.
+  EXPECT_DOUBLE_EQ(r1.eyel, 150);
+  EXPECT_DOUBLE_EQ(r1.ezel, 300);
+}
+
+TEST_F(Engine, ZeroAreaIsARunTimeFailure) {
+  p().Parts.Count = 1;
+  partsbas::SetRectangle(p(), 1, 0, 10, 0, 0);
+  partsbas::FillRows(p());
+  partsbas::SumColumns(p());
+  EXPECT_THROW(partsbas::CentroidAndMoments(p()), platform::RuntimeFault);
+}
+
+TEST_F(Engine, PartIndexOutsideTheStoreFails) {
+  EXPECT_THROW(partsbas::SetRectangle(p(), 12, 1, 1, 0, 0), platform::RuntimeFault);
+  EXPECT_THROW(partsbas::SetRectangle(p(), 0, 1, 1, 0, 0), platform::RuntimeFault);
+  p().Parts.Count = 12;
+  EXPECT_THROW(partsbas::FillRows(p()), platform::RuntimeFault);
+}
+
+// The scan: first trial 2.1 f, steps of 0.1 f added to a running value.
+TEST(PlasticAxis, NeverBelowTheFirstTrial) {
+  // A plate 100 wide and 1 high: its half area lies at 0.5, the scan reports 2.1.
+  partsbas::Layer plate{100, 1, 0, 0.5};
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis({&plate, 1}, 100, 1.0f), 2.0 + 0.1);
+}
+
+TEST(PlasticAxis, NoPositiveAreaKeepsTwo) {
+  partsbas::Layer plate{1, 10, 0, 5};
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis({&plate, 1}, 0, 1.0f), 2.0);
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis({&plate, 1}, -5, 0.1f), 2.0 * 0.1f);
+}
+
+TEST(PlasticAxis, FirstGridHeightAtHalfArea) {
+  // A bar 1 wide, 10 high: half area at 5.05 for a bar of 10.1; the grid gives 5.1.
+  partsbas::Layer bar{1, 10.1, 0, 5.05};
+  EXPECT_NEAR(partsbas::PlasticAxis({&bar, 1}, 10.1, 1.0f), 5.1, 1e-9);
+  // In centimetres (factor 0.1) the grid is 0.01 cm: a bar of 1.01 cm halves at 0.505 cm.
+  partsbas::Layer barCm{1, 1.01, 0, 0.505};
+  EXPECT_NEAR(partsbas::PlasticAxis({&barCm, 1}, 1.01, 0.1f), 0.51, 1e-7);
+}
+
+TEST(PlasticAxis, BoundedScanFails) {
+  // A layer whose area the test claims is twice its own never reaches half: the scan stops at
+  // its bound (a little over the height over the step) with a run-time failure.
+  partsbas::Layer bar{1, 10, 0, 5};
+  EXPECT_THROW(partsbas::PlasticAxis({&bar, 1}, 30, 1.0f), platform::RuntimeFault);
+  // A section far taller than any real one (4 km) fails instead of scanning for ever.
+  partsbas::Layer tower{1, 4.0e6, 0, 2.0e6};
+  EXPECT_THROW(partsbas::PlasticAxis({&tower, 1}, 4.0e6, 1.0f), platform::RuntimeFault);
+}
+
+TEST(PlasticModulus, CutAboveAndBelow) {
+  // Axis at 5: a bar 2 wide from 0 to 10 cut in the middle gives 2 x 25 / 2 x 2 = 50; a part
+  // 4 x 1 wholly above at centre 12 adds 4 x 7 = 28; one 3 x 1 below at centre -1 adds 3 x 6.
+  partsbas::Layer parts[] = {{2, 10, 0, 5}, {4, 1, 11.5, 12}, {3, 1, -1.5, -1}};
+  EXPECT_DOUBLE_EQ(partsbas::PlasticModulus(parts, 5), 50 + 28 + 18);
+}
+
+}  // namespace
