@@ -57,6 +57,18 @@ TEST(Form, FocusMovesWithLostFocusBeforeGotFocusAndTabCycles) {
   EXPECT_TRUE(events.empty()) << "b never got the focus";
 }
 
+TEST(Form, BoxesOfAHiddenFrameAreLeftOutOfTheTabCycle) {
+  Form f("p35");
+  auto& a = f.Add(ControlKind::TextBox, "ih");
+  auto& frame = f.Add(ControlKind::Frame, "fr2");
+  auto& inner = f.Add(ControlKind::TextBox, "ihu");
+  inner.parent = "fr2";
+  auto& b = f.Add(ControlKind::TextBox, "ib");
+  EXPECT_EQ(f.NextInTabOrder(a), &inner);
+  frame.SetVisible(false);
+  EXPECT_EQ(f.NextInTabOrder(a), &b);
+}
+
 TEST(Form, ListIndexSetsComboTextAndRejectsEntriesOutsideTheList) {
   Form f("p01");
   auto& cbo = f.Add(ControlKind::ComboBox, "cbo");
