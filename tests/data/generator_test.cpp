@@ -101,6 +101,22 @@ TEST(SectionGeometry, ChannelMinorAxisPlasticModulusByHand) {
   EXPECT_NEAR(sec.plasticModulusZ(), 200 * 8.5 * 8.5 / 2 + 200 * 1.5 * 1.5 / 2 + 2 * 700 * (45 - 8.5), 1e-3);
 }
 
+TEST(SectionGeometry, TaperedChannelTorsionConstant) {
+  // UNP 200 (h 200, b 75, tw 8.5, tf 11.5 at b/2, 8 % slope, r1 11.5) by hand:
+  // mean flange thickness tm = 11.5 - 0.08 x 8.5 / 2 = 11.16; strips 2 x 75 x tm^3 / 3
+  // + (200 - 2 tm) x 8.5^3 / 3 = 69496 + 36373; D = 2 [(3 r + tw + tm) - sqrt(2 (2 r + tw)(2 r + tm))]
+  // = 15.54, alpha = (8.5 / 11.16)(0.07 + 0.076 x 11.5 / 11.16) = 0.1130; It = 11.90 cm4
+  // (published 11.9).
+  const ChannelShape unp200{200, 75, 8.5, unpFlange(200, 75, 8.5, 11.5), 11.5, 6};
+  EXPECT_NEAR(torsionConstantChannel(unp200), 11.90e4, 0.01e4);
+  // The sizes the table leaves out, against their published figures (cm4):
+  // UNP 50 1.12, UNP 65 1.61.
+  const ChannelShape unp50{50, 38, 5, unpFlange(50, 38, 5, 7), 7, 3.5};
+  const ChannelShape unp65{65, 42, 5.5, unpFlange(65, 42, 5.5, 7.5), 7.5, 4};
+  EXPECT_NEAR(torsionConstantChannel(unp50), 1.12e4, 0.05 * 1.12e4);
+  EXPECT_NEAR(torsionConstantChannel(unp65), 1.61e4, 0.05 * 1.61e4);
+}
+
 TEST(SectionGeometry, EqualAnglePrincipalAxes) {
   // Sharp L 100x100x10: A 1900, e = (100 x 10 x 50 + 90 x 10 x 5) / 1900,
   // principal axis at 45 degrees, Iu + Iv = 2 Iy.
@@ -185,7 +201,7 @@ TEST(Generator, CommittedTablesAreUpToDate) {
     EXPECT_TRUE(slurp(e.path()) == slurp(kData / name))
         << name << " differs from what data/sources gives: rebuild with the target regenerate-sizetables";
   }
-  EXPECT_EQ(files, 26u);
+  EXPECT_EQ(files, 29u);
   fs::remove_all(dir);
 }
 

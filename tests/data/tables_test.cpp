@@ -84,11 +84,13 @@ const Layout kLayouts[] = {
     {"unp.dat", 16, 15, 16, "unp"},  {"l1.dat", 62, 11, 62, "l1"},     {"l2.dat", 49, 16, 49, "l2"},
     {"shs.dat", 101, 6, 101, "shs"}, {"cfshs.dat", 105, 7, 105, "cfshs"}, {"rhs.dat", 159, 9, 158, "rhs"},
     {"cfrhs.dat", 119, 9, 119, "cfrhs"}, {"chs.dat", 82, 2, 82, "chs"}, {"hp.dat", 47, 5, 47, "hp"},
+    {"l3.dat", 11, 6, 11, "l3"},      {"fb.dat", 253, 2, 253, "fb"},     {"inp_old.dat", 23, 9, 23, "inp_old"},
 };
 
 // Listed rows that have no size: the cold-formed square series has 96
-// published sizes for its 105 list entries (see data/README.md).
-const std::map<std::string, int> kKnownShortLists = {{"cfshs.dat", 96}};
+// published sizes for its 105 list entries, the flat bars 247 standard sizes
+// for 253 entries (see data/README.md).
+const std::map<std::string, int> kKnownShortLists = {{"cfshs.dat", 96}, {"fb.dat", 247}};
 
 bool zeroRow(const Table& t, int r) {
   for (float v : t.cell[r])
@@ -139,6 +141,10 @@ const Link kCopied[] = {
     {"rhs.dat", 3, "t_mm", 1},   {"cfrhs.dat", 2, "b_mm", 1}, {"chs.dat", 1, "D_mm", 1},  {"chs.dat", 2, "t_mm", 1},
     {"hp.dat", 1, "h_mm", 1},    {"hp.dat", 2, "tw_mm", 1},   {"hp.dat", 3, "c_mm", 1},   {"hp.dat", 4, "r_mm", 1},
     {"hp.dat", 5, "A_cm2", 1},
+    {"l3.dat", 1, "h_mm", 1},    {"l3.dat", 2, "b_mm", 1},    {"l3.dat", 3, "tw_mm", 1},  {"l3.dat", 4, "tf_mm", 1},
+    {"l3.dat", 5, "r1_mm", 1},   {"l3.dat", 6, "r2_mm", 1},   {"fb.dat", 1, "h_mm", 1},   {"fb.dat", 2, "t_mm", 1},
+    {"inp_old.dat", 1, "h_mm", 0.1}, {"inp_old.dat", 2, "b_mm", 1}, {"inp_old.dat", 3, "tf_mm", 1},
+    {"inp_old.dat", 4, "tw_mm", 1},
 };
 
 const Layout& layoutOf(const std::string& file) {
@@ -243,32 +249,47 @@ const Published kPublished[] = {
     {"cfrhs.dat", 4, "pub_A_cm2", 1, Kind::Section}, {"cfrhs.dat", 5, "pub_Iy_cm4", 1, Kind::Section},
     {"cfrhs.dat", 6, "pub_Iz_cm4", 1, Kind::Section}, {"cfrhs.dat", 7, "pub_Wply_cm3", 1, Kind::Plastic},
     {"cfrhs.dat", 8, "pub_Wplz_cm3", 1, Kind::Plastic}, {"cfrhs.dat", 9, "pub_It_cm4", 1, Kind::Torsion},
+    // Old N.P. series: cm units; the published mass gives A = mass / 0.785, and the
+    // sizes with the dimensions of an INP size carry that size's published figures.
+    {"inp_old.dat", 5, "pub_mass_kg_m", 1 / 0.785, Kind::Section}, {"inp_old.dat", 5, "pub_A_cm2", 1, Kind::Section},
+    {"inp_old.dat", 6, "pub_Iy_cm4", 1, Kind::Section}, {"inp_old.dat", 7, "pub_Iz_cm4", 1, Kind::Section},
+    {"inp_old.dat", 8, "pub_It_cm4", 1, Kind::Torsion},
 };
 
 // Series whose generated figures fall outside the tolerance against the
-// published one, each with its reason in data/README.md.
-const std::set<std::pair<std::string, std::string>> kKnownOutside = {
-    {"hem.dat", "pub_Iw_cm6"},     // HEM 100: the published figure is below the thin-walled value
-    {"j.dat", "pub_A_cm2"},        // taper convention fitted to the published areas, up to 0.8 %
-    {"ch.dat", "pub_A_cm2"},       // toe radii larger than the flange tips: up to 2.4 %
-    {"upe.dat", "pub_Wplz_cm3"},   // published Wpl,z of the larger UPE sizes is low (hand check)
-    {"upe.dat", "pub_Iw_dm6"},     // UPE 80-120: two-figure published values, thin-walled formula above them
-    {"unp.dat", "pub_It_cm4"},     // tapered-flange junction terms: 6-9 % above the published figures
-    {"unp.dat", "pub_Wply_cm3"},   // UNP 350: the published figure is out of step with its neighbours
-    {"unp.dat", "pub_e_mm"},       // UNP 80: 2 % on a centroid distance of 14.5 mm
-    {"unp.dat", "pub_Iz_cm4"},     // tapered flanges: up to 0.6 %
-    {"unp.dat", "pub_Wplz_cm3"},   // UNP 80: 1.5 %
-    {"l1.dat", "pub_Iv_cm4"},      // Iv is the difference 2 Iy - Iu: the rounding of both adds up
-    {"l1.dat", "pub_Iu_cm4"},
-    {"l1.dat", "pub_e_cm"},
-    {"l2.dat", "pub_Iv_cm4"},
-    {"l2.dat", "pub_Iz_cm4"},
-    {"l2.dat", "pub_Iu_cm4"},
-    {"l2.dat", "pub_tan_alpha"},
+// published one, each with its reason in data/README.md. An empty set of
+// sizes admits the whole series; otherwise only the sizes named.
+const std::map<std::pair<std::string, std::string>, std::set<std::string>> kKnownOutside = {
+    {{"hem.dat", "pub_Iw_cm6"}, {}},     // HEM 100: the published figure is below the thin-walled value
+    {{"j.dat", "pub_A_cm2"}, {}},        // taper convention fitted to the published areas, up to 0.8 %
+    {{"ch.dat", "pub_A_cm2"}, {}},       // toe radii larger than the flange tips: up to 2.4 %
+    {{"upe.dat", "pub_Wplz_cm3"}, {}},   // published Wpl,z of the larger UPE sizes is low (hand check)
+    {{"upe.dat", "pub_Iw_dm6"}, {}},     // UPE 80-120: two-figure published values, thin-walled formula above them
+    // UNP 320 and 380: the published figures are below those of their neighbours' geometry
+    {{"unp.dat", "pub_It_cm4"}, {"UNP 320", "UNP 380"}},
+    {{"unp.dat", "pub_Wply_cm3"}, {}},   // UNP 350: the published figure is out of step with its neighbours
+    {{"unp.dat", "pub_e_mm"}, {}},       // UNP 80: 2 % on a centroid distance of 14.5 mm
+    {{"unp.dat", "pub_Iz_cm4"}, {}},     // tapered flanges: up to 0.6 %
+    {{"unp.dat", "pub_Wplz_cm3"}, {}},   // UNP 80: 1.5 %
+    {{"l1.dat", "pub_Iv_cm4"}, {}},      // Iv is the difference 2 Iy - Iu: the rounding of both adds up
+    {{"l1.dat", "pub_Iu_cm4"}, {}},
+    {{"l1.dat", "pub_e_cm"}, {}},
+    {{"l2.dat", "pub_Iv_cm4"}, {}},
+    {{"l2.dat", "pub_Iz_cm4"}, {}},
+    {{"l2.dat", "pub_Iu_cm4"}, {}},
+    {{"l2.dat", "pub_tan_alpha"}, {}},
+    // N.P. 8: the old table's mass is 0.6 % below that of INP 80, whose dimensions it has
+    {{"inp_old.dat", "pub_mass_kg_m"}, {"8 N.P."}},
 };
+
+bool knownOutside(const std::string& file, const std::string& column, const std::string& size) {
+  const auto k = kKnownOutside.find({file, column});
+  return k != kKnownOutside.end() && (k->second.empty() || k->second.count(size) > 0);
+}
 
 TEST(SizeTableValues, GeneratedAgainstPublished) {
   std::set<std::pair<std::string, std::string>> outside;
+  std::set<std::string> outsideSizes;  // "file column size"
   int compared = 0;
   for (const Published& p : kPublished) {
     const Layout& l = layoutOf(p.file);
@@ -282,16 +303,22 @@ TEST(SizeTableValues, GeneratedAgainstPublished) {
       const double allowed = std::max(toleranceOf(p.kind) * std::abs(pub), roundingOf(text) * 1.0001);
       ++compared;
       if (std::abs(gen - pub) > allowed) {
+        const std::string& size = s.text(r, "designation");
         outside.insert({p.file, p.pubColumn});
-        const bool known = kKnownOutside.count({p.file, p.pubColumn}) > 0;
-        EXPECT_TRUE(known) << p.file << " " << s.text(r, "designation") << " " << p.pubColumn << ": generated "
-                           << gen << ", published " << pub;
+        outsideSizes.insert(std::string(p.file) + " " + p.pubColumn + " " + size);
+        EXPECT_TRUE(knownOutside(p.file, p.pubColumn, size))
+            << p.file << " " << size << " " << p.pubColumn << ": generated " << gen << ", published " << pub;
       }
     }
   }
   EXPECT_GT(compared, 2500);
-  // Every exception still applies: a fixed series must leave the list.
-  for (const auto& k : kKnownOutside) EXPECT_TRUE(outside.count(k)) << k.first << " " << k.second << " is now within";
+  // Every exception still applies: a fixed series or size must leave the list.
+  for (const auto& [k, sizes] : kKnownOutside) {
+    EXPECT_TRUE(outside.count(k)) << k.first << " " << k.second << " is now within";
+    for (const auto& size : sizes)
+      EXPECT_TRUE(outsideSizes.count(k.first + " " + k.second + " " + size)) << k.first << " " << size << " " << k.second
+                                                                             << " is now within";
+  }
 }
 
 TEST(SizeTableValues, SeriesConsistency) {
@@ -400,6 +427,60 @@ TEST(SizeTableLoader, TextTables) {
     EXPECT_NEAR(f[3], 0.785 * f[4], 1e-3 * f[3]);  // mass per metre
   }
   EXPECT_EQ(ovals, 11);
+}
+
+TEST(SizeTableLoader, StiffenerTables) {
+  // l3.dat: 11 records of h, b, tw, tf, r1, r2; the first lists as L 200x90x9x14.
+  const Table l3 = loadBinary("l3.dat", 11, 6);
+  EXPECT_EQ(l3.at(0, 1), 200.0f);
+  EXPECT_EQ(l3.at(0, 2), 90.0f);
+  EXPECT_EQ(l3.at(0, 3), 9.0f);
+  EXPECT_EQ(l3.at(0, 4), 14.0f);
+  for (int r = 0; r < 11; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_GT(l3.at(r, 1), l3.at(r, 2));  // the web is the longer leg
+    EXPECT_LT(l3.at(r, 3), l3.at(r, 4));  // and the thinner one
+    // No radii are published for these sizes: sharp corners (data/README.md).
+    EXPECT_EQ(l3.at(r, 5), 0.0f);
+    EXPECT_EQ(l3.at(r, 6), 0.0f);
+  }
+  // fb.dat: 253 records of h, t; the EN 10058 sizes ordered by height and
+  // thickness, each size once, thinner than high; 100x10 and 150x60 among them.
+  const Table fb = loadBinary("fb.dat", 253, 2);
+  std::set<std::pair<float, float>> seen;
+  for (int r = 0; r < 247; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_LT(fb.at(r, 2), fb.at(r, 1));
+    EXPECT_TRUE(seen.insert({fb.at(r, 1), fb.at(r, 2)}).second);
+    if (r > 0) {
+      EXPECT_TRUE(fb.at(r, 1) > fb.at(r - 1, 1) || (fb.at(r, 1) == fb.at(r - 1, 1) && fb.at(r, 2) > fb.at(r - 1, 2)));
+    }
+  }
+  EXPECT_EQ(fb.at(0, 1), 10.0f);
+  EXPECT_EQ(fb.at(0, 2), 5.0f);
+  EXPECT_TRUE(seen.count({100.0f, 10.0f}));
+  EXPECT_TRUE(seen.count({150.0f, 60.0f}));
+  EXPECT_FALSE(seen.count({60.0f, 60.0f}));  // a square is no flat bar
+}
+
+TEST(SizeTableValues, OldSeriesConsistency) {
+  // inp_old.dat: h in cm first, then b, tf before tw. N.P. 20 is 20 cm high, b 90,
+  // tf 11.3, tw 7.5; its area is that of INP 200 (33.4 cm2) and i = sqrt(I/A) gives
+  // the published INP 200 radii iy 8.0 cm, iz 1.87 cm.
+  const Table t = loadBinary("inp_old.dat", 23, 9);
+  EXPECT_EQ(t.at(12, 1), 20.0f);
+  EXPECT_EQ(t.at(12, 2), 90.0f);
+  EXPECT_EQ(t.at(12, 3), 11.3f);
+  EXPECT_EQ(t.at(12, 4), 7.5f);
+  EXPECT_NEAR(t.at(12, 5), 33.4, 0.17);
+  EXPECT_NEAR(std::sqrt(t.at(12, 6) / t.at(12, 5)), 8.0, 0.05);
+  EXPECT_NEAR(std::sqrt(t.at(12, 7) / t.at(12, 5)), 1.87, 0.01);
+  for (int r = 0; r < 23; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(t.at(r, 1), static_cast<float>(8 + r));  // every centimetre step 8 to 30
+    EXPECT_GT(t.at(r, 6), t.at(r, 7));
+    EXPECT_GT(t.at(r, 9), 0.0f);
+  }
 }
 
 }  // namespace

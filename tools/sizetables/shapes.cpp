@@ -115,7 +115,17 @@ double torsionConstantI(const IShape& s) {
 double torsionConstantChannel(const ChannelShape& s) {
   const double outstand = s.b - s.tw;
   const FlangeThickness t = flangeThickness(s.flange, outstand);
-  // Each flange: the outstand, the corner over the web, one free end.
+  if (s.flange.slope > 0.0) {
+    // Tapered flanges: each flange as a strip b wide of the taper's mean
+    // thickness over the outstand, the web between the flanges, and the two
+    // corner junctions of that thickness; no free-end corrections (the
+    // convention of the catalogues that tabulate these channels).
+    const double tm = 0.5 * (t.atWeb + t.atTip);
+    return 2.0 * s.b * std::pow(tm, 3) / 3.0 + (s.h - 2.0 * tm) * std::pow(s.tw, 3) / 3.0 +
+           2.0 * cornerJunction(tm, s.tw, s.r1);
+  }
+  // Parallel flanges: each flange the outstand, the corner over the web and
+  // one free end.
   const double flange = taperedStrip(outstand, t.atWeb, t.atTip) + s.tw * std::pow(t.atWeb, 3) / 3.0 -
                         0.105 * std::pow(t.atTip, 4);
   const double web = (s.h - 2.0 * t.atWeb) * std::pow(s.tw, 3) / 3.0;

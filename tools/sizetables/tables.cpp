@@ -291,6 +291,25 @@ TextTable ovalText(const Sources& src) {
   return {"oval.dat", text};
 }
 
+// ---- Old sloped-flange I series (N.P.) -------------------------------------------------------
+
+// Height in cm (also the designation number), b, tf, tw in mm, A cm2, Iy Iz It cm4, Iw cm6;
+// the flange thickness comes before the web thickness in this file.
+BinaryTable oldInp(const Sources& src) {
+  const CsvTable t = src.load("inp_old");
+  expectRows(t, 23, 23);
+  BinaryTable out{"inp_old.dat", 23, 9, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+    if (r.num("slope_pct") != 14.0) t.fail(i, "the table takes flanges of 14 % slope only");
+    const IShape s{h, b, tw, inpFlange(b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
+    const RolledProperties p = guarded(r, [&] { return rolledI(s); });
+    out.rows.push_back({h / 10.0, b, tf, tw, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e4, p.Iw / 1e6});
+  }
+  return out;
+}
+
 // ---- Stiffeners and rails ------------------------------------------------------------------
 
 BinaryTable bulbFlats(const Sources& src) {
@@ -302,6 +321,38 @@ BinaryTable bulbFlats(const Sources& src) {
     const double h = r.dim("h_mm"), tw = r.dim("tw_mm"), a = r.dim("A_cm2");
     if (a * 100.0 <= h * tw) t.fail(i, "the area must exceed that of the web alone");
     out.rows.push_back({h, tw, r.dim("c_mm"), r.dim("r_mm"), a});
+  }
+  return out;
+}
+
+// Ship angles: h (along the web), b (over the flange), tw, tf, root and toe
+// radii; the program computes the properties itself.
+BinaryTable shipAngles(const Sources& src) {
+  const CsvTable t = src.load("l3");
+  expectRows(t, 11, 11);
+  BinaryTable out{"l3.dat", 11, 6, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
+    const double r1 = r.dimOrZero("r1_mm"), r2 = r.dimOrZero("r2_mm");
+    if (tw >= b || tf >= h) t.fail(i, "web or flange does not fit the overall dimensions");
+    if (tw + r1 > b - r2 || tf + r1 > h) t.fail(i, "the radii do not fit the legs");
+    out.rows.push_back({h, b, tw, tf, r1, r2});
+  }
+  return out;
+}
+
+// Flat bars: height (the bar's width) and thickness; the list always offers
+// all 253 records, so the table takes at most that many sizes.
+BinaryTable flatBars(const Sources& src) {
+  const CsvTable t = src.load("fb");
+  expectRows(t, 1, 253);
+  BinaryTable out{"fb.dat", 253, 2, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const double h = r.dim("h_mm"), th = r.dim("t_mm");
+    if (th >= h) t.fail(i, "a flat bar is higher than it is thick");
+    out.rows.push_back({h, th});
   }
   return out;
 }
@@ -411,6 +462,7 @@ Output buildTables(const std::filesystem::path& folder) {
   out.binary.push_back(europeanI(src, "hem", 26, 24));
   out.binary.push_back(europeanI(src, "ipe", 20, 18));
   out.binary.push_back(inp(src));
+  out.binary.push_back(oldInp(src));
   out.text.push_back(iText(src));
   out.binary.push_back(britishI(src, "ub", 81, 81));
   out.binary.push_back(britishI(src, "uc", 31, 31));
@@ -429,6 +481,8 @@ Output buildTables(const std::filesystem::path& folder) {
   out.binary.push_back(circularHollowTable(src));
   out.text.push_back(ovalText(src));
   out.binary.push_back(bulbFlats(src));
+  out.binary.push_back(shipAngles(src));
+  out.binary.push_back(flatBars(src));
   out.text.push_back(teeText(src));
   out.text.push_back({"tb.dat", ""});  // no published T-bulb figures: an empty table
   out.text.push_back(railText(src));
