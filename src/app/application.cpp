@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "figure/register.h"
+#include "figure/sketches.h"
+#include "database/register.h"
 #include "general/register.h"
+#include "report/register.h"
 #include "shell/inputs.h"
 #include "shell/recalc.h"
 
@@ -20,7 +24,11 @@ shell::Registry BuildRegistry() {
     throw std::logic_error("no row for type " + std::to_string(code));
   };
   general::RegisterTypes(row);
+  database::RegisterTypes(row);
+  figure::RegisterSketches(row);
   shell::Hooks hooks;
+  figure::Register(hooks, row);
+  report::Register(hooks, row);
   return shell::Registry(std::move(rows), std::move(hooks));
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/canvas.h"
+#include "platform/pdf.h"
 #include "shell/mainwindow.h"
 
 namespace driver {
@@ -70,6 +71,12 @@ Driver::Driver(const Options& options, std::ostream& out, std::ostream& err)
   }
   if (!options_.settingsFile.empty()) platform_.settingsStore.LoadFile(options_.settingsFile);
   platform_.onWarning = [this](const std::string& text) { out_ << "message: " << text << "\n"; };
+  // Reports are printed on a whole A4 sheet, as the Qt printer gives it, and written as PDF.
+  platform_.printerDevice.pageWidthTwips = 11906;
+  platform_.printerDevice.pageHeightTwips = 16838;
+  writePdf = [](const platform::DisplayList& page, const std::string& file) {
+    return platform::WritePdf(page, file);
+  };
 }
 
 int Driver::Run(std::istream& script) {

@@ -5,6 +5,7 @@
 
 #include "platform/checked.h"
 #include "shell/numberentry.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/unitbas.h"
 
@@ -15,9 +16,9 @@ using platform::Control;
 using platform::ControlKind;
 using platform::Form;
 
-constexpr uint32_t kFocusColour = platform::RGB(0, 255, 0);   // 65280
-constexpr uint32_t kLeftColour = platform::RGB(255, 255, 255);  // 16777215
-constexpr uint32_t kFrameCaptionColour = platform::RGB(0, 0, 255);
+using profileframe::kFocusColour;
+using profileframe::kFrameCaptionColour;
+using profileframe::kLeftColour;
 
 constexpr int kFigureWidth = 3240;   // the figure box, in every window of the family
 constexpr int kFigureHeight = 3165;
@@ -185,10 +186,10 @@ void WireTextBox(shell::Program& p, const WindowSpec& spec, Form& f, const char*
                  TextRef field) {
   Control& box = f[name];
   // The text is stored on every edit and again when the box is left.
-  box.onChange = [&p, &box, field] { field(p.Inputs) = box.text(); };
+  box.onChange = [&p, &box, field] { field(p.Inputs) = profileframe::StoredText(box.text()); };
   box.onGotFocus = [&box] { Focused(box, false); };
   box.onLostFocus = [&p, &box, field] {
-    field(p.Inputs) = box.text();
+    field(p.Inputs) = profileframe::StoredText(box.text());
     box.SetBackColour(kLeftColour);
   };
   std::string fixedNext;
@@ -230,37 +231,10 @@ void SetTabOrder(Form& f, const WindowSpec& spec) {
   }
 }
 
-// The input panel's own layout, inside the input frame.
-void PaintPanel(shell::Program& p, Form& f) {
-  const shell::FormLayout& l = p.FormLayout;
-  Control& panel = f["pic1"];
-  panel.Move(Twips(0.025 * l.InputWidth), Twips(0.06 * l.FrameHeight), Twips(0.965 * l.InputWidth),
-             Twips(0.925 * l.FrameHeight));
-  // Its inner area runs from 0 to 40 across; the two text boxes are 39 of these units wide.
-  panel.canvas().Scale(0, 10, 40, 0);
-  int width = Twips(39.0 / 40.0 * panel.width());
-  for (const char* name : {"iproj", "iident"}) {
-    Control& c = f[name];
-    c.Move(c.left(), c.top(), width, c.height());
-  }
-}
-
 // The steps of the layout that Resize and Activate share: the frames, the panel's width and
 // the output frame.
 void LayoutFrames(shell::Program& p, const WindowSpec& spec, Form& f) {
-  shell::FormLayout& l = p.FormLayout;
-  const double W = f.width(), H = f.height();
-  l.InputWidth = Twips(0.45 * W);
-  l.FrameHeight = Twips(0.6 * H);
-  Control& fr1 = f["fr1"];
-  fr1.Move(Twips(0.01 * W), 0, l.InputWidth, l.FrameHeight);
-  Control& panel = f["pic1"];
-  panel.Move(panel.left(), panel.top(), Twips(0.95 * fr1.width()), panel.height());
-  l.GeometryWidth = Twips(0.51 * W);
-  l.GeometryHeight = Twips(0.6 * H);
-  f["fr2"].Move(Twips(0.47 * W), 0, l.GeometryWidth, l.FrameHeight);
-  l.OutputWidth = Twips(0.97 * W);
-  f[spec.outputs.front().name].Move(Twips(0.01 * W), l.FrameHeight, l.OutputWidth, Twips(0.33 * H));
+  profileframe::LayoutFrames(p, f, spec.outputs.front().name);
 }
 
 void WidenTextBoxes(Form& f) {
@@ -272,15 +246,7 @@ void WidenTextBoxes(Form& f) {
 }
 
 void OnLoad(shell::Program& p, const WindowSpec& spec, Form& f) {
-  Control& figure = f["pic2"];
-  int width = 3 * figure.width();
-  int height = Twips(spec.heightFactor * figure.height());
-  int left = f.left(), top = f.top();
-  if (Form* owner = p.forms.Find("velmora")) {  // centred on the main window
-    left = owner->left() + (owner->width() - width) / 2;
-    top = owner->top() + (owner->height() - height) / 2;
-  }
-  f.Move(left, top, width, height);
+  profileframe::SizeOnLoad(p, f, spec.heightFactor);
   Layout(p, spec, f);
   velmorabas::Recalculate(p);
 }
@@ -307,11 +273,7 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
 void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
   LayoutFrames(p, spec, f);
   WidenTextBoxes(f);
-  const shell::FormLayout& l = p.FormLayout;
-  Control& figure = f["pic2"];
-  figure.Move((l.GeometryWidth - figure.width()) / 2, (l.GeometryHeight - figure.height()) / 2);
-  Control& label = f["figtoscale"];
-  label.Move(figure.left(), figure.top() + figure.height(), label.width(), label.height());
+  profileframe::PlaceFigure(f, p.FormLayout.GeometryWidth, p.FormLayout.GeometryHeight);
 }
 
 void Declare(shell::Program& p, const WindowSpec& spec) {
@@ -345,11 +307,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   f.onLoad = [&p, &spec, &f] { OnLoad(p, spec, f); };
   f.onResize = [&p, &spec, &f] { Layout(p, spec, f); };
   f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
-  f["pic1"].onPaint = [&p, &f] { PaintPanel(p, f); };
-  figure.onClick = [&p] {
-    p.Document.FigureNotToScale = p.Document.FigureNotToScale == 0 ? 1 : 0;
-    velmorabas::DrawFigure(p);
-  };
+  f["pic1"].onPaint = [&p, &f] { profileframe::PaintPanel(p, f, true); };
+  figure.onClick = [&p] { profileframe::ToggleFigure(p); };
   WireTextBox(p, spec, f, "iproj", spec.project);
   WireTextBox(p, spec, f, "iident", spec.identification);
   for (const InputSet& s : spec.inputs)

@@ -440,6 +440,9 @@ QWidget* FormBinding::BuildControl(Control& c) {
       t->verticalHeader()->hide();
       t->setEditTriggers(QAbstractItemView::NoEditTriggers);
       t->setSelectionMode(QAbstractItemView::NoSelection);
+      // A vertical scroll bar only: the columns fill the grid's width.
+      t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       t->verticalHeader()->setDefaultSectionSize(ToPxY(240));
       t->horizontalHeader()->setDefaultSectionSize(ToPxX(960));
       w = t;

@@ -96,7 +96,10 @@ QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResol
 QtPrinter::~QtPrinter() = default;
 
 platform::Canvas& QtPrinter::BeginJob() {
-  QRectF inches = printer_->pageLayout().paintRect(QPageLayout::Inch);
+  // The page canvas is the whole sheet: the report measures its page on it, and the painter's
+  // origin is then the sheet's corner.
+  printer_->setFullPage(true);
+  QRectF inches = printer_->pageLayout().fullRect(QPageLayout::Inch);
   double res = printer_->resolution() > 0 ? printer_->resolution() : 600;
   page_ = std::make_unique<platform::Canvas>(inches.width() * 1440.0, inches.height() * 1440.0,
                                              1440.0 / res);
@@ -181,9 +184,17 @@ platform::PrinterDialogResult QtPlatform::PrinterDialog(int copies) {
   QPrinter& device = static_cast<QtPrinter&>(printer()).device();
   device.setCopyCount(std::max(1, copies));
   QPrintDialog dialog(&device, QApplication::activeWindow());
+  // Printer, its settings, print to file (a PDF) and the number of copies; no selection and
+  // no page range: the report is one page.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   if (dialog.exec() != QDialog::Accepted) return result;
   result.cancelled = false;
   result.copies = device.copyCount();
+  // The program prints each copy as a print job of its own: every job is one copy.
+  device.setCopyCount(1);
   return result;
 }
 

@@ -1,9 +1,25 @@
 #include "shell/mainwindow.h"
 
+#include <vector>
+
+#include "platform/checked.h"
+#include "shell/aboutwindow.h"
+#include "shell/buttonpictures.h"
 #include "shell/filecommands.h"
+#include "shell/matwindow.h"
+#include "shell/recalc.h"
+#include "shell/registry.h"
+#include "shell/unitwindow.h"
 
 namespace velmora {
 namespace {
+
+using platform::RGB;
+
+constexpr uint32_t kWhite = RGB(255, 255, 255);
+constexpr uint32_t kBlack = RGB(0, 0, 0);
+constexpr int kPanelWidth = 1920;
+constexpr int kLabelWidth = 1905;
 
 platform::Control& Menu(platform::Form& f, const std::string& name, const std::string& caption,
                         const std::string& parent, int index = -1) {
@@ -13,7 +29,112 @@ platform::Control& Menu(platform::Form& f, const std::string& name, const std::s
   return m;
 }
 
+// One group of the button panel: its label and its buttons by rows.
+struct ButtonGroup {
+  const char* label;      // control name
+  const char* caption;
+  int top;                // label top, twips
+  int height;             // label height, twips
+  uint32_t back, fore;
+  std::vector<int> rowTops;
+  std::vector<std::vector<int>> rows;  // type codes, left to right
+};
+
+// The panel as the window's design gives it.
+const std::vector<ButtonGroup>& Groups() {
+  static const std::vector<ButtonGroup> groups = {
+      {"Label1", "Database profiles", 0, 240, RGB(128, 128, 255), kWhite,
+       {270, 735, 1215, 1695, 2175},
+       {{1, 2, 3, 4}, {5, 6, 8, 9}, {10, 11, 12, 13}, {14, 15, 16, 151}, {18, 19, 20, 17}}},
+      {"Label2", "Solid profiles", 2655, 240, RGB(192, 192, 0), kWhite, {2925}, {{21, 22, 23, 24}}},
+      {"Label3", "General profiles", 3375, 240, RGB(255, 255, 128), kBlack, {3645, 4125, 4605},
+       {{31, 32, 33, 34}, {35, 37, 36, 41}, {39, 42, 40, 38}}},
+      {"Label4", "Stiffened plate", 5085, 240, RGB(255, 128, 0), kBlack, {5355, 5820, 6300},
+       {{51, 52, 53, 54}, {55, 56, 57, 58}, {59, 60, 61, 62}}},
+      {"Label7", "Reinforced profiles", 6750, 240, RGB(255, 0, 0), kWhite, {7020}, {{91, 92, 93}}},
+      // The British label's colour is given at start-up.
+      {"Labeluk", "British profiles", 7470, 240, platform::RGB(240, 240, 240), kWhite, {7720},
+       {{101, 102, 103}}},
+      {"Label6", "Old profiles", 8190, 240, RGB(0, 255, 0), kBlack, {8460, 8955},
+       {{82, 83, 84, 81}, {85, 86, 87}}},
+      {"Label5", "Built-up", 9405, 285, RGB(0, 255, 255), kBlack, {9720}, {{71, 72, 73}}},
+  };
+  return groups;
+}
+
+void AddButtonPanel(shell::Program& p, platform::Form& f) {
+  platform::Control& panel = f.Add(platform::ControlKind::PictureBox, "pic1");
+  panel.Move(0, 0, kPanelWidth, f.scaleHeight());
+  panel.SetBackColour(RGB(240, 240, 240));
+  panel.tabStop = false;
+
+  platform::Font labelFont;
+  labelFont.size = 9;
+  for (const ButtonGroup& g : Groups()) {
+    platform::Control& label = f.Add(platform::ControlKind::Label, g.label);
+    label.parent = "pic1";
+    label.SetText(g.caption);
+    label.Move(0, g.top, kLabelWidth, g.height);
+    label.SetFont(labelFont);
+    label.SetBackColour(g.back);
+    label.SetForeColour(g.fore);
+    label.alignment = 2;
+    for (std::size_t r = 0; r < g.rows.size(); ++r) {
+      for (std::size_t k = 0; k < g.rows[r].size(); ++k) {
+        int code = g.rows[r][k];
+        int left = static_cast<int>(k) * 480, width = 465, height = 465;
+        if (code >= 101 && code <= 103) height = 480;
+        if (code >= 71 && code <= 73) {
+          left = static_cast<int>(k) * 630;
+          width = 625;
+          height = 555;
+        }
+        platform::Control& b = f.Add(platform::ControlKind::CommandButton, TypeButtonName(code));
+        b.parent = "pic1";
+        b.Move(left, g.rowTops[r], width, height);
+        b.onClick = [&p, code] {
+          p.Document.CurrentType = static_cast<int16_t>(code);
+          ShowProfileWindow(p);
+        };
+        DrawButtonPicture(b, code);
+      }
+    }
+  }
+}
+
+void OpenManual(shell::Program& p, const char* file) {
+  // A missing manual or viewer is the viewer's to report.
+  (void)p.platform.ShellOpen(p.Shell.HelpFolder + file);
+}
+
+void SetFigureMode(shell::Program& p, int16_t notToScale) {
+  p.Document.FigureNotToScale = notToScale;
+  try {
+    velmorabas::DrawFigure(p);
+  } catch (const platform::RuntimeFault&) {
+    // A figure that cannot be drawn stays as it was; the program goes on.
+  }
+}
+
+void Print(shell::Program& p) {
+  if (const auto& print = p.registry.hooks().printDocument) print(p);
+}
+
 }  // namespace
+
+std::string TypeButtonName(int code) {
+  return std::string("p") + (code < 10 ? "0" : "") + std::to_string(code) + "i";
+}
+
+void ExitProgram(shell::Program& p) {
+  // Unloading the main window unloads every other window (its Unload handler) and quits.
+  if (platform::Form* main = p.forms.Find("velmora"); main && main->loaded()) {
+    main->Unload();
+    return;
+  }
+  for (auto& form : p.forms.forms()) form->Unload();
+  p.platform.Quit();
+}
 
 void CreateMainWindow(shell::Program& p) {
   platform::Form& f = p.forms.Create("velmora");
@@ -31,23 +152,61 @@ void CreateMainWindow(shell::Program& p) {
   Menu(f, "mnufilesave", "&Save", "mnufile").onClick = [&p] { Save(p); };
   Menu(f, "mnufilesaveas", "Save &As", "mnufile").onClick = [&p] { SaveAs(p); };
   Menu(f, "mnuspace0", "-", "mnufile");
-  Menu(f, "mnuprint1", "Print", "mnufile").onClick = [&p] {
-    if (const auto& print = p.registry.hooks().printDocument) print(p);
-  };
+  Menu(f, "mnuprint1", "Print", "mnufile").onClick = [&p] { Print(p); };
   for (int k = 0; k <= 4; ++k) {
     platform::Control& item = Menu(f, "mnurecentfile", k == 0 ? "-" : "", "mnufile", k);
     item.SetVisible(false);
     if (k > 0) item.onClick = [&p, k] { PickRecentFile(p, k); };
   }
   Menu(f, "mnuspace1", "-", "mnufile");
-  Menu(f, "mnuexit", "Exit", "mnufile").onClick = [&p] {
-    for (auto& form : p.forms.forms()) form->Unload();
-    p.platform.Quit();
+  Menu(f, "mnuexit", "Exit", "mnufile").onClick = [&p] { ExitProgram(p); };
+
+  Menu(f, "mnumat", "&Material", "").onClick = [&p] { ShowMaterialWindow(p); };
+  Menu(f, "mnuunit", "&Units", "").onClick = [&p] { ShowUnitWindow(p); };
+
+  Menu(f, "mnufigure", "Figure", "");
+  Menu(f, "mnutruefigure", "Figure to Scale", "mnufigure").onClick = [&p] { SetFigureMode(p, 0); };
+  Menu(f, "mnustaticfigure", "Figure not to Scale", "mnufigure").onClick = [&p] {
+    SetFigureMode(p, 1);
   };
 
+  Menu(f, "mnuprint", "Print", "").onClick = [&p] { Print(p); };
+
+  Menu(f, "mnuhelp", "Help", "");
+  Menu(f, "mnuUpdate", "Update Information", "mnuhelp").onClick = [&p] {
+    OpenManual(p, kUpdateManual);
+  };
+  Menu(f, "mnuTheory", "Theory and Verification Manual", "mnuhelp").onClick = [&p] {
+    OpenManual(p, kTheoryManual);
+  };
+  Menu(f, "mnuspace", "-", "mnuhelp");
+  Menu(f, "mnuhelpabout", "About Velmora", "mnuhelp").onClick = [&p] { ShowAboutWindow(p); };
+
+  AddButtonPanel(p, f);
+
   f.onActivate = [&p] { FirstActivation(p); };
+  // The panel runs down the left edge over the window's full height.
+  f.onResize = [&f] {
+    platform::Control& panel = f["pic1"];
+    panel.Move(0, 0, kPanelWidth, f.scaleHeight());
+  };
+  // Closing the main window ends the program with every window it owns.
+  f.onUnload = [&p, &f] {
+    for (auto& form : p.forms.forms())
+      if (form.get() != &f) form->Unload();
+    p.platform.Quit();
+  };
 }
 
-platform::Control* TypeButton(shell::Program&, int) { return nullptr; }
+void ColourBritishLabel(shell::Program& p) {
+  if (platform::Form* f = p.forms.Find("velmora"))
+    if (platform::Control* l = f->Find("Labeluk")) l->SetBackColour(RGB(255, 0, 128));
+}
+
+platform::Control* TypeButton(shell::Program& p, int code) {
+  if (!shell::IsTypeCode(code)) return nullptr;
+  platform::Form* f = p.forms.Find("velmora");
+  return f ? f->Find(TypeButtonName(code)) : nullptr;
+}
 
 }  // namespace velmora

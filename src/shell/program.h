@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "shell/inputs.h"
 #include "shell/records.h"
+#include "shell/tables.h"
 #include "shell/units.h"
 
 namespace shell {
@@ -37,6 +38,9 @@ struct DocumentState {
   int16_t FigureNotToScale = 0;                  // 1: the type's sketch, 0: to scale
   int16_t MaterialIndex = 0;                     // 0 to 10
   double Pi = 0;                                 // 3.141593 for circles and roundings
+  // Per type code: true while that type's last recalculation failed (its outputs are blank
+  // and the records hold what an earlier compute left, so it is not printed).
+  std::array<bool, kTypeCodes> RecalcFailed{};
 };
 
 inline constexpr int kMaxMaterials = 11;
@@ -62,9 +66,12 @@ struct Program {
   shell::Materials Materials;
   InputBlocks Inputs;             // every type's input block
   shell::Results Results;         // the section values of the last compute
+  shell::ChosenSize ChosenSize;   // the dimensions of the profile computed last
   shell::Parts Parts;             // the rectangle-parts store
   shell::Figure Figure;           // the figure of the last compute
   shell::FormLayout FormLayout;   // the frames of the profile window laid out last
+  shell::PrintLayout PrintLayout; // the report page printed last
+  shell::SizeTables Tables;       // every size table of the database types
 };
 
 }  // namespace shell

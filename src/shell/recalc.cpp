@@ -83,6 +83,7 @@ void Recalculate(shell::Program& p) {
           if (*step) (*step)(p);
       }
     } catch (const platform::RuntimeFault&) {
+      p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = true;
       p.Results = results;
       p.Parts = parts;
       p.Figure = figure;
@@ -90,6 +91,7 @@ void Recalculate(shell::Program& p) {
       if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
       return;
     }
+    p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = false;
   }
   DrawFigure(p);
 }

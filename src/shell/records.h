@@ -112,4 +112,64 @@ struct FormLayout {
   bool operator==(const FormLayout&) const = default;
 };
 
+// The dimensions of the profile being computed: copied (and a few derived) from the chosen
+// size-table row by a database type's compute, or the diameters of the circle types. A
+// compute writes only the fields of its family; the others keep what an earlier compute left.
+// Lengths in millimetres (the types given by their dimensions that write here: the current
+// section-dimension unit).
+struct ChosenSize {
+  float h = 0;    // overall height; angles: the leg along z; square hollow sections: the side
+  float hw = 0;   // depth between the flanges, h - 2 tf
+  float b = 0;    // flange width; angles: the leg along y
+  float b1 = 0;   // rail: first width
+  float b2 = 0;   // rail: second width
+  float c = 0;    // bulb flat: width of the bulb beyond the web
+  float d = 0;    // outer diameter
+  float di = 0;   // inner diameter
+  float tw = 0;   // web thickness; angles and hollow sections: the wall
+  float tf = 0;   // flange thickness (taper flanges: the mean thickness)
+  float r = 0;    // root radius; hollow sections: outer corner radius
+  float r1 = 0;   // second radius (channel root, bulb, inner corner)
+  float r2 = 0;   // toe radius
+  float et = 0;   // channels: centroid from the back of the web
+  float es = 0;   // channels: the distance shown as es
+  double BulbE = 0;     // T-bulb: centroid distance of the bulb
+  double BulbArea = 0;  // T-bulb: area of the bulb
+  double BulbI = 0;     // T-bulb: second moment of the bulb
+  bool operator==(const ChosenSize&) const = default;
+};
+
+// The report page: measured in text lines down and average characters across, its margins,
+// the report font size, the current line, the body's first line, the ten tab columns and the
+// four figure fields (the figure frame in millimetres, or the built-up figure's margin
+// fractions: left, right, lower, upper). Zero when the program starts; each printed page sets
+// it again.
+struct PrintLayout {
+  float FigureLeft = 0;
+  float FigureWidth = 0;
+  float FigureTop = 0;
+  float FigureHeight = 0;
+  int16_t LineWidth = 0;   // printer dots; the page draws with LineWidth + 2
+  float Left = 0;          // left margin, 0.1 x PageChars
+  float Right = 0;         // right margin, 0.95 x PageChars
+  float PageLines = 0;     // sheet height in text lines of the report font
+  float PageChars = 0;     // sheet width in average characters
+  float FontSize = 0;      // report font size, points
+  float Y = 0;             // the current line
+  float InputTop = 0;      // first line below "INPUT:", the top of the figure frame
+  float BodyTop = 0;       // the line the report body started on
+  float TextOffset = 0;    // vertical text offset of the built-up part tables
+  float Tab0 = 0;
+  float Tab1 = 0;
+  float Tab2 = 0;
+  float Tab3 = 0;
+  float Tab4 = 0;
+  float Tab5 = 0;
+  float Tab6 = 0;
+  float Tab7 = 0;
+  float Tab8 = 0;
+  float Tab9 = 0;
+  bool operator==(const PrintLayout&) const = default;
+};
+
 }  // namespace shell

@@ -57,6 +57,11 @@ struct TypeRow {
   // Paints the type's fixed sketch (chosen by its inputs) into a figure box's canvas, for the
   // figure not drawn to scale; empty while the type has no sketch.
   std::function<void(Program&, platform::Canvas&)> sketch;
+  // The type's part of the printed report, on the report page's canvas: the body (its input
+  // rows, and for most types its own output section) and, for the types whose body prints
+  // only the input, the shared output block that follows it. Empty: nothing is printed there.
+  std::function<void(Program&, platform::Canvas&)> printBody;
+  std::function<void(Program&, platform::Canvas&)> printOutput;
 };
 
 // Hooks that later parts of the program fill: the figure dispatcher and the printed report.

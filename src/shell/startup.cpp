@@ -1,11 +1,14 @@
 #include "shell/startup.h"
 
+#include "shell/aboutwindow.h"
 #include "shell/mainwindow.h"
+#include "shell/matwindow.h"
 #include "shell/matbas.h"
 #include "shell/numberentry.h"
 #include "shell/recent.h"
 #include "shell/registry.h"
 #include "shell/unitbas.h"
+#include "shell/unitwindow.h"
 
 namespace velmorabas {
 
@@ -54,10 +57,14 @@ void Start(shell::Program& p, const StartOptions& options) {
   s.FirstActivation = -1;
 
   CreateMainWindow(p);
+  CreateUnitWindow(p);
+  CreateMaterialWindow(p);
+  CreateAboutWindow(p);
   for (const shell::TypeRow& row : p.registry.rows())
     if (row.createWindow) row.createWindow(p);
 
   velmorabas::LoadRecentFiles(p);
+  ColourBritishLabel(p);
   p.Document.CurrentType = 1;
   velmorabas::NewDocument(p);
   matbas::LoadMaterials(p);

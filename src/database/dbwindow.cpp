@@ -1,0 +1,381 @@
+#include "database/dbwindow.h"
+
+#include "general/general.h"
+#include "platform/checked.h"
+#include "shell/block.h"
+#include "shell/profileframe.h"
+#include "shell/recalc.h"
+#include "shell/unitbas.h"
+
+namespace dbwindow {
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Form;
+using unitbas::Basis;
+
+constexpr int kFigureWidth = 3240;
+constexpr int kFigureHeight = 3165;
+constexpr int kLabelHeight = 240;
+// The dimension rows: caption at 2100 (390 wide), value at 2520 (1005 wide); the first five
+// at their design tops, further rows every 300 twips.
+constexpr int kDimensionTops[] = {1560, 1815, 2100, 2400, 2700};
+constexpr int kFurtherRowStep = 300;
+
+Control& AddLabel(Form& f, const std::string& name, const std::string& parent,
+                  const std::string& caption, int left, int top, int width) {
+  Control& c = f.Add(ControlKind::Label, name);
+  c.parent = parent;
+  c.SetText(caption);
+  c.Move(left, top, width, kLabelHeight);
+  return c;
+}
+
+Control& AddFrame(Form& f, const std::string& name, const std::string& parent,
+                  const std::string& caption, uint32_t colour) {
+  Control& c = f.Add(ControlKind::Frame, name);
+  c.parent = parent;
+  c.SetText(caption);
+  c.SetForeColour(colour);
+  platform::Font font = c.font();
+  font.name = "Arial";
+  font.size = 9.6f;
+  c.SetFont(font);
+  return c;
+}
+
+Control& AddBox(Form& f, const char* name, int top, int width) {
+  Control& box = f.Add(ControlKind::TextBox, name);
+  box.parent = "pic1";
+  box.SetText(" ");
+  box.Move(0, top, width, 285);
+  return box;
+}
+
+void DeclareInput(Form& f, const WindowSpec& spec) {
+  AddFrame(f, "fr1", "", "Input", profileframe::kFrameCaptionColour);
+  Control& panel = f.Add(ControlKind::PictureBox, "pic1");
+  panel.parent = "fr1";
+  panel.tabStop = false;
+  panel.autoRedraw = false;
+  panel.SetBackColour(0xF0F0F0);
+  panel.Move(100, 240, 4000, 4600);
+  AddLabel(f, "lbl_iproj", "pic1", "Project name:", 0, 0, 1500);
+  AddBox(f, "iproj", 240, 2520);
+  AddLabel(f, "lbl_iident", "pic1", "Identification:", 0, 600, 1500);
+  AddBox(f, "iident", 840, 2505);
+  if (!spec.seriesButtons.empty()) {
+    // Between the identification box and the size list; the buttons side by side.
+    Control& fr = AddFrame(f, "fr11", "pic1", "Profile type", 0x000000);
+    fr.Move(0, 1135, 2040, 420);
+    int left = 60;
+    for (std::size_t k = 0; k < spec.seriesButtons.size(); ++k) {
+      Control& b = f.Add(ControlKind::OptionButton, "prof" + std::to_string(k + 1));
+      b.parent = "fr11";
+      b.SetText(spec.seriesButtons[k]);
+      b.Move(left, 190, 640, 225);
+      left += 660;
+    }
+  }
+  Control& list = f.Add(ControlKind::ComboBox, "cbo");
+  list.parent = "pic1";
+  list.Move(0, 1560, spec.listWidth, 345);
+  int top = 0;
+  for (std::size_t i = 0; i < spec.dimensions.size(); ++i) {
+    const DimensionLabel& d = spec.dimensions[i];
+    if (d.top) {
+      top = d.top;
+    } else if (i < std::size(kDimensionTops)) {
+      top = kDimensionTops[i];
+    } else {
+      top += kFurtherRowStep;
+    }
+    std::string captionName = d.captionName ? d.captionName : std::string("lbl_") + d.label;
+    AddLabel(f, captionName, "pic1", d.caption, 2100, top, 390);
+    AddLabel(f, d.label, "pic1", "", 2520, top, 1005);
+  }
+}
+
+void DeclareFigure(Form& f) {
+  AddFrame(f, "fr2", "", "Geometry  ", profileframe::kFrameCaptionColour);
+  Control& figure = f.Add(ControlKind::PictureBox, "pic2");
+  figure.parent = "fr2";
+  figure.borderStyle = 1;
+  figure.tabStop = false;
+  figure.Move(120, 240, kFigureWidth, kFigureHeight);
+  AddLabel(f, "figtoscale", "fr2", "", 120, 240 + kFigureHeight, kFigureWidth);
+}
+
+void DeclareOutput(Form& f, const OutputFrame& out) {
+  AddFrame(f, "fr3", "", out.caption, profileframe::kFrameCaptionColour);
+  for (std::size_t r = 0; r < out.rows.size(); ++r) {
+    const OutputRow& row = out.rows[r];
+    if (row.group)
+      AddLabel(f, "lbl_fr3_" + std::to_string(r), "fr3", row.group, 210, row.top, 1900);
+    for (const OutputCell& c : row.cells) {
+      AddLabel(f, std::string("lbl_") + c.label, "fr3", c.caption, c.captionLeft, row.top,
+               c.valueLeft - c.captionLeft);
+      AddLabel(f, c.label, "fr3", "", c.valueLeft, row.top, c.width);
+    }
+  }
+  if (out.rule) {
+    Control& line = f.Add(ControlKind::Line, "fr3_line");
+    line.parent = "fr3";
+    line.x1 = 90;
+    line.y1 = 675;
+    line.x2 = 9495;
+    line.y2 = 675;
+  }
+}
+
+void SetTabOrder(Form& f, const WindowSpec& spec) {
+  int index = 1000;
+  for (auto& c : f.controls()) c->tabIndex = index++;
+  int k = 0;
+  f["iproj"].tabIndex = k++;
+  f["iident"].tabIndex = k++;
+  for (std::size_t i = 0; i < spec.seriesButtons.size(); ++i)
+    f["prof" + std::to_string(i + 1)].tabIndex = k++;
+  f["cbo"].tabIndex = k++;
+}
+
+void PlaceFigure(shell::Program& p, const WindowSpec& spec, Form& f) {
+  if (spec.figureInLayoutArea) {
+    profileframe::PlaceFigure(f, p.FormLayout.GeometryWidth, p.FormLayout.GeometryHeight);
+  } else {
+    Control& fr2 = f["fr2"];
+    profileframe::PlaceFigure(f, fr2.width(), fr2.height());
+  }
+}
+
+// The layout steps of activation and resize: the frames and the project boxes' width.
+void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
+  profileframe::LayoutFrames(p, f, "fr3");
+  double base = spec.boxesFromPanel ? f["pic1"].width() : f["fr1"].width();
+  int width = platform::ToInt16(0.95 * base);
+  for (const char* name : {"iproj", "iident"}) {
+    Control& c = f[name];
+    c.Move(c.left(), c.top(), width, c.height());
+  }
+}
+
+void OnLoad(shell::Program& p, const WindowSpec& spec, Form& f) {
+  profileframe::SizeOnLoad(p, f, spec.heightFactor);
+  // The first display lays the window out (its resize).
+  Layout(p, spec, f);
+  PlaceFigure(p, spec, f);
+  if (spec.fill) spec.fill(p);
+  velmorabas::Recalculate(p);
+}
+
+void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
+  Layout(p, spec, f);
+  if (spec.activation == Activation::KeepFocus) {
+    PlaceFigure(p, spec, f);
+    // The first activation finds no focus yet: it starts in the project box.
+    if (!f.focus()) f.SetFocus(f["iproj"]);
+  } else {
+    f.SetFocus(f["iproj"]);
+  }
+  p.Document.CurrentType = spec.code;
+  velmorabas::Recalculate(p);
+  if (spec.activation == Activation::FocusProjectPlaceLast) PlaceFigure(p, spec, f);
+}
+
+void MoveFocus(Form& f, const char* name, int16_t& key) {
+  if (key != 13) return;
+  key = 0;
+  f.SetFocus(f[name]);
+}
+
+void WireTextBox(shell::Program& p, const WindowSpec& spec, Form& f, const char* name,
+                 TextRef field, const char* next, bool keyWhite) {
+  Control& box = f[name];
+  box.onGotFocus = [&box] { box.SetBackColour(profileframe::kFocusColour); };
+  box.onLostFocus = [&p, &box, field] {
+    field(p.Inputs) = profileframe::StoredText(box.text());
+    box.SetBackColour(profileframe::kLeftColour);
+  };
+  box.onKeyPress = [&f, &box, next, keyWhite](int16_t& key) {
+    MoveFocus(f, next, key);
+    if (keyWhite) box.SetBackColour(profileframe::kLeftColour);
+  };
+  (void)spec;
+}
+
+}  // namespace
+
+std::vector<DimensionLabel> IDimensions() {
+  return {{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"r =", "str"}};
+}
+
+const OutputFrame& IAndChannelOutput() {
+  static const OutputFrame frame{
+      .caption = "Output ",
+      .rows =
+          {
+              {nullptr, 360,
+               {{"Material:", "omat", 180, 900, 1065},
+                {"Weight:", "ostg", 2160, 2820, 1005},
+                {"S =", "ostf", 4740, 5400, 2565}}},
+              {"Area:", 825,
+               {{"Ax =", "osta", 2160, 2760, 1380},
+                {"Ay =", "ostay", 4740, 5400},
+                {"Az =", "ostaz", 7380, 7800}}},
+              {"Moment of Inertia:", 1110,
+               {{"Iy =", "ostiy", 2160, 2760}, {"Iz =", "ostiz", 4740, 5400}}},
+              {"Radius of gyration:", 1395,
+               {{"iy =", "ostsqriy", 2160, 2760}, {"iz =", "ostsqriz", 4740, 5400}}},
+              {"Section Modulus:", 1665,
+               {{"Wey =", "ostwey", 2160, 2760}, {"Wez =", "ostwez", 4770, 5400}}},
+              {nullptr, 1935, {{"Wpy =", "ostwpy", 2160, 2760}, {"Wpz =", "ostwpz", 4770, 5400}}},
+              {"St Venant Tors Const:", 2265, {{"Ix =", "ostix", 2160, 2760}}},
+              {"Warping Constant:", 2565, {{"Iw =", "ostiw", 2160, 2760}}},
+          },
+      .rule = true,
+  };
+  return frame;
+}
+
+void Declare(shell::Program& p, const WindowSpec& spec) {
+  Form& f = p.forms.Create(spec.name);
+  f.SetCaption(spec.caption);
+  f.border = platform::BorderStyle::Fixed;
+  f.owner = "velmora";
+  DeclareInput(f, spec);
+  DeclareFigure(f);
+  DeclareOutput(f, spec.output);
+  SetTabOrder(f, spec);
+
+  f.onLoad = [&p, &spec, &f] { OnLoad(p, spec, f); };
+  f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
+  if (spec.resizeStep) {
+    f.onResize = [&p, &spec, &f] {
+      Layout(p, spec, f);
+      PlaceFigure(p, spec, f);
+    };
+  }
+  if (spec.panel != Panel::Design) {
+    bool scaled = spec.panel == Panel::PlacedAndScaled;
+    f["pic1"].onPaint = [&p, &f, scaled] { profileframe::PaintPanel(p, f, scaled); };
+  }
+  f["pic2"].onClick = [&p] { profileframe::ToggleFigure(p); };
+  WireTextBox(p, spec, f, "iproj", spec.project, "iident", spec.projectKeyWhite);
+  WireTextBox(p, spec, f, "iident", spec.identification, "cbo", false);
+
+  Control& list = f["cbo"];
+  list.onClick = [&p, &spec, &list] {
+    if (list.listIndex() < 0) return;
+    if (spec.pick) spec.pick(p, static_cast<int16_t>(list.listIndex()));
+    velmorabas::Recalculate(p);
+  };
+  list.onKeyPress = [&f](int16_t& key) { MoveFocus(f, "iproj", key); };
+
+  for (std::size_t k = 0; k < spec.seriesButtons.size(); ++k) {
+    int16_t series = static_cast<int16_t>(k + 1);
+    f["prof" + std::to_string(k + 1)].onClick = [&p, &spec, series] {
+      if (spec.series) spec.series(p, series);
+      if (spec.fill) spec.fill(p);
+      velmorabas::Recalculate(p);
+    };
+  }
+}
+
+Form& Window(shell::Program& p, const WindowSpec& spec) {
+  Form& f = p.forms[spec.name];
+  if (!f.loaded()) f.Load();
+  return f;
+}
+
+platform::Control& SizeList(shell::Program& p, const WindowSpec& spec) {
+  return p.forms[spec.name]["cbo"];
+}
+
+void ShowTexts(shell::Program& p, const WindowSpec& spec, Form& f) {
+  f["iproj"].SetText(spec.project(p.Inputs));
+  f["iident"].SetText(spec.identification(p.Inputs));
+}
+
+void ShowDimension(shell::Program& p, Form& f, const char* label, float mm) {
+  f[label].SetText(unitbas::DimensionText(p, mm, Basis::Millimetres, true));
+}
+
+void SelectRow(Form& f, long long index) {
+  Control& list = f["cbo"];
+  if (index < 0 || index >= static_cast<long long>(list.items().size())) {
+    list.SetListIndex(-1);
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
+                                 "Invalid property value");
+  }
+  if (list.listIndex() != index) list.SetListIndex(static_cast<int>(index));
+}
+
+void MarkSeries(Form& f, const WindowSpec& spec, int k) {
+  for (std::size_t i = 0; i < spec.seriesButtons.size(); ++i)
+    f["prof" + std::to_string(i + 1)].SetValueSilently(static_cast<int>(i) == k);
+}
+
+void SelectSeries(shell::Program& p, const WindowSpec& spec, Form& f, long long k) {
+  if (k < 0 || k >= static_cast<long long>(spec.seriesButtons.size())) {
+    MarkSeries(f, spec, -1);
+    f["cbo"].SetListIndex(-1);
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
+                                 "Invalid property value");
+  }
+  Control& button = f["prof" + std::to_string(k + 1)];
+  if (button.value()) return;
+  MarkSeries(f, spec, static_cast<int>(k));
+  if (spec.fill) spec.fill(p);
+}
+
+void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec) {
+  Form& f = Window(p, spec);
+  const shell::Results& r = p.Results;
+  auto put = [&](const char* label, double v, int power) {
+    f[label].SetText(unitbas::PropertyText(p, v, power, Basis::Millimetres));
+  };
+  put("osta", r.Ax, 2);
+  put("ostay", r.Ay, 2);
+  put("ostaz", r.Az, 2);
+  put("ostix", r.Ix, 4);
+  put("ostiy", r.Iy, 4);
+  put("ostiz", r.Iz, 4);
+  put("ostwey", r.Wey1, 3);
+  put("ostwez", r.Wez1, 3);
+  put("ostwpy", r.Wpy, 3);
+  put("ostwpz", r.Wpz, 3);
+  put("ostiw", r.Iw, 6);
+  put("ostsqriy", r.iy, 1);
+  put("ostsqriz", r.iz, 1);
+  f["omat"].SetText(general::MaterialName(p));
+  f["ostg"].SetText(unitbas::WeightText(p, r.Weight, Basis::Millimetres));
+  f["ostf"].SetText(unitbas::PerimeterText(p, r.PerimeterArea, Basis::Millimetres) +
+                    " (Perimeter area)");
+}
+
+void BlankOutput(shell::Program& p, const WindowSpec& spec) {
+  Form* f = p.forms.Find(spec.name);
+  if (!f || !f->loaded()) return;
+  for (const OutputRow& row : spec.output.rows)
+    for (const OutputCell& c : row.cells) (*f)[c.label].SetText("");
+  // No row of the list stands for the failed choice, and no dimension of it is shown.
+  (*f)["cbo"].SetListIndex(-1);
+  for (const DimensionLabel& d : spec.dimensions) (*f)[d.label].SetText("");
+}
+
+}  // namespace dbwindow
+
+
+namespace dbwindow {
+
+void LegacyItems(std::string& project, std::string& identification, int16_t& sizeIndex,
+                 shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  v.Text(project);
+  v.Text(identification);
+  v.Int(sizeIndex);
+  v.Int(frame.MaterialIndex, 0, shell::kMaxMaterials - 1);
+  v.Single(frame.Density);
+}
+
+}  // namespace dbwindow

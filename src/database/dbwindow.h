@@ -1,0 +1,143 @@
+// The database profile window kit: one design for the profile windows of every database type
+// (rolled sections, British sections, channels, angles, hollow sections, stiffener profiles,
+// old series). A window is declared from a table: its caption, its dimension labels, its
+// series buttons, its output frame and the few places where windows of the family differ
+// (input panel layout, activation, figure placement); the family's behaviour is wired once:
+// load (size, first layout, size list, recalculation), activation and resize layout, the
+// focus colours and the Enter cycle project -> identification -> size list -> project, the
+// texts stored when their box loses the focus, the size pick and the series buttons with
+// their recalculation, and the figure click that toggles the figure mode.
+//
+// The window computes nothing. The result display helpers write its labels from the shared
+// records in the unit settings; a stored row that the list does not offer, or a series the
+// window does not have, is a run-time failure of the recalculation (its outputs are blanked),
+// never a selection outside the list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "shell/program.h"
+
+namespace dbwindow {
+
+using TextRef = std::string& (*)(shell::InputBlocks&);
+
+// A read-only value label of the input frame with its fixed caption.
+struct DimensionLabel {
+  const char* caption;        // "h ="
+  const char* label;          // "sth"
+  int top = 0;                // 0: the next row under the previous one
+  const char* captionName = nullptr;  // a caption the display rewrites ("lr1"), else unnamed
+};
+
+// One cell of the output frame: fixed caption and value label, lefts in twips.
+struct OutputCell {
+  const char* caption;
+  const char* label;
+  int captionLeft;
+  int valueLeft;
+  int width = 1605;
+};
+struct OutputRow {
+  const char* group;  // group caption at the left, or nullptr
+  int top;
+  std::vector<OutputCell> cells;
+};
+struct OutputFrame {
+  const char* caption = "Output ";
+  std::vector<OutputRow> rows;
+  bool rule = true;  // the horizontal rule under the first row
+};
+
+// The dimension labels of the I-shaped windows: h, b, tw, tf, r.
+std::vector<DimensionLabel> IDimensions();
+
+// The output frame of the I-shaped and channel types (sixteen value labels).
+const OutputFrame& IAndChannelOutput();
+
+// The input panel's own layout when it paints: none (its design place), placed from the
+// layout record, or placed and scaled to 40 x 10 units.
+enum class Panel { Design, Placed, PlacedAndScaled };
+// What activation does besides the layout and the recalculation.
+enum class Activation {
+  KeepFocus,           // layout, figure placement, current type, recalculation
+  FocusProject,        // layout, focus to the project box, current type, recalculation
+  FocusProjectPlaceLast,  // as FocusProject, then the figure placement
+};
+
+struct WindowSpec {
+  const char* name;       // "p01"
+  int16_t code;           // 1
+  const char* caption;    // "HEA"
+  double heightFactor = 2.8;  // window height over the figure box's height on load
+  TextRef project;
+  TextRef identification;
+  std::vector<DimensionLabel> dimensions;
+  std::vector<const char*> seriesButtons{};  // captions of prof1, prof2 ... in frame fr11
+  int listWidth = 1290;  // the size list's width in twips (long designations: up to 2040)
+  OutputFrame output = IAndChannelOutput();
+  Panel panel = Panel::Placed;
+  Activation activation = Activation::FocusProject;
+  bool resizeStep = true;           // the window lays itself out on resize
+  bool figureInLayoutArea = false;  // the figure box is centred in the layout record's
+                                    // geometry area instead of its frame's size
+  bool boxesFromPanel = false;      // project boxes 0.95 of the panel's width, else the frame's
+  bool projectKeyWhite = false;     // any key in the project box turns it white
+  // Fills the size list (and, for a window with series, marks the stored series' button).
+  void (*fill)(shell::Program&) = nullptr;
+  // Stores a pick in the size list (list position from 0).
+  void (*pick)(shell::Program&, int16_t index) = nullptr;
+  // Stores a series button's series (1 for prof1 ...).
+  void (*series)(shell::Program&, int16_t series) = nullptr;
+};
+
+// Declares the window in p.forms and wires its events (done once at start-up).
+void Declare(shell::Program& p, const WindowSpec& spec);
+
+// The window, loaded when it is not (its load recalculates inside): the show procedures write
+// into it whether or not it is shown.
+platform::Form& Window(shell::Program& p, const WindowSpec& spec);
+
+// ---- Result display ------------------------------------------------------------------------
+
+// The project and identification boxes from the type's block.
+void ShowTexts(shell::Program& p, const WindowSpec& spec, platform::Form& f);
+// A value label of a millimetre dimension, in the dimension unit with its suffix.
+void ShowDimension(shell::Program& p, platform::Form& f, const char* label, float mm);
+// Selects list row `index`; a row the list does not hold is a run-time failure.
+void SelectRow(platform::Form& f, long long index);
+// Marks series button k (0 for prof1) as chosen without its click, and refills the list when
+// the button was not the chosen one (a document brought another series). A series the window
+// has no button for is a run-time failure.
+void SelectSeries(shell::Program& p, const WindowSpec& spec, platform::Form& f, long long k);
+// Marks series button k without its click and without refilling (the fill procedures).
+void MarkSeries(platform::Form& f, const WindowSpec& spec, int k);
+// The size list of the window, to be filled.
+platform::Control& SizeList(shell::Program& p, const WindowSpec& spec);
+
+// The sixteen output labels of the I-shaped and channel types from Results, the material
+// name and the weight, in the unit settings (values in millimetre units).
+void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec);
+// After a failed recalculation: blanks every output and dimension value label of a loaded
+// window and leaves no row of its list selected.
+void BlankOutput(shell::Program& p, const WindowSpec& spec);
+
+}  // namespace dbwindow
+
+namespace shell {
+class BlockVisitor;
+struct LegacyFrame;
+}  // namespace shell
+
+namespace dbwindow {
+
+// The items of a database type's legacy per-type file: the project line, the identification
+// line, the size index (stored as read; the recalculation checks it against the table), the
+// material index (0 to 10) and its density.
+void LegacyItems(std::string& project, std::string& identification, int16_t& sizeIndex,
+                 shell::LegacyFrame& frame, shell::BlockVisitor& v);
+
+}  // namespace dbwindow

@@ -1,0 +1,223 @@
+#include "database/p01bas.h"
+
+#include "database/p101bas.h"
+#include "database/p18bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "platform/checked.h"
+#include "report/blocks.h"
+#include "report/page.h"
+#include "shell/unitbas.h"
+
+namespace p01bas {
+namespace {
+
+constexpr int kRecords = 26, kValues = 11, kListed = 24;
+
+void Point(shell::Figure& f, int i, double y, double z) {
+  f.Outline[platform::Index(i, shell::kFigureRows)] = {y, z};
+}
+
+}  // namespace
+
+void ComputeRolled(shell::Program& p, std::span<const float> row, int first) {
+  auto col = [&](int k) { return row[platform::Index(first + k, row.size())]; };
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = col(0);
+  s.b = col(1);
+  s.tf = col(2);
+  s.tw = col(3);
+  s.r = col(4);
+  const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
+  const double pi = p.Document.Pi;
+
+  shell::Results& R = p.Results;
+  R.Ax = col(5);
+  R.Iy = col(6) * 1e6;
+  R.Iz = col(7) * 1e6;
+  R.Ix = col(8) * 1e6;
+  R.Iw = col(9) * 1e9;
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  R.Ay = 2 * b * tf;
+  R.Az = (h - 2 * tf) * tw;
+  R.Wey1 = platform::Div(R.Iy, h / 2);
+  R.Wez1 = platform::Div(R.Iz, b / 2);
+  R.Weight = general::Density(p) * R.Ax * 1e-6;
+  // Outer flange faces, flange edges, inner flange faces, web faces and the four fillets.
+  R.PerimeterArea = 2 * (b - tw - 2 * r) + 4 * tf + 2 * b + 2 * (h - 2 * tf - 2 * r) + 2 * pi * r;
+  s.hw = s.h - 2 * s.tf;
+  const double hw = s.hw;
+  // Each fillet: area r^2 (1 - pi/4), its centroid 0.2234 r from the two faces it joins.
+  const double fillets = 4 * r * r * (1 - pi / 4);
+  R.Wpy = b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r);
+  R.Wpz = tw * tw * hw / 4 + b * b * tf / 2 + fillets * (tw / 2 + 0.2234 * r);
+  IOutline(p, tf);
+}
+
+void IOutline(shell::Program& p, double tipThickness) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r, t = tipThickness;
+  const double yr = b / 2 + tw / 2, yl = b / 2 - tw / 2;
+  shell::Figure& f = p.Figure;
+  Point(f, 1, 0, 0);
+  Point(f, 2, b, 0);
+  Point(f, 3, b, t);
+  Point(f, 4, yr + r, tf);
+  Point(f, 5, yr + 0.3 * r, tf + 0.3 * r);
+  Point(f, 6, yr, tf + r);
+  Point(f, 7, yr, h - tf - r);
+  Point(f, 8, yr + 0.3 * r, h - tf - 0.3 * r);
+  Point(f, 9, yr + r, h - tf);
+  Point(f, 10, b, h - t);
+  Point(f, 11, b, h);
+  Point(f, 12, 0, h);
+  Point(f, 13, 0, h - t);
+  Point(f, 14, yl - r, h - tf);
+  Point(f, 15, yl - 0.3 * r, h - tf - 0.3 * r);
+  Point(f, 16, yl, h - tf - r);
+  Point(f, 17, yl, tf + r);
+  Point(f, 18, yl - 0.3 * r, tf + 0.3 * r);
+  Point(f, 19, yl - r, tf);
+  Point(f, 20, 0, t);
+  Point(f, 21, 0, 0);
+  f.PointCount = 21;
+  f.InnerEnd = 1;
+  f.Height = s.h;
+  f.Width = s.b;
+  f.CentroidZ = s.h / 2;
+  f.CentroidY = b / 2;
+}
+
+void ShowIInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
+  platform::Form& f = dbwindow::Window(p, spec);
+  dbwindow::ShowTexts(p, spec, f);
+  const shell::ChosenSize& s = p.ChosenSize;
+  dbwindow::ShowDimension(p, f, "sth", s.h);
+  dbwindow::ShowDimension(p, f, "stb", s.b);
+  dbwindow::ShowDimension(p, f, "sttw", s.tw);
+  dbwindow::ShowDimension(p, f, "sttf", s.tf);
+  dbwindow::ShowDimension(p, f, "str", s.r);
+  dbwindow::SelectRow(f, sizeIndex);
+}
+
+// ---- HEA ---------------------------------------------------------------------------------
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "hea.dat"), p.Tables.HEA, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.HEA, kListed, "HEA",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void Compute(shell::Program& p) {
+  ComputeRolled(p, sizetable::Row(p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
+}
+
+void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p01.Project, in.p01.Identification, in.p01.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p01",
+      .code = 1,
+      .caption = "HEA",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p01.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p01.Identification; },
+      .dimensions = dbwindow::IDimensions(),
+      .panel = dbwindow::Panel::Design,
+      .activation = dbwindow::Activation::KeepFocus,
+      .resizeStep = false,
+      .boxesFromPanel = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p01.SizeIndex = i; },
+  };
+  return spec;
+}
+
+// ---- The I-shape report body -------------------------------------------------------------
+
+std::string Designation(shell::Program& p) {
+  const std::string& name = p.Document.TypeName;
+  auto first = [&p, &name](const auto& table, long long index) {
+    return name + sizetable::Number(p, sizetable::Row(table, index)[1]);
+  };
+  const shell::InputBlocks& in = p.Inputs;
+  switch (p.Document.CurrentType) {
+    case 1: return first(p.Tables.HEA, in.p01.SizeIndex);
+    case 2: return first(p.Tables.HEB, in.p02.SizeIndex);
+    case 3: return first(p.Tables.HEM, in.p03.SizeIndex);
+    case 4: return first(p.Tables.IPE, in.p04.SizeIndex);
+    case 5: return first(p.Tables.INP, in.p05.SizeIndex);
+    case 18: {
+      const shell::ChosenSize& s = p.ChosenSize;  // millimetres, not converted
+      return name + p18bas::RowText(p, s.h, s.b, s.tw, s.tf);
+    }
+    case 101: {
+      std::span<const float> row = p101bas::ChosenRow(p);
+      std::string t = name;
+      for (int c = 1; c <= 3; ++c) t += (c > 1 ? "x" : "") + sizetable::Number(p, row[c]);
+      return t;
+    }
+    case 102:
+      return name + sizetable::Joined(p, sizetable::Row(p.Tables.J, in.p102.SizeIndex), 1, 3);
+    default:
+      throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
+                                   "Subscript out of range");
+  }
+}
+
+void PrintIBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
+                bool withRadius, bool withPlastic) {
+  using unitbas::Basis;
+  shell::PrintLayout& L = p.PrintLayout;
+  L.BodyTop = L.Y;
+  page.currentY = L.Y;
+  report::PrintAt(page, L.Left, "Profile Type: ");
+  report::PrintRightAt(page, L.Tab3, designation, true);
+  report::AdvanceAndSet(p, page, 1);
+  report::PrintAt(page, L.Left, "Material: ");
+  report::PrintRightAt(page, L.Tab3, general::MaterialName(p), true);
+  report::AdvanceAndSet(p, page, 2);
+  report::PrintAt(page, L.Left, "Profile data:");
+  const shell::ChosenSize& s = p.ChosenSize;
+  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, Basis::Millimetres); };
+  if (withRadius)
+    report::PrintDimensionRows(p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"tw", dim(s.tw)},
+                                         {"tf", dim(s.tf)}, {"r", dim(s.r)}});
+  else
+    report::PrintDimensionRows(p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"tw", dim(s.tw)},
+                                         {"tf", dim(s.tf)}});
+  if (withPlastic) {
+    report::PrintOutput(p, page, report::OutputLayout::Full, Basis::Millimetres);
+    return;
+  }
+  // The full block without its plastic moduli: the rows below move up by one.
+  const shell::Results& r = p.Results;
+  auto prop = [&p](double v, int power) { return unitbas::PropertyText(p, v, power, Basis::Millimetres); };
+  report::PrintOutputHead(p, page, unitbas::WeightText(p, r.Weight, Basis::Millimetres),
+                          unitbas::PerimeterText(p, r.PerimeterArea, Basis::Millimetres));
+  report::PrintValueRow(p, page, 2, "Area:", {"Ax", prop(r.Ax, 2)}, {"Ay", prop(r.Ay, 2)});
+  report::PrintValueRow(p, page, 1, "", {"Az", prop(r.Az, 2)});
+  report::PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", prop(r.Iy, 4)}, {"Iz", prop(r.Iz, 4)});
+  report::PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", prop(r.iy, 1)}, {"iz", prop(r.iz, 1)});
+  report::PrintValueRow(p, page, 2, "Section modulus:", {"Wey", prop(r.Wey1, 3)}, {"Wez", prop(r.Wez1, 3)});
+  report::PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", prop(r.Ix, 4)});
+  report::PrintValueRow(p, page, 2, "Warping constant:", {"Iw", prop(r.Iw, 6)});
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const int code = p.Document.CurrentType;
+  PrintIBody(p, page, Designation(p), /*withRadius=*/code != 18, /*withPlastic=*/true);
+}
+
+}  // namespace p01bas

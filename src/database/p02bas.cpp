@@ -1,0 +1,50 @@
+#include "database/p02bas.h"
+
+#include "database/p01bas.h"
+#include "database/sizetable.h"
+
+namespace p02bas {
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "heb.dat"), p.Tables.HEB, 26, 11);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.HEB, 24, "HEB",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void Compute(shell::Program& p) {
+  p01bas::ComputeRolled(p, sizetable::Row(p.Tables.HEB, p.Inputs.p02.SizeIndex), 2);
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p02.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p02.Project, in.p02.Identification, in.p02.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p02",
+      .code = 2,
+      .caption = "HEB",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p02.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p02.Identification; },
+      .dimensions = dbwindow::IDimensions(),
+      .panel = dbwindow::Panel::Placed,
+      .activation = dbwindow::Activation::KeepFocus,
+      .resizeStep = false,
+      .boxesFromPanel = true,
+      .projectKeyWhite = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p02.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p02bas

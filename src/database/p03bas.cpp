@@ -1,0 +1,46 @@
+#include "database/p03bas.h"
+
+#include "database/p01bas.h"
+#include "database/sizetable.h"
+
+namespace p03bas {
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "hem.dat"), p.Tables.HEM, 26, 11);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.HEM, 24, "HEM",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void Compute(shell::Program& p) {
+  p01bas::ComputeRolled(p, sizetable::Row(p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p03.Project, in.p03.Identification, in.p03.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p03",
+      .code = 3,
+      .caption = "HEM",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p03.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p03.Identification; },
+      .dimensions = dbwindow::IDimensions(),
+      .panel = dbwindow::Panel::Placed,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p03.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p03bas

@@ -1,0 +1,22 @@
+// HEM (type 3): the rolled I-section of its own size table, computed as HEA.
+#pragma once
+
+#include "database/dbwindow.h"
+#include "shell/block.h"
+#include "shell/program.h"
+
+namespace p03bas {
+
+// Reads "hem.dat" (26 records of 11 values).
+void LoadTable(shell::Program& p);
+// "HEM" + the nominal size of rows 0 to 23.
+void FillSizeList(shell::Program& p);
+void Compute(shell::Program& p);
+void ShowInput(shell::Program& p);
+void ShowOutput(shell::Program& p);
+void BlankOutput(shell::Program& p);
+void CreateWindow(shell::Program& p);
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
+const dbwindow::WindowSpec& Window();
+
+}  // namespace p03bas

@@ -1,0 +1,47 @@
+#include "database/p04bas.h"
+
+#include "database/p01bas.h"
+#include "database/sizetable.h"
+
+namespace p04bas {
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "ipe.dat"), p.Tables.IPE, 20, 10);
+}
+
+void FillSizeList(shell::Program& p) {
+  LoadTable(p);  // the IPE table is read again on each load of the window
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.IPE, 18, "IPE",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void Compute(shell::Program& p) {
+  p01bas::ComputeRolled(p, sizetable::Row(p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p04.Project, in.p04.Identification, in.p04.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p04",
+      .code = 4,
+      .caption = "IPE",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p04.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p04.Identification; },
+      .dimensions = dbwindow::IDimensions(),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p04.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p04bas

@@ -1,0 +1,96 @@
+#include "database/p05bas.h"
+
+#include <cmath>
+
+#include "database/p01bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "platform/checked.h"
+
+namespace p05bas {
+namespace {
+
+constexpr int kRecords = 21, kValues = 11, kListed = 21;
+constexpr double kFlangeSlope = 7.97;  // degrees: a slope of 14 %
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "inp.dat"), p.Tables.INP, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.INP, kListed, "INP",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.INP, p.Inputs.p05.SizeIndex);
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = T[1];
+  s.b = T[2];
+  s.tf = T[3];  // the mean flange thickness
+  s.tw = T[4];
+  shell::Results& R = p.Results;
+  R.Ax = T[5] * 1000.0;
+  R.Iy = T[6] * 1e6;
+  R.Wpy = T[7] * 1000.0;
+  R.Iz = T[8] * 1e6;
+  R.Wpz = T[9] * 1000.0;
+  R.Ix = T[10] * 1000.0;
+  R.Iw = T[11] * 1e9;
+  s.r = s.tw;  // the root radius is taken equal to the web thickness
+  const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
+  const double pi = p.Document.Pi;
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  R.Ay = 2 * b * tf;
+  R.Az = (h - 2 * tf) * tw;
+  R.Wey1 = platform::Div(R.Iy, h / 2);
+  R.Wez1 = platform::Div(R.Iz, b / 2);
+  R.Weight = general::Density(p) * R.Ax * 1e-6;
+
+  // The perimeter along the sloped inner flange faces; tf is the thickness a quarter of the
+  // width in from the tip.
+  const double a = kFlangeSlope * pi / 180;
+  const double c = static_cast<float>((b - tw) / 2 - r);  // one sloped inner face, across
+  const double te = tf - (b / 4) * std::tan(a);            // the flange at its tip
+  const double s1 = static_cast<float>(te + c * std::tan(a));  // the flange where the fillet begins
+  const double w = static_cast<float>(2 * (h - 2 * s1 - 2 * r));  // the two web faces
+  R.PerimeterArea = 2 * b + 4 * te + 4 * c / std::cos(a) + w + 2 * pi * r;
+
+  // The HEA outline with r = tw; the flange edges drawn 0.6 tf thick mark the taper.
+  p01bas::IOutline(p, 0.6 * tf);
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p05.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p05.Project, in.p05.Identification, in.p05.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p05",
+      .code = 5,
+      .caption = "INP",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p05.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p05.Identification; },
+      // The window also has an "es =" label that nothing writes.
+      .dimensions = [] {
+        auto d = dbwindow::IDimensions();
+        d.push_back({"es =", "stes", 3000});
+        return d;
+      }(),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p05.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p05bas

@@ -1,0 +1,155 @@
+#include "database/p101bas.h"
+
+#include "database/p01bas.h"
+#include "database/sizetable.h"
+#include "platform/checked.h"
+
+namespace p101bas {
+namespace {
+
+constexpr int kListedUB = 81, kListedUC = 31, kListedUBP = 17;
+
+platform::RuntimeFault NoSeries() {
+  return platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+}
+
+}  // namespace
+
+void LoadTableUB(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "ub.dat"), p.Tables.UB, 81, kValues);
+}
+void LoadTableUC(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "uc.dat"), p.Tables.UC, 31, kValues);
+}
+void LoadTableUBP(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "ubp.dat"), p.Tables.UBP, 18, kValues);
+}
+void LoadTables(shell::Program& p) {
+  LoadTableUB(p);
+  LoadTableUC(p);
+  LoadTableUBP(p);
+}
+
+std::string SeriesName(int series) {
+  switch (series) {
+    case 1: return "UB ";
+    case 2: return "UC ";
+    case 3: return "UBP ";
+    default: return "";
+  }
+}
+
+void FillSizeList(shell::Program& p) {
+  const dbwindow::WindowSpec& spec = Window();
+  platform::Form& f = p.forms[spec.name];
+  int series = p.Inputs.p101.Series;
+  auto text = [&p](const auto& row) { return sizetable::Joined(p, row, 1, 3); };
+  std::vector<std::string> entries;
+  switch (series) {
+    case 1: entries = sizetable::Entries(p.Tables.UB, kListedUB, "UB ", text); break;
+    case 2: entries = sizetable::Entries(p.Tables.UC, kListedUC, "UC ", text); break;
+    case 3: entries = sizetable::Entries(p.Tables.UBP, kListedUBP, "UBP ", text); break;
+    default: break;  // a series the window has no button for lists nothing
+  }
+  dbwindow::MarkSeries(f, spec, series - 1);
+  sizetable::FillList(f["cbo"], entries);
+  // The stored row of the series, when the list holds it.
+  const shell::p101Input& in = p.Inputs.p101;
+  int index = series == 1 ? in.SizeIndexUB : series == 2 ? in.SizeIndexUC : in.SizeIndexUBP;
+  if (index >= 0 && index < static_cast<int>(entries.size())) f["cbo"].SetListIndex(index);
+}
+
+std::span<const float> ChosenRow(const shell::Program& p) {
+  const shell::p101Input& in = p.Inputs.p101;
+  switch (in.Series) {
+    case 1: return sizetable::Row(p.Tables.UB, in.SizeIndexUB);
+    case 2: return sizetable::Row(p.Tables.UC, in.SizeIndexUC);
+    case 3: return sizetable::Row(p.Tables.UBP, in.SizeIndexUBP);
+    default: throw NoSeries();
+  }
+}
+
+void ComputeBritishI(shell::Program& p, std::span<const float> row, double tipFactor) {
+  auto col = [&row](int c) { return row[platform::Index(c, row.size())]; };
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  R.Weight = col(4);
+  s.h = col(5);
+  s.b = col(6);
+  s.tw = col(7);
+  s.tf = col(8);
+  s.r = col(9);
+  s.hw = s.h - 2 * s.tf;
+  R.Ax = 100.0 * col(10);
+  R.PerimeterArea = 1000.0 * col(11);
+  R.Iy = 1e4 * col(12);
+  R.Wey1 = 1000.0 * col(13);
+  R.Wpy = 1000.0 * col(14);
+  R.Iz = 1e4 * col(15);
+  R.Wez1 = 1000.0 * col(16);
+  R.Wpz = 1000.0 * col(17);
+  R.Ix = 1e4 * col(18);
+  R.Iw = 1e9 * col(19);
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
+  R.Ay = 2 * b * tf;
+  R.Az = (h - 2 * tf) * tw;
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  p01bas::IOutline(p, tipFactor * tf);
+}
+
+void Compute(shell::Program& p) {
+  std::span<const float> row = ChosenRow(p);
+  p.Document.TypeName = SeriesName(p.Inputs.p101.Series);
+  ComputeBritishI(p, row, 1.0);
+}
+
+void ShowInput(shell::Program& p) {
+  const dbwindow::WindowSpec& spec = Window();
+  platform::Form& f = dbwindow::Window(p, spec);
+  dbwindow::ShowTexts(p, spec, f);
+  const shell::ChosenSize& s = p.ChosenSize;
+  dbwindow::ShowDimension(p, f, "sth", s.h);
+  dbwindow::ShowDimension(p, f, "stb", s.b);
+  dbwindow::ShowDimension(p, f, "sttw", s.tw);
+  dbwindow::ShowDimension(p, f, "sttf", s.tf);
+  dbwindow::ShowDimension(p, f, "str", s.r);
+  const shell::p101Input& in = p.Inputs.p101;
+  dbwindow::SelectSeries(p, spec, f, in.Series - 1);
+  dbwindow::SelectRow(f, in.Series == 1 ? in.SizeIndexUB
+                         : in.Series == 2 ? in.SizeIndexUC
+                                          : in.SizeIndexUBP);
+}
+
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p101",
+      .code = 101,
+      .caption = "British profile UB/UC/UBP",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p101.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p101.Identification; },
+      .dimensions = dbwindow::IDimensions(),
+      .seriesButtons = {"UB", "UC", "UBP"},
+      .listWidth = 2040,
+      .panel = dbwindow::Panel::Placed,
+      .fill = FillSizeList,
+      .pick =
+          [](shell::Program& p, int16_t i) {
+            shell::p101Input& in = p.Inputs.p101;
+            switch (in.Series) {
+              case 1: in.SizeIndexUB = i; break;
+              case 2: in.SizeIndexUC = i; break;
+              case 3: in.SizeIndexUBP = i; break;
+              default: break;  // no series: the pick is stored nowhere
+            }
+          },
+      .series = [](shell::Program& p, int16_t series) { p.Inputs.p101.Series = series; },
+  };
+  return spec;
+}
+
+}  // namespace p101bas

@@ -1,0 +1,55 @@
+#include "database/p102bas.h"
+
+#include "database/p01bas.h"
+#include "database/p101bas.h"
+#include "database/sizetable.h"
+
+namespace p102bas {
+namespace {
+
+constexpr int kRecords = 13, kListed = 13;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "j.dat"), p.Tables.J, kRecords, p101bas::kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  platform::Control& list = dbwindow::SizeList(p, Window());
+  sizetable::FillList(list, sizetable::Entries(p.Tables.J, kListed, "J ", [&p](const auto& row) {
+                        return sizetable::Joined(p, row, 1, 3);
+                      }));
+  int index = p.Inputs.p102.SizeIndex;
+  if (index >= 0 && index < kListed) list.SetListIndex(index);
+}
+
+void Compute(shell::Program& p) {
+  const auto& row = sizetable::Row(p.Tables.J, p.Inputs.p102.SizeIndex);
+  p.Document.TypeName = "J ";
+  // The tapered flanges: the tips drawn 0.6 tf thick.
+  p101bas::ComputeBritishI(p, row, 0.6);
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p102.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p102",
+      .code = 102,
+      .caption = "British profile J",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p102.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p102.Identification; },
+      .dimensions = dbwindow::IDimensions(),
+      .listWidth = 2040,
+      .panel = dbwindow::Panel::Placed,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p102.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p102bas

@@ -1,0 +1,49 @@
+// British channels (type 103): the series PFC (parallel flanges) and CH (tapered flanges,
+// two radii), each its own table and stored row, chosen by two series buttons. Every
+// property is tabulated, and so are the centroid distance et and es; only the shear areas and
+// radii of gyration are derived; the weight is the tabulated mass per metre.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "database/dbwindow.h"
+#include "platform/canvas.h"
+#include "shell/program.h"
+
+namespace p103bas {
+
+void LoadTablePFC(shell::Program& p);  // "pfc.dat", 16 records of 21 values
+void LoadTableCH(shell::Program& p);   // "ch.dat", 17 records of 22 values
+void LoadTables(shell::Program& p);    // PFC, then CH
+// The list of the stored series ("PFC 100x50x10" ...), its button marked, its stored row.
+void FillSizeList(shell::Program& p);
+void Compute(shell::Program& p);
+void ShowInput(shell::Program& p);
+void ShowOutput(shell::Program& p);
+void BlankOutput(shell::Program& p);
+void CreateWindow(shell::Program& p);
+const dbwindow::WindowSpec& Window();
+
+// The series prefix ("PFC ", "CH "), or empty for a series the type does not have.
+std::string SeriesName(int series);
+// The chosen row of the stored series; a series or row outside its table is a run-time
+// failure.
+std::span<const float> ChosenRow(const shell::Program& p);
+// The designation of the chosen row without its prefix: "100x50x10".
+std::string Designation(const shell::Program& p);
+
+// ---- Channel report bodies ---------------------------------------------------------------
+
+// A channel body: "Profile Type: " with the designation right at Tab3, the material, then
+// the profile data h, b, tw, tf and either r, et, es (the parallel-flange layout) or r1, r2,
+// et, es (the two-radius layout; r1 is ChosenSize.r1 for the UNP type 8 and ChosenSize.r for
+// every other type). Followed by the full output block of the report.
+void PrintChannelBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
+                      bool twoRadii);
+
+// The registry's body of type 103: PFC in the parallel-flange layout, every other series in
+// the two-radius layout; the designation as the size list names the row ("PFC 100x50x10").
+void PrintBody(shell::Program& p, platform::Canvas& page);
+
+}  // namespace p103bas

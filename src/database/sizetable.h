@@ -1,0 +1,85 @@
+// Size tables of the database types: the one loader of the binary size table files, the
+// loader of the text size table, the checked row of a table, and the texts of the size
+// lists and designations.
+//
+// A binary size table file is a sequence of records without header or gaps; a record holds a
+// fixed number of values, each a 4-byte little-endian IEEE 754 single. Record r fills row r,
+// its values columns 1 onwards. Reading is sequential from the start; it stops without a
+// message when the file cannot be opened or ends, or when the records wanted (or the rows the
+// table holds) are read; what is not read keeps its value. Bytes after the last record are
+// not read.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/checked.h"
+#include "platform/form.h"
+#include "shell/program.h"
+#include "shell/tables.h"
+
+namespace sizetable {
+
+// The path of a file of the data folder (the folder ends with its separator).
+std::string DataPath(const shell::Program& p, const std::string& file);
+
+// The one binary loader: at most `records` records of `values` singles into a table of `rows`
+// rows of `columns` cells held row after row in `cells`. Never stores beyond the table.
+void LoadBinary(const std::string& path, std::span<float> cells, std::size_t rows,
+                std::size_t columns, int records, int values);
+
+template <std::size_t R, std::size_t C>
+void LoadBinary(const std::string& path, shell::SizeTable<R, C>& table, int records, int values) {
+  LoadBinary(path, std::span<float>(table.front().data(), R * C), R, C, records, values);
+}
+
+// The text table loader: numbers with "." as the decimal point, separated by commas, blanks,
+// tabs or line ends, taken `perRow` at a time into columns 1 to perRow of rows 0, 1, ...;
+// at most `rows` rows. A group cut short by the end of the file still counts as a row (its
+// missing values keep theirs); a field that is no number reads as 0; blank lines are skipped.
+// The table is not cleared first. Returns the number of rows read (0 for a missing file).
+int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
+             std::size_t columns, int perRow);
+
+template <std::size_t R, std::size_t C>
+int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow) {
+  return LoadText(path, std::span<float>(table.front().data(), R * C), R, C, perRow);
+}
+
+// Row `index` of a table; an index outside the table's rows is a run-time failure.
+template <std::size_t R, std::size_t C>
+const std::array<float, C>& Row(const shell::SizeTable<R, C>& table, long long index) {
+  return table[platform::Index(index, R)];
+}
+
+// The short text of a single in a designation, with the system's decimal separator:
+// 100 gives "100", 5.6 gives "5.6" (or "5,6").
+std::string Number(const shell::Program& p, float value);
+
+// Columns first to first + count - 1 of a row as numbers joined by "x": "203x133x25".
+template <std::size_t C>
+std::string Joined(const shell::Program& p, const std::array<float, C>& row, int first, int count) {
+  std::string s;
+  for (int k = 0; k < count; ++k) {
+    if (k) s += 'x';
+    s += Number(p, row[platform::Index(first + k, C)]);
+  }
+  return s;
+}
+
+// The designations of rows 0 to count - 1: prefix followed by the row's text.
+template <std::size_t R, std::size_t C, class Text>
+std::vector<std::string> Entries(const shell::SizeTable<R, C>& table, int count,
+                                 const std::string& prefix, Text text) {
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i) out.push_back(prefix + text(Row(table, i)));
+  return out;
+}
+
+// Empties a size list and adds the entries in order.
+void FillList(platform::Control& list, const std::vector<std::string>& entries);
+
+}  // namespace sizetable

@@ -1,0 +1,104 @@
+// The frame of the built-up figures (rectangles, strips, polygon): the picture's own scale
+// with its vertical axis pointing up, the margins around the axis box, the drawing box into
+// which the section's model box is mapped, and the mapping itself with its inverse for the
+// mouse. The mapping is isotropic: one model unit is as long across as it is up on the target,
+// whatever the proportions of the figure box or the page, and the section fills the drawing
+// box in the direction that limits it. Every drawing and every mouse handler derives the
+// mapping from its own target (the window's own figure box, the printer's page), so drawing or
+// printing one window never moves where a click on another lands.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/form.h"
+#include "shell/program.h"
+
+namespace figure {
+
+// The picture's extent in its own units and the four margin fractions: left and right of the
+// picture width, lower and upper of its height. The axis box lies inside the margins; the
+// drawing box shares its lower-left corner and is 90 % of its width and height.
+struct BuiltUpFrame {
+  double picWidth = 100;
+  double picHeight = 75;
+  float left = 0.12f;
+  float right = 0.05f;
+  float lower = 0.1f;
+  float upper = 0.07f;
+
+  double UsableWidth() const;   // (1 - left - right) x picWidth x 0.9, the factor in single precision
+  double UsableHeight() const;  // (1 - lower - upper) x picHeight x 0.9
+};
+
+// The figure box on screen: 100 by 75.
+inline constexpr BuiltUpFrame kScreenBuiltUpFrame{};
+// The printed page: 216.7 by 326.7 with the axis box in the upper right part of the page, its
+// upper margin chosen so that the axis box is square in page units.
+BuiltUpFrame PaperBuiltUpFrame();
+
+// Model (Y, Z) to target (x, y) and back, in the picture's own units.
+struct BuiltUpMapping {
+  BuiltUpFrame frame;
+  double offsetY = 0;     // model point at the crossing of the global axes
+  double offsetZ = 0;
+  double unitX = 0;       // picture units per model unit, across
+  double unitY = 0;       // picture units per model unit, up
+  bool valid = false;     // false: the model box has no extent, nothing can be mapped
+
+  double OriginX() const { return frame.picWidth * frame.left; }
+  double OriginY() const { return frame.picHeight * frame.lower; }
+  double X(double modelY) const { return OriginX() + unitX * (modelY - offsetY); }
+  double Y(double modelZ) const { return OriginY() + unitY * (modelZ - offsetZ); }
+  double ModelY(double x) const { return valid ? offsetY + (x - OriginX()) / unitX : offsetY; }
+  double ModelZ(double y) const { return valid ? offsetZ + (y - OriginY()) / unitY : offsetZ; }
+};
+
+// The mapping of the Figure record's model box (OffsetY to Width, OffsetZ to Height) onto a
+// target of widthTwips by heightTwips whose scale spans the frame's picture.
+BuiltUpMapping MapBuiltUp(const shell::Figure& f, const BuiltUpFrame& frame, double widthTwips,
+                          double heightTwips);
+// The mapping of a window's own figure box, for its drawing and its mouse handlers.
+BuiltUpMapping ScreenMapping(const shell::Figure& f, const platform::Control& box);
+
+// Gives a canvas the picture's scale: (0, picHeight) at the top-left, (picWidth, 0) at the
+// bottom-right.
+void ApplyBuiltUpScale(platform::Canvas& c, const BuiltUpFrame& frame);
+
+// The global axes every built-up figure shares: the vertical axis at the left margin up to the
+// upper margin with its arrowhead and "Z" above it, the horizontal axis at the lower margin to
+// the right margin with its arrowhead and "Y" after it, five ticks on each at quarters of the
+// drawing box, labelled with their model coordinates in the section-dimension pattern.
+void DrawGlobalAxes(const shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m);
+
+// One step of a built-up figure (global axes, parts, strips, hatching, centroid axes and
+// points, polygons), drawn with the mapping of its target.
+using BuiltUpStep =
+    std::function<void(shell::Program&, platform::Canvas&, const BuiltUpMapping&)>;
+
+struct BuiltUpFigure {
+  std::vector<BuiltUpStep> steps;  // in drawing order
+  // The polygon window sizes and places its figure box from its own layout on every drawing.
+  bool placeBox = false;
+};
+using BuiltUpFigures = std::map<int, BuiltUpFigure>;
+
+// The window's own frame sizes in twips (its input frame's width, its figure frame's width and
+// height), as its layout gives them for its current size.
+struct WindowLayout {
+  int16_t inputWidth = 0;
+  int16_t geometryWidth = 0;
+  int16_t geometryHeight = 0;
+};
+WindowLayout LayoutOf(const platform::Form& window);
+
+// Draws a built-up figure into a window's figure box: clears it, gives it its border, places
+// it (placeBox), sets the screen scale, writes the screen frame into Figure.PicWidth,
+// PicHeight, UsableWidth and UsableHeight, and runs the steps with the box's mapping. A model
+// box without extent leaves the box blank.
+void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& box,
+                 const BuiltUpFigure& figure);
+
+}  // namespace figure

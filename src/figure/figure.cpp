@@ -1,0 +1,271 @@
+#include "figure/figure.h"
+
+#include <algorithm>
+
+#include <cmath>
+
+#include "shell/recalc.h"
+#include "shell/registry.h"
+
+namespace figure {
+
+Drawer DrawerOf(const shell::Program& p, int code) {
+  switch (code) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 8:
+    case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
+    case 20: case 21: case 22: case 24: case 42:
+    case 81: case 82: case 83: case 84: case 85: case 86: case 87:
+    case 101: case 102: case 103:
+      return Drawer::Outline;
+    case 17: case 23: case 38:
+      return Drawer::Circles;
+    case 18: case 19: case 31: case 32: case 33: case 34: case 35: case 36: case 37:
+    case 39: case 40: case 41: case 51: case 53: case 55: case 56: case 58: case 60: case 61:
+    case 92: case 93:
+      return Drawer::Rectangles;
+    case 52: case 54: case 59: case 62:
+      return Drawer::OutlineAndPlate;
+    case 57:  // a welded T is rectangles, a T-bulb an outline under the plate
+      return p.Inputs.p57.StiffenerKind == 0 ? Drawer::Rectangles : Drawer::OutlineAndPlate;
+    case 91:
+      return Drawer::ReinforcedOutline;
+    case 71: case 72: case 73:
+      return Drawer::BuiltUp;
+    case 151:
+      return Drawer::Sketch;
+    default:
+      return Drawer::None;
+  }
+}
+
+const char* DrawerName(Drawer d) {
+  switch (d) {
+    case Drawer::None: return "none";
+    case Drawer::Outline: return "outline";
+    case Drawer::OutlineAndPlate: return "outline and plate";
+    case Drawer::ReinforcedOutline: return "reinforced outline";
+    case Drawer::Rectangles: return "rectangles";
+    case Drawer::Circles: return "circles";
+    case Drawer::BuiltUp: return "built-up";
+    case Drawer::Sketch: return "sketch";
+  }
+  return "";
+}
+
+std::string OutlineWidthLabel(const shell::Program& p, int code) {
+  if (code == 24) return "b2";
+  if (code == 42) return p.Inputs.p42.b1 < p.Inputs.p42.b2 ? "b2" : "b1";
+  return "b";
+}
+
+std::string RectangleWidthLabel(const shell::Program& p, int code) {
+  if (code == 41) return "b2";
+  if ((code >= 51 && code <= 61) || code == 93) return "b1";
+  if (code == 32) return p.Inputs.p32.b1 > p.Inputs.p32.b2 ? "b1" : "b2";
+  switch (code) {
+    case 18: case 19: case 31: case 33: case 34: case 36: case 37: case 39: case 40: case 92:
+      return "b";
+    default:
+      break;
+  }
+  if (code == 35) {
+    const shell::p35Input& in = p.Inputs.p35;
+    if (in.Unsymmetric == 0) return "b";
+    return in.b1Unsym > in.b2Unsym ? "b1" : "b2";
+  }
+  return "";
+}
+
+namespace {
+
+// A figure value taken in single precision.
+double Single(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+double RowZ(const shell::Figure& f, int k) { return f.Outline[static_cast<std::size_t>(k)][1]; }
+
+}  // namespace
+
+RectangleDimensions RectangleDimensionsOf(const shell::Program& p, int code) {
+  const shell::Figure& f = p.Figure;
+  const double W = f.Width, H = f.Height, cy = f.CentroidY;
+  RectangleDimensions d;
+  if (code < 91) {
+    d.y1 = 0;
+    d.y2 = W;
+    d.labelCentre = W / 2;
+  } else {  // the base I's flange width, centred on the vertical axis
+    d.y1 = cy - f.OffsetY / 2;
+    d.y2 = cy + f.OffsetY / 2;
+    d.labelCentre = cy;
+  }
+  d.widthLabel = RectangleWidthLabel(p, code);
+  HeightDimension& h = d.height;
+  h.x = 1.1 * W;
+  h.label = code == 58 ? "b" : "h";
+  if (code == 36 || code == 41) {  // without the bottom flange
+    h.z1 = 0;
+    h.z2 = H - Single(RowZ(f, 8) - RowZ(f, 4));
+    h.zc = H / 2;
+  } else if (code == 92 || code == 93) {  // the base I's height
+    const double base = code == 92 ? p.Inputs.p92.h : p.Inputs.p93.h;
+    h.z1 = 0;
+    h.z2 = base;
+    h.zc = base / 2;
+  } else {  // stiffened plates from the plate's underside
+    h.z1 = code < 51 ? 0 : Single(RowZ(f, 2));
+    h.z2 = H;
+    h.zc = H / 2;
+    h.lowerFirst = true;
+  }
+  return d;
+}
+
+Diameters CircleDiameters(const shell::Program& p) {
+  return {p.ChosenSize.d, p.ChosenSize.di};
+}
+
+double LargerExtent(const shell::Figure& f, int code) {
+  if (code == 17 || code == 23 || code == 38) return f.Width;
+  return f.Width > f.Height ? f.Width : f.Height;
+}
+
+void DrawSection(const shell::Program& p, platform::Canvas& c, int code, double dy, double dz) {
+  const Target t(c, dy, dz);
+  const shell::Figure& f = p.Figure;
+  switch (DrawerOf(p, code)) {
+    case Drawer::Outline:
+    case Drawer::Sketch:  // the oval's outline, where it is drawn to scale (on paper)
+      DrawOutline(f, t, OutlineWidthLabel(p, code));
+      break;
+    case Drawer::OutlineAndPlate:
+      DrawOutlineAndPlate(f, t);
+      break;
+    case Drawer::ReinforcedOutline:
+      DrawReinforcedOutline(f, t, p.ChosenSize.h);
+      break;
+    case Drawer::Rectangles:
+      DrawRectangles(f, t, RectangleDimensionsOf(p, code));
+      break;
+    case Drawer::Circles: {
+      const Diameters d = CircleDiameters(p);
+      DrawCircles(f, t, d.d, d.di);
+      break;
+    }
+    case Drawer::None:
+    case Drawer::BuiltUp:
+      break;
+  }
+}
+
+bool FitSquare(platform::Canvas& c, double left, double top, double width, double height,
+               double side) {
+  const platform::Pt a = c.ToTwips(left, top), b = c.ToTwips(left + width, top + height);
+  const double fw = std::fabs(b.x - a.x), fh = std::fabs(b.y - a.y);
+  const double shorter = std::fmin(fw, fh);
+  if (!(shorter > 0 && side > 0 && std::isfinite(side))) return false;
+  const double k = side / shorter;  // user units per twip, across and down alike
+  const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2;
+  const double x1 = side / 2 - cx * k, y1 = side / 2 - cy * k;
+  c.Scale(x1, y1, x1 + c.widthTwips() * k, y1 + c.heightTwips() * k);
+  return true;
+}
+
+bool DrawToScale(const shell::Program& p, platform::Canvas& c, int code, double left, double top,
+                 double width, double height) {
+  const shell::Figure& f = p.Figure;
+  const double m = LargerExtent(f, code);
+  if (!(m > 0)) return false;
+  const double side = kScaleFactor * m;
+  if (!FitSquare(c, left, top, width, height, side)) return false;
+  DrawSection(p, c, code, (side - f.Width) * 0.5, (side - f.Height) * 0.5);
+  return true;
+}
+
+namespace {
+
+void SetCaption(platform::Form& window, const char* caption) {
+  if (platform::Control* label = window.Find("figtoscale")) label->SetText(caption);
+}
+
+// The type's sketch on a cleared box without a border; no sketch yet: the box stays blank.
+void ShowSketch(shell::Program& p, const shell::TypeRow& row, platform::Form& window,
+                platform::Control& box) {
+  SetCaption(window, kNotToScaleCaption);
+  box.borderStyle = 0;
+  // The sketch is drawn at its own size and shown fitted and centred in the box, which keeps
+  // its size in both modes.
+  platform::Canvas& c = box.canvas();
+  c.Resize(box.width(), box.height());
+  c.SetScaleMode(platform::ScaleMode::Twips);
+  c.Cls();
+  if (!row.sketch) return;
+  platform::Canvas sketch(box.width(), box.height(), c.twipsPerPixel());
+  row.sketch(p, sketch);
+  const platform::DisplayList& drawn = sketch.list();
+  if (drawn.ops.empty() || drawn.widthTwips <= 0 || drawn.heightTwips <= 0) return;
+  double scale = std::min(c.widthTwips() / drawn.widthTwips, c.heightTwips() / drawn.heightTwips);
+  double w = drawn.widthTwips * scale, h = drawn.heightTwips * scale;
+  c.PaintPicture(drawn, (c.widthTwips() - w) / 2, (c.heightTwips() - h) / 2, w, h);
+}
+
+// The current type's loaded window and its figure box, or nullptr.
+platform::Control* FigureBox(shell::Program& p, const shell::TypeRow*& row,
+                             platform::Form*& window) {
+  const int code = p.Document.CurrentType;
+  if (!shell::IsTypeCode(code)) return nullptr;
+  row = p.registry.Find(code);
+  if (!row || row->windowName.empty()) return nullptr;
+  window = p.forms.Find(row->windowName);
+  if (!window || !window->loaded()) return nullptr;
+  return window->Find("pic2");
+}
+
+}  // namespace
+
+void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
+  const shell::TypeRow* row = nullptr;
+  platform::Form* window = nullptr;
+  platform::Control* box = FigureBox(p, row, window);
+  if (!box) return;
+  const int code = p.Document.CurrentType;
+  const Drawer drawer = DrawerOf(p, code);
+  if (drawer == Drawer::BuiltUp) {
+    auto it = builtUp.find(code);
+    DrawBuiltUp(p, *window, *box, it != builtUp.end() ? it->second : BuiltUpFigure{});
+    return;
+  }
+  platform::Canvas& c = box->canvas();
+  c.Cls();
+  // The box keeps its own size in both modes, whatever a sketch did to its surface.
+  c.Resize(box->width(), box->height());
+  c.SetScaleMode(platform::ScaleMode::Twips);
+  if (drawer == Drawer::Sketch) {  // the oval: its sketch in either mode
+    ShowSketch(p, *row, *window, *box);
+    return;
+  }
+  box->borderStyle = 1;
+  if (p.Document.FigureNotToScale != 0) {
+    ShowSketch(p, *row, *window, *box);
+    return;
+  }
+  SetCaption(*window, kToScaleCaption);
+  // The whole box is the frame; without extent the box stays blank.
+  DrawToScale(p, c, code, 0, 0, c.scaleWidth(), c.scaleHeight());
+}
+
+void ClearFigure(shell::Program& p) {
+  const shell::TypeRow* row = nullptr;
+  platform::Form* window = nullptr;
+  if (platform::Control* box = FigureBox(p, row, window)) box->canvas().Cls();
+}
+
+void SetFigureMode(shell::Program& p, int notToScale) {
+  p.Document.FigureNotToScale = static_cast<int16_t>(notToScale);
+  velmorabas::DrawFigure(p);
+}
+
+void ToggleFigureMode(shell::Program& p) {
+  SetFigureMode(p, p.Document.FigureNotToScale == 0 ? 1 : 0);
+}
+
+}  // namespace figure

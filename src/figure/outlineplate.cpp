@@ -1,0 +1,20 @@
+#include "figure/drawing.h"
+
+namespace figure {
+
+void DrawOutlineAndPlate(const shell::Figure& f, const Target& t) {
+  const double W = f.Width, H = f.Height, cy = f.CentroidY, cz = f.CentroidZ;
+  const double tick = TickSize(W, H);
+  const int n = f.PointCount;
+  if (!Polyline(f, t, 1, n)) return;
+  // The plate lies along the top edge; its second corner gives the plate's underside.
+  if (!Boxes(f, t, n + 1, 1)) return;
+  const double zp = f.Outline[static_cast<std::size_t>(n + 2)][1];
+  SetLabelFont(t.canvas());
+  CentroidAxes(t, cy, cz, 1.1 * H, -0.1 * H, tick);
+  WidthDimension(t, 0, W, H, tick, W / 2, "b1");
+  // The label stays centred on half the whole height.
+  DrawHeightDimension(t, {1.1 * W, zp, H, H / 2, false, "h"}, tick);
+}
+
+}  // namespace figure

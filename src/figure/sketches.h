@@ -1,0 +1,58 @@
+// Sketch pictures: a fixed sketch of every profile type's cross-section (all types but the
+// built-up ones) with its centroid axes and the names of its dimensions, drawn by our own
+// code at its nominal size in its family's colour, and the type-button pictures of the main
+// window drawn from the same builders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "shell/registry.h"
+
+namespace shell {
+struct Program;
+}
+
+namespace figure {
+
+class Book;
+
+struct SketchInfo {
+  const char* name;     // "pic31", "pic913_HEAa", "picub" ...
+  const char* holder;   // the store the sketch belongs to ("picture_gp" ...)
+  int widthPx;          // nominal size in pixels
+  int heightPx;
+  uint32_t colour;      // colour of the section
+  std::vector<std::string> names;  // every text the sketch prints
+  void (*draw)(Book&);
+};
+
+// Every sketch, in holder order.
+const std::vector<SketchInfo>& Sketches();
+const SketchInfo* FindSketch(std::string_view name);
+
+// Draws the named sketch stretched over the canvas's whole surface (its user scale becomes
+// the sketch's pixels); nothing is cleared first. False when there is no such sketch.
+bool DrawSketch(platform::Canvas& canvas, std::string_view name);
+
+// The sketch the type shows for its current inputs, or nullptr when it has none: the
+// built-up types, a code that is not a type, or a variant input outside its listed values.
+const char* SketchFor(const shell::Program& p, int typeCode);
+
+// Puts the type's chosen sketch into the canvas as a figure box takes a picture: the canvas
+// takes the sketch's nominal size (at its own twips per pixel), is cleared and the sketch is
+// drawn. Without a sketch the canvas is left as it is.
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode);
+
+// The picture of a type button of the main window, centred in the canvas (whatever its
+// size): the profile's outline as a small line drawing (solid profiles filled olive), the
+// series name under it where the shape alone does not tell it.
+void DrawButtonPicture(platform::Canvas& canvas, int typeCode);
+
+// Fills the sketch slot of every type's row (types 71 to 73 have none).
+void RegisterSketches(const shell::RowLookup& row);
+
+}  // namespace figure

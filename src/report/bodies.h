@@ -1,0 +1,21 @@
+// The report bodies of the general profiles I (types 31 to 36): the profile type, the material
+// and the typed dimensions under "INPUT:", then the type's own output section. Each starts on
+// the page's first body line (PrintLayout.Y), sets PrintLayout.BodyTop there and begins its
+// output 15 lines below it. Their results are held in the section-dimension unit.
+#pragma once
+
+#include "platform/canvas.h"
+#include "shell/program.h"
+
+namespace report {
+
+void PrintIProfileBody(shell::Program& p, platform::Canvas& page);              // 31
+void PrintUnequalFlangesBody(shell::Program& p, platform::Canvas& page);        // 32
+void PrintTProfileBody(shell::Program& p, platform::Canvas& page);              // 33
+void PrintLProfileBody(shell::Program& p, platform::Canvas& page);              // 34
+void PrintBoxSymmetricBody(shell::Program& p, platform::Canvas& page);          // 35
+void PrintBoxUnsymmetricBody(shell::Program& p, platform::Canvas& page);        // 35
+void PrintBoxBody(shell::Program& p, platform::Canvas& page);  // 35 by its variant flag
+void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page);            // 36
+
+}  // namespace report

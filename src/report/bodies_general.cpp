@@ -1,0 +1,166 @@
+// The report bodies of types 31 to 36. Values are held in the section-dimension unit: the
+// dimensions and distances print as held, every property is brought back to millimetres
+// before the property unit applies.
+#include "report/bodies.h"
+
+#include "report/blocks.h"
+#include "report/page.h"
+#include "shell/unitbas.h"
+
+namespace report {
+namespace {
+
+using unitbas::Basis;
+
+std::string Dim(const shell::Program& p, double v) {
+  return unitbas::DimensionText(p, v, Basis::DimensionUnit);
+}
+std::string Prop(const shell::Program& p, double v, int power) {
+  return unitbas::PropertyText(p, v, power, Basis::DimensionUnit);
+}
+// "OUTPUT:" with the weight and the perimeter area (the report adds no "(Perimeter area)").
+void OutputHead(shell::Program& p, platform::Canvas& page) {
+  PrintOutputHead(p, page, unitbas::WeightText(p, p.Results.Weight, Basis::DimensionUnit),
+                  unitbas::PerimeterText(p, p.Results.PerimeterArea, Basis::DimensionUnit));
+}
+
+}  // namespace
+
+void PrintIProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p31Input& in = p.Inputs.p31;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
+                               {"tf", Dim(p, in.tf)}});
+  // Its output section is the full layout: Ax Ay, Az, Iy Iz, iy iz, Wey Wez, Wpy Wpz, Ix, Iw.
+  PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
+}
+
+void PrintUnequalFlangesBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p32Input& in = p.Inputs.p32;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
+                               {"tw", Dim(p, in.tw)}, {"tf1", Dim(p, in.tf1)},
+                               {"tf2", Dim(p, in.tf2)}});
+  OutputHead(p, page);
+  // The centre of gravity and the plastic neutral axis as depths below the top face; zs the
+  // height of the shear centre above the centre of gravity.
+  const double h = in.h;
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, h - r.ezel)},
+                {"ezpl", Dim(p, h - r.ezpl)});
+  PrintValueRow(p, page, 1, "", {"zs", Dim(p, r.zs)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
+  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)},
+                {"Iz", Prop(p, r.Iz, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)},
+                {"iz", Prop(p, r.iz, 1)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wez1", Prop(p, r.Wez1, 3)});
+  PrintValueRow(p, page, 1, "", {"Wey2", Prop(p, r.Wey2, 3)}, {}, false);
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)});
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  PrintValueRow(p, page, 2, "Warping constant:", {"Iw", Prop(p, r.Iw, 6)});
+}
+
+namespace {
+
+// The T- and L-profiles share one layout; the L adds its "a" row (when a > 0), prints ey
+// beside ez and one "Section modulus (min)" row in place of the T's fibre moduli.
+void PrintTOrLBody(shell::Program& p, platform::Canvas& page, bool isL) {
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  if (isL) {
+    const shell::p34Input& in = p.Inputs.p34;
+    if (in.a > 0)
+      PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
+                                   {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+    else
+      PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)},
+                                   {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+  } else {
+    const shell::p33Input& in = p.Inputs.p33;
+    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
+                                 {"tf", Dim(p, in.tf)}});
+  }
+  OutputHead(p, page);
+  if (isL)
+    PrintValueRow(p, page, 2, "Distance to CoG", {"ey", Dim(p, r.eyel)}, {"ez", Dim(p, r.ezel)});
+  else
+    PrintValueRow(p, page, 2, "Distance to CoG", {"ez", Dim(p, r.ezel)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
+  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)},
+                {"Iz", Prop(p, r.Iz, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)},
+                {"iz", Prop(p, r.iz, 1)});
+  if (isL) {
+    PrintValueRow(p, page, 2, "Section modulus (min)", {"Wey", Prop(p, r.Wey1, 3)},
+                  {"Wez", Prop(p, r.Wez1, 3)});
+  } else {
+    PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                  {"Wez1", Prop(p, r.Wez1, 3)}, false);
+    PrintValueRow(p, page, 1, "", {"Wey2", Prop(p, r.Wey2, 3)}, {}, false);
+  }
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+}
+
+}  // namespace
+
+void PrintTProfileBody(shell::Program& p, platform::Canvas& page) { PrintTOrLBody(p, page, false); }
+
+void PrintLProfileBody(shell::Program& p, platform::Canvas& page) { PrintTOrLBody(p, page, true); }
+
+void PrintBoxSymmetricBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p35Input& in = p.Inputs.p35;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
+                               {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+  // Its output section is the full layout.
+  PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
+}
+
+void PrintBoxUnsymmetricBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p35Input& in = p.Inputs.p35;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.hUnsym)}, {"b1", Dim(p, in.b1Unsym)},
+                               {"b2", Dim(p, in.b2Unsym)}, {"a", Dim(p, in.aUnsym)},
+                               {"tw", Dim(p, in.twUnsym)}, {"tf1", Dim(p, in.tf1Unsym)},
+                               {"tf2", Dim(p, in.tf2Unsym)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)}, false);
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)},
+                {"ezpl", Dim(p, r.ezpl)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {}, false);
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {}, false);
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wey2", Prop(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, false);
+}
+
+void PrintBoxBody(shell::Program& p, platform::Canvas& page) {
+  if (p.Inputs.p35.Unsymmetric != 0)
+    PrintBoxUnsymmetricBody(p, page);
+  else
+    PrintBoxSymmetricBody(p, page);
+}
+
+void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p36Input& in = p.Inputs.p36;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
+                               {"c", Dim(p, in.c)}, {"tw", Dim(p, in.tw)}, {"tf1", Dim(p, in.tf1)},
+                               {"tf2", Dim(p, in.tf2)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)}, false);
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)},
+                {"ezpl", Dim(p, r.ezpl)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {}, false);
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wey2", Prop(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, false);
+}
+
+}  // namespace report

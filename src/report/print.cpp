@@ -1,0 +1,156 @@
+#include "report/print.h"
+
+#include <stdexcept>
+
+#include "figure/figure.h"
+#include "platform/checked.h"
+#include "report/page.h"
+#include "shell/registry.h"
+
+namespace report {
+namespace {
+
+constexpr int kOval = 151;
+
+bool IsBuiltUp(int code) { return code >= 71 && code <= 73; }
+
+const figure::BuiltUpFigures& NoBuiltUpFigures() {
+  static const figure::BuiltUpFigures none;
+  return none;
+}
+
+// The type's sketch, as its figure box would take it, stretched into the frame.
+void PrintSketch(shell::Program& p, platform::Canvas& page, const shell::TypeRow& row) {
+  if (!row.sketch) return;
+  platform::Canvas sketch(1, 1);
+  row.sketch(p, sketch);
+  if (sketch.list().ops.empty()) return;
+  const shell::PrintLayout& L = p.PrintLayout;
+  page.PaintPicture(sketch.list(), L.FigureLeft, L.FigureTop, L.FigureWidth, L.FigureHeight);
+}
+
+}  // namespace
+
+void PrintFigure(shell::Program& p, platform::Canvas& page) {
+  shell::PrintLayout& L = p.PrintLayout;
+  const int code = p.Document.CurrentType;
+  page.SetScaleMode(platform::ScaleMode::Millimetres);
+  L.FigureWidth = static_cast<float>(page.scaleHeight() * (15 / L.PageLines));
+  L.FigureHeight = L.FigureWidth;
+  L.FigureLeft = static_cast<float>(page.scaleWidth() * (L.Right / L.PageChars) - L.FigureWidth - 10);
+  L.FigureTop = static_cast<float>(page.scaleHeight() * (L.InputTop / L.PageLines));
+
+  const shell::TypeRow* row = p.registry.Find(code);
+  if (!row) return;
+  // The oval's window always shows its sketch, and so does its report.
+  if (p.Document.FigureNotToScale != 0 || code == kOval) {
+    PrintSketch(p, page, *row);
+    return;
+  }
+  page.fillStyle = platform::FillStyle::Transparent;
+  page.Box(L.FigureLeft, L.FigureTop, L.FigureLeft + L.FigureWidth, L.FigureTop + L.FigureHeight,
+           page.foreColour);
+  // Every type is drawn with its screen drawer, at one scale across and down, centred in the
+  // frame; a figure without extent leaves the frame empty.
+  figure::DrawToScale(p, page, code, L.FigureLeft, L.FigureTop, L.FigureWidth, L.FigureHeight);
+}
+
+void PrintBuiltUpFigure(shell::Program& p, platform::Canvas& page,
+                        const figure::BuiltUpFigure* builtUp) {
+  shell::PrintLayout& L = p.PrintLayout;
+  shell::Figure& f = p.Figure;
+  page.font.size = L.FontSize - 1;
+  const figure::BuiltUpFrame frame = figure::PaperBuiltUpFrame();
+  f.PicWidth = frame.picWidth;
+  f.PicHeight = frame.picHeight;
+  figure::ApplyBuiltUpScale(page, frame);
+  L.FigureLeft = frame.left;
+  L.FigureWidth = frame.right;
+  L.FigureTop = frame.lower;
+  L.FigureHeight = frame.upper;
+  f.UsableWidth = frame.UsableWidth();
+  f.UsableHeight = frame.UsableHeight();
+
+  page.fillStyle = platform::FillStyle::Transparent;
+  const double x1 = frame.left * 0.89 * f.PicWidth;
+  const double y1 = (1 - frame.upper) * 1.04 * f.PicHeight;
+  const double w = (1 - frame.left) * 1.13 * f.PicWidth;
+  const double h = (1 - frame.lower - frame.upper) * 1.27 * f.PicHeight;
+  page.Box(x1, y1, x1 + w, y1 - h, page.foreColour);
+
+  if (!builtUp) return;
+  const figure::BuiltUpMapping m =
+      figure::MapBuiltUp(f, frame, page.widthTwips(), page.heightTwips());
+  if (!m.valid) return;
+  for (const figure::BuiltUpStep& step : builtUp->steps)
+    if (step) step(p, page, m);
+}
+
+}  // namespace report
+
+namespace velmorabas {
+
+void PrintPage(shell::Program& p, platform::Canvas& page, const figure::BuiltUpFigures& builtUp) {
+  using namespace report;
+  const int code = p.Document.CurrentType;
+  SetUpPrinter(p, page);
+  MeasurePage(p, page);
+  DrawFrame(p, page);
+  PrintHeader(p, page, p.platform.Now());
+  PrintInputHeading(p, page);
+  SetTabColumns(p, page);
+
+  // The report dispatch: the type's body, then the shared output block its row names.
+  const shell::TypeRow* row = p.registry.Find(code);
+  if (row && row->printBody) row->printBody(p, page);
+  if (row && row->printOutput) row->printOutput(p, page);
+
+  if (IsBuiltUp(code)) {
+    auto it = builtUp.find(code);
+    PrintBuiltUpFigure(p, page, it == builtUp.end() ? nullptr : &it->second);
+  } else {
+    PrintFigure(p, page);
+  }
+}
+
+void PrintPage(shell::Program& p, platform::Canvas& page) {
+  PrintPage(p, page, report::NoBuiltUpFigures());
+}
+
+void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
+  using report::kCantPrint;
+  const int code = p.Document.CurrentType;
+  if (code >= 0 && code < shell::kTypeCodes && p.Document.RecalcFailed[static_cast<std::size_t>(code)]) {
+    // Its outputs are blank and the records hold another compute's values.
+    p.platform.Warning(std::string(kCantPrint) + report::kNotCalculated);
+    return;
+  }
+  const platform::PrinterDialogResult answer = p.platform.PrinterDialog(1);
+  if (answer.cancelled) return;
+  int16_t copies = 0;
+  try {
+    copies = platform::ToInt16(answer.copies);
+  } catch (const platform::RuntimeFault& e) {
+    p.platform.Warning(kCantPrint + std::string(e.what()));
+    return;
+  }
+  platform::Printer& printer = p.platform.printer();
+  for (int copy = 1; copy <= copies; ++copy) {
+    try {
+      platform::Canvas& page = printer.BeginJob();
+      PrintPage(p, page, builtUp);
+    } catch (const std::exception& e) {
+      // The unfinished page is abandoned: its job is never ended; the next job starts afresh.
+      p.platform.Warning(kCantPrint + std::string(e.what()));
+      return;
+    }
+    if (!printer.EndDoc()) {
+      p.platform.Warning(std::string(kCantPrint) + report::kJobFailed);
+      return;
+    }
+  }
+}
+
+void PrintDocument(shell::Program& p) { PrintDocument(p, report::NoBuiltUpFigures()); }
+
+}  // namespace velmorabas

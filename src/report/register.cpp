@@ -1,0 +1,23 @@
+#include "report/register.h"
+
+#include <memory>
+
+#include "report/bodies.h"
+#include "report/print.h"
+
+namespace report {
+
+void Register(shell::Hooks& hooks, const shell::RowLookup& row, figure::BuiltUpFigures builtUp) {
+  auto figures = std::make_shared<const figure::BuiltUpFigures>(std::move(builtUp));
+  hooks.printDocument = [figures](shell::Program& p) { velmorabas::PrintDocument(p, *figures); };
+
+  // Types 31 to 36 print their own output section: no shared block follows their bodies.
+  row(31).printBody = PrintIProfileBody;
+  row(32).printBody = PrintUnequalFlangesBody;
+  row(33).printBody = PrintTProfileBody;
+  row(34).printBody = PrintLProfileBody;
+  row(35).printBody = PrintBoxBody;
+  row(36).printBody = PrintHsqProfileBody;
+}
+
+}  // namespace report

@@ -1,0 +1,19 @@
+// The Material window "mat": the current material, its density with the range check, and
+// the material list written back to the program folder.
+#pragma once
+
+#include "shell/program.h"
+
+namespace velmora {
+
+// The densities the window accepts, kg/m3.
+inline constexpr float kMinDensity = 50;
+inline constexpr float kMaxDensity = 12000;
+inline constexpr const char* kDensityWarning = " 50 <= dens <= 12000 ";
+
+// Declares the Material window in p.forms (not shown).
+void CreateMaterialWindow(shell::Program& p);
+// The Material menu: shows the window modeless, owned by the main window.
+void ShowMaterialWindow(shell::Program& p);
+
+}  // namespace velmora

@@ -1,0 +1,79 @@
+#include "shell/profileframe.h"
+
+#include "platform/checked.h"
+#include "shell/recalc.h"
+
+namespace profileframe {
+namespace {
+
+// A product in twips, rounded to the nearest integer with a half going to the even neighbour.
+int16_t Twips(double v) { return platform::ToInt16(v); }
+
+}  // namespace
+
+void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor) {
+  platform::Control& figure = f["pic2"];
+  int width = Twips(static_cast<double>(3.0f * static_cast<float>(figure.width())));
+  int height = Twips(heightFactor * figure.height());
+  int left = f.left(), top = f.top();
+  if (platform::Form* owner = p.forms.Find("velmora")) {
+    left = owner->left() + (owner->width() - width) / 2;
+    top = owner->top() + (owner->height() - height) / 2;
+  }
+  f.Move(left, top, width, height);
+}
+
+void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outputFrame) {
+  shell::FormLayout& l = p.FormLayout;
+  // The fractions are single-precision numbers (0.33 is 0.32999998).
+  const double W = f.width(), H = f.height();
+  auto times = [](float fraction, double v) { return static_cast<double>(fraction) * v; };
+  l.InputWidth = Twips(times(0.45f, W));
+  l.FrameHeight = Twips(times(0.6f, H));
+  platform::Control& fr1 = f["fr1"];
+  fr1.Move(Twips(times(0.01f, W)), 0, l.InputWidth, l.FrameHeight);
+  platform::Control& panel = f["pic1"];
+  panel.Move(panel.left(), panel.top(), Twips(0.95 * fr1.width()), panel.height());
+  l.GeometryWidth = Twips(times(0.51f, W));
+  l.GeometryHeight = Twips(times(0.6f, H));
+  f["fr2"].Move(Twips(times(0.47f, W)), 0, l.GeometryWidth, l.FrameHeight);
+  l.OutputWidth = Twips(times(0.97f, W));
+  f[outputFrame].Move(Twips(times(0.01f, W)), l.FrameHeight, l.OutputWidth,
+                      Twips(times(0.33f, H)));
+}
+
+void PlaceFigure(platform::Form& f, double width, double height) {
+  platform::Control& figure = f["pic2"];
+  figure.Move(Twips((width - figure.width()) / 2), Twips((height - figure.height()) / 2));
+  platform::Control& label = f["figtoscale"];
+  label.Move(figure.left(), figure.top() + figure.height(), label.width(), label.height());
+}
+
+void PaintPanel(shell::Program& p, platform::Form& f, bool scaled) {
+  const shell::FormLayout& l = p.FormLayout;
+  platform::Control& panel = f["pic1"];
+  panel.Move(Twips(0.025f * l.InputWidth), Twips(0.06f * l.FrameHeight),
+             Twips(0.965f * l.InputWidth), Twips(0.925f * l.FrameHeight));
+  if (!scaled) return;
+  panel.canvas().Scale(0, 10, 40, 0);
+  int width = Twips(39.0 / 40.0 * panel.width());
+  for (const char* name : {"iproj", "iident"}) {
+    platform::Control& c = f[name];
+    c.Move(c.left(), c.top(), width, c.height());
+  }
+}
+
+void ToggleFigure(shell::Program& p) {
+  p.Document.FigureNotToScale = p.Document.FigureNotToScale == 0 ? 1 : 0;
+  velmorabas::DrawFigure(p);
+}
+
+std::string StoredText(const std::string& boxText) {
+  std::string out;
+  out.reserve(boxText.size());
+  for (char c : boxText)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+}  // namespace profileframe

@@ -1,0 +1,47 @@
+// The pieces that every profile window shares, whatever its family: its size on load and its
+// place centred on the main window, the layout of its three frames (also written into
+// FormLayout), the figure box centred in its frame with the mode label under it, the input
+// panel's own layout, the figure click that toggles the figure mode, the focus colours and
+// the text of the project and identification boxes as stored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/form.h"
+#include "shell/program.h"
+
+namespace profileframe {
+
+inline constexpr uint32_t kFocusColour = platform::RGB(0, 255, 0);
+inline constexpr uint32_t kLeftColour = platform::RGB(255, 255, 255);
+inline constexpr uint32_t kFrameCaptionColour = platform::RGB(0, 0, 255);
+
+// The window's outer size on load: 3 times the figure box's width, heightFactor times its
+// height, placed centred on the main window.
+void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor);
+
+// The frames for the window's current outer size W x H: input frame fr1 (0.45 W by 0.6 H at
+// 0.01 W), the input panel pic1 0.95 of fr1 wide, figure frame fr2 (0.51 W at 0.47 W), the
+// output frame (0.97 W by 0.33 H under the other two). The rounded products are written into
+// FormLayout.
+void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outputFrame);
+
+// The figure box pic2 centred in an area of width x height of its frame, the label
+// figtoscale right under it.
+void PlaceFigure(platform::Form& f, double width, double height);
+
+// The input panel pic1 placed from the layout record (the window laid out last). With
+// `scaled` its inner area becomes 40 units across and 10 down, origin at the lower left, and
+// the project and identification boxes 39 of these units wide.
+void PaintPanel(shell::Program& p, platform::Form& f, bool scaled);
+
+// The figure click: toggles the figure mode shared by all windows and redraws, without a
+// recalculation.
+void ToggleFigure(shell::Program& p);
+
+// The text of a project or identification box as it is stored: every line break (CR, LF)
+// removed, since each text is one line of the document file.
+std::string StoredText(const std::string& boxText);
+
+}  // namespace profileframe

@@ -1,0 +1,35 @@
+// The size tables of the database types, held for the whole run in the program-wide record.
+// A table is a fixed array of single-precision rows indexed (row, column) from 0; column 0
+// is never filled (the first value of a file record goes to column 1), and what a file does
+// not fill stays zero. Row i is entry i of the type's size list.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace shell {
+
+template <std::size_t Rows, std::size_t Columns>
+using SizeTable = std::array<std::array<float, Columns>, Rows>;
+
+struct SizeTables {
+  // Rolled I-sections: 26 records of 11 values (IPE 20 of 10); the arrays hold more rows.
+  SizeTable<29, 12> HEA{};
+  SizeTable<29, 12> HEB{};
+  SizeTable<29, 12> HEM{};
+  SizeTable<20, 12> IPE{};
+  SizeTable<23, 13> INP{};  // 21 records of 11 values
+  // I sections of the text table: h, b, tw, tf in columns 1 to 4, at most 41 rows.
+  SizeTable<41, 6> I{};
+  float ILastRow = -1;  // the last row read from the text table, -1 when none
+  // British sections: records of 19 values (channels 21, CH 22).
+  SizeTable<81, 20> UB{};
+  SizeTable<31, 20> UC{};
+  SizeTable<18, 20> UBP{};
+  SizeTable<13, 20> J{};
+  SizeTable<16, 22> PFC{};
+  SizeTable<17, 23> CH{};
+  bool operator==(const SizeTables&) const = default;
+};
+
+}  // namespace shell

@@ -1,0 +1,145 @@
+// With the bundled tables, the driver picks sizes in each of the nine types as a user does
+// and the shown values are checked against the published catalogue figures that the data
+// folder's source tables carry (pub_ columns): area and second moment within 0.5 %, plastic
+// modulus within 1 % (the tolerances of the size tables), widened by the 4-digit rounding of
+// the shown text. The list entry shown is checked against the catalogue designation. The
+// J and CH areas are held to the deviations the data folder documents for them. The
+// I sections of the text table have no published properties: their area is checked against
+// the closed form of three rectangles from the published dimensions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "database_fixture.h"
+#include "driver/driver.h"
+
+namespace {
+
+using Record = std::map<std::string, std::string>;
+
+// The rows of a source table, its '#' lines skipped, keyed by its header.
+std::vector<Record> ReadSource(const std::string& name) {
+  std::ifstream in(kBundledData + "/sources/" + name);
+  std::vector<Record> rows;
+  std::vector<std::string> header;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream ss(line);
+    std::string cell;
+    while (std::getline(ss, cell, ',')) cells.push_back(cell);
+    if (header.empty()) {
+      header = cells;
+      continue;
+    }
+    Record r;
+    for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) r[header[i]] = cells[i];
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// Runs a driver script and returns what "get" printed, by control.
+std::map<std::string, std::string> RunDriver(const std::string& script) {
+  driver::Options o;
+  o.dataFolder = kBundledData;
+  std::ostringstream out, err;
+  driver::Driver d(o, out, err);
+  std::istringstream in(script);
+  EXPECT_EQ(d.Run(in), 0) << err.str();
+  std::map<std::string, std::string> shown;
+  std::istringstream lines(out.str());
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto eq = line.find(" = ");
+    if (eq != std::string::npos) shown[line.substr(0, eq)] = line.substr(eq + 3);
+  }
+  return shown;
+}
+
+double Leading(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+std::string WithoutBlank(std::string s) {
+  auto b = s.find(' ');
+  if (b != std::string::npos) s.erase(b, 1);
+  return s;
+}
+
+struct Series {
+  int code;
+  const char* window;
+  const char* source;
+  const char* option;  // series button to click first, or nullptr
+  std::vector<int> rows;
+  bool listBlank;  // list entries keep the designation's blank ("UB 203x133x25")
+  bool wpl;        // the catalogue has Iy and Wpl,y
+  // The area tolerance: 0.5 %, except for the two series whose generated areas the data
+  // folder lists outside it (J up to -0.8 %, CH up to +2.4 %: their taper approximations).
+  double areaTolerance = 0.0055;
+};
+
+void CheckSeries(const Series& s) {
+  std::vector<Record> source = ReadSource(s.source);
+  const std::string w = s.window;
+  for (int row : s.rows) {
+    // A fresh program per size: open the window, choose the series, pick the size.
+    std::string script = "start\nbutton " + std::to_string(s.code) + "\n";
+    if (s.option) script += "click " + w + "." + s.option + "\n";
+    script += "pick " + w + ".cbo " + std::to_string(row) + "\n";
+    for (const char* c : {"cbo", "osta", "ostiy", "ostwpy"}) script += "get " + w + "." + c + "\n";
+    auto shown = RunDriver(script);
+    const Record& pub = source.at(static_cast<std::size_t>(row));
+    std::string name = pub.at("designation");
+    EXPECT_EQ(shown[w + ".cbo"], s.listBlank ? name : WithoutBlank(name));
+    double area = std::stod(pub.at("pub_A_cm2")) * 100;
+    EXPECT_REL(Leading(shown[w + ".osta"]), area, s.areaTolerance) << name;
+    if (s.wpl) {
+      EXPECT_REL(Leading(shown[w + ".ostiy"]), std::stod(pub.at("pub_Iy_cm4")) * 1e4, 0.0055)
+          << name;
+      EXPECT_REL(Leading(shown[w + ".ostwpy"]), std::stod(pub.at("pub_Wply_cm3")) * 1e3, 0.0105)
+          << name;
+    }
+  }
+}
+
+TEST(Catalogue, RolledISections) {
+  CheckSeries({1, "p01", "hea.csv", nullptr, {0, 5, 14, 23}, false, true});
+  CheckSeries({2, "p02", "heb.csv", nullptr, {0, 8, 23}, false, true});
+  CheckSeries({3, "p03", "hem.csv", nullptr, {0, 10, 23}, false, true});
+  CheckSeries({4, "p04", "ipe.csv", nullptr, {0, 7, 17}, false, true});
+}
+
+TEST(Catalogue, TaperFlangeInp) {
+  CheckSeries({5, "p05", "inp.csv", nullptr, {0, 10, 20}, false, true});
+}
+
+TEST(Catalogue, BritishSections) {
+  // The British sources name their Wpl,y column after the catalogue: pub_Wply_cm3.
+  CheckSeries({101, "p101", "ub.csv", nullptr, {0, 38, 80}, true, true});
+  CheckSeries({101, "p101", "uc.csv", "prof2", {0, 15, 30}, true, true});
+  CheckSeries({101, "p101", "ubp.csv", "prof3", {0, 16}, true, true});
+  CheckSeries({102, "p102", "j.csv", nullptr, {0, 6, 12}, true, false, 0.0085});
+  CheckSeries({103, "p103", "pfc.csv", nullptr, {0, 8, 15}, true, true});
+  CheckSeries({103, "p103", "ch.csv", "prof2", {0, 8, 16}, true, false, 0.0245});
+}
+
+TEST(Catalogue, TextTableIFromItsPublishedDimensions) {
+  std::vector<Record> source = ReadSource("i.csv");
+  for (int row : {0, 9, 17}) {
+    auto shown = RunDriver("start\nbutton 18\npick p18.cbo " + std::to_string(row) +
+                           "\nget p18.cbo\nget p18.sth\nget p18.osta\n");
+    const Record& pub = source.at(static_cast<std::size_t>(row));
+    double h = std::stod(pub.at("h_mm")), b = std::stod(pub.at("b_mm"));
+    double tw = std::stod(pub.at("tw_mm")), tf = std::stod(pub.at("tf_mm"));
+    EXPECT_EQ(shown["p18.cbo"].rfind("I ", 0), 0u);
+    EXPECT_REL(Leading(shown["p18.sth"]), h, 0.0005);
+    EXPECT_REL(Leading(shown["p18.osta"]), 2 * b * tf + (h - 2 * tf) * tw, 0.0005)
+        << pub.at("designation");
+  }
+}
+
+}  // namespace

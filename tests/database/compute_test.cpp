@@ -1,0 +1,264 @@
+// The computes of the database types on hand-made rows: the worked examples of the rolled
+// I-sections (HEA, and IPE with its columns one lower), INP with its tapered flanges and
+// perimeter, the three-rectangle I of the text table, the British I sections and channels
+// with their tabulated values and scales; what each leaves in ChosenSize and the figure; and
+// that a row outside its table, an empty row or an unknown series fails the computation.
+#include <gtest/gtest.h>
+
+#include "database/p01bas.h"
+#include "database/p02bas.h"
+#include "database/p04bas.h"
+#include "database/p05bas.h"
+#include "database/p101bas.h"
+#include "database/p102bas.h"
+#include "database/p103bas.h"
+#include "database/p18bas.h"
+#include "database_fixture.h"
+
+namespace {
+
+struct Computes : ::testing::Test, DatabaseFixture {
+  // The worked example row: h 96, b 100, tf 8, tw 5, r 12, A 2124, Iy 3.492e6, Iz 1.338e6,
+  // Ix 5.199e4, Iw 2.475e9 (HEA 100 as the catalogue gives it).
+  static constexpr std::array<float, 10> kExample = {96, 100, 8, 5, 12, 2124, 3.492f, 1.338f,
+                                                     0.05199f, 2.475f};
+  template <class Row>
+  static void Put(Row& row, int first, std::span<const float> values) {
+    row.fill(0);
+    for (std::size_t k = 0; k < values.size(); ++k) row[first + k] = values[k];
+  }
+  double Point(int i, int axis) const { return p().Figure.Outline[i][axis]; }
+  const shell::Program& p() const { return *program; }
+  shell::Program& p() { return *program; }
+};
+
+TEST_F(Computes, HeaWorkedExample) {
+  Put(p().Tables.HEA[3], 2, kExample);
+  p().Inputs.p01.SizeIndex = 3;
+  p01bas::Compute(p());
+  const shell::Results& R = p().Results;
+  const shell::ChosenSize& s = p().ChosenSize;
+  EXPECT_EQ(s.h, 96.0f);
+  EXPECT_EQ(s.b, 100.0f);
+  EXPECT_EQ(s.tf, 8.0f);
+  EXPECT_EQ(s.tw, 5.0f);
+  EXPECT_EQ(s.r, 12.0f);
+  EXPECT_EQ(s.hw, 80.0f);
+  EXPECT_DOUBLE_EQ(R.Ay, 1600);
+  EXPECT_DOUBLE_EQ(R.Az, 400);
+  EXPECT_NEAR(R.Wpy, 83013.049, 0.0005);
+  EXPECT_NEAR(R.Wpz, 41140.402, 0.0005);
+  EXPECT_NEAR(R.PerimeterArea, 561.398232, 1e-6);
+  EXPECT_NEAR(R.Wey1, 72750, 0.01);
+  EXPECT_NEAR(R.iy, 40.5471, 0.00005);
+  EXPECT_NEAR(R.Weight, 16.6734, 0.00005);  // 7850 kg/m3
+  EXPECT_DOUBLE_EQ(R.Ax, 2124);
+  EXPECT_NEAR(R.Iy, 3.492e6, 0.5);
+  EXPECT_NEAR(R.Iw, 2.475e9, 500);
+  EXPECT_NEAR(R.Wez1, 1.338e6 / 50, 0.01);
+  // The figure: 21 points, closed, the fillet chords 0.3 r in from the corners.
+  const shell::Figure& f = p().Figure;
+  EXPECT_EQ(f.PointCount, 21);
+  EXPECT_EQ(f.InnerEnd, 1);
+  EXPECT_EQ(f.Width, 100);
+  EXPECT_EQ(f.Height, 96);
+  EXPECT_EQ(f.CentroidY, 50);
+  EXPECT_EQ(f.CentroidZ, 48);
+  struct P { int i; double y, z; };
+  for (P q : {P{1, 0, 0}, P{3, 100, 8}, P{4, 64.5, 8}, P{5, 52.5 + 3.6, 8 + 3.6}, P{6, 52.5, 20},
+              P{7, 52.5, 76}, P{9, 64.5, 88}, P{13, 0, 88}, P{14, 35.5, 88}, P{16, 47.5, 76},
+              P{18, 47.5 - 3.6, 11.6}, P{19, 35.5, 8}, P{20, 0, 8}, P{21, 0, 0}}) {
+    EXPECT_NEAR(Point(q.i, 0), q.y, 1e-9) << q.i;
+    EXPECT_NEAR(Point(q.i, 1), q.z, 1e-9) << q.i;
+  }
+}
+
+TEST_F(Computes, WithoutRootRadiusTheFilletTermsVanish) {
+  std::array<float, 10> row = kExample;
+  row[4] = 0;
+  Put(p().Tables.HEB[0], 2, row);
+  p02bas::Compute(p());
+  EXPECT_DOUBLE_EQ(p().Results.Wpy, 100.0 * 8 * 88 + 5.0 * 80 * 80 / 4);
+  EXPECT_DOUBLE_EQ(p().Results.Wpz, 25.0 * 80 / 4 + 100.0 * 100 * 8 / 2);
+  EXPECT_EQ(p().Figure.PointCount, 21);
+  EXPECT_NEAR(Point(4, 0), 52.5, 1e-12);  // on the web-flange corner
+  EXPECT_NEAR(Point(6, 1), 8, 1e-12);
+}
+
+TEST_F(Computes, IpeColumnsAreOneLower) {
+  Put(p().Tables.IPE[2], 1, kExample);
+  p().Inputs.p04.SizeIndex = 2;
+  p04bas::Compute(p());
+  EXPECT_NEAR(p().Results.Wpy, 83013.049, 0.0005);
+  EXPECT_NEAR(p().Results.PerimeterArea, 561.398232, 1e-6);
+  EXPECT_EQ(p().ChosenSize.hw, 80.0f);
+}
+
+TEST_F(Computes, InpWorkedExample) {
+  // h 80, b 42, tf 5.9, tw 3.9, A 0.758e3, Iy 0.778e6, Wpy 22.8e3, Iz 0.0629e6, Wpz 5e3,
+  // Ix 0.87e3, Iw 87e6.
+  std::array<float, 11> row = {80, 42, 5.9f, 3.9f, 0.758f, 0.778f, 22.8f, 0.0629f, 5.0f, 0.87f,
+                               0.087f};
+  Put(p().Tables.INP[0], 1, row);
+  p().ChosenSize.hw = 123;  // not written by this type
+  p05bas::Compute(p());
+  const shell::Results& R = p().Results;
+  EXPECT_EQ(p().ChosenSize.r, 3.9f);
+  EXPECT_EQ(p().ChosenSize.hw, 123.0f);
+  EXPECT_NEAR(R.PerimeterArea, 305.611, 0.0005);
+  EXPECT_NEAR(R.Ay, 495.6, 1e-4);
+  EXPECT_NEAR(R.Az, 265.98, 1e-4);
+  EXPECT_NEAR(R.Wpy, 22800, 1e-3);
+  EXPECT_NEAR(R.Ax, 758, 1e-3);
+  EXPECT_NEAR(R.Ix, 870, 1e-3);
+  // The flange edges are drawn 0.6 tf thick; the inner faces meet the fillets at tf.
+  double tf = 5.9f;
+  EXPECT_NEAR(Point(3, 1), 0.6 * tf, 1e-12);
+  EXPECT_NEAR(Point(20, 1), 0.6 * tf, 1e-12);
+  EXPECT_NEAR(Point(10, 1), 80 - 0.6 * tf, 1e-12);
+  EXPECT_NEAR(Point(13, 1), 80 - 0.6 * tf, 1e-12);
+  EXPECT_NEAR(Point(4, 1), tf, 1e-12);
+  EXPECT_NEAR(Point(19, 1), tf, 1e-12);
+}
+
+TEST_F(Computes, TextTableIWorkedExample) {
+  auto& row = p().Tables.I[0];
+  row = {0, 200, 100, 5.6f, 8.5f, 0};
+  p18bas::Compute(p());
+  const shell::Results& R = p().Results;
+  EXPECT_NEAR(R.Ax, 2724.8, 1e-3);
+  EXPECT_NEAR(R.eyel, 50, 1e-9);
+  EXPECT_NEAR(R.ezel, 100, 1e-9);
+  EXPECT_NEAR(R.Iy, 18455902, 0.5);
+  EXPECT_NEAR(R.Iz, 1419345, 0.5);
+  EXPECT_NEAR(R.Wey1, 184559.0, 0.05);
+  EXPECT_NEAR(R.Wez1, 28386.9, 0.05);
+  EXPECT_NEAR(R.Wpy, 209659.6, 0.05);
+  EXPECT_NEAR(R.Wpz, 43934.72, 0.005);
+  EXPECT_NEAR(R.Ix, 51654.24, 0.01);
+  EXPECT_REL(R.Iw, 1.29881e10, 1e-5);
+  EXPECT_NEAR(R.PerimeterArea, 788.8, 1e-4);
+  EXPECT_EQ(p().Parts.Count, 3);
+  EXPECT_EQ(p().Figure.RectCount, 3);
+  EXPECT_NEAR(Point(3, 0), 50 - 2.8, 1e-5);
+  EXPECT_NEAR(Point(4, 1), 200 - 8.5, 1e-5);
+  EXPECT_NEAR(Point(6, 0), 100, 0);
+}
+
+TEST_F(Computes, AFlangeThickerThanWideAddsTheWidthCubedToTheTorsionConstant) {
+  // h 100, b 10, tw 4, tf 20: each flange b^3 tf / 3, the web (60 high) tw^3 x 60 / 3.
+  p().Tables.I[1] = {0, 100, 10, 4, 20, 0};
+  p().Inputs.p18.SizeIndex = 1;
+  p18bas::Compute(p());
+  EXPECT_NEAR(p().Results.Ix, 2 * 1000.0 * 20 / 3 + 64.0 * 60 / 3, 1e-6);
+}
+
+// UB 203x133x25 as the catalogue tabulates it (column 19: 10^3 cm6).
+constexpr std::array<float, 19> kUb = {203, 133, 25, 25.1f, 203.2f, 133.2f, 5.7f, 7.8f, 7.6f,
+                                       32.0f, 0.79f, 2340, 230, 258, 308, 46.2f, 70.9f, 5.96f,
+                                       0.0294f};
+
+TEST_F(Computes, BritishISectionsTakeEveryTabulatedValueWithItsScale) {
+  Put(p().Tables.UC[7], 1, kUb);
+  p().Inputs.p101.Series = 2;
+  p().Inputs.p101.SizeIndexUC = 7;
+  p101bas::Compute(p());
+  const shell::Results& R = p().Results;
+  EXPECT_EQ(p().Document.TypeName, "UC ");
+  EXPECT_DOUBLE_EQ(R.Weight, 25.1f);
+  EXPECT_NEAR(R.Ax, 3200, 1e-9);
+  EXPECT_NEAR(R.PerimeterArea, 790, 1e-4);
+  EXPECT_NEAR(R.Iy, 2.34e7, 1e-6);
+  EXPECT_NEAR(R.Wey1, 230000, 1e-9);
+  EXPECT_NEAR(R.Wpy, 258000, 1e-9);
+  EXPECT_NEAR(R.Iz, 3.08e6, 1e-6);
+  EXPECT_REL(R.Wez1, 46200, 1e-7);  // single-precision table values
+  EXPECT_REL(R.Wpz, 70900, 1e-7);
+  EXPECT_REL(R.Ix, 59600, 1e-7);
+  EXPECT_NEAR(R.Iw, 2.94e7, 1);
+  EXPECT_REL(R.Ay, 2 * 133.2 * 7.8, 1e-6);
+  EXPECT_REL(R.Az, (203.2 - 15.6) * 5.7, 1e-6);
+  EXPECT_NEAR(R.iy, std::sqrt(2.34e7 / 3200), 1e-6);
+  EXPECT_EQ(p().ChosenSize.r, 7.6f);
+  EXPECT_NEAR(Point(3, 1), 7.8, 1e-6);  // parallel flanges
+  // The material plays no part.
+  shell::Results before = R;
+  p().Document.MaterialIndex = 1;
+  p101bas::Compute(p());
+  EXPECT_EQ(p().Results, before);
+}
+
+TEST_F(Computes, JoistFlangeTipsAreDrawnAtSixTenthsOfTheFlange) {
+  Put(p().Tables.J[0], 1, kUb);
+  p102bas::Compute(p());
+  EXPECT_EQ(p().Document.TypeName, "J ");
+  double tf = 7.8f;
+  EXPECT_NEAR(Point(3, 1), 0.6 * tf, 1e-9);
+  EXPECT_NEAR(Point(10, 1), 203.2f - 0.6 * tf, 1e-4);
+  EXPECT_NEAR(Point(4, 1), tf, 1e-9);
+  EXPECT_NEAR(Point(14, 1), 203.2f - tf, 1e-4);
+}
+
+TEST_F(Computes, ChannelsTakeEtAndEsAndChItsSecondRadius) {
+  // PFC 100x50x10 (published), et 1.93 cm, et + es 4.0 cm (a round hand value).
+  std::array<float, 21> pfc = {100, 50, 10, 10.2f, 100, 50, 5, 8.5f, 9, 13.0f, 0.382f, 208,
+                               41.5f, 48.9f, 32.3f, 9.89f, 17.5f, 2.53f, 0.000491f, 1.93f, 4.0f};
+  Put(p().Tables.PFC[0], 1, pfc);
+  p103bas::Compute(p());
+  const shell::ChosenSize& s = p().ChosenSize;
+  EXPECT_EQ(p().Document.TypeName, "PFC ");
+  EXPECT_NEAR(s.et, 19.3, 1e-5);
+  EXPECT_NEAR(s.es, 40 - 19.3, 1e-5);
+  EXPECT_NEAR(p().Figure.CentroidY, 19.3, 1e-5);
+  EXPECT_EQ(p().Figure.PointCount, 13);
+  EXPECT_NEAR(Point(3, 1), 8.5, 1e-9);  // full flange at the tip
+  EXPECT_NEAR(Point(4, 0), 5 + 9, 1e-9);
+  EXPECT_NEAR(p().Results.Ax, 1300, 1e-3);
+  EXPECT_NEAR(p().Results.Iw, 491000, 0.1);
+
+  // CH: r2 inserted as column 10, the rest one further.
+  std::array<float, 22> chRow{};
+  for (int c = 0; c < 9; ++c) chRow[c] = pfc[c];
+  chRow[9] = 6;  // r2
+  for (int c = 9; c < 21; ++c) chRow[c + 1] = pfc[c];
+  Put(p().Tables.CH[2], 1, chRow);
+  p().Inputs.p103.Series = 2;
+  p().Inputs.p103.SizeIndexCH = 2;
+  p103bas::Compute(p());
+  EXPECT_EQ(p().Document.TypeName, "CH ");
+  EXPECT_EQ(s.r2, 6.0f);
+  EXPECT_EQ(s.r, 9.0f);
+  EXPECT_NEAR(p().Results.Ax, 1300, 1e-3);
+  EXPECT_NEAR(s.et, 19.3, 1e-5);
+  EXPECT_NEAR(Point(3, 1), 0.6 * 8.5, 1e-6);   // the tapered flange tips
+  EXPECT_NEAR(Point(10, 1), 100 - 0.6 * 8.5, 1e-6);
+}
+
+TEST_F(Computes, ARowOutsideItsTableAnEmptyRowOrAnUnknownSeriesFail) {
+  using platform::RuntimeFault;
+  p().Tables.HEA[0].fill(0);
+  p().Inputs.p01.SizeIndex = 0;
+  EXPECT_THROW(p01bas::Compute(p()), RuntimeFault);  // 0 / 0 for the radius of gyration
+  p().Inputs.p01.SizeIndex = 29;
+  EXPECT_THROW(p01bas::Compute(p()), RuntimeFault);
+  p().Inputs.p04.SizeIndex = 20;
+  EXPECT_THROW(p04bas::Compute(p()), RuntimeFault);
+  p().Inputs.p05.SizeIndex = -1;
+  EXPECT_THROW(p05bas::Compute(p()), RuntimeFault);
+  p().Inputs.p18.SizeIndex = 41;
+  EXPECT_THROW(p18bas::Compute(p()), RuntimeFault);
+  p().Inputs.p101.Series = 4;
+  EXPECT_THROW(p101bas::Compute(p()), RuntimeFault);
+  p().Inputs.p101.Series = 3;
+  p().Inputs.p101.SizeIndexUBP = 18;
+  EXPECT_THROW(p101bas::Compute(p()), RuntimeFault);
+  p().Inputs.p102.SizeIndex = 13;
+  EXPECT_THROW(p102bas::Compute(p()), RuntimeFault);
+  p().Inputs.p103.Series = 0;
+  EXPECT_THROW(p103bas::Compute(p()), RuntimeFault);
+  p().Inputs.p103.Series = 1;
+  p().Inputs.p103.SizeIndexPFC = 16;
+  EXPECT_THROW(p103bas::Compute(p()), RuntimeFault);
+}
+
+}  // namespace

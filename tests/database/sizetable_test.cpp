@@ -1,0 +1,209 @@
+// The size-table loaders and size lists: a binary file of exactly its records, with extra
+// bytes, cut short after 100 bytes and missing; a loader never stores beyond its table; the
+// text table's rows, its 41-row limit and that it is not cleared between loads; the
+// designations of every list (no blank after the series name, numbers in their short form
+// with the system's decimal separator, " mm" of the text table by the dimension unit at
+// load time); the IPE and text tables read again at each window load.
+#include <gtest/gtest.h>
+
+#include "database/p01bas.h"
+#include "database/p04bas.h"
+#include "database/p18bas.h"
+#include "database/sizetable.h"
+#include "database_fixture.h"
+#include "shell/unitbas.h"
+
+namespace {
+
+float Pattern(int row, int column) { return static_cast<float>(row * 100 + column); }
+
+TEST(BinaryLoader, ExactFileFillsItsRecordsAndLeavesTheRestZero) {
+  shell::SizeTable<29, 12> t{};
+  sizetable::LoadBinary(kFixtures + "/exact/hea.dat", t, 26, 11);
+  for (int r = 0; r < 29; ++r)
+    for (int c = 0; c < 12; ++c)
+      EXPECT_EQ(t[r][c], r < 26 && c >= 1 ? Pattern(r, c) : 0.0f) << r << "," << c;
+}
+
+TEST(BinaryLoader, ExtraBytesAfterTheLastRecordAreNotRead) {
+  shell::SizeTable<29, 12> exact{}, extra{};
+  sizetable::LoadBinary(kFixtures + "/exact/hea.dat", exact, 26, 11);
+  sizetable::LoadBinary(kFixtures + "/extra/hea.dat", extra, 26, 11);
+  EXPECT_EQ(exact, extra);
+}
+
+TEST(BinaryLoader, AHundredByteFileFillsTwoRowsAndThreeValues) {
+  shell::SizeTable<29, 12> t{};
+  sizetable::LoadBinary(kFixtures + "/short/hea.dat", t, 26, 11);
+  for (int r = 0; r < 29; ++r)
+    for (int c = 0; c < 12; ++c) {
+      bool read = c >= 1 && (r < 2 || (r == 2 && c <= 3));
+      EXPECT_EQ(t[r][c], read ? Pattern(r, c) : 0.0f) << r << "," << c;
+    }
+}
+
+TEST(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
+  shell::SizeTable<29, 12> t{};
+  for (auto& row : t) row.fill(7.0f);
+  const shell::SizeTable<29, 12> before = t;
+  sizetable::LoadBinary(kFixtures + "/none/hea.dat", t, 26, 11);
+  EXPECT_EQ(t, before);
+}
+
+TEST(BinaryLoader, NeverStoresBeyondItsTable) {
+  // 26 records offered to a table of 20 rows and 6 columns: rows 0-19, columns 1-5 only.
+  shell::SizeTable<20, 6> t{};
+  sizetable::LoadBinary(kFixtures + "/exact/hea.dat", t, 26, 11);
+  EXPECT_EQ(t[19][5], Pattern(19, 5));
+  EXPECT_EQ(t[1][1], Pattern(1, 1));  // the values past column 5 were read past, not stored
+  EXPECT_EQ(t[0][0], 0.0f);
+}
+
+TEST(TableRow, AnIndexOutsideTheTableIsARuntimeFault) {
+  shell::SizeTable<29, 12> t{};
+  EXPECT_NO_THROW(sizetable::Row(t, 28));
+  EXPECT_THROW(sizetable::Row(t, 29), platform::RuntimeFault);
+  EXPECT_THROW(sizetable::Row(t, -1), platform::RuntimeFault);
+}
+
+struct FixtureData : ::testing::Test, DatabaseFixture {
+  FixtureData() : DatabaseFixture(kFixtures + "/exact") {}
+};
+
+TEST_F(FixtureData, StartUpLoadsHeaAndItsListShowsTwentyFourDesignations) {
+  EXPECT_EQ(p().Tables.HEA[25][11], Pattern(25, 11));
+  EXPECT_EQ(p().Tables.HEA[26][1], 0.0f);
+  platform::Form& f = Open(1);
+  const auto& items = f["cbo"].items();
+  ASSERT_EQ(items.size(), 24u);
+  EXPECT_EQ(items[0], "HEA1");
+  EXPECT_EQ(items[23], "HEA2301");
+}
+
+TEST_F(FixtureData, TheIpeTableIsReadAgainAtEveryLoadOfItsWindow) {
+  platform::Form& f = Open(4);
+  EXPECT_EQ(f["cbo"].items().size(), 18u);
+  EXPECT_EQ(f["cbo"].items()[17], "IPE1701");
+  p().Tables.IPE[3][1] = 555;  // a change in memory is replaced by the next load
+  f.Unload();
+  Open(4);
+  EXPECT_EQ(p().Tables.IPE[3][1], Pattern(3, 1));
+  EXPECT_EQ(f["cbo"].items()[3], "IPE301");
+  EXPECT_EQ(f["cbo"].items().size(), 18u);
+}
+
+struct TextTable : ::testing::Test, DatabaseFixture {
+  explicit TextTable(const std::string& folder = kFixtures + "/nine", char sep = '.')
+      : DatabaseFixture(folder, sep, sep == '.' ? ',' : '.') {}
+  void LoadFrom(const std::string& folder) {
+    p().Shell.DataFolder = folder + "/";
+    p18bas::LoadTable(p());
+  }
+};
+
+TEST_F(TextTable, NotReadAtStartUp) {
+  EXPECT_EQ(p().Tables.I[0][1], 0.0f);
+  EXPECT_EQ(p().Tables.ILastRow, -1.0f);
+}
+
+TEST_F(TextTable, NineNumbersGiveThreeRowsTheLastWithHeightOnly) {
+  platform::Form& f = Open(18);
+  EXPECT_EQ(p().Tables.ILastRow, 2.0f);
+  const auto& I = p().Tables.I;
+  EXPECT_EQ(I[0][1], 200.0f);
+  EXPECT_EQ(I[0][3], 5.6f);
+  EXPECT_EQ(I[1][4], 5.2f);
+  EXPECT_EQ(I[2][1], 120.0f);
+  EXPECT_EQ(I[2][2], 0.0f);
+  ASSERT_EQ(f["cbo"].items().size(), 3u);
+  EXPECT_EQ(f["cbo"].items()[0], "I 200x100x5.6x8.5");
+  EXPECT_EQ(f["cbo"].items()[1], "I 80x46x3.8x5.2");
+  EXPECT_EQ(f["cbo"].items()[2], "I 120x0x0x0");
+}
+
+TEST_F(TextTable, AtMostFortyOneRowsAndNothingClearedBetweenLoads) {
+  LoadFrom(kFixtures + "/long");
+  EXPECT_EQ(p().Tables.ILastRow, 40.0f);
+  EXPECT_EQ(p().Tables.I[40][1], 140.0f);
+  LoadFrom(kFixtures + "/nine");
+  EXPECT_EQ(p().Tables.ILastRow, 2.0f);
+  // Row 2 of the nine numbers has only h; its other values are those of the earlier load.
+  EXPECT_EQ(p().Tables.I[2][1], 120.0f);
+  EXPECT_EQ(p().Tables.I[2][2], 52.0f);
+  EXPECT_EQ(p().Tables.I[40][1], 140.0f);
+}
+
+TEST_F(TextTable, AMissingFileGivesAnEmptyList) {
+  p().Shell.DataFolder = kFixtures + "/none/";
+  platform::Form& f = Open(18);
+  EXPECT_EQ(p().Tables.ILastRow, -1.0f);
+  EXPECT_TRUE(f["cbo"].items().empty());
+}
+
+TEST_F(TextTable, AnotherDimensionUnitAtLoadTimeAppendsMillimetres) {
+  p().Units.SecDimUnit = 3;  // inches, before the window first opens
+  unitbas::ApplyDimensionUnit(p());
+  platform::Form& f = Open(18);
+  EXPECT_EQ(f["cbo"].items()[0], "I 200x100x5.6x8.5 mm");
+  // A later change of the unit leaves the list as it was until the window loads again.
+  p().Units.SecDimUnit = 0;
+  unitbas::ApplyDimensionUnit(p());
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["cbo"].items()[0], "I 200x100x5.6x8.5 mm");
+  f.Unload();
+  Open(18);
+  EXPECT_EQ(f["cbo"].items()[0], "I 200x100x5.6x8.5");
+}
+
+struct CommaTextTable : TextTable {
+  CommaTextTable() : TextTable(kFixtures + "/nine", ',') {}
+};
+
+TEST_F(CommaTextTable, ADesignationFractionTakesTheSystemSeparator) {
+  platform::Form& f = Open(18);
+  EXPECT_EQ(f["cbo"].items()[0], "I 200x100x5,6x8,5");
+}
+
+// ---- The bundled tables' lists ---------------------------------------------------------------
+
+struct Bundled : ::testing::Test, DatabaseFixture {};
+
+TEST_F(Bundled, EveryListHasItsFixedCountAndNoBlankAfterTheSeriesName) {
+  struct Case {
+    int code;
+    std::size_t count;
+    const char* first;
+    const char* prefix;
+  };
+  for (const Case& c : {Case{1, 24, "HEA100", "HEA"}, Case{2, 24, "HEB100", "HEB"},
+                        Case{3, 24, "HEM100", "HEM"}, Case{4, 18, "IPE80", "IPE"},
+                        Case{5, 21, "INP80", "INP"}, Case{102, 13, "J 76x76x13", "J "}}) {
+    platform::Form& f = Open(c.code);
+    const auto& items = f["cbo"].items();
+    ASSERT_EQ(items.size(), c.count) << c.code;
+    EXPECT_EQ(items.front(), c.first) << c.code;
+    for (const std::string& e : items) {
+      EXPECT_EQ(e.rfind(c.prefix, 0), 0u) << e;
+      EXPECT_EQ(e.find(' ', std::string(c.prefix).size()), std::string::npos) << e;
+    }
+  }
+}
+
+TEST_F(Bundled, BritishListsJoinTheirThreeNumbersWithX) {
+  platform::Form& f = Open(101);
+  EXPECT_EQ(f["cbo"].items().size(), 81u);
+  EXPECT_EQ(f["cbo"].items()[4], "UB 203x133x25");
+  f["prof3"].onClick();
+  EXPECT_EQ(f["cbo"].items().size(), 17u);  // the UBP table holds 18 rows, 17 are listed
+  EXPECT_EQ(f["cbo"].items()[0], "UBP 203x203x45");
+  f["prof2"].onClick();
+  EXPECT_EQ(f["cbo"].items().size(), 31u);
+  platform::Form& g = Open(103);
+  EXPECT_EQ(g["cbo"].items().size(), 16u);
+  EXPECT_EQ(g["cbo"].items()[0], "PFC 100x50x10");
+  g["prof2"].onClick();
+  EXPECT_EQ(g["cbo"].items().size(), 17u);
+  EXPECT_EQ(g["cbo"].items()[0], "CH 76x38x7");
+}
+
+}  // namespace

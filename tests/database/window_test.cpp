@@ -1,0 +1,288 @@
+// The database profile windows as form models on the bundled tables: size and frame layout,
+// the stored row selected, a pick stored and recalculated, the Enter cycle and the focus
+// colours, the texts stored only when their box is left and without line breaks, the figure
+// click, the series memory of the British types (also when a document brings another series),
+// and that a stored row or series outside the list is a failed recalculation with blank
+// outputs, never a selection outside the list.
+#include <gtest/gtest.h>
+
+#include "database_fixture.h"
+#include "shell/document.h"
+#include "shell/unitbas.h"
+
+namespace {
+
+struct Windows : ::testing::Test, DatabaseFixture {
+  void Enter(platform::Form& f, const std::string& box) {
+    int16_t key = 13;
+    f[box].onKeyPress(key);
+    EXPECT_EQ(key, 0);
+  }
+};
+
+TEST_F(Windows, TheHeaWindowOpenedByItsButton) {
+  platform::Form& f = Open(1);
+  EXPECT_EQ(f.caption(), "HEA");
+  EXPECT_EQ(f.width(), 9720);
+  EXPECT_EQ(f.height(), 8862);
+  const shell::FormLayout& l = p().FormLayout;
+  EXPECT_EQ(l.InputWidth, 4374);
+  EXPECT_EQ(l.FrameHeight, 5317);
+  EXPECT_EQ(l.GeometryWidth, 4957);
+  EXPECT_EQ(l.GeometryHeight, 5317);
+  EXPECT_EQ(l.OutputWidth, 9428);
+  EXPECT_EQ(f["fr1"].left(), 97);  // 97.2
+  EXPECT_EQ(f["fr2"].left(), 4568);  // 4568.4
+  EXPECT_EQ(f["fr3"].top(), 5317);
+  EXPECT_EQ(f["fr3"].height(), 2924);  // 2924.46
+  EXPECT_NEAR(f["pic2"].left(), 858.5, 0.5);
+  EXPECT_EQ(f["pic2"].top(), 1076);
+  EXPECT_EQ(f["figtoscale"].top(), 4241);
+  EXPECT_EQ(f["cbo"].listIndex(), 0);
+  EXPECT_EQ(f["cbo"].text(), "HEA100");
+  EXPECT_EQ(f["sth"].text(), "96.0 mm");
+  EXPECT_EQ(f["osta"].text(), "2.124E+3 mm2");
+  EXPECT_EQ(f["ostg"].text(), "16.7 kg/m");
+  EXPECT_EQ(f["ostf"].text(), "0.561 m2/m (Perimeter area)");
+  EXPECT_EQ(f["omat"].text(), "Steel");
+  EXPECT_EQ(f["iproj"].text(), "Project");
+  EXPECT_EQ(f.focus(), &f["iproj"]);
+  EXPECT_EQ(p().Document.CurrentType, 1);
+  EXPECT_EQ(p().Document.TypeName, "HEA ");
+}
+
+TEST_F(Windows, ThePropertyUnitChangesOnlyTheOutputLabels) {
+  platform::Form& f = Open(1);
+  p().Units.SecPropUnit = 1;  // cm
+  unitbas::ApplyPropertyUnit(p());
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["osta"].text(), "2.124E+1 cm2");
+  EXPECT_EQ(f["ostiy"].text(), "3.492E+2 cm4");
+  EXPECT_EQ(f["sth"].text(), "96.0 mm");
+  p().Units.SecDimUnit = 3;  // in
+  p().Units.SecDimDecimals = 4;
+  unitbas::ApplyDimensionUnit(p());
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["sth"].text(), "3.7795 in");
+  EXPECT_EQ(f["osta"].text(), "2.124E+1 cm2");
+}
+
+TEST_F(Windows, APickIsStoredAndRecalculated) {
+  platform::Form& f = Open(1);
+  Pick(f, 4);
+  EXPECT_EQ(p().Inputs.p01.SizeIndex, 4);
+  EXPECT_EQ(f["sth"].text(), "171.0 mm");  // HEA 180
+  EXPECT_EQ(f["cbo"].text(), "HEA180");
+}
+
+TEST_F(Windows, EnterCyclesAndTheTextsAreStoredWhenLeft) {
+  platform::Form& f = Open(3);
+  EXPECT_EQ(f["iproj"].backColour(), platform::RGB(0, 255, 0));
+  f["iproj"].SetText("Bridge");
+  EXPECT_EQ(p().Inputs.p03.Project, "Project");  // typing alone stores nothing
+  Enter(f, "iproj");
+  EXPECT_EQ(f.focus(), &f["iident"]);
+  EXPECT_EQ(p().Inputs.p03.Project, "Bridge");
+  EXPECT_EQ(f["iproj"].backColour(), platform::RGB(255, 255, 255));
+  EXPECT_EQ(f["iident"].backColour(), platform::RGB(0, 255, 0));
+  f["iident"].SetText("Beam 7");
+  Enter(f, "iident");
+  EXPECT_EQ(f.focus(), &f["cbo"]);
+  EXPECT_EQ(p().Inputs.p03.Identification, "Beam 7");
+  Enter(f, "cbo");
+  EXPECT_EQ(f.focus(), &f["iproj"]);
+}
+
+TEST_F(Windows, TheHebProjectBoxTurnsWhiteAtTheFirstKey) {
+  platform::Form& f = Open(2);
+  EXPECT_EQ(f["iproj"].backColour(), platform::RGB(0, 255, 0));
+  int16_t key = 'a';
+  f["iproj"].onKeyPress(key);
+  EXPECT_EQ(key, 'a');
+  EXPECT_EQ(f["iproj"].backColour(), platform::RGB(255, 255, 255));
+}
+
+TEST_F(Windows, AProjectTextIsStoredWithoutLineBreaksAndSurvivesADocument) {
+  platform::Form& f = Open(1);
+  f["iproj"].SetText("Hall, \"north\"\r\n  wing");
+  f.SetFocus(f["iident"]);
+  EXPECT_EQ(p().Inputs.p01.Project, "Hall, \"north\"  wing");
+  std::string text = velmorabas::DocumentText(p());
+  p().Inputs.p01.Project = "other";
+  ASSERT_EQ(velmorabas::ReadDocumentText(p(), text, "/tmp/x.velm"), velmorabas::FileStatus::Ok);
+  EXPECT_EQ(p().Inputs.p01.Project, "Hall, \"north\"  wing");
+}
+
+TEST_F(Windows, TheFigureClickTogglesTheModeWithoutARecalculation) {
+  platform::Form& f = Open(4);
+  EXPECT_EQ(p().Document.FigureNotToScale, 1);
+  p().Results.Ax = -1;  // a recalculation would overwrite it
+  f["pic2"].onClick();
+  EXPECT_EQ(p().Document.FigureNotToScale, 0);
+  f["pic2"].onClick();
+  EXPECT_EQ(p().Document.FigureNotToScale, 1);
+  EXPECT_EQ(p().Results.Ax, -1);
+}
+
+TEST_F(Windows, ARowTheListDoesNotOfferIsAFailedRecalculation) {
+  platform::Form& f = Open(1);
+  ASSERT_EQ(f["osta"].text(), "2.124E+3 mm2");
+  for (int16_t index : {24, 30, -2}) {  // held but not listed; outside the table; negative
+    p().Inputs.p01.SizeIndex = index;
+    velmorabas::Recalculate(p());
+    EXPECT_EQ(f["cbo"].listIndex(), -1) << index;
+    EXPECT_EQ(f["osta"].text(), "") << index;
+    EXPECT_EQ(f["ostiy"].text(), "") << index;
+    EXPECT_EQ(f["ostg"].text(), "") << index;
+  }
+  p().Inputs.p01.SizeIndex = 2;
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["cbo"].text(), "HEA140");
+  EXPECT_EQ(f["osta"].text(), "3.142E+3 mm2");
+}
+
+TEST_F(Windows, UbUcUbpRememberTheRowOfEachSeries) {
+  p().Inputs.p101.Series = 2;
+  platform::Form& f = Open(101);
+  EXPECT_TRUE(f["prof2"].value());
+  EXPECT_EQ(f["cbo"].items().size(), 31u);
+  Pick(f, 5);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUC, 5);
+  f.SetOptionValue(f["prof1"], true);  // the user's click on "UB"
+  EXPECT_EQ(p().Inputs.p101.Series, 1);
+  EXPECT_EQ(f["cbo"].items().size(), 81u);
+  EXPECT_EQ(f["cbo"].listIndex(), 0);
+  Pick(f, 9);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUB, 9);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUC, 5);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUBP, 0);
+  EXPECT_EQ(f["cbo"].text(), "UB 254x146x31");
+  EXPECT_EQ(p().Document.TypeName, "UB ");
+  f.SetOptionValue(f["prof2"], true);
+  EXPECT_EQ(f["cbo"].listIndex(), 5);
+  EXPECT_EQ(f["cbo"].text(), "UC 203x203x60");
+  EXPECT_EQ(p().Document.TypeName, "UC ");
+}
+
+TEST_F(Windows, ADocumentOfAnotherSeriesRefillsTheOpenList) {
+  platform::Form& f = Open(101);
+  ASSERT_EQ(f["cbo"].items().size(), 81u);
+  p().Inputs.p101.Series = 3;  // as a document read brings it
+  p().Inputs.p101.SizeIndexUBP = 4;
+  velmorabas::Recalculate(p());
+  EXPECT_TRUE(f["prof3"].value());
+  EXPECT_FALSE(f["prof1"].value());
+  EXPECT_EQ(f["cbo"].items().size(), 17u);
+  EXPECT_EQ(f["cbo"].listIndex(), 4);
+  EXPECT_EQ(f["cbo"].text().rfind("UBP ", 0), 0u);
+  EXPECT_EQ(p().Document.TypeName, "UBP ");
+}
+
+TEST_F(Windows, PfcChRememberTheirRowsAndShowTheSecondRadiusForChOnly) {
+  platform::Form& f = Open(103);
+  EXPECT_EQ(f["lr1"].text(), "r =");
+  EXPECT_FALSE(f["str2"].visible());
+  Pick(f, 3);
+  f.SetOptionValue(f["prof2"], true);
+  EXPECT_EQ(p().Inputs.p103.Series, 2);
+  EXPECT_EQ(f["lr1"].text(), "r1 =");
+  EXPECT_TRUE(f["lr2"].visible());
+  EXPECT_TRUE(f["str2"].visible());
+  EXPECT_EQ(f["cbo"].listIndex(), 0);
+  EXPECT_EQ(f["str2"].text(), "6.0 mm");  // CH 76x38x7
+  Pick(f, 2);
+  f.SetOptionValue(f["prof1"], true);
+  EXPECT_EQ(f["cbo"].listIndex(), 3);
+  EXPECT_EQ(f["lr1"].text(), "r =");
+  EXPECT_FALSE(f["lr2"].visible());
+  EXPECT_EQ(p().Inputs.p103.SizeIndexCH, 2);
+  EXPECT_EQ(p().Inputs.p103.SizeIndexPFC, 3);
+}
+
+TEST_F(Windows, ASeriesTheWindowDoesNotHaveSelectsNothingAndStoresNoPick) {
+  platform::Form& f = Open(103);
+  ASSERT_EQ(f["ostiy"].text().empty(), false);
+  p().Inputs.p103.Series = 5;
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["ostiy"].text(), "");
+  shell::p103Input before = p().Inputs.p103;
+  f["cbo"].onClick();
+  EXPECT_EQ(p().Inputs.p103, before);
+}
+
+TEST_F(Windows, TheBritishWeightIsTheTabulatedMassWhateverTheMaterial) {
+  platform::Form& f = Open(102);
+  std::string weight = f["ostg"].text();
+  p().Document.MaterialIndex = 1;
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["ostg"].text(), weight);
+  EXPECT_EQ(f["omat"].text(), "Aluminium");
+}
+
+TEST_F(Windows, ClosingAndOpeningAgainListsAnewAndShowsTheStoredChoice) {
+  platform::Form& f = Open(5);
+  Pick(f, 6);
+  f["iproj"].SetText("Depot");
+  f.SetFocus(f["iident"]);
+  f.Unload();
+  Open(1);
+  Open(5);
+  EXPECT_EQ(f["cbo"].items().size(), 21u);
+  EXPECT_EQ(f["cbo"].listIndex(), 6);
+  EXPECT_EQ(f["iproj"].text(), "Depot");
+}
+
+// ---- Documents and legacy files --------------------------------------------------------------
+
+TEST_F(Windows, AHeaLegacyFileInEitherForm) {
+  for (const char* text : {"Bridge\r\nBeam 7\r\n3\r\n0\r\n7850\r\n", "Bridge\nBeam 7\n3,0,7850\n"}) {
+    p().Materials.Density[0] = 1;
+    ASSERT_EQ(velmorabas::ReadLegacyText(p(), 1, text, "/d/beam.P01"), velmorabas::FileStatus::Ok);
+    EXPECT_EQ(p().Inputs.p01.Project, "Bridge");
+    EXPECT_EQ(p().Inputs.p01.Identification, "Beam 7");
+    EXPECT_EQ(p().Inputs.p01.SizeIndex, 3);
+    EXPECT_EQ(p().Document.MaterialIndex, 0);
+    EXPECT_EQ(p().Materials.Density[0], 7850.0f);
+    EXPECT_EQ(p().Document.FileName[1], "/d/beam.P01");
+  }
+}
+
+TEST_F(Windows, LegacyFilesOfTheOtherTypesAndTheirFailures) {
+  EXPECT_EQ(velmora::LegacyTypeOf("/d/old.p05"), 5);
+  ASSERT_EQ(velmorabas::ReadLegacyText(p(), 5, "A\nB\n7\n1\n2700\n", "/d/old.p05"),
+            velmorabas::FileStatus::Ok);
+  EXPECT_EQ(p().Inputs.p05.SizeIndex, 7);
+  EXPECT_EQ(p().Document.MaterialIndex, 1);
+  ASSERT_EQ(velmorabas::ReadLegacyText(p(), 18, "A\nB\n2\n0\n7850\n", "/d/i.P18"),
+            velmorabas::FileStatus::Ok);
+  EXPECT_EQ(p().Inputs.p18.SizeIndex, 2);
+  // A material index of 11 is rejected before any density changes; so is a file cut short.
+  p().Materials.Density[0] = 7850;
+  EXPECT_NE(velmorabas::ReadLegacyText(p(), 2, "A\nB\n3\n11\n1\n", "/d/x.P02"),
+            velmorabas::FileStatus::Ok);
+  EXPECT_NE(velmorabas::ReadLegacyText(p(), 2, "A\nB\n3\n0\n", "/d/x.P02"),
+            velmorabas::FileStatus::Ok);
+  EXPECT_EQ(p().Materials.Density[0], 7850.0f);
+  // A stored index outside the table is kept as read; the recalculation fails on it.
+  ASSERT_EQ(velmorabas::ReadLegacyText(p(), 3, "A\nB\n40\n0\n7850\n", "/d/x.P03"),
+            velmorabas::FileStatus::Ok);
+  EXPECT_EQ(p().Inputs.p03.SizeIndex, 40);
+  platform::Form& f = Open(3);
+  EXPECT_EQ(f["cbo"].listIndex(), -1);
+  EXPECT_EQ(f["osta"].text(), "");
+}
+
+TEST_F(Windows, ASeriesDocumentHoldsOnlyTheIndexOfItsSeries) {
+  p().Document.CurrentType = 101;
+  p().Inputs.p101 = {"P", "I", 2, 4, 6, 8};
+  std::string text = velmorabas::DocumentText(p());
+  EXPECT_NE(text.find("P\r\nI\r\n2\r\n6\r\n"), std::string::npos);
+  p().Inputs.p101 = {"x", "y", 1, 1, 1, 1};
+  ASSERT_EQ(velmorabas::ReadDocumentText(p(), text, "/d/ub.velm"), velmorabas::FileStatus::Ok);
+  EXPECT_EQ(p().Inputs.p101.Series, 2);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUC, 6);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUB, 1);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUBP, 1);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The built-up figure frame: the drawing box of the screen and the paper, the isotropic
+// mapping of the model box and its inverse for the mouse, each window's own mapping and
+// layout, and the shared global axes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dispatcher_fixture.h"
+#include "figure/builtupframe.h"
+#include "shell/recalc.h"
+
+namespace {
+
+using figure::BuiltUpMapping;
+using figuretest::DispatcherFixture;
+
+shell::Figure Model(double y0, double z0, double y1, double z1) {
+  shell::Figure f;
+  f.OffsetY = y0;
+  f.OffsetZ = z0;
+  f.Width = y1;
+  f.Height = z1;
+  return f;
+}
+
+TEST(BuiltUpFrame, ScreenAndPaperDrawingBoxes) {
+  const figure::BuiltUpFrame screen = figure::kScreenBuiltUpFrame;
+  EXPECT_DOUBLE_EQ(screen.UsableWidth(), 74.69999849796295);
+  EXPECT_DOUBLE_EQ(screen.UsableHeight(), 56.024998873472214);
+  const figure::BuiltUpFrame paper = figure::PaperBuiltUpFrame();
+  // (1 - 0.58) - 0.33 / (326.7 / 216.7) = 0.2011...; the axis box is then 71.5 units each way.
+  EXPECT_NEAR(paper.upper, 0.42 - 0.33 * 216.7 / 326.7, 1e-6);
+  EXPECT_NEAR(paper.UsableWidth(), 64.36, 0.01);
+  EXPECT_NEAR(paper.UsableHeight(), 64.36, 0.01);
+}
+
+// A box 1500 x 1125 twips has the proportions of the picture (100 x 75): one model unit is
+// then as long across as up in the spec's mapping too.
+TEST(BuiltUpMapping, LargerExtentFillsTheDrawingBox) {
+  struct Case {
+    shell::Figure model;
+    double xEnd, yEnd;  // where the model box's upper-right corner lands
+  } cases[] = {
+      {Model(0, 0, 200, 100), 12 + 74.69999849796295, 7.5 + 74.69999849796295 / 2},
+      {Model(0, 0, 100, 200), 12 + 56.024998873472214 / 2, 7.5 + 56.024998873472214},
+      {Model(-50, -20, 150, 80), 12 + 74.69999849796295, 7.5 + 74.69999849796295 / 2},
+  };
+  for (const auto& c : cases) {
+    const BuiltUpMapping m = figure::MapBuiltUp(c.model, figure::kScreenBuiltUpFrame, 1500, 1125);
+    ASSERT_TRUE(m.valid);
+    // The margins are single-precision fractions: 12 and 7.5 to within their rounding.
+    EXPECT_NEAR(m.X(c.model.OffsetY), 12, 1e-6);
+    EXPECT_NEAR(m.Y(c.model.OffsetZ), 7.5, 1e-6);
+    EXPECT_NEAR(m.X(c.model.Width), c.xEnd, 1e-6);
+    EXPECT_NEAR(m.Y(c.model.Height), c.yEnd, 1e-6);
+  }
+}
+
+TEST(BuiltUpMapping, IsotropicInAnyBoxAndInvertible) {
+  struct Case {
+    double w, h;
+  } boxes[] = {{1500, 1125}, {3000, 1125}, {1500, 3000}, {4538, 2914}};
+  const shell::Figure model = Model(-10, 5, 90, 105);  // a square model box of 100
+  for (const Case& b : boxes) {
+    const BuiltUpMapping m = figure::MapBuiltUp(model, figure::kScreenBuiltUpFrame, b.w, b.h);
+    ASSERT_TRUE(m.valid);
+    const double acrossTwips = m.unitX * b.w / 100, upTwips = m.unitY * b.h / 75;
+    EXPECT_NEAR(acrossTwips, upTwips, 1e-9) << b.w << " x " << b.h;
+    // The section stays inside the drawing box in both directions.
+    EXPECT_LE(m.X(90) - m.OriginX(), 74.69999849796295 + 1e-9);
+    EXPECT_LE(m.Y(105) - m.OriginY(), 56.024998873472214 + 1e-9);
+    for (double v : {-10.0, 0.0, 33.3, 90.0}) {
+      EXPECT_NEAR(m.ModelY(m.X(v)), v, 1e-9);
+      EXPECT_NEAR(m.ModelZ(m.Y(v + 15)), v + 15, 1e-9);
+    }
+  }
+}
+
+TEST(BuiltUpMapping, ModelWithoutExtentIsNotMapped) {
+  const BuiltUpMapping m = figure::MapBuiltUp(Model(5, 5, 5, 5), figure::kScreenBuiltUpFrame, 1500, 1125);
+  EXPECT_FALSE(m.valid);
+  EXPECT_DOUBLE_EQ(m.ModelY(50), 5);
+  // A line (no height) still maps: its width limits.
+  EXPECT_TRUE(figure::MapBuiltUp(Model(0, 0, 100, 0), figure::kScreenBuiltUpFrame, 1500, 1125).valid);
+}
+
+TEST(BuiltUpMapping, PaperMappingNeverMovesAWindowsMapping) {
+  DispatcherFixture fx;
+  platform::Form& w = fx.Window(71, 1500, 1125, false);
+  fx.p().Figure = Model(0, 0, 200, 100);
+  const BuiltUpMapping before = figure::ScreenMapping(fx.p().Figure, w["pic2"]);
+  // A printed figure maps onto the page with its own frame and writes nothing shared.
+  const BuiltUpMapping paper =
+      figure::MapBuiltUp(fx.p().Figure, figure::PaperBuiltUpFrame(), 11906, 16838);
+  EXPECT_NE(paper.unitX, before.unitX);
+  const BuiltUpMapping after = figure::ScreenMapping(fx.p().Figure, w["pic2"]);
+  EXPECT_DOUBLE_EQ(after.ModelY(50), before.ModelY(50));
+  EXPECT_DOUBLE_EQ(after.ModelZ(30), before.ModelZ(30));
+}
+
+// The polygon window places its figure box from its own size, not from the layout values of
+// whichever window was laid out last.
+TEST(BuiltUpFrame, PolygonBoxIsPlacedFromItsOwnWindow) {
+  figuretest::DispatcherSetup setup;
+  setup.builtUp[73] = {{}, true};
+  DispatcherFixture fx(setup);
+  platform::Form& w = fx.Window(73, 1000, 1000, false);
+  w.Move(0, 0, 10000, 8000);
+  fx.p().FormLayout.InputWidth = 999;
+  fx.p().FormLayout.GeometryWidth = 999;
+  fx.p().FormLayout.GeometryHeight = 999;
+  fx.p().Document.CurrentType = 73;
+  fx.p().Figure = Model(0, 0, 10, 10);
+  velmorabas::DrawFigure(fx.p());
+  platform::Control& box = w["pic2"];
+  // Input frame 4500, figure frame 5100 x 4800.
+  EXPECT_EQ(box.left(), 112);   // 4500 x 0.025 = 112.5, to even
+  EXPECT_EQ(box.top(), 288);    // 4800 x 0.06
+  EXPECT_EQ(box.width(), 4823);  // 5100 x 0.9457 = 4823.07
+  EXPECT_EQ(box.height(), 4440);  // 4800 x 0.925
+}
+
+TEST(GlobalAxes, AxesTicksAndLabels) {
+  DispatcherFixture fx;
+  fx.p().Units.SecDimFormat = "##0.0";
+  platform::Canvas c(1500, 1125);
+  figure::ApplyBuiltUpScale(c, figure::kScreenBuiltUpFrame);
+  const BuiltUpMapping m =
+      figure::MapBuiltUp(Model(0, 0, 200, 100), figure::kScreenBuiltUpFrame, 1500, 1125);
+  figure::DrawGlobalAxes(fx.p(), c, m);
+  std::vector<std::string> texts;
+  int lines = 0;
+  for (const platform::DrawOp& op : c.list().ops) {
+    if (op.kind == platform::DrawOp::Text) texts.push_back(op.text);
+    if (op.kind == platform::DrawOp::Line) ++lines;
+  }
+  // Two axes with two-line arrowheads, five ticks on each.
+  EXPECT_EQ(lines, 2 * 3 + 2 * 5);
+  // The across ticks at quarters of the drawing box: 0, 50, 100, 150, 200; up the same
+  // lengths: 0, 37.5, 75, 112.5, 150.
+  const std::vector<std::string> want = {"Z", "Y", "0.0", "0.0", "50.0", "37.5", "100.0", "75.0",
+                                         "150.0", "112.5", "200.0", "150.0"};
+  EXPECT_EQ(texts, want);
+  // The vertical axis runs at the left margin from the lower margin to the upper one.
+  const platform::DrawOp& first = c.list().ops.front();
+  EXPECT_NEAR(c.UserX(first.pts[0].x), 12, 1e-6);
+  EXPECT_NEAR(c.UserY(first.pts[0].y), 7.5, 1e-6);
+  EXPECT_NEAR(c.UserY(first.pts[1].y), 75 * 0.93, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+// The figure dispatcher: the drawer of every type code, the to-scale branch with its square
+// scale centred in the figure box, the not-to-scale branch with the type's sketch, the oval,
+// the built-up frame, codes without a type, windows that are not loaded, and the figure mode
+// set by the menu and toggled by a click.
+#include <gtest/gtest.h>
+
+#include "dispatcher_fixture.h"
+#include "figure/figure.h"
+#include "shell/recalc.h"
+
+namespace {
+
+using figure::Drawer;
+using figuretest::DispatcherFixture;
+using figuretest::DispatcherSetup;
+
+void OneRectangle(shell::Figure& f, double w, double h) {
+  f.RectCount = 1;
+  f.Outline[1] = {0, 0};
+  f.Outline[2] = {w, h};
+  f.Width = w;
+  f.Height = h;
+  f.CentroidY = w / 2;
+  f.CentroidZ = h / 2;
+}
+
+const platform::DrawOp& FirstBox(platform::Control& box) {
+  for (const platform::DrawOp& op : box.canvas().list().ops)
+    if (op.kind == platform::DrawOp::Box) return op;
+  throw std::logic_error("no box drawn");
+}
+
+TEST(DispatchTable, DrawerOfEveryTypeCode) {
+  DispatcherFixture fx;
+  struct Case {
+    Drawer drawer;
+    std::vector<int> codes;
+  } cases[] = {
+      {Drawer::Outline, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 24, 42,
+                         81, 82, 83, 84, 85, 86, 87, 101, 102, 103}},
+      {Drawer::OutlineAndPlate, {52, 54, 59, 62}},
+      {Drawer::ReinforcedOutline, {91}},
+      {Drawer::Rectangles, {18, 19, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 51, 53, 55, 56, 58,
+                            60, 61, 92, 93}},
+      {Drawer::Circles, {17, 23, 38}},
+      {Drawer::BuiltUp, {71, 72, 73}},
+      {Drawer::Sketch, {151}},
+      {Drawer::None, {-1, 0, 7, 25, 30, 43, 50, 63, 70, 74, 80, 88, 90, 94, 100, 104, 150, 152, 200}},
+  };
+  int typed = 0;
+  for (const Case& c : cases)
+    for (int code : c.codes) {
+      EXPECT_EQ(figure::DrawerOf(fx.p(), code), c.drawer) << "type " << code;
+      if (c.drawer != Drawer::None) ++typed;
+    }
+  EXPECT_EQ(typed, 63);  // with 57 below: all 64 types
+  // Type 57 by its stiffener: a welded T in rectangles, a T-bulb as outline and plate.
+  fx.p().Inputs.p57.StiffenerKind = 0;
+  EXPECT_EQ(figure::DrawerOf(fx.p(), 57), Drawer::Rectangles);
+  fx.p().Inputs.p57.StiffenerKind = 1;
+  EXPECT_EQ(figure::DrawerOf(fx.p(), 57), Drawer::OutlineAndPlate);
+}
+
+// A figure 200 wide and 400 high: the scale (0, 0)-(720, 720), offsets 260 and 160.
+TEST(ToScale, Figure200By400InASquareBox) {
+  DispatcherFixture fx;
+  platform::Form& w = fx.Window(31, 720, 720);
+  fx.p().Document.CurrentType = 31;
+  fx.p().Document.FigureNotToScale = 0;
+  OneRectangle(fx.p().Figure, 200, 400);
+  velmorabas::DrawFigure(fx.p());
+  platform::Control& box = w["pic2"];
+  EXPECT_EQ(w["figtoscale"].text(), "Figure to Scale");
+  EXPECT_EQ(box.borderStyle, 1);
+  const platform::Canvas& c = box.canvas();
+  EXPECT_NEAR(c.scaleLeft(), 0, 1e-9);
+  EXPECT_NEAR(c.scaleTop(), 0, 1e-9);
+  EXPECT_NEAR(c.scaleWidth(), 720, 1e-9);
+  EXPECT_NEAR(c.scaleHeight(), 720, 1e-9);
+  const platform::DrawOp& b = FirstBox(box);  // one unit is one twip here
+  EXPECT_NEAR(b.pts[0].x, 260, 1e-9);
+  EXPECT_NEAR(b.pts[0].y, 160, 1e-9);
+  EXPECT_NEAR(b.pts[1].x, 460, 1e-9);
+  EXPECT_NEAR(b.pts[1].y, 560, 1e-9);
+}
+
+// In a box 3240 wide and 3165 high the square of 720 units is 3165 twips on each side,
+// centred across: it starts 37.5 twips from the left edge.
+TEST(ToScale, SquareScaleIsLetterboxedInABoxOfOtherProportions) {
+  struct Case {
+    int width, height;
+    double left, top;  // the square's corner in twips
+  } cases[] = {{3240, 3165, 37.5, 0}, {3165, 3240, 0, 37.5}, {4000, 2000, 1000, 0}};
+  for (const Case& c : cases) {
+    DispatcherFixture fx;
+    platform::Form& w = fx.Window(31, c.width, c.height);
+    fx.p().Document.CurrentType = 31;
+    OneRectangle(fx.p().Figure, 200, 400);
+    velmorabas::DrawFigure(fx.p());
+    const double side = std::min(c.width, c.height);
+    const double k = side / 720;  // twips per figure unit, across and down alike
+    const platform::DrawOp& b = FirstBox(w["pic2"]);
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    EXPECT_NEAR(b.pts[0].x, c.left + 260 * k, 1e-6);
+    EXPECT_NEAR(b.pts[0].y, c.top + 160 * k, 1e-6);
+    EXPECT_NEAR(b.pts[1].x - b.pts[0].x, 200 * k, 1e-6);
+    EXPECT_NEAR(b.pts[1].y - b.pts[0].y, 400 * k, 1e-6);
+  }
+}
+
+TEST(ToScale, EqualExtentsAndCircleTypes) {
+  struct Case {
+    int code;
+    double w, h;
+    double side, dy, dz;
+  } cases[] = {
+      {31, 300, 300, 540, 120, 120},     // a square: offsets 0.4 m
+      {38, 100, 50, 180, 40, 65},        // the circle types take m from the width alone
+      {31, 100, 50, 180, 40, 65},        // others the larger extent
+      {31, 50, 100, 180, 65, 40},
+  };
+  for (const Case& c : cases) {
+    DispatcherFixture fx;
+    platform::Form& w = fx.Window(c.code, 900, 900);
+    fx.p().Document.CurrentType = static_cast<int16_t>(c.code);
+    OneRectangle(fx.p().Figure, c.w, c.h);
+    fx.p().ChosenSize.d = static_cast<float>(c.w);
+    velmorabas::DrawFigure(fx.p());
+    const platform::Canvas& cv = w["pic2"].canvas();
+    SCOPED_TRACE("type " + std::to_string(c.code));
+    EXPECT_NEAR(cv.scaleWidth(), c.side, 1e-9);
+    const platform::DrawOp& first = cv.list().ops.front();
+    const double k = 900 / c.side;
+    if (first.kind == platform::DrawOp::Box) {
+      EXPECT_NEAR(first.pts[0].x, c.dy * k, 1e-9);
+      EXPECT_NEAR(first.pts[0].y, c.dz * k, 1e-9);
+    } else {  // the outer circle, centred on (d/2, d/2)
+      ASSERT_EQ(first.kind, platform::DrawOp::Circle);
+      EXPECT_NEAR(first.pts[0].x, (c.dy + c.w / 2) * k, 1e-9);
+      EXPECT_NEAR(first.pts[0].y, (c.dz + c.w / 2) * k, 1e-9);
+    }
+  }
+}
+
+TEST(ToScale, FigureWithoutExtentLeavesTheBoxBlank) {
+  DispatcherFixture fx;
+  platform::Form& w = fx.Window(31, 720, 720);
+  fx.p().Document.CurrentType = 31;
+  OneRectangle(fx.p().Figure, 0, 0);
+  velmorabas::DrawFigure(fx.p());
+  EXPECT_TRUE(w["pic2"].canvas().list().ops.empty());
+  EXPECT_EQ(w["figtoscale"].text(), "Figure to Scale");
+  EXPECT_EQ(w["pic2"].borderStyle, 1);
+}
+
+// A sketch that marks the canvas with one line and resizes it as a picture would.
+DispatcherSetup WithSketches() {
+  DispatcherSetup s;
+  auto sketch = [](shell::Program&, platform::Canvas& c) {
+    c.Resize(3405, 3420);
+    c.Line(0, 0, 1, 1);
+  };
+  s.sketches[31] = sketch;
+  s.sketches[151] = sketch;
+  return s;
+}
+
+TEST(NotToScale, EveryNonZeroModeShowsTheSketch) {
+  for (int16_t mode : {1, 2, -1}) {
+    DispatcherFixture fx(WithSketches());
+    platform::Form& w = fx.Window(31, 3240, 3165);
+    fx.p().Document.CurrentType = 31;
+    fx.p().Document.FigureNotToScale = mode;
+    OneRectangle(fx.p().Figure, 200, 400);
+    velmorabas::DrawFigure(fx.p());
+    EXPECT_EQ(w["figtoscale"].text(), "Figure not to Scale") << mode;
+    EXPECT_EQ(w["pic2"].borderStyle, 0);
+    EXPECT_EQ(w["pic2"].canvas().list().ops.size(), 1u);  // the sketch's line only
+  }
+}
+
+TEST(NotToScale, TypeWithoutSketchShowsOnlyTheCaption) {
+  DispatcherFixture fx;
+  platform::Form& w = fx.Window(33, 3240, 3165);
+  fx.p().Document.CurrentType = 33;
+  fx.p().Document.FigureNotToScale = 1;
+  velmorabas::DrawFigure(fx.p());
+  EXPECT_EQ(w["figtoscale"].text(), "Figure not to Scale");
+  EXPECT_TRUE(w["pic2"].canvas().list().ops.empty());
+}
+
+TEST(NotToScale, BoxKeepsItsSizeWhenTheModeChangesBack) {
+  DispatcherFixture fx(WithSketches());
+  platform::Form& w = fx.Window(31, 3240, 3165);
+  fx.p().Document.CurrentType = 31;
+  OneRectangle(fx.p().Figure, 200, 400);
+  figure::SetFigureMode(fx.p(), 1);
+  figure::SetFigureMode(fx.p(), 0);
+  const platform::Canvas& c = w["pic2"].canvas();
+  EXPECT_EQ(c.widthTwips(), 3240);
+  EXPECT_EQ(c.heightTwips(), 3165);
+  EXPECT_EQ(w["pic2"].width(), 3240);
+}
+
+TEST(Oval, AlwaysItsSketchAndNotToScaleCaption) {
+  for (int16_t mode : {0, 1}) {
+    DispatcherFixture fx(WithSketches());
+    platform::Form& w = fx.Window(151, 3240, 3165);
+    fx.p().Document.CurrentType = 151;
+    fx.p().Document.FigureNotToScale = mode;
+    velmorabas::DrawFigure(fx.p());
+    EXPECT_EQ(w["figtoscale"].text(), "Figure not to Scale");
+    EXPECT_EQ(w["pic2"].canvas().list().ops.size(), 1u);
+  }
+}
+
+TEST(Dispatch, CodeWithoutTypeLeavesEveryFigureAsItWas) {
+  for (int16_t code : {7, 0, 25, 152, -3}) {
+    DispatcherFixture fx;
+    platform::Form& w = fx.Window(31, 720, 720);
+    fx.p().Document.CurrentType = 31;
+    OneRectangle(fx.p().Figure, 200, 400);
+    velmorabas::DrawFigure(fx.p());
+    const std::size_t drawn = w["pic2"].canvas().list().ops.size();
+    fx.p().Document.CurrentType = code;
+    fx.p().Document.FigureNotToScale = 1;
+    velmorabas::DrawFigure(fx.p());
+    EXPECT_EQ(w["pic2"].canvas().list().ops.size(), drawn) << code;
+    EXPECT_EQ(w["figtoscale"].text(), "Figure to Scale");
+  }
+}
+
+TEST(Dispatch, NoWindowIsCreatedOrLoadedToReceiveTheFigure) {
+  DispatcherFixture fx;
+  fx.p().Document.CurrentType = 32;
+  EXPECT_NO_THROW(velmorabas::DrawFigure(fx.p()));
+  EXPECT_EQ(fx.p().forms.Find("p32"), nullptr);
+  // A declared window that is not loaded stays so: its loading (which recalculates) never
+  // runs from inside a drawing.
+  platform::Form& f = fx.p().forms.Create("p33");
+  int loads = 0;
+  f.onLoad = [&loads] { ++loads; };
+  f.Add(platform::ControlKind::PictureBox, "pic2");
+  fx.p().Document.CurrentType = 33;
+  velmorabas::DrawFigure(fx.p());
+  EXPECT_EQ(loads, 0);
+  EXPECT_FALSE(f.loaded());
+}
+
+TEST(Dispatch, OnlyTheCurrentTypesWindowChanges) {
+  DispatcherFixture fx;
+  platform::Form& a = fx.Window(31, 720, 720);
+  platform::Form& b = fx.Window(33, 720, 720);
+  OneRectangle(fx.p().Figure, 200, 400);
+  fx.p().Document.CurrentType = 31;
+  figure::SetFigureMode(fx.p(), 0);
+  fx.p().Document.CurrentType = 33;
+  figure::SetFigureMode(fx.p(), 0);
+  fx.p().Document.CurrentType = 31;
+  figure::SetFigureMode(fx.p(), 1);
+  EXPECT_EQ(a["figtoscale"].text(), "Figure not to Scale");
+  EXPECT_EQ(b["figtoscale"].text(), "Figure to Scale");
+  EXPECT_FALSE(b["pic2"].canvas().list().ops.empty());
+}
+
+TEST(FigureMode, MenuSetsAndClickToggles) {
+  struct Case {
+    int16_t before;
+    bool toggle;
+    int setTo;
+    int16_t after;
+    const char* caption;
+  } cases[] = {
+      {0, true, 0, 1, "Figure not to Scale"},
+      {1, true, 0, 0, "Figure to Scale"},
+      {2, true, 0, 0, "Figure to Scale"},
+      {1, false, 0, 0, "Figure to Scale"},
+      {0, false, 1, 1, "Figure not to Scale"},
+  };
+  for (const Case& c : cases) {
+    DispatcherFixture fx;
+    platform::Form& w = fx.Window(31, 720, 720);
+    fx.p().Document.CurrentType = 31;
+    fx.p().Document.FigureNotToScale = c.before;
+    OneRectangle(fx.p().Figure, 200, 400);
+    if (c.toggle)
+      figure::ToggleFigureMode(fx.p());
+    else
+      figure::SetFigureMode(fx.p(), c.setTo);
+    EXPECT_EQ(fx.p().Document.FigureNotToScale, c.after) << c.before;
+    EXPECT_EQ(w["figtoscale"].text(), c.caption) << c.before;
+  }
+}
+
+TEST(Dispatch, ClearFigureHookEmptiesTheCurrentBox) {
+  DispatcherFixture fx;
+  platform::Form& w = fx.Window(31, 720, 720);
+  fx.p().Document.CurrentType = 31;
+  OneRectangle(fx.p().Figure, 200, 400);
+  velmorabas::DrawFigure(fx.p());
+  ASSERT_FALSE(w["pic2"].canvas().list().ops.empty());
+  fx.p().registry.hooks().clearFigure(fx.p());
+  EXPECT_TRUE(w["pic2"].canvas().list().ops.empty());
+}
+
+TEST(BuiltUp, SameFigureInBothModesThroughItsSteps) {
+  DispatcherSetup setup;
+  std::vector<std::string> calls;
+  auto step = [&calls](const char* name) {
+    return [&calls, name](shell::Program&, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+      calls.push_back(name);
+      c.Line(m.X(0), m.Y(0), m.X(100), m.Y(50));
+    };
+  };
+  setup.builtUp[71] = {{step("axes"), step("parts"), step("centroid")}, false};
+  for (int16_t mode : {0, 1}) {
+    calls.clear();
+    DispatcherFixture fx(setup);
+    platform::Form& w = fx.Window(71, 1500, 1125, /*withLabel=*/false);
+    fx.p().Document.CurrentType = 71;
+    fx.p().Document.FigureNotToScale = mode;
+    shell::Figure& f = fx.p().Figure;
+    f.OffsetY = 0;
+    f.OffsetZ = 0;
+    f.Width = 100;
+    f.Height = 50;
+    velmorabas::DrawFigure(fx.p());
+    EXPECT_EQ(calls, (std::vector<std::string>{"axes", "parts", "centroid"}));
+    const platform::Canvas& c = w["pic2"].canvas();
+    EXPECT_EQ(c.scaleTop(), 75);
+    EXPECT_EQ(c.scaleHeight(), -75);
+    EXPECT_EQ(w["pic2"].borderStyle, 1);
+    // The section 100 wide fills the drawing box across: from 12 to 86.7.
+    const platform::DrawOp& line = c.list().ops.front();
+    EXPECT_NEAR(c.UserX(line.pts[0].x), 12, 1e-6);
+    EXPECT_NEAR(c.UserX(line.pts[1].x), 12 + 74.69999849796295, 1e-6);
+    EXPECT_NEAR(c.UserY(line.pts[0].y), 7.5, 1e-6);
+    EXPECT_DOUBLE_EQ(f.PicWidth, 100);
+    EXPECT_DOUBLE_EQ(f.UsableHeight, 56.024998873472214);
+  }
+}
+
+}  // namespace

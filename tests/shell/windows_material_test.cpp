@@ -1,0 +1,225 @@
+// The Material window: the list and the current material, the density check with its range
+// and warning, the focus colours and Enter, OK's weight, and "Save to file".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fixture.h"
+#include "platform/textfile.h"
+#include "shell/matwindow.h"
+
+namespace {
+
+struct MaterialFixture : ProgramFixture {
+  explicit MaterialFixture(char decimalSep = '.', char groupSep = ',')
+      : ProgramFixture({}, decimalSep, groupSep) {
+    Start();
+    shell::Materials& m = p().Materials;
+    m.LastIndex = 2;
+    m.Name[0] = "Steel";
+    m.Density[0] = 7850;
+    m.Name[1] = "Aluminium";
+    m.Density[1] = 2700;
+    m.Name[2] = "Oak, dry";
+    m.Density[2] = 690.5f;
+    p().forms["velmora"].Show();
+    velmora::ShowMaterialWindow(p());
+  }
+  platform::Form& mat() { return p().forms["mat"]; }
+  platform::Control& box() { return mat()["imat"]; }
+  // Types text into the density box and leaves it for the combo box.
+  void Type(const std::string& text) {
+    mat().SetFocus(box());
+    box().SetText(text);
+    box().onChange();
+    mat().SetFocus(mat()["cbomat"]);
+  }
+  bool Recalculated() { return p().forms["velmora"].caption() != "Velmora"; }
+};
+
+}  // namespace
+
+TEST(WindowsMaterial, WindowDeclarationAndLoad) {
+  MaterialFixture f;
+  platform::Form& m = f.mat();
+  EXPECT_EQ(m.caption(), "Material");
+  EXPECT_EQ(m.scaleWidth(), 5928) << "the inside of the window";
+  EXPECT_EQ(m.scaleHeight(), 2376);
+  EXPECT_GE(m.scaleHeight(), m["Command1"].top() + m["Command1"].height()) << "buttons inside";
+  EXPECT_EQ(m.left(), (28800 - m.width()) / 2);
+  EXPECT_EQ(m.top(), (16200 - m.height()) / 2);
+  EXPECT_EQ(m.top(), 6627);
+  EXPECT_EQ(m.owner, "velmora");
+  EXPECT_FALSE(m.modal);
+  EXPECT_EQ(m["fr11"].text(), "Material density");
+  EXPECT_EQ(m["Label3"].text(), "Density:");
+  EXPECT_EQ(m["Label2"].text(), "kg/m3");
+  EXPECT_EQ(m["Command2"].text(), "Save to file");
+  EXPECT_EQ(m["Command1"].text(), "OK");
+  for (const char* c : {"cbomat", "Label3", "imat", "Label2"}) EXPECT_EQ(m[c].parent, "fr11") << c;
+  EXPECT_EQ(m["cbomat"].items(), (std::vector<std::string>{"Steel", "Aluminium", "Oak, dry"}));
+  EXPECT_EQ(m["cbomat"].listIndex(), 0);
+  EXPECT_EQ(f.box().text(), "7850");
+  EXPECT_EQ(m["imat"].font().size, 9.0f);
+}
+
+TEST(WindowsMaterial, PickingAMaterialShowsItsDensityAndRecalculates) {
+  MaterialFixture f;
+  platform::Control& combo = f.mat()["cbomat"];
+  combo.SetListIndex(2);
+  combo.onClick();
+  EXPECT_EQ(f.p().Document.MaterialIndex, 2);
+  EXPECT_EQ(f.box().text(), "690.5") << "the system's text of the single value";
+  EXPECT_TRUE(f.Recalculated());
+}
+
+TEST(WindowsMaterial, DensityCheckOnLeavingTheBox) {
+  struct Row {
+    const char* typed;
+    float stored;
+    const char* shown;
+    bool warned;
+  };
+  const Row rows[] = {
+      {"50", 50.0f, "50", false},         {"12000", 12000.0f, "12000", false},
+      {"49.9", 49.9f, "50", true},        {"12001", 12001.0f, "12001", true},
+      {"62,7", 62.7f, "63", false},       {"7.5", 7.5f, "08", true},
+      {"7800", 7800.0f, "7800", false},   {"0", 0.0f, "00", true},
+      {"abc", 0.0f, "00", true},
+  };
+  for (const Row& r : rows) {
+    MaterialFixture f;
+    f.Type(r.typed);
+    EXPECT_EQ(f.p().Materials.Density[0], r.stored) << r.typed << ": stays stored as typed";
+    EXPECT_EQ(f.box().text(), r.shown) << r.typed;
+    if (r.warned) {
+      ASSERT_EQ(f.fake.warnings.size(), 1u) << r.typed;
+      EXPECT_EQ(f.fake.warnings[0], " 50 <= dens <= 12000 ");
+      EXPECT_EQ(f.mat().focus(), &f.box()) << r.typed << ": the focus comes back";
+      EXPECT_EQ(f.box().backColour(), platform::RGB(0, 255, 0)) << "focused again";
+    } else {
+      EXPECT_TRUE(f.fake.warnings.empty()) << r.typed;
+      EXPECT_EQ(f.mat().focus(), &f.mat()["cbomat"]);
+      EXPECT_EQ(f.box().backColour(), platform::RGB(255, 255, 255));
+    }
+    EXPECT_FALSE(f.Recalculated()) << r.typed << ": leaving the box does not recalculate";
+  }
+}
+
+TEST(WindowsMaterial, RejectedTextUnderTheDecimalComma) {
+  MaterialFixture f(',', '.');
+  f.Type("abc");
+  ASSERT_EQ(f.fake.warnings.size(), 1u);
+  EXPECT_EQ(f.fake.warnings[0], "Input string mismatch ");
+  EXPECT_EQ(f.p().Materials.Density[0], 7850.0f) << "the stored density stays";
+  EXPECT_EQ(f.mat().focus(), &f.box());
+  f.fake.warnings.clear();
+  f.Type("62.7");
+  EXPECT_EQ(f.p().Materials.Density[0], 62.7f);
+  EXPECT_EQ(f.box().text(), "63");
+  EXPECT_TRUE(f.fake.warnings.empty());
+}
+
+TEST(WindowsMaterial, FocusColoursAndEnter) {
+  MaterialFixture f;
+  f.mat().SetFocus(f.box());
+  EXPECT_EQ(f.box().backColour(), platform::RGB(0, 255, 0));
+  int16_t key = 13;
+  f.box().onKeyPress(key);
+  EXPECT_EQ(key, 0) << "Enter is swallowed";
+  EXPECT_EQ(f.mat().focus(), &f.mat()["cbomat"]);
+  EXPECT_EQ(f.box().backColour(), platform::RGB(255, 255, 255));
+  key = '5';
+  f.mat().SetFocus(f.box());
+  f.box().onKeyPress(key);
+  EXPECT_EQ(key, '5') << "other keys pass";
+}
+
+TEST(WindowsMaterial, OkRecomputesTheWeightOnlyInsideTheRange) {
+  {
+    MaterialFixture f;
+    f.p().Results.Ax = 10000;  // mm2
+    f.p().Results.Weight = 1;
+    f.box().SetText("7800");
+    f.mat()["Command1"].onClick();
+    EXPECT_DOUBLE_EQ(f.p().Results.Weight, 78.0);
+    EXPECT_FALSE(f.mat().loaded()) << "closed";
+    EXPECT_TRUE(f.fake.warnings.empty());
+  }
+  {
+    MaterialFixture f;
+    f.p().Results.Ax = 10000;
+    f.p().Results.Weight = 1;
+    f.box().SetText("20000");
+    f.mat()["Command1"].onClick();
+    EXPECT_EQ(f.p().Results.Weight, 1.0) << "not recomputed";
+    EXPECT_EQ(f.p().Materials.Density[0], 20000.0f) << "stays stored";
+    ASSERT_EQ(f.fake.warnings.size(), 1u);
+    EXPECT_EQ(f.fake.warnings[0], " 50 <= dens <= 12000 ");
+    EXPECT_FALSE(f.mat().loaded()) << "closed all the same";
+  }
+}
+
+TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheProgramFolder) {
+  std::string folder = (std::filesystem::temp_directory_path() / "velmora_windows_mat").string();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  MaterialFixture f;
+  f.p().Shell.ProgramFolder = folder;
+  f.box().SetText("20000");  // out of range: written without a warning
+  f.mat()["Command2"].onClick();
+  EXPECT_TRUE(f.fake.warnings.empty());
+  EXPECT_EQ(f.box().text(), "20000") << "not reformatted";
+  EXPECT_TRUE(f.mat().visible()) << "the window stays open";
+  std::string text;
+  ASSERT_EQ(platform::ReadWholeFile(folder + "/mat.dat", text), platform::FileResult::Ok);
+  EXPECT_EQ(text, "\"Steel\"\r\n20000\r\n\"Aluminium\"\r\n2700\r\n\"Oak, dry\"\r\n690.5\r\n");
+  std::filesystem::remove_all(folder);
+}
+
+TEST(WindowsMaterial, MaterialBeyondTheListShowsItsDensityWithoutSelection) {
+  MaterialFixture f;
+  f.mat().Unload();
+  f.p().Document.MaterialIndex = 5;
+  f.p().Materials.Density[5] = 7000;
+  velmora::ShowMaterialWindow(f.p());
+  EXPECT_EQ(f.mat()["cbomat"].listIndex(), -1);
+  EXPECT_EQ(f.box().text(), "7000");
+}
+
+TEST(WindowsMaterial, OkAndSaveKeepTheTypedDensityThatTheBoxShowsRounded) {
+  // Leaving the box shows 62.7 as "63"; OK and "Save to file" do not read the rounded text
+  // back over the stored value.
+  MaterialFixture f;
+  f.p().Results.Ax = 10000;
+  f.Type("62.7");
+  ASSERT_EQ(f.box().text(), "63");
+  f.mat()["Command1"].onClick();
+  EXPECT_EQ(f.p().Materials.Density[0], 62.7f);
+  EXPECT_DOUBLE_EQ(f.p().Results.Weight, static_cast<double>(62.7f) * 10000 * 0.000001);
+  // A value below the range stays below it: OK warns again and leaves the weight.
+  velmora::ShowMaterialWindow(f.p());
+  f.Type("49.9");
+  ASSERT_EQ(f.box().text(), "50");
+  f.fake.warnings.clear();
+  f.p().Results.Weight = 1;
+  f.mat()["Command1"].onClick();
+  EXPECT_EQ(f.p().Materials.Density[0], 49.9f);
+  EXPECT_EQ(f.fake.warnings.size(), 1u);
+  EXPECT_EQ(f.p().Results.Weight, 1.0);
+  // A text typed after the check is read again.
+  velmora::ShowMaterialWindow(f.p());
+  f.Type("70.4");
+  f.box().SetText("80");
+  f.box().onChange();
+  f.mat()["Command1"].onClick();
+  EXPECT_EQ(f.p().Materials.Density[0], 80.0f);
+  // Typing the very text the check showed is read as typed.
+  velmora::ShowMaterialWindow(f.p());
+  f.Type("49.9");
+  f.fake.warnings.clear();
+  f.Type("50");
+  EXPECT_EQ(f.p().Materials.Density[0], 50.0f);
+  EXPECT_TRUE(f.fake.warnings.empty());
+}

@@ -1,0 +1,525 @@
+// The sketch pictures: every sketch prints exactly the names its cross-section carries, each
+// type picks the sketch of its variant (boundaries included), the labels stay clear of the
+// section and of one another, and the figure box and the type buttons get their pictures.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "figure/sketchbook.h"
+#include "figure/sketches.h"
+#include "platform/canvas.h"
+#include "platform/fake/fake_platform.h"
+#include "shell/program.h"
+#include "shell/registry.h"
+
+namespace {
+
+using Names = std::set<std::string>;
+
+// The texts each sketch shows, written out by hand from the list of what each sketch
+// carries: its dimension names, points, notes and designations, and the axes y and z that
+// every sketch has. The angle alfa is written with its letter, α.
+const std::map<std::string, Names>& Expected() {
+  static const std::map<std::string, Names> m = [] {
+    std::map<std::string, Names> e;
+    const Names rolled{"b", "h", "tw", "tf", "r", "y", "z"};
+    for (const char* n : {"pic01", "pic02", "pic03", "pic04", "pic81", "pic82", "pic83", "pic84",
+                          "picub", "picuc", "picubp"})
+      e[n] = rolled;
+    e["pic05"] = {"b", "h", "tw", "r", "tf", "b/4", "14 %", "y", "z"};
+    e["pic85"] = e["pic05"];
+    e["pic06"] = {"b", "h", "tw", "tf", "r", "es", "et", "1", "y", "z"};
+    e["picpfc"] = e["pic06"];
+    e["pic08"] = {"b", "h", "tw", "r1", "r2", "tf", "b/2", "es", "et", "8 %", "y", "z"};
+    e["picch"] = {"b", "h", "tw", "r1", "r2", "tf", "b/2", "es", "et", "y", "z"};
+    e["pic09"] = {"b", "h", "t", "r", "ey", "ez", "α", "u1", "u2", "v1", "v3", "1", "2", "3",
+                  "U", "V", "y", "z"};
+    e["pic86"] = e["pic09"];
+    e["pic10"] = {"b", "h", "t", "r", "ey", "ez", "α", "u1", "u2", "v1", "v2", "1", "2", "3",
+                  "U", "V", "y", "z"};
+    e["pic87"] = e["pic10"];
+    e["pic11"] = {"b", "h", "tw", "tf", "r1", "r2", "ey", "ez", "y", "z"};
+    e["pic12"] = {"tw", "c", "r", "b", "h", "tf", "ey", "ez", "profile for calculations", "y", "z"};
+    for (const char* n : {"pic13", "pic14", "pic15", "pic16"}) e[n] = {"b", "h", "t", "r", "y", "z"};
+    e["pic17"] = {"d", "t", "y", "z"};
+    e["pic38"] = e["pic17"];
+    e["pic18"] = {"b", "h", "tw", "tf", "y", "z"};
+    e["pic19"] = {"b", "h", "tw", "tf", "ez", "1", "2", "y", "z"};
+    e["pic20"] = {"TB b x tf", "b", "h", "tw", "tf", "ez", "1", "2", "y", "z"};
+    e["pic151"] = {"b", "h", "t", "y", "z"};
+    e["pic21"] = {"b", "y", "z"};
+    e["pic22"] = {"b", "h", "y", "z"};
+    e["pic23"] = {"d", "y", "z"};
+    e["pic24"] = {"b1", "b2", "h", "t", "ez", "1", "2", "y", "z"};
+    e["pic31"] = {"b", "h", "tw", "tf", "y", "z"};
+    e["pic32"] = {"b1", "b2", "tf1", "tf2", "tw", "h", "ez", "zs", "sc", "1", "2", "y", "z"};
+    e["pic32a"] = e["pic32"];
+    e["pic33"] = {"b", "h", "tw", "tf", "ez", "1", "2", "y", "z"};
+    e["pic34"] = {"b", "h", "tw", "tf", "ey", "ez", "y", "z"};
+    e["pic34a"] = {"b", "h", "tw", "tf", "ey", "ez", "a", "y", "z"};
+    e["pic35"] = {"b", "h", "tw", "tf", "a", "y", "z"};
+    e["pic35a"] = {"b1", "b2", "tf1", "tf2", "tw", "h", "a", "ez", "1", "2", "y", "z"};
+    e["pic36"] = {"b", "c", "a", "tf1", "tf2", "tw", "h", "ez", "1", "2", "y", "z"};
+    e["pic37a"] = {"b", "h", "tw", "tf", "y", "z"};
+    e["pic37b"] = e["pic37a"];
+    e["pic37c"] = {"b", "h", "tw", "tf", "b = h", "y", "z"};
+    e["pic39"] = {"b", "h", "tw", "tf", "ey", "a", "y", "z"};
+    e["pic39a"] = {"b", "h", "tw", "tf", "ey", "y", "z"};
+    e["pic40"] = {"b", "h", "t1", "t2", "y", "z"};
+    e["pic41"] = {"b1", "b2", "c", "a", "tf1", "tf2", "tw", "h", "ez", "1", "2", "y", "z"};
+    for (const char* n : {"pic42", "pic42a", "pic42b"})
+      e[n] = {"b1", "b2", "h", "t", "r", "ez", "1", "2", "y", "z"};
+    auto plate = [](Names more) {
+      for (const char* n : {"b1", "t1", "1", "2", "ez", "y", "z"}) more.insert(n);
+      return more;
+    };
+    e["pic51"] = plate({"h", "t", "Fb h x t"});
+    e["pic52"] = plate({"h", "b", "tw", "tf", "L h x b x tw x tf"});
+    e["pic53"] = plate({"h", "b", "tw", "tf"});
+    e["pic53a"] = plate({"h", "b", "tw", "tf", "a"});
+    e["pic54"] = plate({"h", "t", "BF h x t"});
+    e["pic55"] = plate({"h", "b", "tw", "tf"});
+    e["pic56"] = plate({"h", "b", "tw", "tf"});
+    e["pic57"] = plate({"h", "b", "tw", "tf", "TB b x tf"});
+    e["pic58"] = plate({"b", "h", "tw", "tf"});
+    e["pic59"] = plate({"h", "b", "tw", "tf"});
+    e["pic60"] = plate({"h", "b", "t"});
+    e["pic61"] = plate({"h", "b", "t"});
+    e["pic61a"] = plate({"h", "b", "t"});
+    e["pic62"] = plate({"h", "a", "b", "t"});
+    for (const char* s : {"HEA", "IPE"}) {
+      const std::string n = s;
+      e["pic910_" + n] = {"B", "H", "ez", "hr", "br", "twr", "tfr", "1", "2", "y", "z"};
+      e["pic911_" + n] = {"B", "H", "ez", "hr", "tr", "1", "2", "y", "z"};
+      e["pic912_" + n] = {"B", "H", "ez", "br", "hr", "tr", "1", "2", "y", "z"};
+      e["pic913_" + n] = {"B", "H", "tr", "y", "z"};
+      e["pic913_" + n + "a"] = {"B", "H", "tr", "a", "y", "z"};
+    }
+    e["pic920"] = {"b", "h", "tw", "tf", "hr", "br", "twr", "tfr", "ez", "1", "2", "y", "z"};
+    e["pic921"] = {"b", "h", "tw", "tf", "hr", "tr", "ez", "1", "2", "y", "z"};
+    e["pic922"] = {"b", "h", "tw", "tf", "br", "hr", "tr", "ez", "1", "2", "y", "z"};
+    e["pic923"] = {"b", "h", "tw", "tf", "tr", "y", "z"};
+    e["pic923a"] = {"b", "h", "tw", "tf", "tr", "a", "y", "z"};
+    const Names unequal{"b1", "b2", "tf1", "tf2", "tw", "h", "ez", "1", "2", "y", "z"};
+    e["pic930"] = unequal;
+    e["pic930"].insert({"hr", "br", "twr", "tfr"});
+    e["pic931"] = unequal;
+    e["pic931"].insert({"hr", "tr"});
+    e["pic932"] = unequal;
+    e["pic932"].insert({"br", "hr", "tr"});
+    e["picj"] = {"b", "h", "tw", "tf", "r", "b/4", "y", "z"};
+    return e;
+  }();
+  return m;
+}
+
+platform::DisplayList Drawn(const figure::SketchInfo& s) {
+  platform::Canvas c(s.widthPx * 15.0, s.heightPx * 15.0);
+  EXPECT_TRUE(figure::DrawSketch(c, s.name));
+  return c.list();
+}
+
+Names TextsOf(const platform::DisplayList& list) {
+  Names out;
+  for (const platform::DrawOp& op : list.ops)
+    if (op.kind == platform::DrawOp::Text) out.insert(op.text);
+  return out;
+}
+
+TEST(SketchTable, HoldsTheEightyNineSketchesInTheirHolders) {
+  const auto& all = figure::Sketches();
+  EXPECT_EQ(all.size(), 89u);
+  std::map<std::string, int> perHolder;
+  for (const auto& s : all) ++perHolder[s.holder];
+  EXPECT_EQ(perHolder["picture_db"], 20);
+  EXPECT_EQ(perHolder["picture_sp"], 4);
+  EXPECT_EQ(perHolder["picture_gp"], 20);
+  EXPECT_EQ(perHolder["picture_stp"], 14);
+  EXPECT_EQ(perHolder["picture_op"], 7);
+  EXPECT_EQ(perHolder["Picture_rp"], 18);
+  EXPECT_EQ(perHolder["picture_uk"], 6);
+  EXPECT_EQ(figure::FindSketch("pic37"), nullptr);  // type 37 has only its three variants
+  EXPECT_EQ(figure::FindSketch("pic07"), nullptr);
+}
+
+TEST(SketchTable, SizesAreTheNominalOnes) {
+  for (const auto& s : figure::Sketches()) {
+    const std::string n = s.name;
+    if (n == "pic04" || n == "pic05" || n == "pic85" || n == "picj") {
+      EXPECT_EQ(s.widthPx, 236) << n;
+      EXPECT_EQ(s.heightPx, 236) << n;
+    } else {
+      EXPECT_EQ(s.widthPx, 227) << n;
+      EXPECT_EQ(s.heightPx, 228) << n;
+    }
+  }
+}
+
+TEST(SketchTable, SectionsAreFilledInTheirFamilysColour) {
+  const std::map<std::string, uint32_t> byHolder{
+      {"picture_db", figure::colours::kDatabase}, {"picture_sp", figure::colours::kSolid},
+      {"picture_gp", figure::colours::kGeneral},  {"picture_stp", figure::colours::kStiffened},
+      {"picture_op", figure::colours::kOld},      {"picture_uk", figure::colours::kBritish}};
+  for (const auto& s : figure::Sketches()) {
+    const std::string n = s.name;
+    uint32_t want = 0;
+    if (n.rfind("pic91", 0) == 0)
+      want = figure::colours::kDatabase;
+    else if (n.rfind("pic92", 0) == 0 || n.rfind("pic93", 0) == 0)
+      want = figure::colours::kGeneral;
+    else
+      want = byHolder.at(s.holder);
+    EXPECT_EQ(s.colour, want) << n;
+    std::set<uint32_t> fills;
+    for (const auto& op : Drawn(s).ops)
+      if (op.filled) fills.insert(op.fillColour);
+    EXPECT_TRUE(fills.count(want)) << n;
+    if (std::string(s.holder) == "Picture_rp") {
+      EXPECT_TRUE(fills.count(figure::colours::kReinforcement)) << n;
+    }
+  }
+}
+
+// The table test: what each sketch prints is the set of names it must show.
+TEST(SketchTable, EachSketchPrintsExactlyItsNames) {
+  const auto& expected = Expected();
+  EXPECT_EQ(expected.size(), 89u);
+  for (const auto& s : figure::Sketches()) {
+    SCOPED_TRACE(s.name);
+    auto it = expected.find(s.name);
+    ASSERT_NE(it, expected.end());
+    EXPECT_EQ(TextsOf(Drawn(s)), it->second);
+    EXPECT_EQ(Names(s.names.begin(), s.names.end()), it->second);
+  }
+}
+
+TEST(SketchTable, EverySketchHasFrameAxesAndArrows) {
+  for (const auto& s : figure::Sketches()) {
+    SCOPED_TRACE(s.name);
+    const auto list = Drawn(s);
+    int dashDot = 0, arrows = 0;
+    bool frame = false;
+    for (const auto& op : list.ops) {
+      if (op.kind == platform::DrawOp::Line && op.style == platform::DrawStyle::DashDot) ++dashDot;
+      if (op.kind == platform::DrawOp::Polygon && op.filled && op.pts.size() == 3 &&
+          op.fillColour == figure::colours::kBlack)
+        ++arrows;
+      if (op.kind == platform::DrawOp::Box && !op.filled && op.colour == figure::colours::kBlack)
+        frame = true;
+    }
+    EXPECT_TRUE(frame);
+    EXPECT_GE(dashDot, 2);
+    EXPECT_GE(arrows, 4);
+    EXPECT_EQ(list.background, figure::colours::kWhite);
+  }
+}
+
+// Reviewed on the contact sheet, and kept so: no label lies on the section or on another
+// label, none leaves the picture.
+TEST(SketchLayout, LabelsStayClearOfTheSectionAndOfEachOther) {
+  for (const auto& s : figure::Sketches()) {
+    const auto problems = figure::LabelProblems(Drawn(s));
+    for (const auto& p : problems) ADD_FAILURE() << s.name << ": " << p;
+  }
+}
+
+TEST(SketchLayout, TheCheckFindsALabelOnTheSection) {
+  platform::Canvas c(100 * 15.0, 100 * 15.0);
+  figure::Book k(c, 100, 100, figure::colours::kGeneral);
+  k.FillRect(10, 10, 60, 60);
+  k.Text(30, 30, "b");
+  k.Text(80, 80, "h");
+  k.Text(82, 81, "tw");
+  const auto problems = figure::LabelProblems(c.list());
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0], "\"b\" lies on a filled piece");
+  EXPECT_EQ(problems[1], "\"h\" overlaps \"tw\"");
+}
+
+// ---- variant selection ---------------------------------------------------------------------
+
+struct Fixture {
+  platform::FakePlatform fake;
+  shell::Registry registry;
+  shell::Program p{fake, registry};
+  std::string For(int code) {
+    const char* n = figure::SketchFor(p, code);
+    return n ? n : "(none)";
+  }
+};
+
+TEST(SketchFor, TypesWithoutVariantsTakeTheirCode) {
+  Fixture f;
+  EXPECT_EQ(f.For(1), "pic01");
+  EXPECT_EQ(f.For(6), "pic06");
+  EXPECT_EQ(f.For(8), "pic08");
+  EXPECT_EQ(f.For(20), "pic20");
+  EXPECT_EQ(f.For(24), "pic24");
+  EXPECT_EQ(f.For(31), "pic31");
+  EXPECT_EQ(f.For(36), "pic36");
+  EXPECT_EQ(f.For(41), "pic41");
+  EXPECT_EQ(f.For(62), "pic62");
+  EXPECT_EQ(f.For(87), "pic87");
+  EXPECT_EQ(f.For(151), "pic151");
+  EXPECT_EQ(f.For(102), "picj");
+}
+
+TEST(SketchFor, BuiltUpTypesAndUnknownCodesHaveNone) {
+  Fixture f;
+  for (int code : {71, 72, 73, 7, 0, 25, 50, 90, 152, -1}) EXPECT_EQ(f.For(code), "(none)") << code;
+}
+
+TEST(SketchFor, UnequalFlangesByTheWiderOne) {
+  Fixture f;
+  f.p.Inputs.p32.b1 = 200;
+  f.p.Inputs.p32.b2 = 199.99f;
+  EXPECT_EQ(f.For(32), "pic32");
+  f.p.Inputs.p32.b2 = 200;  // equal flanges
+  EXPECT_EQ(f.For(32), "pic32a");
+  f.p.Inputs.p32.b2 = 300;
+  EXPECT_EQ(f.For(32), "pic32a");
+}
+
+TEST(SketchFor, WebSetInByA) {
+  Fixture f;
+  f.p.Inputs.p34.a = 0;
+  f.p.Inputs.p39.a = 0;
+  f.p.Inputs.p53.a = 0;
+  EXPECT_EQ(f.For(34), "pic34");
+  EXPECT_EQ(f.For(39), "pic39a");  // for type 39 the suffix is the sketch without a
+  EXPECT_EQ(f.For(53), "pic53");
+  f.p.Inputs.p34.a = 0.001f;
+  f.p.Inputs.p39.a = 0.001f;
+  f.p.Inputs.p53.a = 0.001f;
+  EXPECT_EQ(f.For(34), "pic34a");
+  EXPECT_EQ(f.For(39), "pic39");
+  EXPECT_EQ(f.For(53), "pic53a");
+  f.p.Inputs.p34.a = -5;
+  EXPECT_EQ(f.For(34), "pic34a");
+}
+
+TEST(SketchFor, BoxByItsOption) {
+  Fixture f;
+  f.p.Inputs.p35.Unsymmetric = 0;
+  EXPECT_EQ(f.For(35), "pic35");
+  f.p.Inputs.p35.Unsymmetric = 1;
+  EXPECT_EQ(f.For(35), "pic35a");
+  f.p.Inputs.p35.Unsymmetric = -1;
+  EXPECT_EQ(f.For(35), "pic35a");
+}
+
+TEST(SketchFor, BoxByItsProportions) {
+  Fixture f;
+  f.p.Inputs.p37.h = 300;
+  f.p.Inputs.p37.b = 299;
+  EXPECT_EQ(f.For(37), "pic37a");
+  f.p.Inputs.p37.b = 301;
+  EXPECT_EQ(f.For(37), "pic37b");
+  f.p.Inputs.p37.b = 300;
+  EXPECT_EQ(f.For(37), "pic37c");
+}
+
+TEST(SketchFor, ColdFormedCByItsLegs) {
+  Fixture f;
+  f.p.Inputs.p42.b1 = 60;
+  f.p.Inputs.p42.b2 = 60;
+  EXPECT_EQ(f.For(42), "pic42a");
+  f.p.Inputs.p42.b2 = 60.5f;
+  EXPECT_EQ(f.For(42), "pic42");
+  f.p.Inputs.p42.b2 = 59.5f;
+  EXPECT_EQ(f.For(42), "pic42b");
+}
+
+TEST(SketchFor, StiffenerKindAndTubeProportions) {
+  Fixture f;
+  f.p.Inputs.p57.StiffenerKind = 0;
+  EXPECT_EQ(f.For(57), "pic56");
+  f.p.Inputs.p57.StiffenerKind = 1;
+  EXPECT_EQ(f.For(57), "pic57");
+  f.p.Inputs.p57.StiffenerKind = 7;
+  EXPECT_EQ(f.For(57), "pic57");
+  f.p.Inputs.p61.h = 100;
+  f.p.Inputs.p61.b = 100;  // square: the taller one
+  EXPECT_EQ(f.For(61), "pic61");
+  f.p.Inputs.p61.b = 99;
+  EXPECT_EQ(f.For(61), "pic61");
+  f.p.Inputs.p61.b = 101;
+  EXPECT_EQ(f.For(61), "pic61a");
+}
+
+TEST(SketchFor, ReinforcedRolledProfileByKindSeriesAndInset) {
+  Fixture f;
+  auto& in = f.p.Inputs.p91;
+  const std::pair<int, const char*> kinds[] = {{0, "pic910_"}, {1, "pic911_"}, {2, "pic912_"}};
+  for (auto [kind, stem] : kinds) {
+    in.Reinf = static_cast<int16_t>(kind);
+    in.Series = 0;
+    EXPECT_EQ(f.For(91), std::string(stem) + "HEA");
+    in.Series = 1;  // HEB shows the HEA sketches
+    EXPECT_EQ(f.For(91), std::string(stem) + "HEA");
+    in.Series = 2;
+    EXPECT_EQ(f.For(91), std::string(stem) + "IPE");
+    in.Series = 5;  // any series but IPE
+    EXPECT_EQ(f.For(91), std::string(stem) + "HEA");
+  }
+  in.Reinf = 3;
+  in.Series = 1;
+  in.a3 = 0;
+  EXPECT_EQ(f.For(91), "pic913_HEA");
+  in.a3 = 0.5f;
+  EXPECT_EQ(f.For(91), "pic913_HEAa");
+  in.Series = 2;
+  EXPECT_EQ(f.For(91), "pic913_IPEa");
+  in.a3 = 0;
+  EXPECT_EQ(f.For(91), "pic913_IPE");
+  in.Reinf = 4;
+  EXPECT_EQ(f.For(91), "(none)");
+  in.Reinf = -1;
+  EXPECT_EQ(f.For(91), "(none)");
+}
+
+TEST(SketchFor, ReinforcedIByKind) {
+  Fixture f;
+  auto& i92 = f.p.Inputs.p92;
+  auto& i93 = f.p.Inputs.p93;
+  const char* n92[] = {"pic920", "pic921", "pic922", "pic923"};
+  const char* n93[] = {"pic930", "pic931", "pic932"};
+  for (int k = 0; k < 4; ++k) {
+    i92.Reinf = static_cast<int16_t>(k);
+    i92.a3 = 0;
+    EXPECT_EQ(f.For(92), n92[k]);
+  }
+  i92.a3 = 10;
+  EXPECT_EQ(f.For(92), "pic923a");
+  i92.Reinf = 5;
+  EXPECT_EQ(f.For(92), "(none)");
+  for (int k = 0; k < 3; ++k) {
+    i93.Reinf = static_cast<int16_t>(k);
+    EXPECT_EQ(f.For(93), n93[k]);
+  }
+  i93.Reinf = 3;  // type 93 has no closing plates
+  EXPECT_EQ(f.For(93), "(none)");
+}
+
+TEST(SketchFor, BritishSeries) {
+  Fixture f;
+  const char* n101[] = {"(none)", "picub", "picuc", "picubp", "(none)"};
+  for (int s = 0; s <= 4; ++s) {
+    f.p.Inputs.p101.Series = static_cast<int16_t>(s);
+    EXPECT_EQ(f.For(101), n101[s]) << s;
+  }
+  const char* n103[] = {"(none)", "picpfc", "picch", "(none)"};
+  for (int s = 0; s <= 3; ++s) {
+    f.p.Inputs.p103.Series = static_cast<int16_t>(s);
+    EXPECT_EQ(f.For(103), n103[s]) << s;
+  }
+}
+
+TEST(SketchFor, EveryTypeButTheBuiltUpOnesHasASketchAtItsDefaults) {
+  Fixture f;
+  f.p.Inputs.p101.Series = 1;
+  f.p.Inputs.p103.Series = 1;
+  int with = 0;
+  for (int code : shell::TypeCodes()) {
+    const char* n = figure::SketchFor(f.p, code);
+    if (code >= 71 && code <= 73) {
+      EXPECT_EQ(n, nullptr);
+      continue;
+    }
+    ASSERT_NE(n, nullptr) << code;
+    EXPECT_NE(figure::FindSketch(n), nullptr) << code;
+    ++with;
+  }
+  EXPECT_EQ(with, 61);
+}
+
+// ---- the figure box and the registry -------------------------------------------------------
+
+TEST(PaintSketch, TheCanvasTakesTheSketchsSize) {
+  Fixture f;
+  platform::Canvas box(4000, 4000);
+  box.Line(0, 0, 10, 10);
+  figure::PaintSketch(f.p, box, 5);
+  EXPECT_DOUBLE_EQ(box.widthTwips(), 236 * 15.0);
+  EXPECT_DOUBLE_EQ(box.heightTwips(), 236 * 15.0);
+  EXPECT_TRUE(TextsOf(box.list()).count("14 %"));
+  EXPECT_NE(box.list().ops.front().kind, platform::DrawOp::Line);  // the old drawing is gone
+  figure::PaintSketch(f.p, box, 31);
+  EXPECT_DOUBLE_EQ(box.widthTwips(), 227 * 15.0);
+  EXPECT_DOUBLE_EQ(box.heightTwips(), 228 * 15.0);
+}
+
+TEST(PaintSketch, WithoutASketchTheCanvasIsLeftAlone) {
+  Fixture f;
+  f.p.Inputs.p92.Reinf = 5;
+  platform::Canvas box(3000, 2000);
+  figure::PaintSketch(f.p, box, 92);
+  figure::PaintSketch(f.p, box, 71);
+  EXPECT_DOUBLE_EQ(box.widthTwips(), 3000);
+  EXPECT_TRUE(box.list().ops.empty());
+}
+
+TEST(RegisterSketches, FillsTheSlotOfEveryTypeButTheBuiltUpOnes) {
+  std::map<int, shell::TypeRow> rows;
+  figure::RegisterSketches([&rows](int code) -> shell::TypeRow& { return rows[code]; });
+  EXPECT_EQ(rows.size(), 61u);
+  for (int code : {71, 72, 73}) EXPECT_EQ(rows.count(code), 0u);
+  Fixture f;
+  f.p.Inputs.p34.a = 10;
+  platform::Canvas box(100, 100);
+  rows.at(34).sketch(f.p, box);
+  EXPECT_TRUE(TextsOf(box.list()).count("a"));  // pic34a
+}
+
+// ---- type buttons --------------------------------------------------------------------------
+
+TEST(ButtonPictures, EveryTypeButtonHasAPictureInsideItsButton) {
+  for (int code : shell::TypeCodes()) {
+    const bool builtUp = code >= 71 && code <= 73;
+    platform::Canvas b(builtUp ? 625 : 465, builtUp ? 555 : 465);
+    figure::DrawButtonPicture(b, code);
+    ASSERT_FALSE(b.list().ops.empty()) << code;
+    for (const auto& op : b.list().ops)
+      for (const auto& pt : op.pts) {
+        EXPECT_GE(pt.x, 0) << code;
+        EXPECT_LE(pt.x, b.widthTwips()) << code;
+        EXPECT_GE(pt.y, 0) << code;
+        EXPECT_LE(pt.y, b.heightTwips()) << code;
+      }
+  }
+}
+
+TEST(ButtonPictures, SeriesNamesWhereTheShapeDoesNotTellIt) {
+  const std::map<int, std::string> named{{1, "HEA"}, {2, "HEB"},  {3, "HEM"},  {4, "IPE"},
+                                         {5, "INP"}, {6, "UPE"},  {8, "UNP"},  {12, "BF"},
+                                         {101, "UB"}, {102, "J"}, {103, "PFC"}, {151, "OHS"}};
+  for (const auto& [code, name] : named) {
+    platform::Canvas b(465, 465);
+    figure::DrawButtonPicture(b, code);
+    EXPECT_TRUE(TextsOf(b.list()).count(name)) << code;
+  }
+  for (int code : {9, 10, 17, 21, 23, 31, 38}) {
+    platform::Canvas b(465, 465);
+    figure::DrawButtonPicture(b, code);
+    EXPECT_TRUE(TextsOf(b.list()).empty()) << code;
+  }
+}
+
+TEST(ButtonPictures, SolidsOliveReinforcedRedBuiltUpCyan) {
+  auto fills = [](int code, double w, double h) {
+    platform::Canvas b(w, h);
+    figure::DrawButtonPicture(b, code);
+    std::set<uint32_t> out;
+    for (const auto& op : b.list().ops)
+      if (op.filled) out.insert(op.fillColour);
+    return out;
+  };
+  for (int code : {21, 22, 23, 24}) EXPECT_TRUE(fills(code, 465, 465).count(figure::colours::kSolid));
+  for (int code : {91, 92, 93})
+    EXPECT_TRUE(fills(code, 465, 465).count(figure::colours::kReinforcement));
+  for (int code : {71, 72, 73}) EXPECT_TRUE(fills(code, 625, 555).count(figure::colours::kBuiltUp));
+}
+
+}  // namespace
