@@ -39,8 +39,9 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
   if (const char* prefix = std::getenv("VELMORA_SCREENSHOT"); prefix && *prefix) {
     QTimer::singleShot(800, [prefix] {
       int n = 0;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
+      // Owned windows are children of their owner's window: look at every window widget.
+      for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->isWindow() || !w->isVisible()) continue;
         QString name = w->windowTitle().isEmpty() ? QString::number(n) : w->windowTitle();
         name.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
         w->grab().save(QString::fromUtf8(prefix) + "-" + name + ".png");
