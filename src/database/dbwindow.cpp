@@ -189,8 +189,8 @@ void MoveFocus(Form& f, const char* name, int16_t& key) {
   f.SetFocus(f[name]);
 }
 
-void WireTextBox(shell::Program& p, const WindowSpec& spec, Form& f, const char* name,
-                 TextRef field, const char* next, bool keyWhite) {
+void WireTextBox(shell::Program& p, Form& f, const char* name, TextRef field, const char* next,
+                 bool keyWhite) {
   Control& box = f[name];
   box.onGotFocus = [&box] { box.SetBackColour(profileframe::kFocusColour); };
   box.onLostFocus = [&p, &box, field] {
@@ -201,7 +201,6 @@ void WireTextBox(shell::Program& p, const WindowSpec& spec, Form& f, const char*
     MoveFocus(f, next, key);
     if (keyWhite) box.SetBackColour(profileframe::kLeftColour);
   };
-  (void)spec;
 }
 
 }  // namespace
@@ -261,8 +260,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
     f["pic1"].onPaint = [&p, &f, scaled] { profileframe::PaintPanel(p, f, scaled); };
   }
   f["pic2"].onClick = [&p] { profileframe::ToggleFigure(p); };
-  WireTextBox(p, spec, f, "iproj", spec.project, "iident", spec.projectKeyWhite);
-  WireTextBox(p, spec, f, "iident", spec.identification, "cbo", false);
+  WireTextBox(p, f, "iproj", spec.project, "iident", spec.projectKeyWhite);
+  WireTextBox(p, f, "iident", spec.identification, "cbo", false);
 
   Control& list = f["cbo"];
   list.onClick = [&p, &spec, &list] {
