@@ -101,6 +101,20 @@ class LegacyReader : public shell::BlockVisitor {
   platform::ItemReader& r_;
 };
 
+// Checks a block against the ranges its document walk gives its integer items, so that a
+// block read from elsewhere can always be written as a document and read back.
+class RangeChecker : public shell::BlockVisitor {
+ public:
+  void Text(std::string&) override {}
+  void Int(int16_t& v, int lo, int hi) override {
+    if (v < lo || v > hi) inRange = false;
+  }
+  void PrintFormInt(int16_t&) override {}
+  void Single(float&) override {}
+  void Double(double&) override {}
+  bool inRange = true;
+};
+
 struct Header {
   bool older = false;
   int16_t materialIndex = 0;
@@ -235,6 +249,11 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
     platform::ItemReader r(std::move(text));
     LegacyReader reader(r);
     row->walkLegacy(p.Inputs, frame, reader);
+    if (row->walkBlock) {
+      RangeChecker check;
+      row->walkBlock(p.Inputs, check);
+      if (!check.inRange) throw ReadFailure{};
+    }
   } catch (const ReadFailure&) {
     p.Inputs = std::move(savedInputs);
     p.Units = std::move(savedUnits);

@@ -263,10 +263,14 @@ TEST_F(Windows, LegacyFilesOfTheOtherTypesAndTheirFailures) {
   EXPECT_NE(velmorabas::ReadLegacyText(p(), 2, "A\nB\n3\n0\n", "/d/x.P02"),
             velmorabas::FileStatus::Ok);
   EXPECT_EQ(p().Materials.Density[0], 7850.0f);
-  // A stored index outside the table is kept as read; the recalculation fails on it.
-  ASSERT_EQ(velmorabas::ReadLegacyText(p(), 3, "A\nB\n40\n0\n7850\n", "/d/x.P03"),
+  // An index outside the table is refused like in a document (it could not be read back
+  // from the document it would be saved in); a held row the list does not offer is kept as
+  // read, and the recalculation fails on it.
+  EXPECT_EQ(velmorabas::ReadLegacyText(p(), 3, "A\nB\n40\n0\n7850\n", "/d/x.P03"),
+            velmorabas::FileStatus::Unreadable);
+  ASSERT_EQ(velmorabas::ReadLegacyText(p(), 3, "A\nB\n25\n0\n7850\n", "/d/x.P03"),
             velmorabas::FileStatus::Ok);
-  EXPECT_EQ(p().Inputs.p03.SizeIndex, 40);
+  EXPECT_EQ(p().Inputs.p03.SizeIndex, 25);
   platform::Form& f = Open(3);
   EXPECT_EQ(f["cbo"].listIndex(), -1);
   EXPECT_EQ(f["osta"].text(), "");

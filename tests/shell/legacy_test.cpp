@@ -118,3 +118,18 @@ TEST(LegacyFile, ExtensionChoosesTheType) {
   };
   for (auto [path, code] : cases) EXPECT_EQ(velmora::LegacyTypeOf(path), code) << path;
 }
+
+TEST(LegacyFile, ASizeIndexBeyondItsTableIsRefusedSoTheDocumentCanBeReadAgain) {
+  // The IPE table holds 20 sizes: index 1300 would be written into a document that the
+  // document reader refuses.
+  ProgramFixture f(app::BuildRegistry());
+  f.Start();
+  shell::Program& p = f.p();
+  std::string path = (fs::temp_directory_path() / "velmora-legacy-ipe.P04").string();
+  std::ofstream(path, std::ios::binary) << "P\r\nI\r\n1300,0,7850\r\n";
+  EXPECT_EQ(velmorabas::ReadLegacyFile(p, 4, path), FileStatus::Unreadable);
+  std::ofstream(path, std::ios::binary) << "P\r\nI\r\n5,0,7850\r\n";
+  EXPECT_EQ(velmorabas::ReadLegacyFile(p, 4, path), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p04.SizeIndex, 5);
+  fs::remove(path);
+}
