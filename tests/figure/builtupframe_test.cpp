@@ -35,7 +35,7 @@ TEST(BuiltUpFrame, ScreenAndPaperDrawingBoxes) {
 }
 
 // A box 1500 x 1125 twips has the proportions of the picture (100 x 75): one model unit is
-// then as long across as up in the spec's mapping too.
+// then as long across as up in the program's first, box-filling mapping too.
 TEST(BuiltUpMapping, LargerExtentFillsTheDrawingBox) {
   struct Case {
     shell::Figure model;
