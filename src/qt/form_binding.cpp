@@ -375,6 +375,7 @@ void FormBinding::Build() {
   layout_->addWidget(client_);
   window_->installEventFilter(this);
   client_->installEventFilter(this);
+  client_->setMouseTracking(true);
   // Drawing on a canvas is not announced: pictures are repainted after every event the
   // binding raises, and looked at a few times a second for drawing done at other times.
   auto* timer = new QTimer(this);
@@ -421,6 +422,7 @@ QWidget* FormBinding::BuildControl(Control& c) {
     case ControlKind::TextBox: w = new TextBoxWidget(this, &c, parent); break;
     case ControlKind::Label: {
       auto* l = new QLabel(parent);
+      l->setMouseTracking(true);  // a label's MouseMove (link hover) comes without a button
       l->setTextFormat(Qt::PlainText);
       l->setWordWrap(true);
       w = l;
@@ -1110,6 +1112,13 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_) {
     if (event->type() == QEvent::Resize)
       ClientResized(static_cast<QResizeEvent*>(event)->size());
+    if (event->type() == QEvent::MouseMove && form_.onMouseMove) {
+      auto* m = static_cast<QMouseEvent*>(event);
+      QPoint pos = m->position().toPoint();
+      form_.onMouseMove(ButtonsOf(m->buttons()), ShiftOf(m->modifiers()),
+                        static_cast<float>(ToTwipsX(pos.x())), static_cast<float>(ToTwipsY(pos.y())));
+      RefreshPictures();
+    }
     return false;
   }
   auto it = byWidget_.find(watched);
@@ -1127,6 +1136,15 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
         if (c.onClick) c.onClick();
         RefreshPictures();
         return true;
+      }
+      break;
+    case QEvent::MouseMove:
+      if (c.kind() == ControlKind::Label && c.onMouseMove) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        QPoint pos = m->position().toPoint();
+        c.onMouseMove(ButtonsOf(m->buttons()), ShiftOf(m->modifiers()),
+                      static_cast<float>(ToTwipsX(pos.x())), static_cast<float>(ToTwipsY(pos.y())));
+        RefreshPictures();
       }
       break;
     case QEvent::MouseButtonDblClick:

@@ -635,3 +635,23 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// A link label's hover: the mouse moving over a label and over the window's background reach
+// the model with no button held, in twips.
+TEST_F(BindingTest, MouseMovesOverLabelsAndTheWindowReachTheModel) {
+  float labelX = -1, formX = -1;
+  int16_t labelButton = -1;
+  (*form)["lbl"].onMouseMove = [&](int16_t b, int16_t, float x, float) {
+    labelButton = b;
+    labelX = x;
+  };
+  form->onMouseMove = [&](int16_t, int16_t, float x, float) { formX = x; };
+  form->Show();
+  QWidget* label = Widget<QLabel>("lbl");
+  ASSERT_NE(label, nullptr);
+  Mouse(label, QEvent::MouseMove, QPoint(4, 2), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(labelButton, 0);
+  EXPECT_NEAR(labelX, 4 * 15.0f, 0.5f) << "4 pixels at 96 dpi are 60 twips";
+  Mouse(label->parentWidget(), QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::NoButton);
+  EXPECT_NEAR(formX, 150.0f, 0.5f);
+}
