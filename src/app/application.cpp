@@ -27,6 +27,7 @@ shell::Registry BuildRegistry() {
   database::RegisterTypes(row);
   figure::RegisterSketches(row);
   shell::Hooks hooks;
+  hooks.buttonPicture = figure::DrawButtonPicture;
   figure::Register(hooks, row);
   report::Register(hooks, row);
   return shell::Registry(std::move(rows), std::move(hooks));

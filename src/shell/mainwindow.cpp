@@ -96,7 +96,12 @@ void AddButtonPanel(shell::Program& p, platform::Form& f) {
           p.Document.CurrentType = static_cast<int16_t>(code);
           ShowProfileWindow(p);
         };
-        DrawButtonPicture(b, code);
+        if (const auto& picture = p.registry.hooks().buttonPicture) {
+          b.canvas().Resize(b.width(), b.height());
+          picture(b.canvas(), code);
+        } else {
+          DrawButtonPicture(b, code);
+        }
       }
     }
   }

@@ -66,6 +66,8 @@ struct TypeRow {
 
 // Hooks that later parts of the program fill: the figure dispatcher and the printed report.
 struct Hooks {
+  // Draws a type button's picture into its canvas (the sketch book's small pictures).
+  std::function<void(platform::Canvas&, int code)> buttonPicture;
   Procedure drawFigure;
   Procedure clearFigure;
   Procedure printDocument;

@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "fixture.h"
 #include "platform/textfile.h"
+#include "figure/sketches.h"
 #include "shell/buttonpictures.h"
 #include "shell/document.h"
 #include "shell/mainwindow.h"
@@ -435,5 +436,17 @@ TEST(WindowsMain, SizedForTheScreenAtStartUp) {
     // 1024 by 741.12 pixels at 96 dpi, scaled with the resolution: the same twips.
     EXPECT_EQ(f.p().forms["velmora"].width(), 15360) << dpi;
     EXPECT_EQ(f.p().forms["velmora"].height(), 11116) << dpi;
+  }
+}
+
+// The program draws its type buttons with the sketch book's small pictures.
+TEST(WindowsMain, TheProgramDrawsTheButtonsFromTheSketchBook) {
+  MainFixture f(app::BuildRegistry());
+  for (int16_t code : shell::TypeCodes()) {
+    platform::Control& b = *velmora::TypeButton(f.p(), code);
+    platform::Canvas expected(b.width(), b.height());
+    figure::DrawButtonPicture(expected, code);
+    ASSERT_FALSE(expected.list().ops.empty()) << code;
+    EXPECT_EQ(b.canvas().list().ops.size(), expected.list().ops.size()) << code;
   }
 }
