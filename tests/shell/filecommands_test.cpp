@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "app/application.h"
 #include "fixture.h"
@@ -21,7 +22,9 @@ struct Commands : ProgramFixture {
   Commands() : ProgramFixture(app::BuildRegistry()) {
     Start();
     static int serial = 0;
-    folder = fs::temp_directory_path() / ("velmora-cmd-" + std::to_string(++serial));
+    // Tests run in parallel processes: the folder is named by process and serial.
+    folder = fs::temp_directory_path() /
+             ("velmora-cmd-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "app/application.h"
 #include "fixture.h"
@@ -40,7 +41,9 @@ struct Legacy : ProgramFixture {
   Legacy() : ProgramFixture(WithIProfileReader()) {
     Start();
     static int serial = 0;
-    folder = fs::temp_directory_path() / ("velmora-legacy-" + std::to_string(++serial));
+    // Tests run in parallel processes: the folder is named by process and serial.
+    folder = fs::temp_directory_path() /
+             ("velmora-legacy-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -125,7 +128,7 @@ TEST(LegacyFile, ASizeIndexBeyondItsTableIsRefusedSoTheDocumentCanBeReadAgain) {
   ProgramFixture f(app::BuildRegistry());
   f.Start();
   shell::Program& p = f.p();
-  std::string path = (fs::temp_directory_path() / "velmora-legacy-ipe.P04").string();
+  std::string path = (fs::temp_directory_path() / ("velmora-legacy-ipe-" + std::to_string(getpid()) + ".P04")).string();
   std::ofstream(path, std::ios::binary) << "P\r\nI\r\n1300,0,7850\r\n";
   EXPECT_EQ(velmorabas::ReadLegacyFile(p, 4, path), FileStatus::Unreadable);
   std::ofstream(path, std::ios::binary) << "P\r\nI\r\n5,0,7850\r\n";
