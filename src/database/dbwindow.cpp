@@ -33,13 +33,13 @@ Control& AddLabel(Form& f, const std::string& name, const std::string& parent,
 }
 
 Control& AddFrame(Form& f, const std::string& name, const std::string& parent,
-                  const std::string& caption, uint32_t colour) {
+                  const std::string& caption, uint32_t colour, const char* fontName = "Arial") {
   Control& c = f.Add(ControlKind::Frame, name);
   c.parent = parent;
   c.SetText(caption);
   c.SetForeColour(colour);
   platform::Font font = c.font();
-  font.name = "Arial";
+  font.name = fontName;
   font.size = 9.6f;
   c.SetFont(font);
   return c;
@@ -92,9 +92,12 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
       top += kFurtherRowStep;
     }
     std::string captionName = d.captionName ? d.captionName : std::string("lbl_") + d.label;
-    AddLabel(f, captionName, "pic1", d.caption, 2100, top, 390);
+    AddLabel(f, captionName, "pic1", d.caption, d.captionLeft, top, 2490 - d.captionLeft);
     AddLabel(f, d.label, "pic1", "", 2520, top, 1005);
   }
+  // A long column of rows (the angles) makes the panel taller than its usual design.
+  int bottom = top + kLabelHeight + 60;
+  if (bottom > panel.height()) panel.Move(panel.left(), panel.top(), panel.width(), bottom);
 }
 
 void DeclareFigure(Form& f) {
@@ -108,7 +111,7 @@ void DeclareFigure(Form& f) {
 }
 
 void DeclareOutput(Form& f, const OutputFrame& out) {
-  AddFrame(f, "fr3", "", out.caption, profileframe::kFrameCaptionColour);
+  AddFrame(f, "fr3", "", out.caption, profileframe::kFrameCaptionColour, out.font);
   for (std::size_t r = 0; r < out.rows.size(); ++r) {
     const OutputRow& row = out.rows[r];
     if (row.group)
@@ -300,6 +303,13 @@ void ShowDimension(shell::Program& p, Form& f, const char* label, float mm) {
   f[label].SetText(unitbas::DimensionText(p, mm, Basis::Millimetres, true));
 }
 
+Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec, std::initializer_list<Shown> dimensions) {
+  Form& f = Window(p, spec);
+  ShowTexts(p, spec, f);
+  for (const Shown& d : dimensions) ShowDimension(p, f, d.label, d.mm);
+  return f;
+}
+
 void SelectRow(Form& f, long long index) {
   Control& list = f["cbo"];
   if (index < 0 || index >= static_cast<long long>(list.items().size())) {
@@ -328,29 +338,35 @@ void SelectSeries(shell::Program& p, const WindowSpec& spec, Form& f, long long 
   if (spec.fill) spec.fill(p);
 }
 
-void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec) {
-  Form& f = Window(p, spec);
+void ShowProperty(shell::Program& p, Form& f, const char* label, double v, int power) {
+  f[label].SetText(unitbas::PropertyText(p, v, power, Basis::Millimetres));
+}
+
+void ShowSharedOutput(shell::Program& p, Form& f) {
   const shell::Results& r = p.Results;
-  auto put = [&](const char* label, double v, int power) {
-    f[label].SetText(unitbas::PropertyText(p, v, power, Basis::Millimetres));
-  };
-  put("osta", r.Ax, 2);
-  put("ostay", r.Ay, 2);
-  put("ostaz", r.Az, 2);
-  put("ostix", r.Ix, 4);
-  put("ostiy", r.Iy, 4);
-  put("ostiz", r.Iz, 4);
-  put("ostwey", r.Wey1, 3);
-  put("ostwez", r.Wez1, 3);
-  put("ostwpy", r.Wpy, 3);
-  put("ostwpz", r.Wpz, 3);
-  put("ostiw", r.Iw, 6);
-  put("ostsqriy", r.iy, 1);
-  put("ostsqriz", r.iz, 1);
+  ShowProperty(p, f, "osta", r.Ax, 2);
+  ShowProperty(p, f, "ostay", r.Ay, 2);
+  ShowProperty(p, f, "ostaz", r.Az, 2);
+  ShowProperty(p, f, "ostix", r.Ix, 4);
+  ShowProperty(p, f, "ostiy", r.Iy, 4);
+  ShowProperty(p, f, "ostiz", r.Iz, 4);
+  ShowProperty(p, f, "ostsqriy", r.iy, 1);
+  ShowProperty(p, f, "ostsqriz", r.iz, 1);
   f["omat"].SetText(general::MaterialName(p));
   f["ostg"].SetText(unitbas::WeightText(p, r.Weight, Basis::Millimetres));
   f["ostf"].SetText(unitbas::PerimeterText(p, r.PerimeterArea, Basis::Millimetres) +
                     " (Perimeter area)");
+}
+
+void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec) {
+  Form& f = Window(p, spec);
+  const shell::Results& r = p.Results;
+  ShowSharedOutput(p, f);
+  ShowProperty(p, f, "ostwey", r.Wey1, 3);
+  ShowProperty(p, f, "ostwez", r.Wez1, 3);
+  ShowProperty(p, f, "ostwpy", r.Wpy, 3);
+  ShowProperty(p, f, "ostwpz", r.Wpz, 3);
+  ShowProperty(p, f, "ostiw", r.Iw, 6);
 }
 
 void BlankOutput(shell::Program& p, const WindowSpec& spec) {

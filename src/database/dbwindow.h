@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct DimensionLabel {
   const char* label;          // "sth"
   int top = 0;                // 0: the next row under the previous one
   const char* captionName = nullptr;  // a caption the display rewrites ("lr1"), else unnamed
+  int captionLeft = 2100;     // a longer caption below the size list starts further left
 };
 
 // One cell of the output frame: fixed caption and value label, lefts in twips.
@@ -48,6 +50,7 @@ struct OutputRow {
 };
 struct OutputFrame {
   const char* caption = "Output ";
+  const char* font = "Arial";  // of the frame's caption, 9.6 pt
   std::vector<OutputRow> rows;
   bool rule = true;  // the horizontal rule under the first row
 };
@@ -107,6 +110,15 @@ platform::Form& Window(shell::Program& p, const WindowSpec& spec);
 void ShowTexts(shell::Program& p, const WindowSpec& spec, platform::Form& f);
 // A value label of a millimetre dimension, in the dimension unit with its suffix.
 void ShowDimension(shell::Program& p, platform::Form& f, const char* label, float mm);
+// One dimension label of the input frame with its millimetre value.
+struct Shown {
+  const char* label;
+  float mm;
+};
+// The input display's first steps: the window (loaded when it is not), the project and
+// identification boxes, then the dimension labels in the order given.
+platform::Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec,
+                               std::initializer_list<Shown> dimensions);
 // Selects list row `index`; a row the list does not hold is a run-time failure.
 void SelectRow(platform::Form& f, long long index);
 // Marks series button k (0 for prof1) as chosen without its click, and refills the list when
@@ -118,9 +130,14 @@ void MarkSeries(platform::Form& f, const WindowSpec& spec, int k);
 // The size list of the window, to be filled.
 platform::Control& SizeList(shell::Program& p, const WindowSpec& spec);
 
-// The sixteen output labels of the I-shaped and channel types from Results, the material
-// name and the weight, in the unit settings (values in millimetre units).
+// The output labels every database window has, from Results in millimetre units: the
+// areas, Ix, Iy, Iz, iy, iz, the material name, the weight and the perimeter area.
+void ShowSharedOutput(shell::Program& p, platform::Form& f);
+// The sixteen output labels of the I-shaped and channel types: the shared ones, the elastic
+// and plastic moduli and the warping constant.
 void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec);
+// A section property of power k (2 area ... 6 warping constant, 1 radius) into a value label.
+void ShowProperty(shell::Program& p, platform::Form& f, const char* label, double v, int power);
 // After a failed recalculation: blanks every output and dimension value label of a loaded
 // window and leaves no row of its list selected.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kRecords = 26, kValues = 11, kListed = 24;
 
-void Point(shell::Figure& f, int i, double y, double z) {
-  f.Outline[platform::Index(i, shell::kFigureRows)] = {y, z};
-}
-
 }  // namespace
 
 void ComputeRolled(shell::Program& p, std::span<const float> row, int first) {
@@ -60,27 +56,27 @@ void IOutline(shell::Program& p, double tipThickness) {
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r, t = tipThickness;
   const double yr = b / 2 + tw / 2, yl = b / 2 - tw / 2;
   shell::Figure& f = p.Figure;
-  Point(f, 1, 0, 0);
-  Point(f, 2, b, 0);
-  Point(f, 3, b, t);
-  Point(f, 4, yr + r, tf);
-  Point(f, 5, yr + 0.3 * r, tf + 0.3 * r);
-  Point(f, 6, yr, tf + r);
-  Point(f, 7, yr, h - tf - r);
-  Point(f, 8, yr + 0.3 * r, h - tf - 0.3 * r);
-  Point(f, 9, yr + r, h - tf);
-  Point(f, 10, b, h - t);
-  Point(f, 11, b, h);
-  Point(f, 12, 0, h);
-  Point(f, 13, 0, h - t);
-  Point(f, 14, yl - r, h - tf);
-  Point(f, 15, yl - 0.3 * r, h - tf - 0.3 * r);
-  Point(f, 16, yl, h - tf - r);
-  Point(f, 17, yl, tf + r);
-  Point(f, 18, yl - 0.3 * r, tf + 0.3 * r);
-  Point(f, 19, yl - r, tf);
-  Point(f, 20, 0, t);
-  Point(f, 21, 0, 0);
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, b, 0);
+  general::Corner(f, 3, b, t);
+  general::Corner(f, 4, yr + r, tf);
+  general::Corner(f, 5, yr + 0.3 * r, tf + 0.3 * r);
+  general::Corner(f, 6, yr, tf + r);
+  general::Corner(f, 7, yr, h - tf - r);
+  general::Corner(f, 8, yr + 0.3 * r, h - tf - 0.3 * r);
+  general::Corner(f, 9, yr + r, h - tf);
+  general::Corner(f, 10, b, h - t);
+  general::Corner(f, 11, b, h);
+  general::Corner(f, 12, 0, h);
+  general::Corner(f, 13, 0, h - t);
+  general::Corner(f, 14, yl - r, h - tf);
+  general::Corner(f, 15, yl - 0.3 * r, h - tf - 0.3 * r);
+  general::Corner(f, 16, yl, h - tf - r);
+  general::Corner(f, 17, yl, tf + r);
+  general::Corner(f, 18, yl - 0.3 * r, tf + 0.3 * r);
+  general::Corner(f, 19, yl - r, tf);
+  general::Corner(f, 20, 0, t);
+  general::Corner(f, 21, 0, 0);
   f.PointCount = 21;
   f.InnerEnd = 1;
   f.Height = s.h;
@@ -90,14 +86,9 @@ void IOutline(shell::Program& p, double tipThickness) {
 }
 
 void ShowIInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
-  platform::Form& f = dbwindow::Window(p, spec);
-  dbwindow::ShowTexts(p, spec, f);
   const shell::ChosenSize& s = p.ChosenSize;
-  dbwindow::ShowDimension(p, f, "sth", s.h);
-  dbwindow::ShowDimension(p, f, "stb", s.b);
-  dbwindow::ShowDimension(p, f, "sttw", s.tw);
-  dbwindow::ShowDimension(p, f, "sttf", s.tf);
-  dbwindow::ShowDimension(p, f, "str", s.r);
+  platform::Form& f = dbwindow::ShowInputFrame(
+      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"str", s.r}});
   dbwindow::SelectRow(f, sizeIndex);
 }
 
@@ -179,16 +170,7 @@ std::string Designation(shell::Program& p) {
 void PrintIBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
                 bool withRadius, bool withPlastic) {
   using unitbas::Basis;
-  shell::PrintLayout& L = p.PrintLayout;
-  L.BodyTop = L.Y;
-  page.currentY = L.Y;
-  report::PrintAt(page, L.Left, "Profile Type: ");
-  report::PrintRightAt(page, L.Tab3, designation, true);
-  report::AdvanceAndSet(p, page, 1);
-  report::PrintAt(page, L.Left, "Material: ");
-  report::PrintRightAt(page, L.Tab3, general::MaterialName(p), true);
-  report::AdvanceAndSet(p, page, 2);
-  report::PrintAt(page, L.Left, "Profile data:");
+  report::PrintBodyHead(p, page, designation);
   const shell::ChosenSize& s = p.ChosenSize;
   auto dim = [&p](float v) { return unitbas::DimensionText(p, v, Basis::Millimetres); };
   if (withRadius)

@@ -106,14 +106,9 @@ void Compute(shell::Program& p) {
 
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
-  platform::Form& f = dbwindow::Window(p, spec);
-  dbwindow::ShowTexts(p, spec, f);
   const shell::ChosenSize& s = p.ChosenSize;
-  dbwindow::ShowDimension(p, f, "sth", s.h);
-  dbwindow::ShowDimension(p, f, "stb", s.b);
-  dbwindow::ShowDimension(p, f, "sttw", s.tw);
-  dbwindow::ShowDimension(p, f, "sttf", s.tf);
-  dbwindow::ShowDimension(p, f, "str", s.r);
+  platform::Form& f = dbwindow::ShowInputFrame(
+      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"str", s.r}});
   const shell::p101Input& in = p.Inputs.p101;
   dbwindow::SelectSeries(p, spec, f, in.Series - 1);
   dbwindow::SelectRow(f, in.Series == 1 ? in.SizeIndexUB

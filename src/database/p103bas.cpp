@@ -1,19 +1,16 @@
 #include "database/p103bas.h"
 
+#include "database/p06bas.h"
+#include "database/p08bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
-#include "report/page.h"
 #include "shell/unitbas.h"
 
 namespace p103bas {
 namespace {
 
 constexpr int kListedPFC = 16, kListedCH = 17;
-
-void Point(shell::Figure& f, int i, double y, double z) {
-  f.Outline[platform::Index(i, shell::kFigureRows)] = {y, z};
-}
 
 }  // namespace
 
@@ -107,43 +104,21 @@ void Compute(shell::Program& p) {
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
 
-  // y from the back of the web to the flange tips, z down from the top face; the CH flange
-  // tips are drawn 0.6 tf thick.
-  const double tip = ch ? 0.6 * tf : tf;
-  shell::Figure& f = p.Figure;
-  Point(f, 1, 0, 0);
-  Point(f, 2, b, 0);
-  Point(f, 3, b, tip);
-  Point(f, 4, tw + r, tf);
-  Point(f, 5, tw + 0.3 * r, tf + 0.3 * r);
-  Point(f, 6, tw, tf + r);
-  Point(f, 7, tw, h - tf - r);
-  Point(f, 8, tw + 0.3 * r, h - tf - 0.3 * r);
-  Point(f, 9, tw + r, h - tf);
-  Point(f, 10, b, h - tip);
-  Point(f, 11, b, h);
-  Point(f, 12, 0, h);
-  Point(f, 13, 0, 0);
-  f.PointCount = 13;
-  f.InnerEnd = 1;
-  f.Height = s.h;
-  f.Width = s.b;
-  f.CentroidZ = s.h / 2;
-  f.CentroidY = s.et;
+  // The CH flange tips are drawn 0.6 tf thick.
+  p06bas::ChannelOutline(p, r, ch ? 0.6 * tf : tf);
 }
 
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
-  platform::Form& f = dbwindow::Window(p, spec);
-  dbwindow::ShowTexts(p, spec, f);
   const shell::ChosenSize& s = p.ChosenSize;
-  dbwindow::ShowDimension(p, f, "sth", s.h);
-  dbwindow::ShowDimension(p, f, "stb", s.b);
-  dbwindow::ShowDimension(p, f, "sttw", s.tw);
-  dbwindow::ShowDimension(p, f, "sttf", s.tf);
-  dbwindow::ShowDimension(p, f, "str", s.r);
-  dbwindow::ShowDimension(p, f, "ste", s.et);
-  dbwindow::ShowDimension(p, f, "stes", s.es);
+  platform::Form& f = dbwindow::ShowInputFrame(p, spec,
+                                               {{"sth", s.h},
+                                                {"stb", s.b},
+                                                {"sttw", s.tw},
+                                                {"sttf", s.tf},
+                                                {"str", s.r},
+                                                {"ste", s.et},
+                                                {"stes", s.es}});
   const shell::p103Input& in = p.Inputs.p103;
   dbwindow::SelectSeries(p, spec, f, in.Series - 1);
   const bool ch = in.Series == 2;
@@ -188,37 +163,11 @@ const dbwindow::WindowSpec& Window() {
   return spec;
 }
 
-// ---- Channel report bodies ---------------------------------------------------------------
-
-void PrintChannelBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
-                      bool twoRadii) {
-  shell::PrintLayout& L = p.PrintLayout;
-  L.BodyTop = L.Y;
-  page.currentY = L.Y;
-  report::PrintAt(page, L.Left, "Profile Type: ");
-  report::PrintRightAt(page, L.Tab3, designation, true);
-  report::AdvanceAndSet(p, page, 1);
-  report::PrintAt(page, L.Left, "Material: ");
-  report::PrintRightAt(page, L.Tab3, general::MaterialName(p), true);
-  report::AdvanceAndSet(p, page, 2);
-  report::PrintAt(page, L.Left, "Profile data:");
-  const shell::ChosenSize& s = p.ChosenSize;
-  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, unitbas::Basis::Millimetres); };
-  if (twoRadii) {
-    float r1 = p.Document.CurrentType == 8 ? s.r1 : s.r;
-    report::PrintDimensionRows(p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"tw", dim(s.tw)},
-                                         {"tf", dim(s.tf)}, {"r1", dim(r1)}, {"r2", dim(s.r2)},
-                                         {"et", dim(s.et)}, {"es", dim(s.es)}});
-  } else {
-    report::PrintDimensionRows(p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"tw", dim(s.tw)},
-                                         {"tf", dim(s.tf)}, {"r", dim(s.r)}, {"et", dim(s.et)},
-                                         {"es", dim(s.es)}});
-  }
-}
-
 void PrintBody(shell::Program& p, platform::Canvas& page) {
-  const int series = p.Inputs.p103.Series;
-  PrintChannelBody(p, page, p.Document.TypeName + Designation(p), /*twoRadii=*/series != 1);
+  if (p.Inputs.p103.Series == 1)
+    p06bas::PrintBody(p, page);
+  else
+    p08bas::PrintBody(p, page);
 }
 
 }  // namespace p103bas

@@ -33,17 +33,8 @@ std::span<const float> ChosenRow(const shell::Program& p);
 // The designation of the chosen row without its prefix: "100x50x10".
 std::string Designation(const shell::Program& p);
 
-// ---- Channel report bodies ---------------------------------------------------------------
-
-// A channel body: "Profile Type: " with the designation right at Tab3, the material, then
-// the profile data h, b, tw, tf and either r, et, es (the parallel-flange layout) or r1, r2,
-// et, es (the two-radius layout; r1 is ChosenSize.r1 for the UNP type 8 and ChosenSize.r for
-// every other type). Followed by the full output block of the report.
-void PrintChannelBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
-                      bool twoRadii);
-
-// The registry's body of type 103: PFC in the parallel-flange layout, every other series in
-// the two-radius layout; the designation as the size list names the row ("PFC 100x50x10").
+// The registry's body of type 103: PFC through the parallel-flange channel body of UPE, every
+// other series through the two-radius body of UNP.
 void PrintBody(shell::Program& p, platform::Canvas& page);
 
 }  // namespace p103bas

@@ -62,9 +62,7 @@ void Compute(shell::Program& p) {
 
   // The figure: the three rectangles by opposite corners, z down from the top face.
   shell::Figure& f = p.Figure;
-  auto corner = [&f](int i, double y, double z) {
-    f.Outline[platform::Index(i, shell::kFigureRows)] = {y, z};
-  };
+  auto corner = [&f](int i, double y, double z) { general::Corner(f, i, y, z); };
   corner(1, 0, 0);
   corner(2, b, tf);
   corner(3, b / 2 - tw / 2, tf);
@@ -80,13 +78,9 @@ void Compute(shell::Program& p) {
 
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
-  platform::Form& f = dbwindow::Window(p, spec);
-  dbwindow::ShowTexts(p, spec, f);
   const shell::ChosenSize& s = p.ChosenSize;
-  dbwindow::ShowDimension(p, f, "sth", s.h);
-  dbwindow::ShowDimension(p, f, "stb", s.b);
-  dbwindow::ShowDimension(p, f, "sttw", s.tw);
-  dbwindow::ShowDimension(p, f, "sttf", s.tf);
+  platform::Form& f = dbwindow::ShowInputFrame(
+      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}});
   dbwindow::SelectRow(f, p.Inputs.p18.SizeIndex);
 }
 

@@ -5,6 +5,10 @@
 #include "database/p03bas.h"
 #include "database/p04bas.h"
 #include "database/p05bas.h"
+#include "database/p06bas.h"
+#include "database/p08bas.h"
+#include "database/p09bas.h"
+#include "database/p10bas.h"
 #include "database/p101bas.h"
 #include "database/p102bas.h"
 #include "database/p103bas.h"
@@ -35,7 +39,12 @@ void RegisterTypes(const shell::RowLookup& row) {
   // block of the report.
   for (int code : {1, 2, 3, 4, 5, 18, 101, 102}) row(code).printBody = p01bas::PrintBody;
   row(103).printBody = p103bas::PrintBody;
-  row(103).printOutput = report::PrintOutputFull;
+  row(6).printBody = p06bas::PrintBody;
+  row(8).printBody = p08bas::PrintBody;
+  for (int code : {6, 8, 103}) row(code).printOutput = report::PrintOutputFull;
+  // The angles print their own output block.
+  row(9).printBody = p09bas::PrintBody;
+  row(10).printBody = p10bas::PrintBody;
 
   {
     shell::TypeRow& r = row(1);
@@ -66,6 +75,30 @@ void RegisterTypes(const shell::RowLookup& row) {
     Fill(r, VELMORA_STEPS(p05bas));
     r.loadTables = p05bas::LoadTable;
     r.walkLegacy = p05bas::WalkLegacy;
+  }
+  {
+    shell::TypeRow& r = row(6);
+    Fill(r, VELMORA_STEPS(p06bas));
+    r.loadTables = p06bas::LoadTable;
+    r.walkLegacy = p06bas::WalkLegacy;
+  }
+  {
+    shell::TypeRow& r = row(8);
+    Fill(r, VELMORA_STEPS(p08bas));
+    r.loadTables = p08bas::LoadTable;
+    r.walkLegacy = p08bas::WalkLegacy;
+  }
+  {
+    shell::TypeRow& r = row(9);
+    Fill(r, VELMORA_STEPS(p09bas));
+    r.loadTables = p09bas::LoadTable;
+    r.walkLegacy = p09bas::WalkLegacy;
+  }
+  {
+    shell::TypeRow& r = row(10);
+    Fill(r, VELMORA_STEPS(p10bas));
+    r.loadTables = p10bas::LoadTable;
+    r.walkLegacy = p10bas::WalkLegacy;
   }
   {
     // The text table is read by the window, not at start-up.

@@ -234,11 +234,15 @@ void AdvanceAndSet(shell::Program& p, platform::Canvas& page, float advance) {
 }
 
 void PrintBodyHead(shell::Program& p, platform::Canvas& page) {
+  PrintBodyHead(p, page, p.Document.TypeName);
+}
+
+void PrintBodyHead(shell::Program& p, platform::Canvas& page, const std::string& designation) {
   shell::PrintLayout& L = p.PrintLayout;
   L.BodyTop = L.Y;
   page.currentY = L.Y;
   PrintAt(page, L.Left, "Profile Type: ");
-  PrintRightAt(page, L.Tab3, p.Document.TypeName, true);
+  PrintRightAt(page, L.Tab3, designation, true);
   AdvanceAndSet(p, page, 1);
   PrintAt(page, L.Left, "Material: ");
   const std::string& material =
@@ -261,14 +265,19 @@ void PrintDimensionRows(shell::Program& p, platform::Canvas& page,
   }
 }
 
-void PrintOutputHead(shell::Program& p, platform::Canvas& page, const std::string& weight,
-                     const std::string& perimeter) {
+void PrintOutputHeading(shell::Program& p, platform::Canvas& page) {
   shell::PrintLayout& L = p.PrintLayout;
   L.Y = L.BodyTop + 15;
   page.currentY = L.Y;
   page.font.bold = page.font.underline = page.font.italic = true;
   PrintAt(page, L.Left, "OUTPUT:");
   page.font.bold = page.font.underline = page.font.italic = false;
+}
+
+void PrintOutputHead(shell::Program& p, platform::Canvas& page, const std::string& weight,
+                     const std::string& perimeter) {
+  shell::PrintLayout& L = p.PrintLayout;
+  PrintOutputHeading(p, page);
   AdvanceAndSet(p, page, 2);
   PrintAt(page, L.Left, "Weight: ");
   PrintRightAt(page, L.Tab6, weight, true);
@@ -279,9 +288,12 @@ void PrintOutputHead(shell::Program& p, platform::Canvas& page, const std::strin
 
 void PrintValueRow(shell::Program& p, platform::Canvas& page, float advance,
                    const std::string& heading, const Item& left, const Item& right,
-                   bool lineEnd) {
-  const shell::PrintLayout& L = p.PrintLayout;
-  AdvanceAndSet(p, page, advance);
+                   bool lineEnd, Placement placement) {
+  shell::PrintLayout& L = p.PrintLayout;
+  if (placement == Placement::Set)
+    AdvanceAndSet(p, page, advance);
+  else
+    L.Y += advance;
   if (!heading.empty()) PrintAt(page, L.Tab0, heading);
   const bool hasRight = !right.name.empty();
   PrintAt(page, L.Tab4, left.name);

@@ -95,10 +95,12 @@ struct Item {
   std::string value;
 };
 
-// Start of a standard report body: BodyTop := Y; "Profile Type: " with the type name right at
-// Tab3 (line end) on Y; Y + 1 "Material: " with the material's name right at Tab3 (line end);
-// Y + 2 "Profile data:" (the first dimension row follows on its line).
+// Start of a standard report body: BodyTop := Y; "Profile Type: " with the designation right
+// at Tab3 (line end) on Y; Y + 1 "Material: " with the material's name right at Tab3 (line
+// end); Y + 2 "Profile data:" (the first dimension row follows on its line). Without a
+// designation the report's type name stands for it.
 void PrintBodyHead(shell::Program& p, platform::Canvas& page);
+void PrintBodyHead(shell::Program& p, platform::Canvas& page, const std::string& designation);
 // The dimension rows: name at Tab1, "=" at Tab2, value right at Tab3 with a line end. The
 // first row stands on the line of "Profile data:"; each further row is printed where the line
 // end of the row above left the position (one text height lower), only its columns are set,
@@ -106,15 +108,21 @@ void PrintBodyHead(shell::Program& p, platform::Canvas& page);
 void PrintDimensionRows(shell::Program& p, platform::Canvas& page,
                         const std::initializer_list<Item>& rows);
 // "OUTPUT:" on line BodyTop + 15 at Left in bold, underlined italics, the three switched off
-// right after it; then Y + 2 "Weight: " and Y + 1 "Perimeter area: " at Left, with their
-// values right at Tab6, each row set on its line.
+// right after it, the position staying on its line.
+void PrintOutputHeading(shell::Program& p, platform::Canvas& page);
+// The heading, then Y + 2 "Weight: " and Y + 1 "Perimeter area: " at Left, with their values
+// right at Tab6, each row set on its line.
 void PrintOutputHead(shell::Program& p, platform::Canvas& page, const std::string& weight,
                      const std::string& perimeter);
-// A result row: Y + advance (set); the heading (if any) at Tab0; the left item's name at
-// Tab4, "=" at Tab5 and value right at Tab6; the right item (if it has a name) at Tab7, Tab8
-// and right at Tab9. The row's last text ends the line when lineEnd.
+// How a row finds its line: set on PrintLayout.Y after the advance, or where the line end of
+// the row above left the position (only the counter advances).
+enum class Placement { Set, Follow };
+
+// A result row: Y + advance; the heading (if any) at Tab0; the left item's name at Tab4, "="
+// at Tab5 and value right at Tab6; the right item (if it has a name) at Tab7, Tab8 and right
+// at Tab9. The row's last text ends the line when lineEnd.
 void PrintValueRow(shell::Program& p, platform::Canvas& page, float advance,
                    const std::string& heading, const Item& left, const Item& right = {},
-                   bool lineEnd = true);
+                   bool lineEnd = true, Placement placement = Placement::Set);
 
 }  // namespace report

@@ -29,6 +29,15 @@ struct SizeTables {
   SizeTable<13, 20> J{};
   SizeTable<16, 22> PFC{};
   SizeTable<17, 23> CH{};
+  // Channels: UPE 14 records of 14 values, UNP 16 of 15.
+  SizeTable<16, 15> UPE{};
+  SizeTable<23, 16> UNP{};
+  // Angles: equal legs 62 records of 11 values, unequal legs 49 of 16.
+  SizeTable<63, 12> L1{};
+  SizeTable<51, 17> L2{};
+  // The old angle series: 62 records of 9 and of 13 values.
+  SizeTable<67, 10> L1Old{};
+  SizeTable<66, 14> L2Old{};
   bool operator==(const SizeTables&) const = default;
 };
 

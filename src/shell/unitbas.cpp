@@ -122,6 +122,12 @@ std::string DimensionText(const shell::Program& p, double v, Basis basis, bool w
   return withSuffix ? t + u.SecDimSuffix : t;
 }
 
+std::string DistanceText(const shell::Program& p, double mm) {
+  const shell::Units& u = p.Units;
+  double shown = mm * static_cast<double>(u.SecDimFactor);
+  return platform::FormatNumber(shown, u.SecDimFormat, Separator(p)) + u.SecDimSuffix;
+}
+
 std::string PropertyText(const shell::Program& p, double v, int power, Basis basis) {
   const shell::Units& u = p.Units;
   double shown = v;

@@ -25,6 +25,9 @@ enum class Basis { Millimetres, DimensionUnit };
 // Shown texts: the value converted by its kind, in the quantity's pattern, followed by its
 // suffix (which brings its own blank). Dimension texts of input boxes carry no suffix.
 std::string DimensionText(const shell::Program& p, double v, Basis basis, bool withSuffix = true);
+// A millimetre distance that a compute holds in double precision (the angles' centroid and
+// principal-axis distances): converted to the dimension unit in double precision.
+std::string DistanceText(const shell::Program& p, double mm);
 // A section property of power k (1 radius of gyration, 2 area, 3 modulus, 4 second moment and
 // torsion constant, 6 warping constant).
 std::string PropertyText(const shell::Program& p, double v, int power, Basis basis);

@@ -2,7 +2,9 @@
 // and the shown values are checked against the published catalogue figures that the data
 // folder's source tables carry (pub_ columns): area and second moment within 0.5 %, plastic
 // modulus within 1 % (the tolerances of the size tables), widened by the 4-digit rounding of
-// the shown text. The list entry shown is checked against the catalogue designation. The
+// the shown text. The list entry shown is checked against the catalogue designation. For the
+// angles the second moment about the principal axis u and the principal angle are checked as
+// well. The
 // J and CH areas are held to the deviations the data folder documents for them. The
 // I sections of the text table have no published properties: their area is checked against
 // the closed form of three rectangles from the published dimensions.
@@ -80,7 +82,18 @@ struct Series {
   // The area tolerance: 0.5 %, except for the two series whose generated areas the data
   // folder lists outside it (J up to -0.8 %, CH up to +2.4 %: their taper approximations).
   double areaTolerance = 0.0055;
+  double wplTolerance = 0.0105;
 };
+
+// Half a unit in the last digit of a published figure, relative to it: "0.39" is known to
+// 0.005, 1.3 % of it.
+double RoundingOf(const std::string& text) {
+  const auto dot = text.find('.');
+  double half = dot == std::string::npos
+                    ? 0.5
+                    : 0.5 * std::pow(10.0, -static_cast<double>(text.size() - dot - 1));
+  return half / std::stod(text);
+}
 
 void CheckSeries(const Series& s) {
   std::vector<Record> source = ReadSource(s.source);
@@ -100,7 +113,8 @@ void CheckSeries(const Series& s) {
     if (s.wpl) {
       EXPECT_REL(Leading(shown[w + ".ostiy"]), std::stod(pub.at("pub_Iy_cm4")) * 1e4, 0.0055)
           << name;
-      EXPECT_REL(Leading(shown[w + ".ostwpy"]), std::stod(pub.at("pub_Wply_cm3")) * 1e3, 0.0105)
+      EXPECT_REL(Leading(shown[w + ".ostwpy"]), std::stod(pub.at("pub_Wply_cm3")) * 1e3,
+                 s.wplTolerance)
           << name;
     }
   }
@@ -125,6 +139,46 @@ TEST(Catalogue, BritishSections) {
   CheckSeries({102, "p102", "j.csv", nullptr, {0, 6, 12}, true, false, 0.0085});
   CheckSeries({103, "p103", "pfc.csv", nullptr, {0, 8, 15}, true, true});
   CheckSeries({103, "p103", "ch.csv", "prof2", {0, 8, 16}, true, false, 0.0245});
+}
+
+TEST(Catalogue, ChannelsUpeAndUnp) {
+  CheckSeries({6, "p06", "upe.csv", nullptr, {0, 7, 13}, false, true});
+  // UNP 80's plastic modulus is 1.2 % below the published 32.3 cm3 (the data folder's
+  // deviation list: the flange-slope rule of the smallest sizes).
+  CheckSeries({8, "p08", "unp.csv", nullptr, {0, 8, 15}, false, true, 0.0055, 0.0125});
+}
+
+void CheckAngles(int code, const char* source, std::vector<int> rows) {
+  const std::string w = code == 9 ? "p09" : "p10";
+  std::vector<Record> table = ReadSource(source);
+  for (int row : rows) {
+    std::string script = "start\nbutton " + std::to_string(code) + "\npick " + w + ".cbo " +
+                         std::to_string(row) + "\n";
+    for (const char* c : {"cbo", "osta", "ostiy", "ostiu", "ostalfa"})
+      script += "get " + w + "." + c + "\n";
+    auto shown = RunDriver(script);
+    const Record& pub = table.at(static_cast<std::size_t>(row));
+    const std::string name = pub.at("designation");
+    EXPECT_EQ(shown[w + ".cbo"], name);
+    // Within 0.5 % (Iu, the larger principal moment, within 1 %) widened by the published
+    // figure's rounding.
+    auto check = [&](const char* label, const char* column, double scale, double tolerance) {
+      const std::string& text = pub.at(column);
+      EXPECT_REL(Leading(shown[w + "." + label]), std::stod(text) * scale,
+                 tolerance + RoundingOf(text) + 0.0005)
+          << name << " " << label;
+    };
+    check("osta", "pub_A_cm2", 100, 0.005);
+    check("ostiy", "pub_Iy_cm4", 1e4, 0.005);
+    check("ostiu", "pub_Iu_cm4", 1e4, 0.01);
+    double alfa = code == 9 ? 45 : std::atan(std::stod(pub.at("pub_tan_alpha"))) * 180 / M_PI;
+    EXPECT_NEAR(Leading(shown[w + ".ostalfa"]), alfa, 0.15) << name;
+  }
+}
+
+TEST(Catalogue, EqualAndUnequalAngles) {
+  CheckAngles(9, "l1.csv", {0, 20, 39, 61});
+  CheckAngles(10, "l2.csv", {0, 20, 42, 48});
 }
 
 TEST(Catalogue, TextTableIFromItsPublishedDimensions) {

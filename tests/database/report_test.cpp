@@ -3,7 +3,9 @@
 // nominal size), the material, the profile data in the dimension unit, the output block from
 // 15 lines below the body's first line; no r row for the text-table I, whose designation
 // stays in millimetres with " mm" for another unit; the British designation of the series
-// stored; the channel layouts of PFC and CH.
+// stored; the channel layouts of UPE, UNP, PFC and CH; the angle bodies with their own output
+// block (alfa on the weight row, the u and v rows, "Wez3" of the unequal legs), also for the
+// old angle series.
 #include <gtest/gtest.h>
 
 #include "database/p01bas.h"
@@ -11,6 +13,10 @@
 #include "database/p102bas.h"
 #include "database/p103bas.h"
 #include "database/p18bas.h"
+#include "database/p06bas.h"
+#include "database/p08bas.h"
+#include "database/p09bas.h"
+#include "database/p10bas.h"
 #include "report_fixture.h"
 #include "shell/unitbas.h"
 
@@ -103,6 +109,117 @@ TEST_F(Reports, OldSeriesPrintThroughTheBodyWithoutTheirPlasticModuli) {
   EXPECT_FALSE(HasText(texts, "Wpy"));
   ExpectTexts(texts, {{"Section modulus:", kLeft, 38}, {"St Venant Torsional Constant:", kLeft, 40},
                       {"Warping constant:", kLeft, 42}});
+}
+
+TEST_F(Reports, UpeAndUnpPrintTheirHeightAfterTheTypeNameAndTheFullBlock) {
+  const auto upe = TextsOf(PrintType(6));
+  // The list says UPE80; the report's type name brings its blank.
+  ExpectTexts(upe, {{"UPE 80", kTab3, 11, true}, {"h", kTab1, DimLine(0)},
+                    {"80.0 mm", kTab3, DimLine(0), true}, {"r", kTab1, DimLine(4)},
+                    {"et", kTab1, DimLine(5)}, {"es", kTab1, DimLine(6)},
+                    {"OUTPUT:", kLeft, 26}, {"Warping constant:", kLeft, 43}});
+  EXPECT_FALSE(HasText(upe, "UPE80"));
+  const auto unp = TextsOf(PrintType(8));
+  // UNP 80: r1 8, r2 4.
+  ExpectTexts(unp, {{"UNP 80", kTab3, 11, true}, {"r1", kTab1, DimLine(4)},
+                    {"8.0 mm", kTab3, DimLine(4), true}, {"r2", kTab1, DimLine(5)},
+                    {"4.0 mm", kTab3, DimLine(5), true}, {"es", kTab1, DimLine(7)},
+                    {"OUTPUT:", kLeft, 26}, {"Wpz", kTab7, 39}});
+}
+
+struct AngleReports : Reports {
+  AngleReports() {
+    // The worked example row in place of L 100x100x10: A 1920, e 28.2, Iy 177 cm4.
+    auto& row = p().Tables.L1[39];
+    row = {0, 100, 10, 12, 1920, 28.2f, 0, 0, 40, 177, 280, 74};
+    p().Inputs.p09.SizeIndex = 39;
+    p().Inputs.p10.SizeIndex = 42;  // L 200x100x10
+  }
+};
+
+TEST_F(AngleReports, EqualAngleBodyAndItsOutputBlock) {
+  const auto texts = TextsOf(PrintType(9));
+  ExpectTexts(texts, {{"Profile Type: ", kLeft, 11}, {"L 100x100x10", kTab3, 11, true},
+                      {"Steel", kTab3, 12, true}, {"Profile data:", kLeft, 14}});
+  const char* names[] = {"h", "b", "t", "r", "ey", "ez", "u1", "u2", "v1"};
+  const char* values[] = {"100.0 mm", "100.0 mm", "10.0 mm", "12.0 mm", "28.2 mm",
+                          "28.2 mm",  "34.2 mm",  "40.0 mm", "67.2 mm"};
+  for (int k = 0; k < 9; ++k)
+    ExpectTexts(texts, {{names[k], kTab1, DimLine(k)}, {values[k], kTab3, DimLine(k), true}});
+  EXPECT_FALSE(HasText(texts, "v2"));
+  const double follow = 34 + kTextLine;  // the Iu row stands where the Iy row's line end left it
+  ExpectTexts(texts, {{"OUTPUT:", kLeft, 26}, {"Weight: ", kLeft, 28},
+                      {"15.1 kg/m", kTab6, 28, true}, {"alfa", kTab7, 28}, {"=", kTab8, 28},
+                      {"45.0 deg", kTab9, 28, true}, {"Perimeter area: ", kLeft, 29},
+                      {"0.395 m2/m", kTab6, 29, true}, {"Area:", kLeft, 31},
+                      {"1.920E+3 mm2", kTab6, 31, true}, {"9.500E+2 mm2", kTab9, 31, true},
+                      {"Az", kTab4, 32}, {"Moment of Inertia:", kLeft, 34},
+                      {"1.770E+6 mm4", kTab6, 34, true}, {"Iu", kTab4, follow},
+                      {"2.800E+6 mm4", kTab6, follow, true}, {"Iv", kTab7, follow},
+                      {"Radius of gyration:", kLeft, 37}, {"iu", kTab4, 38},
+                      {"Section modulus:", kLeft, 40}, {"Wey1", kTab4, 40}, {"Wey2", kTab7, 40},
+                      {"Weu1", kTab4, 41}, {"Wev1", kTab7, 41}, {"Wev2", kTab4, 42},
+                      {"St Venant Torsional Constant:", kLeft, 44},
+                      {"6.333E+4 mm4", kTab6, 44, true}});
+  EXPECT_FALSE(HasText(texts, "Wpy"));
+  EXPECT_FALSE(HasText(texts, "Warping constant:"));
+  EXPECT_EQ(p().PrintLayout.BodyTop, 11);
+  EXPECT_EQ(p().PrintLayout.Y, 11 + 33);
+}
+
+TEST_F(AngleReports, AnotherUnitKeepsTheDesignationInMillimetresWithItsUnit) {
+  p().Units.SecDimUnit = 1;  // cm, one decimal
+  unitbas::ApplyDimensionUnit(p());
+  p().Units.SecPropUnit = 1;  // cm, three decimals
+  unitbas::ApplyPropertyUnit(p());
+  const auto texts = TextsOf(PrintType(9));
+  ExpectTexts(texts, {{"L 100x100x10 mm", kTab3, 11, true}, {"10.0 cm", kTab3, DimLine(0), true},
+                      {"2.8 cm", kTab3, DimLine(4), true}, {"1.770E+2 cm4", kTab6, 34, true},
+                      {"1.920E+1 cm2", kTab6, 31, true}, {"3.036E+0 cm", kTab6, 37, true}});
+}
+
+TEST_F(AngleReports, UnequalAngleBodyHasV2AndItsOwnModuli) {
+  const auto texts = TextsOf(PrintType(10));
+  ExpectTexts(texts, {{"L 200x100x10", kTab3, 11, true}, {"v1", kTab1, DimLine(8)},
+                      {"v2", kTab1, DimLine(9)}, {"OUTPUT:", kLeft, 26},
+                      {"Wey1", kTab4, 40}, {"Wez3", kTab7, 40}, {"Weu1", kTab4, 41},
+                      {"Wev1", kTab7, 41}, {"Weu2", kTab4, 42}, {"Wev2", kTab7, 42},
+                      {"St Venant Torsional Constant:", kLeft, 44}});
+  EXPECT_FALSE(HasText(texts, "Wey2"));
+  EXPECT_EQ(p().PrintLayout.Y, 11 + 33);
+}
+
+TEST_F(AngleReports, APrincipalAngleBelowTenDegreesPrintsOneIntegerDigit) {
+  // tan 8.5 deg = 0.149451
+  auto& row = p().Tables.L2[0];
+  row = {0, 200, 100, 10, 15, 2900, 70.3f, 20.4f, 0, 0, 38.2f, 0, 0.149451f, 1220, 210, 1290, 140};
+  p().Inputs.p10.SizeIndex = 0;
+  const auto texts = TextsOf(PrintType(10));
+  ExpectTexts(texts, {{"8.5 deg", kTab9, 28, true}});
+}
+
+TEST_F(AngleReports, TheOldAnglesPrintThroughTheSameBodiesFromTheirOwnTables) {
+  PrintType(9);  // the shared records of an angle
+  p().Tables.L1Old[3] = {0, 120, 11, 13, 0, 0, 0, 0, 0, 0};
+  p().Tables.L2Old[5] = {0, 150, 75, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  p().Inputs.p86.SizeIndex = 3;
+  p().Inputs.p87.SizeIndex = 5;
+  p().Document.TypeName = "L-old ";
+  for (int code : {86, 87}) {
+    p().Document.CurrentType = static_cast<int16_t>(code);
+    platform::Canvas page(kSheetWidth, kSheetHeight);
+    page.SetMetrics(&platform::DefaultMetrics());
+    page.Scale(0, 0, 111, 67);
+    p().PrintLayout.Y = 11;
+    p().PrintLayout.Left = p().PrintLayout.Tab0 = kLeft;
+    if (code == 86)
+      p09bas::PrintBody(p(), page);
+    else
+      p10bas::PrintBody(p(), page);
+    const auto texts = TextsOf(page.list());
+    EXPECT_TRUE(HasText(texts, code == 86 ? "L-old 120x120x11" : "L-old 150x75x9")) << code;
+    EXPECT_EQ(p().PrintLayout.Y, 11 + 33);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // colours, the texts stored only when their box is left and without line breaks, the figure
 // click, the series memory of the British types (also when a document brings another series),
 // and that a stored row or series outside the list is a failed recalculation with blank
-// outputs, never a selection outside the list.
+// outputs, never a selection outside the list; the angle windows with their taller frames,
+// the principal angle and distances in their units, their lists kept in millimetres.
 #include <gtest/gtest.h>
 
 #include "database_fixture.h"
@@ -232,6 +233,83 @@ TEST_F(Windows, ClosingAndOpeningAgainListsAnewAndShowsTheStoredChoice) {
   EXPECT_EQ(f["iproj"].text(), "Depot");
 }
 
+// ---- Channels and angles -------------------------------------------------------------------
+
+TEST_F(Windows, TheAngleWindowsAreTallerAndShowAlfaAndTheDistancesInTheirUnits) {
+  platform::Form& f = Open(9);
+  EXPECT_EQ(f.caption(), "L-equal");
+  EXPECT_EQ(f.width(), 9720);
+  EXPECT_EQ(f.height(), 10128);
+  EXPECT_EQ(p().FormLayout.FrameHeight, 6077);
+  EXPECT_EQ(p().FormLayout.GeometryHeight, 6077);
+  EXPECT_EQ(f["fr3"].height(), 3342);  // 3342.24
+  EXPECT_EQ(f["fr3"].text(), "Output");
+  EXPECT_EQ(f["fr3"].font().name, "MS Sans Serif");
+  ASSERT_EQ(f["cbo"].items().size(), 62u);
+  EXPECT_EQ(f["cbo"].items()[39], "L 100x100x10");
+  // The worked example row in its place: e 28.2, u2 40, so u1 34.2462 and iu 38.1881.
+  p().Tables.L1[39] = {0, 100, 10, 12, 1920, 28.2f, 0, 0, 40, 177, 280, 74};
+  Pick(f, 39);
+  EXPECT_EQ(f["ostalfa"].text(), "45.0 deg");
+  EXPECT_EQ(f["sth"].text(), "100.0 mm");
+  EXPECT_EQ(f["stb"].text(), "100.0 mm");
+  EXPECT_EQ(f["sttw"].text(), "10.0 mm");
+  // The distances take the dimension unit, the radii iu and iv the property unit.
+  p().Units.SecDimUnit = 1;  // cm
+  unitbas::ApplyDimensionUnit(p());
+  p().Units.SecPropUnit = 1;
+  unitbas::ApplyPropertyUnit(p());
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["stu1"].text(), "3.4 cm");
+  EXPECT_EQ(f["stey"].text(), "2.8 cm");
+  EXPECT_EQ(f["ostsqriu"].text(), "3.819E+0 cm");
+  EXPECT_EQ(f["ostalfa"].text(), "45.0 deg");
+  // The list loaded in millimetres stays as it was.
+  EXPECT_EQ(f["cbo"].items()[39], "L 100x100x10");
+  // Loaded again with the unit in cm, every entry says mm, each once.
+  f.Unload();
+  Open(9);
+  ASSERT_EQ(f["cbo"].items().size(), 62u);
+  EXPECT_EQ(f["cbo"].items()[39], "L 100x100x10 mm");
+}
+
+TEST_F(Windows, TheUnequalAngleKeepsItsPanelAndPlacesItsFigureLast) {
+  platform::Form& f = Open(10);
+  EXPECT_EQ(f.caption(), "L-unequal");
+  EXPECT_EQ(f.height(), 10128);
+  EXPECT_EQ(f["fr3"].font().name, "Arial");
+  ASSERT_EQ(f["cbo"].items().size(), 49u);
+  EXPECT_EQ(f["cbo"].items()[0], "L 30x20x3");
+  EXPECT_FALSE(f.onResize);
+  EXPECT_EQ(f["lbl_ostwez"].text(), "Wez3=");
+  // Figure placement in the layout record's geometry area: (4957 - 3240) / 2, (6077 - 3165) / 2.
+  EXPECT_NEAR(f["pic2"].left(), 858.5, 0.5);
+  EXPECT_EQ(f["pic2"].top(), 1456);
+  EXPECT_FALSE(f["stv2"].text().empty());
+  // A principal angle below ten degrees shows two integer digits: tan 7.5 deg = 0.131652.
+  p().Tables.L2[0][12] = 0.131652f;
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["ostalfa"].text(), "07.5 deg");
+}
+
+TEST_F(Windows, ChannelListsAndTheirDimensionRows) {
+  platform::Form& upe = Open(6);
+  ASSERT_EQ(upe["cbo"].items().size(), 14u);
+  EXPECT_EQ(upe["cbo"].items()[0], "UPE80");
+  EXPECT_EQ(upe["ste"].text(), "18.2 mm");
+  EXPECT_EQ(upe["lbl_str"].text(), "r =");
+  platform::Form& unp = Open(8);
+  ASSERT_EQ(unp["cbo"].items().size(), 16u);
+  EXPECT_EQ(unp["cbo"].items()[15], "UNP400");
+  EXPECT_EQ(unp["str1"].text(), "8.0 mm");
+  EXPECT_EQ(unp["str2"].text(), "4.0 mm");
+  // A document of a row outside the list is a failed recalculation with blank outputs.
+  p().Inputs.p08.SizeIndex = 17;
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(unp["osta"].text(), "");
+  EXPECT_EQ(unp["cbo"].listIndex(), -1);
+}
+
 // ---- Documents and legacy files --------------------------------------------------------------
 
 TEST_F(Windows, AHeaLegacyFileInEitherForm) {
@@ -256,6 +334,18 @@ TEST_F(Windows, LegacyFilesOfTheOtherTypesAndTheirFailures) {
   ASSERT_EQ(velmorabas::ReadLegacyText(p(), 18, "A\nB\n2\n0\n7850\n", "/d/i.P18"),
             velmorabas::FileStatus::Ok);
   EXPECT_EQ(p().Inputs.p18.SizeIndex, 2);
+  for (int code : {6, 8, 9, 10}) {
+    std::string name = "/d/old.p" + std::string(code < 10 ? "0" : "") + std::to_string(code);
+    ASSERT_EQ(velmora::LegacyTypeOf(name), code);
+    ASSERT_EQ(velmorabas::ReadLegacyText(p(), code, "Hall\nRafter\n4,0,7850\n", name),
+              velmorabas::FileStatus::Ok)
+        << code;
+    EXPECT_EQ(p().Document.FileName[code], name);
+  }
+  EXPECT_EQ(p().Inputs.p06.SizeIndex, 4);
+  EXPECT_EQ(p().Inputs.p08.Project, "Hall");
+  EXPECT_EQ(p().Inputs.p09.Identification, "Rafter");
+  EXPECT_EQ(p().Inputs.p10.SizeIndex, 4);
   // A material index of 11 is rejected before any density changes; so is a file cut short.
   p().Materials.Density[0] = 7850;
   EXPECT_NE(velmorabas::ReadLegacyText(p(), 2, "A\nB\n3\n11\n1\n", "/d/x.P02"),

@@ -1,0 +1,160 @@
+#include "database/p06bas.h"
+
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "platform/checked.h"
+#include "report/page.h"
+#include "shell/unitbas.h"
+
+namespace p06bas {
+namespace {
+
+constexpr int kRecords = 14, kValues = 14, kListed = 14;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "upe.dat"), p.Tables.UPE, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.UPE, kListed, "UPE",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void DeriveChannel(shell::Program& p) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, et = s.et;
+  R.Ay = 2 * b * tf;
+  R.Az = (h - 2 * tf) * tw;
+  R.Wey1 = platform::Div(R.Iy, h / 2);
+  R.Wez1 = platform::Div(R.Iz, b - et);
+  R.Weight = general::Density(p) * R.Ax * 1e-6;
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.UPE, p.Inputs.p06.SizeIndex);
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = T[1];
+  s.b = T[2];
+  s.tw = T[3];
+  s.tf = T[4];
+  s.r = T[5];
+  s.et = T[6];
+  s.es = T[7];
+  shell::Results& R = p.Results;
+  R.Ax = T[8];
+  R.Iy = T[9] * 1e4;
+  R.Iz = T[10] * 1e4;
+  R.Wpy = T[11] * 1e3;
+  R.Wpz = T[12] * 1e3;
+  R.Ix = T[13] * 1e3;
+  R.Iw = T[14] * 1e9;
+  DeriveChannel(p);
+  // Outer flange faces, back of the web, flange ends, inner flange faces, the inner web face
+  // between the fillets and the two quarter-circle fillets.
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r = s.r;
+  R.PerimeterArea = 2 * b + h + 2 * tf + 2 * (b - tw - r) + (h - 2 * tf - 2 * r) + p.Document.Pi * r;
+  ChannelOutline(p, r, tf);
+}
+
+void ChannelOutline(shell::Program& p, double r, double tipThickness) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, tip = tipThickness;
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, b, 0);
+  general::Corner(f, 3, b, tip);
+  general::Corner(f, 4, tw + r, tf);
+  general::Corner(f, 5, tw + 0.3 * r, tf + 0.3 * r);
+  general::Corner(f, 6, tw, tf + r);
+  general::Corner(f, 7, tw, h - tf - r);
+  general::Corner(f, 8, tw + 0.3 * r, h - tf - 0.3 * r);
+  general::Corner(f, 9, tw + r, h - tf);
+  general::Corner(f, 10, b, h - tip);
+  general::Corner(f, 11, b, h);
+  general::Corner(f, 12, 0, h);
+  general::Corner(f, 13, 0, 0);
+  f.PointCount = 13;
+  f.InnerEnd = 1;
+  f.Height = s.h;
+  f.Width = s.b;
+  f.CentroidZ = s.h / 2;
+  f.CentroidY = s.et;
+}
+
+void ShowInput(shell::Program& p) {
+  const dbwindow::WindowSpec& spec = Window();
+  const shell::ChosenSize& s = p.ChosenSize;
+  platform::Form& f = dbwindow::ShowInputFrame(p, spec,
+                                               {{"sth", s.h},
+                                                {"stb", s.b},
+                                                {"sttw", s.tw},
+                                                {"sttf", s.tf},
+                                                {"ste", s.et},
+                                                {"stes", s.es},
+                                                {"str", s.r}});
+  dbwindow::SelectRow(f, p.Inputs.p06.SizeIndex);
+}
+
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p06.Project, in.p06.Identification, in.p06.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p06",
+      .code = 6,
+      .caption = "UPE",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p06.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p06.Identification; },
+      .dimensions = [] {
+        auto d = dbwindow::IDimensions();
+        d.push_back({"et =", "ste"});
+        d.push_back({"es =", "stes"});
+        return d;
+      }(),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p06.SizeIndex = i; },
+  };
+  return spec;
+}
+
+// ---- Channel report bodies ---------------------------------------------------------------
+
+void PrintChannelBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
+                      bool twoRadii) {
+  report::PrintBodyHead(p, page, designation);
+  const shell::ChosenSize& s = p.ChosenSize;
+  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, unitbas::Basis::Millimetres); };
+  if (twoRadii) {
+    float r1 = p.Document.CurrentType == 8 ? s.r1 : s.r;
+    report::PrintDimensionRows(p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"tw", dim(s.tw)},
+                                         {"tf", dim(s.tf)}, {"r1", dim(r1)}, {"r2", dim(s.r2)},
+                                         {"et", dim(s.et)}, {"es", dim(s.es)}});
+  } else {
+    report::PrintDimensionRows(p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"tw", dim(s.tw)},
+                                         {"tf", dim(s.tf)}, {"r", dim(s.r)}, {"et", dim(s.et)},
+                                         {"es", dim(s.es)}});
+  }
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  std::string designation = p.Document.TypeName;
+  if (p.Document.CurrentType == 6)
+    designation += sizetable::Number(p, sizetable::Row(p.Tables.UPE, p.Inputs.p06.SizeIndex)[1]);
+  else
+    designation += sizetable::Joined(p, sizetable::Row(p.Tables.PFC, p.Inputs.p103.SizeIndexPFC), 1, 3);
+  PrintChannelBody(p, page, designation, /*twoRadii=*/false);
+}
+
+}  // namespace p06bas

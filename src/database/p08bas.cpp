@@ -1,0 +1,114 @@
+#include "database/p08bas.h"
+
+#include <cmath>
+
+#include "database/p06bas.h"
+#include "database/sizetable.h"
+#include "platform/checked.h"
+
+namespace p08bas {
+namespace {
+
+constexpr int kRecords = 16, kValues = 15, kListed = 16;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "unp.dat"), p.Tables.UNP, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.UNP, kListed, "UNP",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = T[1];
+  s.b = T[2];
+  s.tw = T[3];
+  s.tf = T[4];
+  s.r1 = T[5];
+  s.r2 = T[6];
+  s.et = T[7];
+  s.es = T[8] - T[7];  // the file holds e + es
+  shell::Results& R = p.Results;
+  R.Ax = T[9];
+  R.Iy = T[10] * 1e4;
+  R.Iz = T[11] * 1e4;
+  R.Ix = T[12] * 1e6;
+  R.Iw = T[13] * 1e9;
+  R.Wpy = T[14] * 1e3;
+  R.Wpz = T[15] * 1e3;
+  p06bas::DeriveChannel(p);
+  // The inner web face is shortened by the fillets and by the two tapered flanges, (b / 2)
+  // sin 8 degrees each; the second bracket holds the back of the web, the outer flange faces,
+  // the flange ends and the inner flange faces measured flat; then the two root fillets, less
+  // the toe rounding, taken once for both flanges.
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
+  const double pi = p.Document.Pi;
+  const double slope = std::sin(pi * 16 / 360);
+  R.PerimeterArea = (h - 2 * tf - 2 * r1 - b * slope) + (h + 2 * b + 2 * tf + 2 * (b - tw - r1)) +
+                    pi * r1 - 2 * (r2 - pi * r2 / 4);
+  // The flange tips are drawn 0.6 tf thick to mark the taper; the toe radius is not drawn.
+  p06bas::ChannelOutline(p, r1, 0.6 * tf);
+}
+
+void ShowInput(shell::Program& p) {
+  const dbwindow::WindowSpec& spec = Window();
+  const shell::ChosenSize& s = p.ChosenSize;
+  platform::Form& f = dbwindow::ShowInputFrame(p, spec,
+                                               {{"sth", s.h},
+                                                {"stb", s.b},
+                                                {"sttw", s.tw},
+                                                {"sttf", s.tf},
+                                                {"ste", s.et},
+                                                {"stes", s.es},
+                                                {"str1", s.r1},
+                                                {"str2", s.r2}});
+  dbwindow::SelectRow(f, p.Inputs.p08.SizeIndex);
+}
+
+void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p08.Project, in.p08.Identification, in.p08.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p08",
+      .code = 8,
+      .caption = "UNP",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p08.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p08.Identification; },
+      .dimensions = {{"h =", "sth"},
+                     {"b =", "stb"},
+                     {"tw =", "sttw"},
+                     {"tf =", "sttf"},
+                     {"r1 =", "str1"},
+                     {"r2 =", "str2"},
+                     {"et =", "ste"},
+                     {"es =", "stes"}},
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .figureInLayoutArea = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p08.SizeIndex = i; },
+  };
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  std::string designation = p.Document.TypeName;
+  if (p.Document.CurrentType == 8)
+    designation += sizetable::Number(p, sizetable::Row(p.Tables.UNP, p.Inputs.p08.SizeIndex)[1]);
+  else
+    designation += sizetable::Joined(p, sizetable::Row(p.Tables.CH, p.Inputs.p103.SizeIndexCH), 1, 3);
+  p06bas::PrintChannelBody(p, page, designation, /*twoRadii=*/true);
+}
+
+}  // namespace p08bas

@@ -1,0 +1,325 @@
+#include "database/p09bas.h"
+
+#include <cmath>
+
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "platform/checked.h"
+#include "platform/numtext.h"
+#include "report/page.h"
+#include "shell/unitbas.h"
+
+namespace p09bas {
+namespace {
+
+constexpr int kRecords = 62, kValues = 11, kListed = 62;
+
+char Separator(const shell::Program& p) { return p.platform.DecimalSeparator(); }
+
+AngleRow RowOf(const std::array<float, 12>& T) {
+  AngleRow a;
+  a.h = a.b = T[1];
+  a.t = T[2];
+  a.r = T[3];
+  a.A = T[4];
+  a.ez = a.ey = T[5];
+  a.u2 = T[8];
+  a.Iy = a.Iz = T[9];
+  a.Iu = T[10];
+  a.Iv = T[11];
+  return a;
+}
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "l1.dat"), p.Tables.L1, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  const std::string unit = p.Units.SecDimUnit != 0 ? " mm" : "";
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.L1, kListed, "L ", [&](const auto& row) {
+                        return sizetable::Number(p, row[1]) + "x" + sizetable::Number(p, row[1]) +
+                               "x" + sizetable::Number(p, row[2]) + unit;
+                      }));
+}
+
+void Compute(shell::Program& p) {
+  ComputeAngle(p, RowOf(sizetable::Row(p.Tables.L1, p.Inputs.p09.SizeIndex)));
+}
+
+void ComputeAngle(shell::Program& p, const AngleRow& a) {
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  s.h = a.h;
+  s.b = a.b;
+  s.tw = a.t;
+  s.r = a.r;
+  R.Ax = a.A;
+  R.ezel = a.ez;
+  R.eyel = a.ey;
+  R.u2 = a.u2;
+  R.Iy = a.Iy * 10000.0;
+  R.Iz = a.Iz * 10000.0;
+  R.Iu = a.Iu * 10000.0;
+  R.Iv = a.Iv * 10000.0;
+
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  R.iu = platform::Sqrt(platform::Div(R.Iu, R.Ax));
+  R.iv = platform::Sqrt(platform::Div(R.Iv, R.Ax));
+
+  const double h = s.h, b = s.b, t = s.tw, r = s.r;
+  const double ez = R.ezel, ey = R.eyel;
+  const double pi = p.Document.Pi;
+  R.Ay = (b - t / 2) * t;
+  R.Az = a.unequal ? (h - t / 2) * t : R.Ay;
+  R.Weight = general::Density(p) * R.Ax * 1e-6;
+  // Square leg ends; the root fillet replaces two straight pieces r long by a quarter circle.
+  R.PerimeterArea = 2 * (b + h) - 2 * r + r * pi / 2;
+  R.alfa = a.unequal ? std::atan(static_cast<double>(a.tanAlfa)) * 180 / pi : 45;
+  R.Ix = a.unequal ? t * t * t * ((b - t / 2) + (h - t / 2)) / 3 : t * t * t * (b - t / 2) * 2 / 3;
+
+  // Wey1 at the end of the leg h; the equal legs' Wey2 at the back of the leg b, the unequal
+  // legs' Wez1 at the end of the leg b.
+  R.Wey1 = platform::Div(R.Iy, h - ez);
+  if (a.unequal)
+    R.Wez1 = platform::Div(R.Iz, b - ey);
+  else
+    R.Wey2 = platform::Div(R.Iz, ez);
+
+  const double s_ = std::sin(R.alfa * pi / 180), c = std::cos(R.alfa * pi / 180);
+  if (a.unequal) {
+    // v2 belongs to the heel; u1 and v1 to the middle of the end face of the leg h.
+    R.v2 = ez * c - ey * s_;
+    R.v1 = h * c - R.v2 - (t / 2) * s_;
+    R.u1 = (t / 2) * c + h * s_ - R.u2;
+  } else {
+    // The middle of the end face of the leg b.
+    R.v1 = b * s_ - (t / 2) * c;
+    R.u1 = (t / 2) * s_ + b * c - R.u2;
+  }
+  R.Wev1 = platform::Div(R.Iv, R.u1);
+  R.Wev2 = platform::Div(R.Iv, R.u2);
+  R.Weu1 = platform::Div(R.Iu, R.v1);
+  if (a.unequal) R.Weu2 = platform::Div(R.Iu, R.v2);
+
+  // The leg h along the left edge, the leg b along the bottom; the heel is point 8.
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, t, 0);
+  general::Corner(f, 3, t, h - t - r);
+  general::Corner(f, 4, t + 0.3 * r, h - t - 0.3 * r);
+  general::Corner(f, 5, t + r, h - t);
+  general::Corner(f, 6, b, h - t);
+  general::Corner(f, 7, b, h);
+  general::Corner(f, 8, 0, h);
+  general::Corner(f, 9, 0, 0);
+  f.PointCount = 9;
+  f.InnerEnd = 1;
+  f.Width = s.b;
+  f.Height = s.h;
+  f.CentroidZ = h - ez;
+  f.CentroidY = ey;
+}
+
+// ---- Display --------------------------------------------------------------------------------
+
+std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal) {
+  std::vector<dbwindow::DimensionLabel> d = {
+      {"h =", "sth"},   {"b =", "stb"},   {"t =", "sttw"},  {"r =", "str"},   {"ey =", "stey"},
+      {"ez =", "stez"}, {"u1 =", "stu1"}, {"u2 =", "stu2"}, {"v1 =", "stv1"}};
+  if (unequal) d.push_back({"v2 =", "stv2"});
+  d.push_back({"alfa =", "ostalfa", 0, nullptr, 1900});
+  return d;
+}
+
+dbwindow::OutputFrame AngleOutput(bool unequal) {
+  dbwindow::OutputFrame out = dbwindow::IAndChannelOutput();
+  out.caption = "Output";
+  out.font = unequal ? "Arial" : "MS Sans Serif";
+  const auto& first = out.rows[0];
+  const auto& area = out.rows[1];
+  std::vector<dbwindow::OutputRow> rows = {first, area};
+  rows.push_back({"Moment of Inertia:", 1095,
+                  {{"Iy =", "ostiy", 2160, 2760}, {"Iz =", "ostiz", 4740, 5400}}});
+  rows.push_back({nullptr, 1335, {{"Iu =", "ostiu", 2160, 2760}, {"Iv =", "ostiv", 4740, 5400}}});
+  rows.push_back({"Radius of gyration:", 1605,
+                  {{"iy =", "ostsqriy", 2160, 2760}, {"iz =", "ostsqriz", 4740, 5400}}});
+  rows.push_back(
+      {nullptr, 1845, {{"iu =", "ostsqriu", 2160, 2760}, {"iv =", "ostsqriv", 4740, 5400}}});
+  if (unequal) {
+    rows.push_back({"Section Modulus:", 2115,
+                    {{"Wey1=", "ostwey", 2160, 2760}, {"Wez3=", "ostwez", 4740, 5400}}});
+    rows.push_back(
+        {nullptr, 2355, {{"Weu1=", "ostweu1", 2160, 2760}, {"Wev1=", "ostwev1", 4740, 5400}}});
+    rows.push_back(
+        {nullptr, 2595, {{"Weu2=", "ostweu2", 2160, 2760}, {"Wev2=", "ostwev2", 4740, 5400}}});
+  } else {
+    rows.push_back({"Section Modulus:", 2115,
+                    {{"Wey1=", "ostwey1", 2160, 2760}, {"Wey2=", "ostwey2", 4740, 5400}}});
+    rows.push_back(
+        {nullptr, 2355, {{"Weu1=", "ostweu1", 2160, 2760}, {"Wev1=", "ostwev1", 4740, 5400}}});
+    rows.push_back({nullptr, 2595, {{"Wev2=", "ostwev2", 2160, 2760}}});
+  }
+  rows.push_back({"St Venant Tors Const:", 2865, {{"Ix =", "ostix", 2160, 2760}}});
+  out.rows = std::move(rows);
+  return out;
+}
+
+void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
+                    bool unequal) {
+  platform::Form& f = dbwindow::Window(p, spec);
+  dbwindow::ShowTexts(p, spec, f);
+  const shell::ChosenSize& s = p.ChosenSize;
+  const shell::Results& R = p.Results;
+  dbwindow::ShowDimension(p, f, "sth", s.h);
+  dbwindow::ShowDimension(p, f, "stb", s.b);
+  dbwindow::ShowDimension(p, f, "sttw", s.tw);
+  dbwindow::ShowDimension(p, f, "str", s.r);
+  auto distance = [&](const char* label, double mm) {
+    f[label].SetText(unitbas::DistanceText(p, mm));
+  };
+  distance("stey", R.eyel);
+  distance("stez", R.ezel);
+  distance("stu1", R.u1);
+  distance("stu2", R.u2);
+  distance("stv1", R.v1);
+  if (unequal) distance("stv2", R.v2);
+  dbwindow::SelectRow(f, sizeIndex);
+}
+
+void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec, bool unequal) {
+  platform::Form& f = dbwindow::Window(p, spec);
+  const shell::Results& R = p.Results;
+  dbwindow::ShowSharedOutput(p, f);
+  if (unequal) {
+    dbwindow::ShowProperty(p, f, "ostwey", R.Wey1, 3);
+    dbwindow::ShowProperty(p, f, "ostwez", R.Wez1, 3);
+    dbwindow::ShowProperty(p, f, "ostweu2", R.Weu2, 3);
+  } else {
+    dbwindow::ShowProperty(p, f, "ostwey1", R.Wey1, 3);
+    dbwindow::ShowProperty(p, f, "ostwey2", R.Wey2, 3);
+  }
+  dbwindow::ShowProperty(p, f, "ostweu1", R.Weu1, 3);
+  dbwindow::ShowProperty(p, f, "ostwev1", R.Wev1, 3);
+  dbwindow::ShowProperty(p, f, "ostwev2", R.Wev2, 3);
+  dbwindow::ShowProperty(p, f, "ostiu", R.Iu, 4);
+  dbwindow::ShowProperty(p, f, "ostiv", R.Iv, 4);
+  dbwindow::ShowProperty(p, f, "ostsqriu", R.iu, 1);
+  dbwindow::ShowProperty(p, f, "ostsqriv", R.iv, 1);
+  f["ostalfa"].SetText(platform::FormatNumber(R.alfa, "#00.0", Separator(p)) + " deg");
+}
+
+void ShowInput(shell::Program& p) { ShowAngleInput(p, Window(), p.Inputs.p09.SizeIndex, false); }
+void ShowOutput(shell::Program& p) { ShowAngleOutput(p, Window(), false); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p09.Project, in.p09.Identification, in.p09.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p09",
+      .code = 9,
+      .caption = "L-equal",
+      .heightFactor = 3.2,
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p09.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p09.Identification; },
+      .dimensions = AngleDimensions(false),
+      .listWidth = 2040,  // "L 100x100x10 mm"
+      .output = AngleOutput(false),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .figureInLayoutArea = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p09.SizeIndex = i; },
+  };
+  return spec;
+}
+
+// ---- Report body ------------------------------------------------------------------------------
+
+std::string AngleDesignation(const shell::Program& p, float first, float second, float third) {
+  std::string d = p.Document.TypeName + sizetable::Number(p, first) + "x" +
+                  sizetable::Number(p, second) + "x" + sizetable::Number(p, third);
+  if (p.Units.SecDimUnit != 0) d += " mm";
+  return d;
+}
+
+void PrintAngleBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
+                    bool unequal) {
+  using report::Item;
+  using unitbas::Basis;
+  report::PrintBodyHead(p, page, designation);
+  const shell::ChosenSize& s = p.ChosenSize;
+  const shell::Results& R = p.Results;
+  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, Basis::Millimetres); };
+  auto distance = [&p](double v) { return unitbas::DistanceText(p, v); };
+  if (unequal)
+    report::PrintDimensionRows(
+        p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"t", dim(s.tw)}, {"r", dim(s.r)},
+                  {"ey", distance(R.eyel)}, {"ez", distance(R.ezel)}, {"u1", distance(R.u1)},
+                  {"u2", distance(R.u2)}, {"v1", distance(R.v1)}, {"v2", distance(R.v2)}});
+  else
+    report::PrintDimensionRows(
+        p, page, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"t", dim(s.tw)}, {"r", dim(s.r)},
+                  {"ey", distance(R.eyel)}, {"ez", distance(R.ezel)}, {"u1", distance(R.u1)},
+                  {"u2", distance(R.u2)}, {"v1", distance(R.v1)}});
+
+  shell::PrintLayout& L = p.PrintLayout;
+  auto prop = [&p](double v, int power) {
+    return unitbas::PropertyText(p, v, power, Basis::Millimetres);
+  };
+  report::PrintOutputHeading(p, page);
+  report::AdvanceAndSet(p, page, 2);
+  report::PrintAt(page, L.Left, "Weight: ");
+  report::PrintRightAt(page, L.Tab6, unitbas::WeightText(p, R.Weight, Basis::Millimetres));
+  report::PrintAt(page, L.Tab7, "alfa");
+  report::PrintAt(page, L.Tab8, "=");
+  report::PrintRightAt(page, L.Tab9, platform::FormatNumber(R.alfa, "#0.0", Separator(p)) + " deg",
+                       true);
+  report::AdvanceAndSet(p, page, 1);
+  report::PrintAt(page, L.Left, "Perimeter area: ");
+  report::PrintRightAt(page, L.Tab6, unitbas::PerimeterText(p, R.PerimeterArea, Basis::Millimetres),
+                       true);
+  report::PrintValueRow(p, page, 2, "Area:", {"Ax", prop(R.Ax, 2)}, {"Ay", prop(R.Ay, 2)});
+  report::PrintValueRow(p, page, 1, "", {"Az", prop(R.Az, 2)});
+  report::PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", prop(R.Iy, 4)},
+                        {"Iz", prop(R.Iz, 4)});
+  report::PrintValueRow(p, page, 1, "", {"Iu", prop(R.Iu, 4)}, {"Iv", prop(R.Iv, 4)}, true,
+                        report::Placement::Follow);
+  report::PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", prop(R.iy, 1)},
+                        {"iz", prop(R.iz, 1)});
+  report::PrintValueRow(p, page, 1, "", {"iu", prop(R.iu, 1)}, {"iv", prop(R.iv, 1)});
+  if (unequal) {
+    report::PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", prop(R.Wey1, 3)},
+                          {"Wez3", prop(R.Wez1, 3)});
+    report::PrintValueRow(p, page, 1, "", {"Weu1", prop(R.Weu1, 3)}, {"Wev1", prop(R.Wev1, 3)});
+    report::PrintValueRow(p, page, 1, "", {"Weu2", prop(R.Weu2, 3)}, {"Wev2", prop(R.Wev2, 3)});
+  } else {
+    report::PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", prop(R.Wey1, 3)},
+                          {"Wey2", prop(R.Wey2, 3)});
+    report::PrintValueRow(p, page, 1, "", {"Weu1", prop(R.Weu1, 3)}, {"Wev1", prop(R.Wev1, 3)});
+    report::PrintValueRow(p, page, 1, "", {"Wev2", prop(R.Wev2, 3)}, {}, /*lineEnd=*/false);
+  }
+  report::PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", prop(R.Ix, 4)});
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  float leg = 0, t = 0;
+  if (p.Document.CurrentType == 9) {
+    const auto& row = sizetable::Row(p.Tables.L1, p.Inputs.p09.SizeIndex);
+    leg = row[1];
+    t = row[2];
+  } else {
+    const auto& row = sizetable::Row(p.Tables.L1Old, p.Inputs.p86.SizeIndex);
+    leg = row[1];
+    t = row[2];
+  }
+  PrintAngleBody(p, page, AngleDesignation(p, leg, leg, t), /*unequal=*/false);
+}
+
+}  // namespace p09bas

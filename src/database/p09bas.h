@@ -1,0 +1,79 @@
+// Equal-leg angles (type 9), and what the angle types share: the angle compute from the
+// tabulated area, centroid distances and second moments about y, z, u and v, with the
+// principal axes u and v, their distances and moduli in closed form; the angle windows' input
+// and output displays; and the angle report body. The old angle series (types 86 and 87)
+// compute and print through the same procedures from their own tables.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "database/dbwindow.h"
+#include "platform/canvas.h"
+#include "shell/block.h"
+#include "shell/program.h"
+
+namespace p09bas {
+
+// Reads "l1.dat" (62 records of 11 values).
+void LoadTable(shell::Program& p);
+// "L 100x100x10" for rows 0 to 61, followed by " mm" when the dimension unit is not mm.
+void FillSizeList(shell::Program& p);
+void Compute(shell::Program& p);
+void ShowInput(shell::Program& p);
+void ShowOutput(shell::Program& p);
+void BlankOutput(shell::Program& p);
+void CreateWindow(shell::Program& p);
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
+const dbwindow::WindowSpec& Window();
+
+// ---- Shared by the angle types --------------------------------------------------------------
+
+// What an angle's compute takes from its table row (lengths in mm, second moments in cm4).
+// The heel is the origin, y runs along the leg b, z along the leg h; ey and ez are the
+// centroid's distances from the backs of the legs h and b, u2 the heel's distance from the
+// axis v. An equal angle has b = h, ey = ez, Iz = Iy and the principal angle 45 degrees.
+struct AngleRow {
+  float h = 0, b = 0, t = 0, r = 0;
+  float A = 0, ez = 0, ey = 0, u2 = 0;
+  float Iy = 0, Iz = 0, Iu = 0, Iv = 0;
+  bool unequal = false;
+  float tanAlfa = 0;  // unequal legs: the tangent of the principal angle
+};
+
+// Fills ChosenSize (h, b, tw = t, r), Results (every y, z, u, v value, the shear areas, the
+// torsion constant, the weight of the current material and the perimeter) and the outline.
+// Pi is the document's in the perimeter and in every degree conversion. A zero divisor ends
+// the compute at that step, the values written before it kept.
+void ComputeAngle(shell::Program& p, const AngleRow& row);
+
+// The angle windows' dimension labels: h, b, t, r, ey, ez, u1, u2, v1 (the unequal legs also
+// v2) and the principal angle "alfa =".
+std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal);
+// The angle windows' output frame: no plastic moduli and no warping constant; the u and v
+// values; the moduli of the equal legs (Wey1, Wey2, Weu1, Wev1, Wev2) or of the unequal legs
+// (Wey1, Wez3, Weu1, Wev1, Weu2, Wev2).
+dbwindow::OutputFrame AngleOutput(bool unequal);
+// The input display: project, identification, h, b, t, r, the distances ey, ez, u1, u2, v1
+// (and v2) and the list row `sizeIndex`.
+void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
+                    bool unequal);
+// The output display, alfa with "#00.0" and " deg".
+void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec, bool unequal);
+
+// The angle body: the designation (printed as given), the material, the profile data h, b, t,
+// r, ey, ez, u1, u2, v1 (and v2) in the dimension unit, then its own OUTPUT block from 15
+// lines below the body's first line: weight with alfa ("#0.0" deg), perimeter area, Ax Ay,
+// Az, Iy Iz, Iu Iv, iy iz, iu iv, the moduli and Ix.
+void PrintAngleBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
+                    bool unequal);
+
+// The designation of an angle row: the report's type name, the three numbers of the row's
+// columns joined by "x", and " mm" when the dimension unit is not mm ("L 100x100x10").
+std::string AngleDesignation(const shell::Program& p, float first, float second, float third);
+
+// The body of the equal angles: type 9 from its table, the old equal angles (any other type)
+// from theirs.
+void PrintBody(shell::Program& p, platform::Canvas& page);
+
+}  // namespace p09bas

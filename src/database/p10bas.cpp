@@ -1,0 +1,90 @@
+#include "database/p10bas.h"
+
+#include "database/p09bas.h"
+#include "database/sizetable.h"
+
+namespace p10bas {
+namespace {
+
+constexpr int kRecords = 49, kValues = 16, kListed = 49;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "l2.dat"), p.Tables.L2, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  const std::string unit = p.Units.SecDimUnit != 0 ? " mm" : "";
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.L2, kListed, "L ", [&](const auto& row) {
+                        return sizetable::Joined(p, row, 1, 3) + unit;
+                      }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.L2, p.Inputs.p10.SizeIndex);
+  p09bas::AngleRow a;
+  a.h = T[1];
+  a.b = T[2];
+  a.t = T[3];
+  a.r = T[4];
+  a.A = T[5];
+  a.ez = T[6];
+  a.ey = T[7];
+  a.u2 = T[10];
+  a.tanAlfa = T[12];
+  a.Iy = T[13];
+  a.Iz = T[14];
+  a.Iu = T[15];
+  a.Iv = T[16];
+  a.unequal = true;
+  p09bas::ComputeAngle(p, a);
+}
+
+void ShowInput(shell::Program& p) {
+  p09bas::ShowAngleInput(p, Window(), p.Inputs.p10.SizeIndex, true);
+}
+void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window(), true); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p10.Project, in.p10.Identification, in.p10.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p10",
+      .code = 10,
+      .caption = "L-unequal",
+      .heightFactor = 3.2,
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p10.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p10.Identification; },
+      .dimensions = p09bas::AngleDimensions(true),
+      .listWidth = 2040,  // "L 200x100x10 mm"
+      .output = p09bas::AngleOutput(true),
+      // The panel keeps its design place; the figure is placed after the recalculation.
+      .panel = dbwindow::Panel::Design,
+      .activation = dbwindow::Activation::FocusProjectPlaceLast,
+      .resizeStep = false,
+      .figureInLayoutArea = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p10.SizeIndex = i; },
+  };
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  float h = 0, b = 0, t = 0;
+  if (p.Document.CurrentType == 10) {
+    const auto& row = sizetable::Row(p.Tables.L2, p.Inputs.p10.SizeIndex);
+    h = row[1], b = row[2], t = row[3];
+  } else {
+    const auto& row = sizetable::Row(p.Tables.L2Old, p.Inputs.p87.SizeIndex);
+    h = row[1], b = row[2], t = row[3];
+  }
+  p09bas::PrintAngleBody(p, page, p09bas::AngleDesignation(p, h, b, t), /*unequal=*/true);
+}
+
+}  // namespace p10bas
