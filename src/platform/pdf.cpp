@@ -53,8 +53,9 @@ unsigned char WinAnsi(uint32_t u) {
   }
 }
 
-std::string PdfString(const std::string& utf8) {
-  std::string out = "(";
+// The characters of UTF-8 text; a stray continuation byte counts as '?'.
+std::vector<uint32_t> Decode(const std::string& utf8) {
+  std::vector<uint32_t> out;
   for (std::size_t i = 0; i < utf8.size();) {
     unsigned char b = static_cast<unsigned char>(utf8[i]);
     uint32_t u = b;
@@ -66,7 +67,25 @@ std::string PdfString(const std::string& utf8) {
     ++i;
     for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
       u = (u << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    unsigned char c = WinAnsi(u);
+    out.push_back(u);
+  }
+  return out;
+}
+
+// A Greek letter as its byte in the Symbol font's encoding (alpha is 'a'), 0 for any other
+// character.
+unsigned char SymbolOf(uint32_t u) {
+  static const char kLower[] = "abgdezhqiklmnxoprVstufcyw";  // U+03B1 to U+03C9
+  static const char kUpper[] = "ABGDEZHQIKLMNXOPR STUFCYW";  // U+0391 to U+03A9
+  if (u >= 0x3B1 && u <= 0x3C9) return static_cast<unsigned char>(kLower[u - 0x3B1]);
+  if (u >= 0x391 && u <= 0x3A9 && u != 0x3A2) return static_cast<unsigned char>(kUpper[u - 0x391]);
+  return 0;
+}
+
+// A PDF string of single-byte codes.
+std::string PdfBytes(const std::vector<unsigned char>& codes) {
+  std::string out = "(";
+  for (unsigned char c : codes) {
     if (c == '(' || c == ')' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
@@ -79,6 +98,36 @@ std::string PdfString(const std::string& utf8) {
     }
   }
   return out + ")";
+}
+
+// A run of text in one font: the Greek letters in the Symbol font, the rest in WinAnsi.
+struct Run {
+  bool symbol = false;
+  std::vector<unsigned char> codes;
+  std::string utf8;  // the run's own text, for its width
+};
+
+std::vector<Run> Runs(const std::string& utf8) {
+  std::vector<Run> runs;
+  for (uint32_t u : Decode(utf8)) {
+    unsigned char sym = SymbolOf(u);
+    bool symbol = sym != 0;
+    if (runs.empty() || runs.back().symbol != symbol) runs.push_back({symbol, {}, {}});
+    runs.back().codes.push_back(symbol ? sym : WinAnsi(u));
+    // Re-encode the character for measuring.
+    std::string& t = runs.back().utf8;
+    if (u < 0x80) {
+      t += static_cast<char>(u);
+    } else if (u < 0x800) {
+      t += static_cast<char>(0xC0 | (u >> 6));
+      t += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      t += static_cast<char>(0xE0 | ((u >> 12) & 0x0F));
+      t += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      t += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return runs;
 }
 
 // Twips of a list to page points (origin at the bottom-left, y up).
@@ -170,8 +219,15 @@ class Writer {
     const int face = (op.font.bold ? 1 : 0) + (op.font.italic ? 2 : 0);
     const double x = m.X(op.pts[0].x);
     const double baseline = m.Y(op.pts[0].y) - kAscent * size;
-    out_ << "BT /F" << face + 1 << " " << Num(size) << " Tf " << Colour(op.colour) << " rg "
-         << Num(x) << " " << Num(baseline) << " Td " << PdfString(op.text) << " Tj ET\n";
+    Font measured = op.font;
+    measured.size = static_cast<float>(size);
+    double runX = x;
+    for (const Run& run : Runs(op.text)) {
+      out_ << "BT /F" << (run.symbol ? 5 : face + 1) << " " << Num(size) << " Tf "
+           << Colour(op.colour) << " rg " << Num(runX) << " " << Num(baseline) << " Td "
+           << PdfBytes(run.codes) << " Tj ET\n";
+      runX += DefaultMetrics().Width(measured, run.utf8);
+    }
     if (op.font.underline) {
       Font f = op.font;
       f.size = static_cast<float>(size);
@@ -266,12 +322,13 @@ std::string ToPdf(const DisplayList& list, double twipsPerDot) {
       "<< /Type /Catalog /Pages 2 0 R >>",
       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Num(wPt) + " " + Num(hPt) +
-          "] /Resources << /Font << /F1 5 0 R /F2 6 0 R /F3 7 0 R /F4 8 0 R >> >> /Contents 4 0 R >>",
+          "] /Resources << /Font << /F1 5 0 R /F2 6 0 R /F3 7 0 R /F4 8 0 R /F5 9 0 R >> >> /Contents 4 0 R >>",
       "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
   };
   for (const char* face : {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique"})
     objects.push_back(std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + face +
                       " /Encoding /WinAnsiEncoding >>");
+  objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>");
 
   std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   std::vector<std::size_t> offsets;

@@ -1,0 +1,41 @@
+// The driver's PDF writer: texts in the Helvetica face with the Windows ANSI encoding, the
+// Greek letters of the sketches in the Symbol font (alpha is its 'a'), each run placed after
+// the width of the one before it, and PDF string delimiters escaped.
+#include <gtest/gtest.h>
+
+#include "platform/pdf.h"
+
+namespace {
+
+platform::DisplayList OneText(const std::string& text) {
+  platform::DisplayList list;
+  list.widthTwips = 1440;
+  list.heightTwips = 1440;
+  platform::DrawOp op;
+  op.kind = platform::DrawOp::Text;
+  op.pts = {{0, 0}};
+  op.text = text;
+  op.font.name = "Arial";
+  op.font.size = 10;
+  list.ops.push_back(op);
+  return list;
+}
+
+TEST(PdfWriter, GreekLettersAreSetInTheSymbolFont) {
+  const std::string pdf = platform::ToPdf(OneText("a \xCE\xB1 (x) \xC3\xA9"));  // "a α (x) é"
+  EXPECT_NE(pdf.find("/BaseFont /Symbol"), std::string::npos);
+  // Three runs: "a ", alpha as Symbol's 'a', " (x) é" with its parentheses escaped and the é
+  // as the ANSI byte 0xE9.
+  // a 10 pt text at the top of a 72 pt page stands on the baseline 72 - 0.905 x 10; the runs
+  // follow each other by the Arial widths of "a " (556 + 278) and of the alpha (556) per
+  // 1000 em.
+  EXPECT_NE(pdf.find("/F1 10 Tf 0 0 0 rg 0 62.95 Td (a ) Tj"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("/F5 10 Tf 0 0 0 rg 8.34 62.95 Td (a) Tj"), std::string::npos);
+  EXPECT_NE(pdf.find("/F1 10 Tf 0 0 0 rg 13.9 62.95 Td ( \\(x\\) \\351) Tj"), std::string::npos);
+  // A text without Greek letters stays one run.
+  const std::string plain = platform::ToPdf(OneText("Iy = 1.0"));
+  EXPECT_EQ(plain.find("/F5 10 Tf"), std::string::npos);
+  EXPECT_NE(plain.find("(Iy = 1.0) Tj"), std::string::npos);
+}
+
+}  // namespace
