@@ -227,4 +227,24 @@ TEST_F(ChannelsAndAngles, EveryListedAngleOfTheBundledTablesHasIuPlusIvEqualToIy
   }
 }
 
+struct MissingTables : ::testing::Test, DatabaseFixture {
+  MissingTables() : DatabaseFixture("/nonexistent-velmora-data") {}
+};
+
+TEST_F(MissingTables, TheListsStillOfferTheirEntriesAndTheRecalculationFailsSilently) {
+  struct Case {
+    int code;
+    std::size_t count;
+    const char* entry;
+  };
+  for (const Case& c : {Case{6, 14, "UPE0"}, Case{8, 16, "UNP0"}, Case{9, 62, "L 0x0x0"},
+                        Case{10, 49, "L 0x0x0"}}) {
+    platform::Form& f = Open(c.code);
+    ASSERT_EQ(f["cbo"].items().size(), c.count) << c.code;
+    EXPECT_EQ(f["cbo"].items().back(), c.entry);
+    EXPECT_EQ(f["osta"].text(), "") << c.code;
+    EXPECT_TRUE(fake.warnings.empty());
+  }
+}
+
 }  // namespace
