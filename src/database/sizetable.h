@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/checked.h"
@@ -48,6 +49,32 @@ template <std::size_t R, std::size_t C>
 int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow) {
   return LoadText(path, std::span<float>(table.front().data(), R * C), R, C, perRow);
 }
+
+// The text table with a name before each row's numbers (the rail table). Items are read one
+// after another whatever the line breaks: blanks and line breaks before an item are skipped;
+// a name is a text in double quotes or the text up to the next comma or line end (its
+// trailing blanks dropped); a number ends at a comma, a blank or a line end and is read with
+// "." as the decimal point (a field that is no number reads as 0). The name of row n goes to
+// names[n], its numbers to columns 1 to perRow. A row counts once its name has begun; a row
+// cut short keeps its missing values. At most `rows` rows (and no more than names holds).
+// Returns the number of rows read.
+int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
+                  std::size_t rows, std::size_t columns, int perRow);
+// The same from a file; 0 rows for a missing file.
+int LoadNamedText(const std::string& path, std::span<std::string> names, std::span<float> cells,
+                  std::size_t rows, std::size_t columns, int perRow);
+
+// The TAB-separated table (the oval table): one row a line, at most `rows` lines. Each line is
+// trimmed of blanks at both ends and split at every TAB (two TABs in a row give an empty
+// field); field k goes to column k for k up to `fields`. Fields 1 and 2 are regional numbers
+// in the system's separators, the others typed numbers in either decimal separator; a field
+// that is missing or not such a number leaves 0. A blank line gives a row of zeros. Returns
+// the number of rows read.
+int ReadTabText(const shell::Program& p, std::string_view text, std::span<float> cells,
+                std::size_t rows, std::size_t columns, int fields);
+// The same from a file; 0 rows for a missing file.
+int LoadTabText(const shell::Program& p, const std::string& path, std::span<float> cells,
+                std::size_t rows, std::size_t columns, int fields);
 
 // Row `index` of a table; an index outside the table's rows is a run-time failure.
 template <std::size_t R, std::size_t C>

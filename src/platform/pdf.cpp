@@ -142,7 +142,7 @@ struct Mapping {
 
 class Writer {
  public:
-  Writer(double twipsPerDot, double pageHeightPt) : twipsPerDot_(twipsPerDot), pageH_(pageHeightPt) {}
+  explicit Writer(double twipsPerDot) : twipsPerDot_(twipsPerDot) {}
 
   void List(const DisplayList& list, const Mapping& m) {
     for (const DrawOp& op : list.ops) One(op, m);
@@ -301,7 +301,6 @@ class Writer {
   }
 
   double twipsPerDot_;
-  double pageH_;
   std::ostringstream out_;
 };
 
@@ -309,7 +308,7 @@ class Writer {
 
 std::string ToPdf(const DisplayList& list, double twipsPerDot) {
   const double wPt = list.widthTwips / 20.0, hPt = list.heightTwips / 20.0;
-  Writer w(twipsPerDot, hPt);
+  Writer w(twipsPerDot);
   std::string content;
   if (list.background != 0xFFFFFF)
     content = Colour(list.background) + " rg 0 0 " + Num(wPt) + " " + Num(hPt) + " re f\n";

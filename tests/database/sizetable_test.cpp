@@ -3,7 +3,8 @@
 // text table's rows, its 41-row limit and that it is not cleared between loads; the
 // designations of every list (no blank after the series name, numbers in their short form
 // with the system's decimal separator, " mm" of the text table by the dimension unit at
-// load time); the IPE and text tables read again at each window load.
+// load time); the IPE and text tables read again at each window load; the text table with a
+// name before each row (rails) and the TAB-separated table (ovals).
 #include <gtest/gtest.h>
 
 #include "database/p01bas.h"
@@ -204,6 +205,91 @@ TEST_F(Bundled, BritishListsJoinTheirThreeNumbersWithX) {
   g["prof2"].onClick();
   EXPECT_EQ(g["cbo"].items().size(), 17u);
   EXPECT_EQ(g["cbo"].items()[0], "CH 76x38x7");
+}
+
+// ---- Named and TAB-separated text tables -------------------------------------------------
+
+struct NamedText : ::testing::Test {
+  std::array<std::string, 3> names{};
+  std::array<float, 3 * 8> cells{};
+  int Read(std::string_view text) { return sizetable::ReadNamedText(text, names, cells, 3, 8, 7); }
+  float At(int row, int column) const { return cells[static_cast<std::size_t>(row * 8 + column)]; }
+};
+
+TEST_F(NamedText, ANameThenSevenNumbersWhateverTheLineBreaks) {
+  // Blanks and line breaks before an item are skipped; an unquoted name ends at the comma
+  // without its trailing blanks; a quoted name keeps its comma.
+  EXPECT_EQ(Read("54E1 , 159,140, 70 ,16,69.77,2346,8.1\r\n"
+                 "\"UIC 60, old\"\n172\n150,72,16.5 76.7 3038\n8.1\n"),
+            2);
+  EXPECT_EQ(names[0], "54E1");
+  EXPECT_EQ(names[1], "UIC 60, old");
+  EXPECT_EQ(At(0, 1), 159.0f);
+  EXPECT_EQ(At(0, 3), 70.0f);
+  EXPECT_EQ(At(0, 5), 69.77f);
+  EXPECT_EQ(At(0, 7), 8.1f);
+  EXPECT_EQ(At(1, 1), 172.0f);
+  EXPECT_EQ(At(1, 4), 16.5f);
+  EXPECT_EQ(At(1, 6), 3038.0f);
+  EXPECT_EQ(At(1, 7), 8.1f);
+}
+
+TEST_F(NamedText, ARowCutShortCountsAndTheRowLimitHolds) {
+  cells.fill(9);
+  EXPECT_EQ(Read("A,1,2,3,4,5,6,7\nB,1,2"), 2);
+  EXPECT_EQ(names[1], "B");
+  EXPECT_EQ(At(1, 2), 2.0f);
+  EXPECT_EQ(At(1, 3), 9.0f);  // not in the file: kept
+  EXPECT_EQ(Read("A,1,2,3,4,5,6,7\nB,1,2,3,4,5,6,7\nC,1,2,3,4,5,6,7\nD,1,2,3,4,5,6,7\n"), 3);
+  EXPECT_EQ(names[2], "C");
+  EXPECT_EQ(Read("  \r\n\n"), 0);
+  EXPECT_EQ(sizetable::LoadNamedText("/nonexistent-velmora/rail.dat", names, cells, 3, 8, 7), 0);
+}
+
+struct TabText : ::testing::Test, DatabaseFixture {
+  explicit TabText(char sep = '.') : DatabaseFixture(kFixtures, sep, sep == '.' ? ',' : '.') {}
+  std::array<float, 4 * 16> cells{};
+  int Read(std::string_view text, std::size_t rows = 4) {
+    return sizetable::ReadTabText(p(), text, cells, rows, 16, 15);
+  }
+  float At(int row, int column) const { return cells[static_cast<std::size_t>(row * 16 + column)]; }
+};
+
+TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
+  EXPECT_EQ(Read("  120\t60\t4\t0\t10,5\t180.2\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\t99  \r\n"
+                 "100\t50\t3.2\t\t8\t100\t35\t20\n"
+                 "\n"
+                 "80\t40\tx\t1\n"),
+            4);
+  EXPECT_EQ(At(0, 1), 120.0f);
+  EXPECT_EQ(At(0, 5), 10.5f);  // "," accepted from the third field on
+  EXPECT_EQ(At(0, 6), 180.2f);
+  EXPECT_EQ(At(0, 14), 0.33f);
+  EXPECT_EQ(At(0, 15), 9.0f);  // the sixteenth field is not read
+  EXPECT_EQ(At(1, 3), 3.2f);
+  EXPECT_EQ(At(1, 4), 0.0f);   // an empty field between two TABs
+  EXPECT_EQ(At(1, 8), 20.0f);
+  EXPECT_EQ(At(1, 9), 0.0f);   // a line of eight fields
+  EXPECT_EQ(At(2, 1), 0.0f);   // a blank line is a row of zeros
+  EXPECT_EQ(At(3, 1), 80.0f);
+  EXPECT_EQ(At(3, 3), 0.0f);   // no number
+  // At most the table's rows; a missing file reads none.
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += std::to_string(i + 1) + "\t1\t1\n";
+  EXPECT_EQ(Read(forty, 3), 3);
+  EXPECT_EQ(At(2, 1), 3.0f);
+  EXPECT_EQ(sizetable::LoadTabText(p(), "/nonexistent-velmora/oval.dat", cells, 4, 16, 15), 0);
+}
+
+struct CommaTabText : TabText {
+  CommaTabText() : TabText(',') {}
+};
+
+TEST_F(CommaTabText, TheFirstTwoFieldsTakeTheSystemSeparator) {
+  EXPECT_EQ(Read("120,5\t60\t4.5\t0\t10,5\n"), 1);
+  EXPECT_EQ(At(0, 1), 120.5f);
+  EXPECT_EQ(At(0, 3), 4.5f);
+  EXPECT_EQ(At(0, 5), 10.5f);
 }
 
 }  // namespace
