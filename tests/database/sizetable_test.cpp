@@ -292,4 +292,29 @@ TEST_F(CommaTabText, TheFirstTwoFieldsTakeTheSystemSeparator) {
   EXPECT_EQ(At(0, 5), 10.5f);
 }
 
+TEST_F(TabText, TheBundledRailAndOvalTablesThroughTheirReaders) {
+  // rail.dat: 54E1 of EN 13674-1 first (h 159, foot 140, head 70, web 16, A 69.77 cm2,
+  // Iy 2338 cm4, centroid 7.51 cm above the foot), at most 15 rows.
+  std::array<std::string, 15> names{};
+  std::array<float, 15 * 8> rail{};
+  const int rails = sizetable::LoadNamedText(kBundledData + "/rail.dat", names, rail, 15, 8, 7);
+  ASSERT_GE(rails, 1);
+  EXPECT_EQ(names[0], "54E1");
+  EXPECT_EQ(rail[1], 159.0f);
+  EXPECT_EQ(rail[5], 69.77f);
+  EXPECT_EQ(rail[7], 7.51f);
+  for (int r = 0; r < rails; ++r) EXPECT_FALSE(names[static_cast<std::size_t>(r)].empty());
+  // oval.dat: eleven ovals of fifteen fields; 300 x 150 x 8 first; the mass per metre (field
+  // 4) is 0.785 x the area in cm2 (field 5).
+  std::array<float, 31 * 16> oval{};
+  ASSERT_EQ(sizetable::LoadTabText(p(), kBundledData + "/oval.dat", oval, 31, 16, 15), 11);
+  EXPECT_EQ(oval[1], 300.0f);
+  EXPECT_EQ(oval[2], 150.0f);
+  EXPECT_EQ(oval[3], 8.0f);
+  for (int r = 0; r < 11; ++r) {
+    const float* row = &oval[static_cast<std::size_t>(r * 16)];
+    EXPECT_NEAR(row[4], 0.785 * row[5], 1e-3 * row[4]) << r;
+  }
+}
+
 }  // namespace
