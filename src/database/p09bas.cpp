@@ -183,8 +183,14 @@ void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long lo
   };
   distance("stey", R.eyel);
   distance("stez", R.ezel);
-  distance("stu1", R.u1);
-  distance("stu2", R.u2);
+  // The equal legs show u2 before u1.
+  if (unequal) {
+    distance("stu1", R.u1);
+    distance("stu2", R.u2);
+  } else {
+    distance("stu2", R.u2);
+    distance("stu1", R.u1);
+  }
   distance("stv1", R.v1);
   if (unequal) distance("stv2", R.v2);
   dbwindow::SelectRow(f, sizeIndex);

@@ -68,7 +68,7 @@ TEST_F(ChannelsAndAngles, UpeWorkedExample) {
 }
 
 TEST_F(ChannelsAndAngles, UnpWorkedExample) {
-  // h 200, b 80, tw 8, tf 12, r1 12, r2 6, e 20, e + es 45, A 3000, Iy 1910, Iz 148 cm4,
+  // h 200, b 80, tw 8, tf 12, r1 12, r2 6, e 20, e + es 45.5, A 3000, Iy 1910, Iz 148 cm4,
   // Ix 0.11 (10^6 mm4), Iw 9 (10^3 cm6), Wpy 228, Wpz 50 cm3.
   Put(p().Tables.UNP[7], {200, 80, 8, 12, 12, 6, 20, 45.5f, 3000, 1910, 148, 0.11f, 9, 228, 50});
   p().Inputs.p08.SizeIndex = 7;
@@ -120,8 +120,9 @@ TEST_F(ChannelsAndAngles, EqualAngleWorkedExample) {
   EXPECT_NEAR(R.Weight, 15.072, 1e-9);
   EXPECT_NEAR(R.PerimeterArea, 394.849558, 1e-6);  // 400 - 24 + 6 pi
   // sin and cos of 45 x 3.141593 / 180 are 0.70710684 and 0.70710672, not 1 / sqrt 2.
-  EXPECT_NEAR(R.v1, 67.17515, 5e-6);
-  EXPECT_NEAR(R.u1, 34.24621, 5e-6);
+  // (1 / sqrt 2 would give 67.175144 and 34.246212.)
+  EXPECT_NEAR(R.v1, 67.1751506, 1e-6);
+  EXPECT_NEAR(R.u1, 34.2462062, 1e-6);
   EXPECT_NEAR(R.Ix, 63333.333, 1e-3);                // t^3 (b - t/2) 2/3
   EXPECT_NEAR(R.Wey1, 1.77e6 / (100.0 - 28.2f), 1e-6);  // end of the leg h
   EXPECT_NEAR(R.Wey2, 1.77e6 / 28.2f, 1e-6);          // back of the leg b
@@ -202,8 +203,26 @@ TEST_F(ChannelsAndAngles, AnEmptyRowFailsAtTheFirstDivisionARowOutsideTheTableWr
   // the previous angle's.
   Put(p().Tables.L2[0], {50, 30, 5, 5, 400, 50, 8, 0, 0, 10, 0, 0.4f, 10, 3, 11, 2});
   p().Inputs.p10.SizeIndex = 0;
+  R.Wez1 = R.v2 = kUnset;
   EXPECT_THROW(p10bas::Compute(p()), RuntimeFault);
   EXPECT_EQ(p().Figure.Height, 100);
+  // The steps before the modulus have run: alfa, the torsion constant and the weight.
+  EXPECT_NEAR(R.alfa, std::atan(static_cast<double>(0.4f)) * 180 / 3.141593, 1e-9);
+  EXPECT_NEAR(R.Ix, 125.0 * (27.5 + 47.5) / 3, 1e-9);
+  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 400e-6);
+  EXPECT_EQ(R.Wez1, kUnset);
+  EXPECT_EQ(R.v2, kUnset);
+  // A channel whose flange tips stand at the centroid: Wez1 fails, the weight is not written.
+  Put(p().Tables.UPE[0], {200, 80, 6, 11, 13, 80, 40, 2000, 1900, 160, 220, 50, 92, 12});
+  p().Inputs.p06.SizeIndex = 0;
+  R.Weight = kUnset;
+  EXPECT_THROW(p06bas::Compute(p()), RuntimeFault);
+  EXPECT_DOUBLE_EQ(R.Wey1, 1.9e5);
+  EXPECT_EQ(R.Weight, kUnset);
+  // A material outside the list fails at the weight, for the angles as well.
+  p().Document.MaterialIndex = 11;
+  p().Inputs.p09.SizeIndex = 0;
+  EXPECT_THROW(p09bas::Compute(p()), RuntimeFault);
 }
 
 TEST_F(ChannelsAndAngles, EveryListedAngleOfTheBundledTablesHasIuPlusIvEqualToIyPlusIz) {

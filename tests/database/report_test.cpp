@@ -119,6 +119,21 @@ TEST_F(Reports, UpeAndUnpPrintTheirHeightAfterTheTypeNameAndTheFullBlock) {
                     {"et", kTab1, DimLine(5)}, {"es", kTab1, DimLine(6)},
                     {"OUTPUT:", kLeft, 26}, {"Warping constant:", kLeft, 43}});
   EXPECT_FALSE(HasText(upe, "UPE80"));
+  // The bodies alone end on their last row: BodyTop + 9 and + 10.
+  for (int code : {6, 8}) {
+    p().Document.CurrentType = static_cast<int16_t>(code);
+    velmorabas::Recalculate(p());
+    platform::Canvas page(kSheetWidth, kSheetHeight);
+    page.SetMetrics(&platform::DefaultMetrics());
+    page.Scale(0, 0, 111, 67);
+    p().PrintLayout.Y = 11;
+    if (code == 6)
+      p06bas::PrintBody(p(), page);
+    else
+      p08bas::PrintBody(p(), page);
+    EXPECT_EQ(p().PrintLayout.BodyTop, 11);
+    EXPECT_EQ(p().PrintLayout.Y, code == 6 ? 20 : 21);
+  }
   const auto unp = TextsOf(PrintType(8));
   // UNP 80: r1 8, r2 4.
   ExpectTexts(unp, {{"UNP 80", kTab3, 11, true}, {"r1", kTab1, DimLine(4)},

@@ -293,8 +293,16 @@ TEST_F(Windows, TheUnequalAngleKeepsItsPanelAndPlacesItsFigureLast) {
 }
 
 TEST_F(Windows, ChannelListsAndTheirDimensionRows) {
+  // The channel lists take no " mm", whatever the dimension unit.
+  p().Units.SecDimUnit = 1;
+  unitbas::ApplyDimensionUnit(p());
   platform::Form& upe = Open(6);
   ASSERT_EQ(upe["cbo"].items().size(), 14u);
+  EXPECT_EQ(upe["cbo"].items()[0], "UPE80");
+  EXPECT_EQ(upe["ste"].text(), "1.8 cm");
+  p().Units.SecDimUnit = 0;
+  unitbas::ApplyDimensionUnit(p());
+  velmorabas::Recalculate(p());
   EXPECT_EQ(upe["cbo"].items()[0], "UPE80");
   EXPECT_EQ(upe["ste"].text(), "18.2 mm");
   EXPECT_EQ(upe["lbl_str"].text(), "r =");
