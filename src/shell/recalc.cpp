@@ -73,6 +73,7 @@ void Recalculate(shell::Program& p) {
     const shell::Results results = p.Results;
     const shell::Parts parts = p.Parts;
     const shell::Figure figure = p.Figure;
+    const shell::ChosenSize chosen = p.ChosenSize;
     try {
       if (row->recalculate) {
         row->recalculate(p);
@@ -87,6 +88,7 @@ void Recalculate(shell::Program& p) {
       p.Results = results;
       p.Parts = parts;
       p.Figure = figure;
+      p.ChosenSize = chosen;
       if (row->blankOutput) row->blankOutput(p);
       if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
       return;

@@ -311,11 +311,13 @@ TEST_F(Windows, ChannelListsAndTheirDimensionRows) {
   EXPECT_EQ(unp["cbo"].items()[15], "UNP400");
   EXPECT_EQ(unp["str1"].text(), "8.0 mm");
   EXPECT_EQ(unp["str2"].text(), "4.0 mm");
-  // A document of a row outside the list is a failed recalculation with blank outputs.
+  // A document of a row outside the list is a failed recalculation with blank outputs; the
+  // empty row's zeros are not kept as the chosen size.
   p().Inputs.p08.SizeIndex = 17;
   velmorabas::Recalculate(p());
   EXPECT_EQ(unp["osta"].text(), "");
   EXPECT_EQ(unp["cbo"].listIndex(), -1);
+  EXPECT_EQ(p().ChosenSize.h, 80.0f);
 }
 
 // ---- Documents and legacy files --------------------------------------------------------------
