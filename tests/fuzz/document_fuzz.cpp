@@ -24,13 +24,6 @@ struct World {
   app::Application app;
 };
 
-std::vector<shell::Item> Block(shell::Program& p) {
-  shell::ItemRecorder rec;
-  if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType); row && row->walkBlock)
-    row->walkBlock(p.Inputs, rec);
-  return rec.items;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,25 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // What was read writes and reads back to the same block and header.
-  std::vector<shell::Item> block = Block(p);
+  std::vector<shell::Item> block = fuzz::Block(p);
   int16_t type = p.Document.CurrentType, material = p.Document.MaterialIndex;
   std::string copy = velmorabas::DocumentText(p);
   if (velmorabas::ReadDocumentText(p, copy, "copy.velm") != velmorabas::FileStatus::Ok) std::abort();
   if (p.Document.CurrentType != type || p.Document.MaterialIndex != material) std::abort();
-  std::vector<shell::Item> again = Block(p);
-  if (again.size() != block.size()) std::abort();
-  for (std::size_t i = 0; i < block.size(); ++i) {
-    // Numbers travel in their text form: singles to 7 significant digits, doubles to 15.
-    if (block[i].index() != again[i].index()) std::abort();
-    if (auto f = std::get_if<float>(&block[i])) {
-      float g = std::get<float>(again[i]);
-      if (!(*f == g || std::abs(*f - g) <= 1e-6f * std::abs(*f))) std::abort();
-    } else if (auto d = std::get_if<double>(&block[i])) {
-      double e = std::get<double>(again[i]);
-      if (!(*d == e || std::abs(*d - e) <= 1e-14 * std::abs(*d))) std::abort();
-    } else if (block[i] != again[i]) {
-      std::abort();
-    }
-  }
+  // Numbers travel in their text form: singles to 7 significant digits, doubles to 15.
+  if (!fuzz::SameWithinText(block, fuzz::Block(p))) std::abort();
   return 0;
 }

@@ -1,6 +1,6 @@
-// Every legacy per-type reader on any bytes (the first byte chooses the reader): a failed read
+// Every legacy per-type reader on any bytes (the first byte chooses the reader: a type code): a failed read
 // leaves the program as it was; a read that succeeds leaves a block that a document carries
-// unchanged.
+// unchanged, within the precision of its text form.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -33,7 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World w;
   if (w.readers.empty() || size == 0) return 0;
   shell::Program& p = w.app.program();
+  // The first byte names the type when it has a legacy reader (so that the seeds keep their
+  // reader as readers are added), else it picks one by its position.
   int code = w.readers[data[0] % w.readers.size()];
+  for (int r : w.readers)
+    if (r == data[0]) code = r;
   std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   fuzz::Snapshot before(p);
   if (velmorabas::ReadLegacyText(p, code, text, "in.P00") != velmorabas::FileStatus::Ok) {
@@ -41,9 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (p.Document.CurrentType != code) std::abort();
-  // The block that was read goes into a document and back without loss beyond its text form.
+  // The block that was read goes into a document and back without loss beyond its text form
+  // (singles to 7 significant digits). A single that its 7-digit text does not give back
+  // exactly reads back as the single nearest that text: from the second document on, the
+  // text stays the same.
+  std::vector<shell::Item> block = fuzz::Block(p);
   std::string written = velmorabas::DocumentText(p);
   if (velmorabas::ReadDocumentText(p, written, "copy.velm") != velmorabas::FileStatus::Ok) std::abort();
-  if (velmorabas::DocumentText(p) != written) std::abort();
+  if (p.Document.CurrentType != code || !fuzz::SameWithinText(block, fuzz::Block(p))) std::abort();
+  std::string again = velmorabas::DocumentText(p);
+  if (velmorabas::ReadDocumentText(p, again, "copy.velm") != velmorabas::FileStatus::Ok) std::abort();
+  if (velmorabas::DocumentText(p) != again) std::abort();
   return 0;
 }

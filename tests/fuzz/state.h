@@ -3,9 +3,14 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "shell/items.h"
 #include "shell/program.h"
+#include "shell/registry.h"
 
 namespace fuzz {
 
@@ -33,5 +38,32 @@ struct Snapshot {
   shell::Units units;
   shell::Materials materials;
 };
+
+// The items of the current type's block.
+inline std::vector<shell::Item> Block(shell::Program& p) {
+  shell::ItemRecorder rec;
+  if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType); row && row->walkBlock)
+    row->walkBlock(p.Inputs, rec);
+  return rec.items;
+}
+
+// Two blocks equal as the document text carries them: singles to 7 significant digits,
+// doubles to 15, everything else exactly.
+inline bool SameWithinText(const std::vector<shell::Item>& a, const std::vector<shell::Item>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].index() != b[i].index()) return false;
+    if (auto f = std::get_if<float>(&a[i])) {
+      float g = std::get<float>(b[i]);
+      if (!(*f == g || std::abs(*f - g) <= 1e-6f * std::abs(*f))) return false;
+    } else if (auto d = std::get_if<double>(&a[i])) {
+      double e = std::get<double>(b[i]);
+      if (!(*d == e || std::abs(*d - e) <= 1e-14 * std::abs(*d))) return false;
+    } else if (a[i] != b[i]) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace fuzz
