@@ -15,8 +15,6 @@ using platform::ControlKind;
 using platform::Form;
 using unitbas::Basis;
 
-constexpr int kFigureWidth = 3240;
-constexpr int kFigureHeight = 3165;
 constexpr int kLabelHeight = 240;
 // The dimension rows: caption at 2100 (390 wide), value at 2520 (1005 wide); the first five
 // at their design tops, further rows every 300 twips.
@@ -100,14 +98,14 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
   if (bottom > panel.height()) panel.Move(panel.left(), panel.top(), panel.width(), bottom);
 }
 
-void DeclareFigure(Form& f) {
+void DeclareFigure(Form& f, const WindowSpec& spec) {
   AddFrame(f, "fr2", "", "Geometry  ", profileframe::kFrameCaptionColour);
   Control& figure = f.Add(ControlKind::PictureBox, "pic2");
   figure.parent = "fr2";
   figure.borderStyle = 1;
   figure.tabStop = false;
-  figure.Move(120, 240, kFigureWidth, kFigureHeight);
-  AddLabel(f, "figtoscale", "fr2", "", 120, 240 + kFigureHeight, kFigureWidth);
+  figure.Move(120, 240, spec.figureWidth, spec.figureHeight);
+  AddLabel(f, "figtoscale", "fr2", "", 120, 240 + spec.figureHeight, spec.figureWidth);
 }
 
 void DeclareOutput(Form& f, const OutputFrame& out) {
@@ -246,7 +244,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   f.border = platform::BorderStyle::Fixed;
   f.owner = "velmora";
   DeclareInput(f, spec);
-  DeclareFigure(f);
+  DeclareFigure(f, spec);
   DeclareOutput(f, spec.output);
   SetTabOrder(f, spec);
 
@@ -260,7 +258,16 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   }
   if (spec.panel != Panel::Design) {
     bool scaled = spec.panel == Panel::PlacedAndScaled;
-    f["pic1"].onPaint = [&p, &f, scaled] { profileframe::PaintPanel(p, f, scaled); };
+    bool wideBoxes = spec.panel == Panel::PlacedWideBoxes;
+    f["pic1"].onPaint = [&p, &f, scaled, wideBoxes] {
+      profileframe::PaintPanel(p, f, scaled);
+      if (!wideBoxes) return;
+      int width = platform::ToInt16(0.97 * f["pic1"].width());
+      for (const char* name : {"iproj", "iident"}) {
+        Control& c = f[name];
+        c.Move(c.left(), c.top(), width, c.height());
+      }
+    };
   }
   f["pic2"].onClick = [&p] { profileframe::ToggleFigure(p); };
   WireTextBox(p, f, "iproj", spec.project, "iident", spec.projectKeyWhite);
@@ -282,6 +289,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
       velmorabas::Recalculate(p);
     };
   }
+  if (spec.decorate) spec.decorate(p, f);
 }
 
 Form& Window(shell::Program& p, const WindowSpec& spec) {
@@ -352,6 +360,11 @@ void ShowSharedOutput(shell::Program& p, Form& f) {
   ShowProperty(p, f, "ostiz", r.Iz, 4);
   ShowProperty(p, f, "ostsqriy", r.iy, 1);
   ShowProperty(p, f, "ostsqriz", r.iz, 1);
+  ShowMaterialAndWeight(p, f);
+}
+
+void ShowMaterialAndWeight(shell::Program& p, Form& f) {
+  const shell::Results& r = p.Results;
   f["omat"].SetText(general::MaterialName(p));
   f["ostg"].SetText(unitbas::WeightText(p, r.Weight, Basis::Millimetres));
   f["ostf"].SetText(unitbas::PerimeterText(p, r.PerimeterArea, Basis::Millimetres) +

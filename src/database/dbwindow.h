@@ -63,7 +63,9 @@ const OutputFrame& IAndChannelOutput();
 
 // The input panel's own layout when it paints: none (its design place), placed from the
 // layout record, or placed and scaled to 40 x 10 units.
-enum class Panel { Design, Placed, PlacedAndScaled };
+// PlacedWideBoxes: placed, in twips, with the project and identification boxes made 0.97 of
+// the panel's width.
+enum class Panel { Design, Placed, PlacedAndScaled, PlacedWideBoxes };
 // What activation does besides the layout and the recalculation.
 enum class Activation {
   KeepFocus,           // layout, figure placement, current type, recalculation
@@ -89,12 +91,16 @@ struct WindowSpec {
                                     // geometry area instead of its frame's size
   bool boxesFromPanel = false;      // project boxes 0.95 of the panel's width, else the frame's
   bool projectKeyWhite = false;     // any key in the project box turns it white
+  int figureWidth = 3240;           // the figure box's design size in twips
+  int figureHeight = 3165;
   // Fills the size list (and, for a window with series, marks the stored series' button).
   void (*fill)(shell::Program&) = nullptr;
   // Stores a pick in the size list (list position from 0).
   void (*pick)(shell::Program&, int16_t index) = nullptr;
   // Stores a series button's series (1 for prof1 ...).
   void (*series)(shell::Program&, int16_t series) = nullptr;
+  // Adds the window's own controls and handlers after the family's (captions, hints).
+  void (*decorate)(shell::Program&, platform::Form&) = nullptr;
 };
 
 // Declares the window in p.forms and wires its events (done once at start-up).
@@ -133,6 +139,8 @@ platform::Control& SizeList(shell::Program& p, const WindowSpec& spec);
 // The output labels every database window has, from Results in millimetre units: the
 // areas, Ix, Iy, Iz, iy, iz, the material name, the weight and the perimeter area.
 void ShowSharedOutput(shell::Program& p, platform::Form& f);
+// The first output line alone: the material name, the weight and the perimeter area.
+void ShowMaterialAndWeight(shell::Program& p, platform::Form& f);
 // The sixteen output labels of the I-shaped and channel types: the shared ones, the elastic
 // and plastic moduli and the warping constant.
 void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec);

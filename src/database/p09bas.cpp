@@ -37,7 +37,7 @@ void LoadTable(shell::Program& p) {
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = p.Units.SecDimUnit != 0 ? " mm" : "";
+  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.L1, kListed, "L ", [&](const auto& row) {
                         return sizetable::Number(p, row[1]) + "x" + sizetable::Number(p, row[1]) +
@@ -251,7 +251,7 @@ const dbwindow::WindowSpec& Window() {
 std::string AngleDesignation(const shell::Program& p, float first, float second, float third) {
   std::string d = p.Document.TypeName + sizetable::Number(p, first) + "x" +
                   sizetable::Number(p, second) + "x" + sizetable::Number(p, third);
-  if (p.Units.SecDimUnit != 0) d += " mm";
+  d += sizetable::MillimetreEnding(p);
   return d;
 }
 

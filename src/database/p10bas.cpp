@@ -15,7 +15,7 @@ void LoadTable(shell::Program& p) {
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = p.Units.SecDimUnit != 0 ? " mm" : "";
+  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.L2, kListed, "L ", [&](const auto& row) {
                         return sizetable::Joined(p, row, 1, 3) + unit;

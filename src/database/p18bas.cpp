@@ -15,7 +15,7 @@ void LoadTable(shell::Program& p) {
 std::string RowText(const shell::Program& p, float h, float b, float tw, float tf) {
   std::string t = sizetable::Number(p, h) + "x" + sizetable::Number(p, b) + "x" +
                   sizetable::Number(p, tw) + "x" + sizetable::Number(p, tf);
-  if (p.Units.SecDimUnit != 0) t += " mm";
+  t += sizetable::MillimetreEnding(p);
   return t;
 }
 

@@ -9,6 +9,12 @@
 #include "database/p08bas.h"
 #include "database/p09bas.h"
 #include "database/p10bas.h"
+#include "database/p13bas.h"
+#include "database/p14bas.h"
+#include "database/p15bas.h"
+#include "database/p151bas.h"
+#include "database/p16bas.h"
+#include "database/p17bas.h"
 #include "database/p101bas.h"
 #include "database/p102bas.h"
 #include "database/p103bas.h"
@@ -19,111 +25,75 @@ namespace database {
 namespace {
 
 using Step = void (*)(shell::Program&);
+using LegacyWalk = void (*)(shell::InputBlocks&, shell::LegacyFrame&, shell::BlockVisitor&);
 
-void Fill(shell::TypeRow& r, Step compute, Step showInput, Step showOutput, Step blankOutput,
-          Step createWindow) {
-  r.compute = compute;
-  r.showInput = showInput;
-  r.showOutput = showOutput;
-  r.blankOutput = blankOutput;
-  r.createWindow = createWindow;
-}
+// The procedures of one database type's row.
+struct Steps {
+  int code;
+  Step compute, showInput, showOutput, blankOutput, createWindow;
+  Step loadTables;        // the start-up loads, or nullptr (a table read by the window)
+  LegacyWalk walkLegacy;  // the legacy per-type file's items, or nullptr (no legacy file)
+};
 
 #define VELMORA_STEPS(ns) \
   ns::Compute, ns::ShowInput, ns::ShowOutput, ns::BlankOutput, ns::CreateWindow
 
+// The series names of types 101 and 103 are set by their computes; the I sections of the
+// text table (18) read it when their window loads; the British types and the oval have no
+// legacy file.
+const Steps kRows[] = {
+    {1, VELMORA_STEPS(p01bas), p01bas::LoadTable, p01bas::WalkLegacy},
+    {2, VELMORA_STEPS(p02bas), p02bas::LoadTable, p02bas::WalkLegacy},
+    {3, VELMORA_STEPS(p03bas), p03bas::LoadTable, p03bas::WalkLegacy},
+    {4, VELMORA_STEPS(p04bas), p04bas::LoadTable, p04bas::WalkLegacy},
+    {5, VELMORA_STEPS(p05bas), p05bas::LoadTable, p05bas::WalkLegacy},
+    {6, VELMORA_STEPS(p06bas), p06bas::LoadTable, p06bas::WalkLegacy},
+    {8, VELMORA_STEPS(p08bas), p08bas::LoadTable, p08bas::WalkLegacy},
+    {9, VELMORA_STEPS(p09bas), p09bas::LoadTable, p09bas::WalkLegacy},
+    {10, VELMORA_STEPS(p10bas), p10bas::LoadTable, p10bas::WalkLegacy},
+    {13, VELMORA_STEPS(p13bas), p13bas::LoadTable, p13bas::WalkLegacy},
+    {14, VELMORA_STEPS(p14bas), p14bas::LoadTable, p14bas::WalkLegacy},
+    {15, VELMORA_STEPS(p15bas), p15bas::LoadTable, p15bas::WalkLegacy},
+    {16, VELMORA_STEPS(p16bas), p16bas::LoadTable, p16bas::WalkLegacy},
+    {17, VELMORA_STEPS(p17bas), p17bas::LoadTable, p17bas::WalkLegacy},
+    {18, VELMORA_STEPS(p18bas), nullptr, p18bas::WalkLegacy},
+    {101, VELMORA_STEPS(p101bas), p101bas::LoadTables, nullptr},
+    {102, VELMORA_STEPS(p102bas), p102bas::LoadTable, nullptr},
+    {103, VELMORA_STEPS(p103bas), p103bas::LoadTables, nullptr},
+    {151, VELMORA_STEPS(p151bas), p151bas::LoadTable, nullptr},
+};
+
+#undef VELMORA_STEPS
+
 }  // namespace
 
 void RegisterTypes(const shell::RowLookup& row) {
-  // The I-shaped types print their own output block; the channels are followed by the full
-  // block of the report.
+  for (const Steps& s : kRows) {
+    shell::TypeRow& r = row(s.code);
+    r.compute = s.compute;
+    r.showInput = s.showInput;
+    r.showOutput = s.showOutput;
+    r.blankOutput = s.blankOutput;
+    r.createWindow = s.createWindow;
+    if (s.loadTables) r.loadTables = s.loadTables;
+    if (s.walkLegacy) r.walkLegacy = s.walkLegacy;
+  }
+
+  // The report bodies. The I-shaped types print their own output block; the channels are
+  // followed by the full block of the report (the British PFC and CH print through the UPE
+  // and UNP bodies).
   for (int code : {1, 2, 3, 4, 5, 18, 101, 102}) row(code).printBody = p01bas::PrintBody;
-  row(103).printBody = p103bas::PrintBody;
   row(6).printBody = p06bas::PrintBody;
   row(8).printBody = p08bas::PrintBody;
+  row(103).printBody = p103bas::PrintBody;
   for (int code : {6, 8, 103}) row(code).printOutput = report::PrintOutputFull;
-  // The angles print their own output block.
+  // The angles and the hollow sections print their own output block: one body for the square
+  // and circular sections, one for the rectangular ones, one for the oval.
   row(9).printBody = p09bas::PrintBody;
   row(10).printBody = p10bas::PrintBody;
-
-  {
-    shell::TypeRow& r = row(1);
-    Fill(r, VELMORA_STEPS(p01bas));
-    r.loadTables = p01bas::LoadTable;
-    r.walkLegacy = p01bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(2);
-    Fill(r, VELMORA_STEPS(p02bas));
-    r.loadTables = p02bas::LoadTable;
-    r.walkLegacy = p02bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(3);
-    Fill(r, VELMORA_STEPS(p03bas));
-    r.loadTables = p03bas::LoadTable;
-    r.walkLegacy = p03bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(4);
-    Fill(r, VELMORA_STEPS(p04bas));
-    r.loadTables = p04bas::LoadTable;
-    r.walkLegacy = p04bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(5);
-    Fill(r, VELMORA_STEPS(p05bas));
-    r.loadTables = p05bas::LoadTable;
-    r.walkLegacy = p05bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(6);
-    Fill(r, VELMORA_STEPS(p06bas));
-    r.loadTables = p06bas::LoadTable;
-    r.walkLegacy = p06bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(8);
-    Fill(r, VELMORA_STEPS(p08bas));
-    r.loadTables = p08bas::LoadTable;
-    r.walkLegacy = p08bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(9);
-    Fill(r, VELMORA_STEPS(p09bas));
-    r.loadTables = p09bas::LoadTable;
-    r.walkLegacy = p09bas::WalkLegacy;
-  }
-  {
-    shell::TypeRow& r = row(10);
-    Fill(r, VELMORA_STEPS(p10bas));
-    r.loadTables = p10bas::LoadTable;
-    r.walkLegacy = p10bas::WalkLegacy;
-  }
-  {
-    // The text table is read by the window, not at start-up.
-    shell::TypeRow& r = row(18);
-    Fill(r, VELMORA_STEPS(p18bas));
-    r.walkLegacy = p18bas::WalkLegacy;
-  }
-  {
-    // The series name is set by the compute.
-    shell::TypeRow& r = row(101);
-    Fill(r, VELMORA_STEPS(p101bas));
-    r.loadTables = p101bas::LoadTables;
-  }
-  {
-    shell::TypeRow& r = row(102);
-    Fill(r, VELMORA_STEPS(p102bas));
-    r.loadTables = p102bas::LoadTable;
-  }
-  {
-    shell::TypeRow& r = row(103);
-    Fill(r, VELMORA_STEPS(p103bas));
-    r.loadTables = p103bas::LoadTables;
-  }
+  for (int code : {13, 14, 17}) row(code).printBody = p13bas::PrintBody;
+  for (int code : {15, 16}) row(code).printBody = p15bas::PrintBody;
+  row(151).printBody = p151bas::PrintBody;
 }
-
-#undef VELMORA_STEPS
 
 }  // namespace database

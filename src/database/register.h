@@ -1,12 +1,14 @@
-// The database I-shapes and British profiles (types 1 to 5, 18, 101 to 103) in the registry.
+// The database types in the registry: the I-shapes and British profiles, the channels and
+// angles, the hollow sections.
 #pragma once
 
 #include "shell/registry.h"
 
 namespace database {
 
-// Fills the rows of types 1 to 5, 18 and 101 to 103: compute, show input, show output, the
-// blanking of the outputs, the start-up table loads, the window and the legacy items.
+// Fills the rows of types 1 to 6, 8 to 10, 13 to 18, 101 to 103 and 151: compute, show input,
+// show output, the blanking of the outputs, the start-up table loads, the window, the legacy
+// items and the report bodies.
 void RegisterTypes(const shell::RowLookup& row);
 
 }  // namespace database

@@ -191,6 +191,10 @@ std::string Number(const shell::Program& p, float value) {
   return platform::ShortSingle(value, p.platform.DecimalSeparator());
 }
 
+std::string MillimetreEnding(const shell::Program& p) {
+  return p.Units.SecDimUnit != 0 ? " mm" : "";
+}
+
 void FillList(platform::Control& list, const std::vector<std::string>& entries) {
   list.Clear();
   for (const std::string& e : entries) list.AddItem(e);

@@ -106,6 +106,10 @@ std::vector<std::string> Entries(const shell::SizeTable<R, C>& table, int count,
   return out;
 }
 
+// " mm" when the section dimensions are not shown in millimetres, else nothing: the ending of
+// the designations that stay in millimetres whatever the unit.
+std::string MillimetreEnding(const shell::Program& p);
+
 // Empties a size list and adds the entries in order.
 void FillList(platform::Control& list, const std::vector<std::string>& entries);
 

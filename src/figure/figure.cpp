@@ -101,7 +101,7 @@ RectangleDimensions RectangleDimensionsOf(const shell::Program& p, int code) {
   d.widthLabel = RectangleWidthLabel(p, code);
   HeightDimension& h = d.height;
   h.x = 1.1 * W;
-  h.label = code == 58 ? "b" : "h";
+  h.label = code == 58 ? std::string("b") : std::string("h");
   if (code == 36 || code == 41) {  // without the bottom flange
     h.z1 = 0;
     h.z2 = H - Single(RowZ(f, 8) - RowZ(f, 4));

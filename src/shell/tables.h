@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace shell {
 
@@ -38,6 +39,16 @@ struct SizeTables {
   // The old angle series: 62 records of 9 and of 13 values.
   SizeTable<67, 10> L1Old{};
   SizeTable<66, 14> L2Old{};
+  // Hollow sections: square hot formed 101 records of 6 values, cold formed 105 of 7;
+  // rectangular hot formed 159 of 9 (158 listed), cold formed 119 of 9; circular 82 of 2.
+  SizeTable<181, 7> SHS{};
+  SizeTable<131, 8> CFSHS{};
+  SizeTable<166, 10> RHS{};
+  SizeTable<121, 10> CFRHS{};
+  SizeTable<83, 3> CHS{};
+  // Ovals from the TAB-separated text table: 15 fields a line, at most 31 lines.
+  SizeTable<31, 16> Oval{};
+  int16_t OvalLastRow = -1;  // the last row read from the text table, -1 when none
   bool operator==(const SizeTables&) const = default;
 };
 

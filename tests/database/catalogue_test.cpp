@@ -15,55 +15,15 @@
 #include <map>
 #include <sstream>
 
-#include "database_fixture.h"
-#include "driver/driver.h"
+#include "catalogue.h"
 
 namespace {
 
-using Record = std::map<std::string, std::string>;
-
-// The rows of a source table, its '#' lines skipped, keyed by its header.
-std::vector<Record> ReadSource(const std::string& name) {
-  std::ifstream in(kBundledData + "/sources/" + name);
-  std::vector<Record> rows;
-  std::vector<std::string> header;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cells;
-    std::stringstream ss(line);
-    std::string cell;
-    while (std::getline(ss, cell, ',')) cells.push_back(cell);
-    if (header.empty()) {
-      header = cells;
-      continue;
-    }
-    Record r;
-    for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) r[header[i]] = cells[i];
-    rows.push_back(r);
-  }
-  return rows;
-}
-
-// Runs a driver script and returns what "get" printed, by control.
-std::map<std::string, std::string> RunDriver(const std::string& script) {
-  driver::Options o;
-  o.dataFolder = kBundledData;
-  std::ostringstream out, err;
-  driver::Driver d(o, out, err);
-  std::istringstream in(script);
-  EXPECT_EQ(d.Run(in), 0) << err.str();
-  std::map<std::string, std::string> shown;
-  std::istringstream lines(out.str());
-  std::string line;
-  while (std::getline(lines, line)) {
-    auto eq = line.find(" = ");
-    if (eq != std::string::npos) shown[line.substr(0, eq)] = line.substr(eq + 3);
-  }
-  return shown;
-}
-
-double Leading(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+using catalogue::Leading;
+using catalogue::ReadSource;
+using catalogue::Record;
+using catalogue::RoundingOf;
+using catalogue::RunDriver;
 
 std::string WithoutBlank(std::string s) {
   auto b = s.find(' ');
@@ -84,16 +44,6 @@ struct Series {
   double areaTolerance = 0.0055;
   double wplTolerance = 0.0105;
 };
-
-// Half a unit in the last digit of a published figure, relative to it: "0.39" is known to
-// 0.005, 1.3 % of it.
-double RoundingOf(const std::string& text) {
-  const auto dot = text.find('.');
-  double half = dot == std::string::npos
-                    ? 0.5
-                    : 0.5 * std::pow(10.0, -static_cast<double>(text.size() - dot - 1));
-  return half / std::stod(text);
-}
 
 void CheckSeries(const Series& s) {
   std::vector<Record> source = ReadSource(s.source);

@@ -1,0 +1,390 @@
+#include "database/p13bas.h"
+
+#include "database/p14bas.h"
+#include "database/p17bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "platform/checked.h"
+#include "shell/unitbas.h"
+
+namespace p13bas {
+namespace {
+
+using platform::Control;
+using platform::ControlKind;
+using platform::Form;
+using unitbas::Basis;
+
+constexpr int kRecords = 101, kValues = 6, kListed = 101;
+
+// ---- Window pieces --------------------------------------------------------------------------
+
+constexpr const char* kColdFormedHint =
+    " r = 2*t ; t<=6 \n r = 2.5*t ; 6<t<=10 \n r = 3*t ; t>10 \n";
+
+Control& AddPanelLabel(Form& f, const char* name, const std::string& caption, int left, int top,
+                       int width, int height) {
+  Control& c = f.Add(ControlKind::Label, name);
+  c.parent = "pic1";
+  c.SetText(caption);
+  c.Move(left, top, width, height);
+  return c;
+}
+
+// The forming caption between the identification box and the size list.
+void AddForming(Form& f, const char* caption) {
+  AddPanelLabel(f, "lbl_forming", caption, 0, 1290, 1500, 240);
+}
+
+void DecorateHot(shell::Program&, Form& f) { AddForming(f, "Hot Formed"); }
+
+// The cold-formed rule hangs under the pointer while it moves over the radius; moving over
+// the panel outside its controls hides it.
+void DecorateCold(shell::Program&, Form& f) {
+  AddForming(f, "Cold Formed");
+  Control& hint = AddPanelLabel(f, "tooltip", "", 0, 0, 1635, 675);
+  hint.SetVisible(false);
+  hint.SetBackColour(platform::RGB(255, 255, 192));
+  hint.borderStyle = 1;
+  hint.alignment = 2;
+  platform::Font font = hint.font();
+  font.name = "Arial";
+  font.size = 8.4f;
+  hint.SetFont(font);
+  Control& r = f["str"];
+  r.onMouseMove = [&f](int16_t, int16_t, float x, float y) {
+    Control& label = f["str"];
+    Control& tip = f["tooltip"];
+    tip.SetText(kColdFormedHint);
+    tip.Move(platform::ToInt16(label.left() + x + 10 - tip.width() / 2.0),
+             platform::ToInt16(label.top() + y + label.height() + 15));
+    tip.SetVisible(true);
+  };
+  f["pic1"].onMouseMove = [&f](int16_t, int16_t, float, float) { f["tooltip"].SetVisible(false); };
+}
+
+std::vector<dbwindow::DimensionLabel> DimensionsOf(Shape shape) {
+  switch (shape) {
+    case Shape::Square:
+    case Shape::Rectangular:
+      return {{"h =", "sth"}, {"b =", "stb"}, {"t =", "sttw"}, {"r =", "str"}};
+    case Shape::Circular:
+      return {{"d =", "std"}, {"t =", "sttw"}};
+    case Shape::Oval:
+      break;
+  }
+  return {{"h =", "sth"}, {"b =", "stb"}, {"t =", "sttw"}};
+}
+
+// The rectangular layout: the frame of the I-shaped types without its warping constant.
+dbwindow::OutputFrame BothAxesOutput() {
+  dbwindow::OutputFrame out = dbwindow::IAndChannelOutput();
+  out.rows.pop_back();
+  return out;
+}
+
+// The square layout: one label for both axes, its caption naming both.
+dbwindow::OutputFrame OneAxisOutput() {
+  dbwindow::OutputFrame out = dbwindow::IAndChannelOutput();
+  std::vector<dbwindow::OutputRow> rows = {out.rows[0]};
+  rows.push_back({"Area:", 825,
+                  {{"Ax =", "osta", 2160, 2760, 1380}, {"Ay = Az =", "ostay", 4740, 5760}}});
+  rows.push_back({"Moment of Inertia:", 1110, {{"Iy = Iz =", "ostiy", 2160, 3240}}});
+  rows.push_back({"Radius of gyration:", 1395, {{"iy = iz =", "ostsqriy", 2160, 3240}}});
+  rows.push_back({"Section Modulus:", 1665, {{"Wey = Wez =", "ostwey", 2160, 3240}}});
+  rows.push_back({nullptr, 1935, {{"Wpy = Wpz =", "ostwpy", 2160, 3240}}});
+  rows.push_back({"St Venant Tors Const:", 2265, {{"Ix =", "ostix", 2160, 2760}}});
+  out.rows = std::move(rows);
+  return out;
+}
+
+}  // namespace
+
+// ---- Type 13 --------------------------------------------------------------------------------
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "shs.dat"), p.Tables.SHS, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  const std::string unit = sizetable::MillimetreEnding(p);
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.SHS, kListed, "RHS ", [&](const auto& row) {
+                        return SizeText(p, row) + unit;
+                      }));
+}
+
+std::string SizeText(const shell::Program& p, const std::array<float, 7>& row) {
+  return sizetable::Number(p, row[1]) + "x" + sizetable::Number(p, row[1]) + "x" +
+         sizetable::Number(p, row[2]);
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.SHS, p.Inputs.p13.SizeIndex);
+  BoxRow row;
+  row.h = row.b = T[1];
+  row.t = T[2];
+  row.A = T[3];
+  row.Iy = T[4];
+  row.Wpy = T[5];
+  row.It = T[6];
+  row.r = HotFormedRadius(row.t);
+  row.r1 = row.t;
+  ComputeBox(p, row);
+}
+
+void ShowInput(shell::Program& p) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex,
+                  {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
+}
+void ShowOutput(shell::Program& p) { ShowHollowOutput(p, Window(), false); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p13.Project, in.p13.Identification, in.p13.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec = [] {
+    dbwindow::WindowSpec s = HollowWindow(Shape::Square, Forming::Hot);
+    s.name = "p13";
+    s.code = 13;
+    s.caption = "RHS - Square - Hot Formed";
+    s.project = [](shell::InputBlocks& in) -> std::string& { return in.p13.Project; };
+    s.identification = [](shell::InputBlocks& in) -> std::string& { return in.p13.Identification; };
+    s.fill = FillSizeList;
+    s.pick = [](shell::Program& p, int16_t i) { p.Inputs.p13.SizeIndex = i; };
+    return s;
+  }();
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, Basis::Millimetres); };
+  const int type = p.Document.CurrentType;
+  if (type == 13 || type == 14) {
+    const std::string size =
+        type == 13 ? SizeText(p, sizetable::Row(p.Tables.SHS, p.Inputs.p13.SizeIndex))
+                   : p14bas::SizeText(p, sizetable::Row(p.Tables.CFSHS, p.Inputs.p14.SizeIndex));
+    const Forming forming = type == 13 ? Forming::Hot : Forming::Cold;
+    // The square's width is printed from its side.
+    PrintHollowBody(p, page, p.Document.TypeName + size + Ending(p, forming), false,
+                    {{"h", dim(s.h)}, {"b", dim(s.h)}, {"t", dim(s.tw)}, {"r", dim(s.r)}});
+  } else {
+    const std::string size =
+        p17bas::SizeText(p, sizetable::Row(p.Tables.CHS, p.Inputs.p17.SizeIndex));
+    PrintHollowBody(p, page, p.Document.TypeName + size + Ending(p, Forming::Hot), false,
+                    {{"d", dim(s.d)}, {"t", dim(s.tw)}});
+  }
+}
+
+// ---- The family ------------------------------------------------------------------------------
+
+float HotFormedRadius(float t) { return static_cast<float>(1.5 * t); }
+
+float ColdFormedRadius(float t) {
+  double factor = t <= 6 ? 2 : (t > 10 ? 3 : 2.5);
+  return static_cast<float>(factor * t);
+}
+
+BoxRow RectangularRow(const std::array<float, 10>& T) {
+  BoxRow row;
+  row.h = T[1];
+  row.b = T[2];
+  row.t = T[3];
+  row.A = T[4];
+  row.Iy = T[5];
+  row.Iz = T[6];
+  row.Wpy = T[7];
+  row.Wpz = T[8];
+  row.It = T[9];
+  row.square = false;
+  return row;
+}
+
+void ComputeBox(shell::Program& p, const BoxRow& row) {
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  s.h = row.h;
+  s.b = row.b;
+  s.tw = row.t;
+  s.r = row.r;
+  s.r1 = row.r1;
+  R.Ax = row.A * 100.0;
+  R.Iy = row.Iy * 10000.0;
+  if (!row.square) R.Iz = row.Iz * 10000.0;
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  if (!row.square) R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  R.Wpy = row.Wpy * 1000.0;
+  if (!row.square) R.Wpz = row.Wpz * 1000.0;
+  R.Ix = row.It * 10000.0;
+
+  const double h = s.h, b = s.b, t = s.tw, r = s.r, r1 = s.r1;
+  // The shear areas: the two walls along the force, less the corners.
+  R.Ay = 2 * t * (b - 2 * t);
+  if (!row.square) R.Az = 2 * t * (h - 2 * t);
+  R.Wey1 = platform::Div(R.Iy, h / 2);
+  if (!row.square) R.Wez1 = platform::Div(R.Iz, b / 2);
+  R.Weight = general::Density(p) * R.Ax * 1e-6;
+  // The straight sides between the corner arcs and four quarter circles of radius r.
+  R.PerimeterArea = 2 * (b + h) - 8 * r + 2 * p.Document.Pi * r;
+
+  // The outer contour from the top edge clockwise, each corner as two chords through the point
+  // 0.3 r in from the corner in both directions; the inner contour's straight sides end r from
+  // the outer edges, its corners cut through 0.3 r1 from the inner corner.
+  shell::Figure& f = p.Figure;
+  const double c = 0.3 * r, ci = 0.3 * r1;
+  general::Corner(f, 1, r, 0);
+  general::Corner(f, 2, b - r, 0);
+  general::Corner(f, 3, b - c, c);
+  general::Corner(f, 4, b, r);
+  general::Corner(f, 5, b, h - r);
+  general::Corner(f, 6, b - c, h - c);
+  general::Corner(f, 7, b - r, h);
+  general::Corner(f, 8, r, h);
+  general::Corner(f, 9, c, h - c);
+  general::Corner(f, 10, 0, h - r);
+  general::Corner(f, 11, 0, r);
+  general::Corner(f, 12, c, c);
+  general::Corner(f, 13, r, 0);
+  general::Corner(f, 51, r, t);
+  general::Corner(f, 52, b - r, t);
+  general::Corner(f, 53, b - t - ci, t + ci);
+  general::Corner(f, 54, b - t, r);
+  general::Corner(f, 55, b - t, h - r);
+  general::Corner(f, 56, b - t - ci, h - t - ci);
+  general::Corner(f, 57, b - r, h - t);
+  general::Corner(f, 58, r, h - t);
+  general::Corner(f, 59, t + ci, h - t - ci);
+  general::Corner(f, 60, t, h - r);
+  general::Corner(f, 61, t, r);
+  general::Corner(f, 62, t + ci, t + ci);
+  general::Corner(f, 63, r, t);
+  f.PointCount = 13;
+  f.InnerEnd = 63;
+  f.Height = h;
+  f.Width = b;
+  f.CentroidZ = h / 2;
+  f.CentroidY = b / 2;
+}
+
+dbwindow::WindowSpec HollowWindow(Shape shape, Forming forming) {
+  dbwindow::WindowSpec s{};
+  s.heightFactor = 2.5;
+  s.dimensions = DimensionsOf(shape);
+  s.listWidth = 2040;  // "CFRHS 300x200x12.5 mm"
+  const bool bothAxes = shape == Shape::Rectangular || shape == Shape::Oval;
+  s.output = bothAxes ? BothAxesOutput() : OneAxisOutput();
+  s.panel = forming == Forming::Cold ? dbwindow::Panel::PlacedWideBoxes
+                                     : dbwindow::Panel::PlacedAndScaled;
+  s.figureInLayoutArea = true;
+  if (shape == Shape::Oval) {
+    // The sketch gives the figure box its size: it is centred after the recalculation.
+    s.figureWidth = 3405;
+    s.figureHeight = 3420;
+    s.activation = dbwindow::Activation::FocusProjectPlaceLast;
+  }
+  if (forming == Forming::Hot) s.decorate = DecorateHot;
+  if (forming == Forming::Cold) s.decorate = DecorateCold;
+  return s;
+}
+
+void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
+                     std::initializer_list<dbwindow::Shown> dimensions) {
+  Form& f = dbwindow::ShowInputFrame(p, spec, dimensions);
+  dbwindow::SelectRow(f, sizeIndex);
+}
+
+void ShowHollowOutput(shell::Program& p, const dbwindow::WindowSpec& spec, bool bothAxes) {
+  Form& f = dbwindow::Window(p, spec);
+  const shell::Results& R = p.Results;
+  if (bothAxes) {
+    dbwindow::ShowSharedOutput(p, f);
+    dbwindow::ShowProperty(p, f, "ostwez", R.Wez1, 3);
+    dbwindow::ShowProperty(p, f, "ostwpz", R.Wpz, 3);
+  } else {
+    // One label for both axes: the y values; nothing of the z fields is shown.
+    dbwindow::ShowMaterialAndWeight(p, f);
+    dbwindow::ShowProperty(p, f, "osta", R.Ax, 2);
+    dbwindow::ShowProperty(p, f, "ostay", R.Ay, 2);
+    dbwindow::ShowProperty(p, f, "ostix", R.Ix, 4);
+    dbwindow::ShowProperty(p, f, "ostiy", R.Iy, 4);
+    dbwindow::ShowProperty(p, f, "ostsqriy", R.iy, 1);
+  }
+  dbwindow::ShowProperty(p, f, "ostwey", R.Wey1, 3);
+  dbwindow::ShowProperty(p, f, "ostwpy", R.Wpy, 3);
+}
+
+std::string Ending(const shell::Program& p, Forming forming) {
+  std::string e = sizetable::MillimetreEnding(p);
+  if (forming == Forming::Hot) e += " (Hot Formed)";
+  if (forming == Forming::Cold) e += " (Cold Formed)";
+  return e;
+}
+
+void PrintHollowBody(shell::Program& p, platform::Canvas& page, const std::string& designation,
+                     bool bothAxes, std::initializer_list<report::Item> profileData) {
+  using report::AdvanceAndSet;
+  using report::PrintAt;
+  using report::PrintRightAt;
+  shell::PrintLayout& L = p.PrintLayout;
+  L.BodyTop = L.Y;
+  page.currentY = L.Y;
+  const std::string label = bothAxes ? "Profile Type: " : "Profile Type:  ";
+  PrintAt(page, L.Left, label);
+  page.Print(designation, true);  // directly behind the label
+  AdvanceAndSet(p, page, 1);
+  PrintAt(page, L.Left, "Material: ");
+  // Under the designation.
+  PrintAt(page, L.Tab0 + page.TextWidth(label), general::MaterialName(p), true);
+  AdvanceAndSet(p, page, 2);
+  PrintAt(page, L.Left, "Profile data:");
+  report::PrintDimensionRows(p, page, profileData);
+
+  const shell::Results& R = p.Results;
+  auto prop = [&p](double v, int power) {
+    return unitbas::PropertyText(p, v, power, Basis::Millimetres);
+  };
+  // The one-axis values end 6 widths further right, their "=" stands 6 widths further right.
+  const double shift = bothAxes ? 0 : 6;
+  report::PrintOutputHeading(p, page);
+  AdvanceAndSet(p, page, 2);
+  PrintAt(page, L.Left, "Weight: ");
+  PrintRightAt(page, L.Tab6 + shift, unitbas::WeightText(p, R.Weight, Basis::Millimetres), true);
+  AdvanceAndSet(p, page, 1);
+  PrintAt(page, L.Left, "Perimeter area: ");
+  PrintRightAt(page, L.Tab6 + shift,
+               unitbas::PerimeterText(p, R.PerimeterArea, Basis::Millimetres), true);
+  if (bothAxes) {
+    report::PrintValueRow(p, page, 2, "Area:", {"Ax", prop(R.Ax, 2)}, {"Ay", prop(R.Ay, 2)});
+    report::PrintValueRow(p, page, 1, "", {"Az", prop(R.Az, 2)});
+    report::PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", prop(R.Iy, 4)},
+                          {"Iz", prop(R.Iz, 4)});
+    report::PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", prop(R.iy, 1)},
+                          {"iz", prop(R.iz, 1)});
+    report::PrintValueRow(p, page, 2, "Section modulus:", {"Wey", prop(R.Wey1, 3)},
+                          {"Wez", prop(R.Wez1, 3)});
+    report::PrintValueRow(p, page, 1, "", {"Wpy", prop(R.Wpy, 3)}, {"Wpz", prop(R.Wpz, 3)});
+    report::PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", prop(R.Ix, 4)});
+    return;
+  }
+  auto row = [&](float advance, const char* heading, const char* symbol, const std::string& value) {
+    AdvanceAndSet(p, page, advance);
+    if (*heading) PrintAt(page, L.Tab0, heading);
+    PrintAt(page, L.Tab4, symbol);
+    PrintAt(page, L.Tab5 + shift, "=");
+    PrintRightAt(page, L.Tab6 + shift, value, true);
+  };
+  row(2, "Area:", "Ax", prop(R.Ax, 2));
+  row(1, "", "Ay = Az", prop(R.Ay, 2));
+  row(2, "Moment of Inertia:", "Iy = Iz", prop(R.Iy, 4));
+  row(2, "Radius of gyration:", "iy = iz", prop(R.iy, 1));
+  row(2, "Section modulus:", "Wey = Wez", prop(R.Wey1, 3));
+  row(1, "", "Wpy = Wpz", prop(R.Wpy, 3));
+  row(2, "St Venant Torsional Constant:", "Ix", prop(R.Ix, 4));
+}
+
+}  // namespace p13bas

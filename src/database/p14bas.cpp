@@ -1,0 +1,72 @@
+#include "database/p14bas.h"
+
+#include "database/p13bas.h"
+#include "database/sizetable.h"
+
+namespace p14bas {
+namespace {
+
+constexpr int kRecords = 105, kValues = 7, kListed = 105;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "cfshs.dat"), p.Tables.CFSHS, kRecords, kValues);
+}
+
+std::string SizeText(const shell::Program& p, const std::array<float, 8>& row) {
+  return sizetable::Number(p, row[1]) + "x" + sizetable::Number(p, row[1]) + "x" +
+         sizetable::Number(p, row[3]);
+}
+
+void FillSizeList(shell::Program& p) {
+  const std::string unit = sizetable::MillimetreEnding(p);
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.CFSHS, kListed, "CFRHS ", [&](const auto& row) {
+                        return SizeText(p, row) + unit;
+                      }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
+  p13bas::BoxRow row;
+  row.h = row.b = T[1];
+  row.t = T[3];
+  row.A = T[4];
+  row.Iy = T[5];
+  row.Wpy = T[6];
+  row.It = T[7];
+  row.r = p13bas::ColdFormedRadius(row.t);
+  row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
+  p13bas::ComputeBox(p, row);
+}
+
+void ShowInput(shell::Program& p) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  p13bas::ShowHollowInput(p, Window(), p.Inputs.p14.SizeIndex,
+                          {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
+}
+void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), false); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p14.Project, in.p14.Identification, in.p14.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec = [] {
+    dbwindow::WindowSpec s = p13bas::HollowWindow(p13bas::Shape::Square, p13bas::Forming::Cold);
+    s.name = "p14";
+    s.code = 14;
+    s.caption = "CFRSH - Square - Cold formed";
+    s.project = [](shell::InputBlocks& in) -> std::string& { return in.p14.Project; };
+    s.identification = [](shell::InputBlocks& in) -> std::string& { return in.p14.Identification; };
+    s.fill = FillSizeList;
+    s.pick = [](shell::Program& p, int16_t i) { p.Inputs.p14.SizeIndex = i; };
+    return s;
+  }();
+  return spec;
+}
+
+}  // namespace p14bas

@@ -1,0 +1,89 @@
+#include "database/p151bas.h"
+
+#include "database/p13bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "platform/checked.h"
+#include "shell/unitbas.h"
+
+namespace p151bas {
+namespace {
+
+constexpr int kFields = 15;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  auto& T = p.Tables.Oval;
+  int rows = sizetable::LoadTabText(p, sizetable::DataPath(p, "oval.dat"),
+                                    std::span<float>(T.front().data(), T.size() * T.front().size()),
+                                    T.size(), T.front().size(), kFields);
+  p.Tables.OvalLastRow = static_cast<int16_t>(rows - 1);
+}
+
+void FillSizeList(shell::Program& p) {
+  const std::string unit = sizetable::MillimetreEnding(p);
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.Oval, p.Tables.OvalLastRow + 1, "Oval ",
+                                         [&](const auto& row) {
+                                           return sizetable::Joined(p, row, 1, 3) + unit;
+                                         }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.Oval, p.Inputs.p151.SizeIndex);
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  s.h = T[1];
+  s.b = T[2];
+  s.tw = T[3];
+  R.Ax = T[5] * 100.0;
+  R.Iy = T[6] * 10000.0;
+  R.Iz = T[7] * 10000.0;
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  R.Wey1 = T[8] * 1000.0;
+  R.Wez1 = T[9] * 1000.0;
+  R.Wpy = T[10] * 1000.0;
+  R.Wpz = T[11] * 1000.0;
+  R.Ix = T[12] * 10000.0;
+  const double h = s.h, b = s.b, t = s.tw;
+  R.Ay = 2 * b * t;
+  R.Az = 2 * h * t;
+  R.Weight = general::Density(p) * R.Ax * 1e-6;
+  R.PerimeterArea = T[14] * 1000.0;
+}
+
+void ShowInput(shell::Program& p) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  p13bas::ShowHollowInput(p, Window(), p.Inputs.p151.SizeIndex,
+                          {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}});
+}
+void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), true); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec = [] {
+    dbwindow::WindowSpec s = p13bas::HollowWindow(p13bas::Shape::Oval, p13bas::Forming::None);
+    s.name = "p151";
+    s.code = 151;
+    s.caption = "Oval";
+    s.project = [](shell::InputBlocks& in) -> std::string& { return in.p151.Project; };
+    s.identification = [](shell::InputBlocks& in) -> std::string& { return in.p151.Identification; };
+    s.fill = FillSizeList;
+    s.pick = [](shell::Program& p, int16_t i) { p.Inputs.p151.SizeIndex = i; };
+    return s;
+  }();
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const auto& row = sizetable::Row(p.Tables.Oval, p.Inputs.p151.SizeIndex);
+  const shell::ChosenSize& s = p.ChosenSize;
+  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, unitbas::Basis::Millimetres); };
+  p13bas::PrintHollowBody(p, page, p.Document.TypeName + sizetable::Joined(p, row, 1, 3), true,
+                          {{"h", dim(s.h)}, {"b", dim(s.b)}, {"t", dim(s.tw)}});
+}
+
+}  // namespace p151bas

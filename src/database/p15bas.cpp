@@ -1,0 +1,78 @@
+#include "database/p15bas.h"
+
+#include "database/p13bas.h"
+#include "database/sizetable.h"
+#include "shell/unitbas.h"
+
+namespace p15bas {
+namespace {
+
+constexpr int kRecords = 159, kValues = 9, kListed = 158;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "rhs.dat"), p.Tables.RHS, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  const std::string unit = sizetable::MillimetreEnding(p);
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.RHS, kListed, "RHS ", [&](const auto& row) {
+                        return sizetable::Joined(p, row, 1, 3) + unit;
+                      }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.RHS, p.Inputs.p15.SizeIndex);
+  p13bas::BoxRow row = p13bas::RectangularRow(T);
+  row.r = p13bas::HotFormedRadius(row.t);
+  row.r1 = static_cast<float>(row.r - 0.8 * row.t);
+  p13bas::ComputeBox(p, row);
+}
+
+void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  p13bas::ShowHollowInput(p, spec, sizeIndex,
+                          {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"str", s.r}});
+}
+
+void ShowInput(shell::Program& p) { ShowRectangularInput(p, Window(), p.Inputs.p15.SizeIndex); }
+void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), true); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p15.Project, in.p15.Identification, in.p15.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec = [] {
+    dbwindow::WindowSpec s =
+        p13bas::HollowWindow(p13bas::Shape::Rectangular, p13bas::Forming::Hot);
+    s.name = "p15";
+    s.code = 15;
+    s.caption = "RHS - Rectangular - Hot Formed";
+    s.project = [](shell::InputBlocks& in) -> std::string& { return in.p15.Project; };
+    s.identification = [](shell::InputBlocks& in) -> std::string& { return in.p15.Identification; };
+    s.fill = FillSizeList;
+    s.pick = [](shell::Program& p, int16_t i) { p.Inputs.p15.SizeIndex = i; };
+    return s;
+  }();
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const bool hot = p.Document.CurrentType == 15;
+  const std::string size =
+      hot ? sizetable::Joined(p, sizetable::Row(p.Tables.RHS, p.Inputs.p15.SizeIndex), 1, 3)
+          : sizetable::Joined(p, sizetable::Row(p.Tables.CFRHS, p.Inputs.p16.SizeIndex), 1, 3);
+  const shell::ChosenSize& s = p.ChosenSize;
+  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, unitbas::Basis::Millimetres); };
+  p13bas::PrintHollowBody(
+      p, page,
+      p.Document.TypeName + size + p13bas::Ending(p, hot ? p13bas::Forming::Hot : p13bas::Forming::Cold),
+      true, {{"h", dim(s.h)}, {"b", dim(s.b)}, {"t", dim(s.tw)}, {"r", dim(s.r)}});
+}
+
+}  // namespace p15bas

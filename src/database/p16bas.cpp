@@ -1,0 +1,61 @@
+#include "database/p16bas.h"
+
+#include "database/p13bas.h"
+#include "database/p15bas.h"
+#include "database/sizetable.h"
+
+namespace p16bas {
+namespace {
+
+constexpr int kRecords = 119, kValues = 9, kListed = 119;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "cfrhs.dat"), p.Tables.CFRHS, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  const std::string unit = sizetable::MillimetreEnding(p);
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.CFRHS, kListed, "CFRHS ", [&](const auto& row) {
+                        return sizetable::Joined(p, row, 1, 3) + unit;
+                      }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::Row(p.Tables.CFRHS, p.Inputs.p16.SizeIndex);
+  p13bas::BoxRow row = p13bas::RectangularRow(T);
+  row.r = p13bas::ColdFormedRadius(row.t);
+  row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
+  p13bas::ComputeBox(p, row);
+}
+
+void ShowInput(shell::Program& p) {
+  p15bas::ShowRectangularInput(p, Window(), p.Inputs.p16.SizeIndex);
+}
+void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), true); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p16.Project, in.p16.Identification, in.p16.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec = [] {
+    dbwindow::WindowSpec s =
+        p13bas::HollowWindow(p13bas::Shape::Rectangular, p13bas::Forming::Cold);
+    s.name = "p16";
+    s.code = 16;
+    s.caption = "CFRHS - Rectangular - Cold formed";
+    s.project = [](shell::InputBlocks& in) -> std::string& { return in.p16.Project; };
+    s.identification = [](shell::InputBlocks& in) -> std::string& { return in.p16.Identification; };
+    s.fill = FillSizeList;
+    s.pick = [](shell::Program& p, int16_t i) { p.Inputs.p16.SizeIndex = i; };
+    return s;
+  }();
+  return spec;
+}
+
+}  // namespace p16bas
