@@ -4,7 +4,10 @@
 #   scripts/run-fuzz.sh [SECONDS] [TARGET...]
 # A long run by hand, for example ten million inputs of the document reader:
 #   cmake --preset fuzz && cmake --build --preset fuzz
-#   build/fuzz/bin/document_fuzz -runs=10000000 -jobs=2 build/fuzz/corpus/document tests/fuzz/corpus/document
+#   build/fuzz/bin/document_fuzz -runs=10000000 build/fuzz/corpus/document tests/fuzz/corpus/document
+# The size-table target writes each input to a temporary file: TMPDIR=/dev/shm makes it
+# several times faster. A crash is written as build/fuzz/TARGET-crash-*; keep it in the
+# target's seed corpus once it is fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
