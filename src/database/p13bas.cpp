@@ -36,11 +36,15 @@ void AddForming(Form& f, const char* caption) {
   AddPanelLabel(f, "lbl_forming", caption, 0, 1290, 1500, 240);
 }
 
-void DecorateHot(shell::Program&, Form& f) { AddForming(f, "Hot Formed"); }
+// The hot-formed rule is the platform's own hint on the radius.
+void DecorateHot(shell::Program&, Form& f) {
+  AddForming(f, "Hot Formed");
+  f["str"].toolTip = " r = 1.5*t ";
+}
 
 // The cold-formed rule hangs under the pointer while it moves over the radius; moving over
 // the panel outside its controls hides it.
-void DecorateCold(shell::Program&, Form& f) {
+void DecorateCold(shell::Program& p, Form& f) {
   AddForming(f, "Cold Formed");
   Control& hint = AddPanelLabel(f, "tooltip", "", 0, 0, 1635, 675);
   hint.SetVisible(false);
@@ -52,7 +56,8 @@ void DecorateCold(shell::Program&, Form& f) {
   font.size = 8.4f;
   hint.SetFont(font);
   Control& r = f["str"];
-  r.onMouseMove = [&f](int16_t, int16_t, float x, float y) {
+  r.onMouseMove = [&p, &f](int16_t, int16_t, float x, float y) {
+    p.platform.SetMousePointer(platform::MousePointer::UpArrow);
     Control& label = f["str"];
     Control& tip = f["tooltip"];
     tip.SetText(kColdFormedHint);
@@ -60,7 +65,10 @@ void DecorateCold(shell::Program&, Form& f) {
              platform::ToInt16(label.top() + y + label.height() + 15));
     tip.SetVisible(true);
   };
-  f["pic1"].onMouseMove = [&f](int16_t, int16_t, float, float) { f["tooltip"].SetVisible(false); };
+  f["pic1"].onMouseMove = [&p, &f](int16_t, int16_t, float, float) {
+    f["tooltip"].SetVisible(false);
+    p.platform.SetMousePointer(platform::MousePointer::Default);
+  };
 }
 
 std::vector<dbwindow::DimensionLabel> DimensionsOf(Shape shape) {

@@ -139,6 +139,7 @@ class Control {
   int16_t alignment = 0;     // 0 left, 1 right, 2 centre (labels and text boxes)
   int16_t borderStyle = 0;   // 0 none, 1 fixed single
   bool autoRedraw = true;
+  std::string toolTip;       // the platform's own hint while the pointer rests on it
 
   // Grids: rows and columns of text cells, the first fixedRows of them headings. Every change
   // is announced as Prop::Items.

@@ -65,6 +65,9 @@ struct DateTime {
   int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
+// The program's mouse pointer, over all of its windows.
+enum class MousePointer { Default, UpArrow };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -85,6 +88,8 @@ class Platform {
   virtual char DecimalSeparator() = 0;
   virtual char GroupSeparator() = 0;
   virtual DateTime Now() = 0;
+  // Sets the program's mouse pointer; it stays until it is set again.
+  virtual void SetMousePointer(MousePointer pointer) = 0;
   // Ends the program's event loop (File Exit, closing the main window).
   virtual void Quit() {}
 };

@@ -454,6 +454,7 @@ QWidget* FormBinding::BuildControl(Control& c) {
   }
   if (!w) return nullptr;
   w->setObjectName(Q(c.key()));
+  if (!c.toolTip.empty()) w->setToolTip(Q(c.toolTip));
   widgets_[&c] = w;
   byWidget_[w] = &c;
   if (c.kind() != ControlKind::Line) w->installEventFilter(this);

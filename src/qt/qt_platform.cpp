@@ -238,6 +238,13 @@ char SeparatorChar(const QString& s) {
 
 char GroupFor(char decimal, char group) { return group == decimal ? ' ' : group; }
 
+void QtPlatform::SetMousePointer(platform::MousePointer pointer) {
+  const bool up = pointer == platform::MousePointer::UpArrow;
+  if (up && !pointerOverridden_) QApplication::setOverrideCursor(Qt::UpArrowCursor);
+  if (!up && pointerOverridden_) QApplication::restoreOverrideCursor();
+  pointerOverridden_ = up;
+}
+
 char QtPlatform::DecimalSeparator() { return SeparatorChar(QLocale::system().decimalPoint()); }
 
 char QtPlatform::GroupSeparator() {

@@ -72,12 +72,14 @@ class QtPlatform : public platform::Platform {
   char DecimalSeparator() override;
   char GroupSeparator() override;
   platform::DateTime Now() override;
+  void SetMousePointer(platform::MousePointer pointer) override;
   // Ends the event loop (or, asked before it runs, keeps it from starting).
   void Quit() override;
   bool quitRequested() const { return quitRequested_; }
 
  private:
   std::string appName_;
+  bool pointerOverridden_ = false;
   bool quitRequested_ = false;
   QtSettings settings_;
   QtTextMetrics metrics_;

@@ -176,6 +176,7 @@ TEST_F(HollowWindows, TheColdFormedRadiusHintHangsUnderThePointer) {
     const platform::Control& r = f["str"];
     f["str"].onMouseMove(0, 0, 100, 60);
     EXPECT_TRUE(tip.visible());
+    EXPECT_EQ(fake.mousePointer, platform::MousePointer::UpArrow);
     EXPECT_EQ(tip.text(), " r = 2*t ; t<=6 \n r = 2.5*t ; 6<t<=10 \n r = 3*t ; t>10 \n");
     // left: str's left + 100 + 10 - 1635 / 2; top: str's top + 60 + its height + 15
     ASSERT_EQ(r.left(), 2520);
@@ -183,11 +184,17 @@ TEST_F(HollowWindows, TheColdFormedRadiusHintHangsUnderThePointer) {
     EXPECT_EQ(tip.top(), r.top() + 60 + r.height() + 15);
     f["pic1"].onMouseMove(0, 0, 10, 10);
     EXPECT_FALSE(tip.visible());
+    EXPECT_EQ(fake.mousePointer, platform::MousePointer::Default);
     // The panel keeps its twips; the project boxes are 0.97 of its width.
     f["pic1"].onPaint();
     EXPECT_EQ(f["iproj"].width(), platform::ToInt16(0.97 * f["pic1"].width()));
   }
-  EXPECT_EQ(Open(13).Find("tooltip"), nullptr);
+  // The hot-formed windows state their rule in the platform's own hint instead.
+  for (int code : {13, 15}) {
+    platform::Form& f = Open(code);
+    EXPECT_EQ(f.Find("tooltip"), nullptr);
+    EXPECT_EQ(f["str"].toolTip, " r = 1.5*t ");
+  }
 }
 
 TEST_F(HollowWindows, LegacyFilesOfTheFiveFormedTypes) {

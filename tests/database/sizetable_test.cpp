@@ -273,6 +273,12 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   EXPECT_EQ(At(2, 1), 0.0f);   // a blank line is a row of zeros
   EXPECT_EQ(At(3, 1), 80.0f);
   EXPECT_EQ(At(3, 3), 0.0f);   // no number
+  // A TAB at the start of a line is an empty first field, not a blank: the fields keep
+  // their columns.
+  EXPECT_EQ(Read("\t75\t5\n"), 1);
+  EXPECT_EQ(At(0, 1), 0.0f);
+  EXPECT_EQ(At(0, 2), 75.0f);
+  EXPECT_EQ(At(0, 3), 5.0f);
   // At most the table's rows; a missing file reads none.
   std::string forty;
   for (int i = 0; i < 40; ++i) forty += std::to_string(i + 1) + "\t1\t1\n";

@@ -65,6 +65,7 @@ class FakePlatform : public Platform {
   char DecimalSeparator() override { return decimalSep; }
   char GroupSeparator() override { return groupSep; }
   DateTime Now() override { return now; }
+  void SetMousePointer(MousePointer p) override { mousePointer = p; }
 
   MemorySettings settingsStore;
   RecordingPrinter printerDevice;
@@ -73,6 +74,7 @@ class FakePlatform : public Platform {
   char decimalSep = '.';
   char groupSep = ',';
   DateTime now{2026, 12, 15, 9, 30, 0};
+  MousePointer mousePointer = MousePointer::Default;
 
   // Warnings shown, in order; onWarning is told of each as it appears.
   std::vector<std::string> warnings;
