@@ -258,16 +258,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   }
   if (spec.panel != Panel::Design) {
     bool scaled = spec.panel == Panel::PlacedAndScaled;
-    bool wideBoxes = spec.panel == Panel::PlacedWideBoxes;
-    f["pic1"].onPaint = [&p, &f, scaled, wideBoxes] {
-      profileframe::PaintPanel(p, f, scaled);
-      if (!wideBoxes) return;
-      int width = platform::ToInt16(0.97 * f["pic1"].width());
-      for (const char* name : {"iproj", "iident"}) {
-        Control& c = f[name];
-        c.Move(c.left(), c.top(), width, c.height());
-      }
-    };
+    double boxes = spec.panel == Panel::PlacedWideBoxes ? 0.97 : 0;
+    f["pic1"].onPaint = [&p, &f, scaled, boxes] { profileframe::PaintPanel(p, f, scaled, boxes); };
   }
   f["pic2"].onClick = [&p] { profileframe::ToggleFigure(p); };
   WireTextBox(p, f, "iproj", spec.project, "iident", spec.projectKeyWhite);

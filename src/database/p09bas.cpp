@@ -37,12 +37,8 @@ void LoadTable(shell::Program& p) {
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.L1, kListed, "L ", [&](const auto& row) {
-                        return sizetable::Number(p, row[1]) + "x" + sizetable::Number(p, row[1]) +
-                               "x" + sizetable::Number(p, row[2]) + unit;
-                      }));
+                      sizetable::MillimetreEntries(p, p.Tables.L1, kListed, "L ", {1, 1, 2}));
 }
 
 void Compute(shell::Program& p) {
@@ -249,10 +245,8 @@ const dbwindow::WindowSpec& Window() {
 // ---- Report body ------------------------------------------------------------------------------
 
 std::string AngleDesignation(const shell::Program& p, float first, float second, float third) {
-  std::string d = p.Document.TypeName + sizetable::Number(p, first) + "x" +
-                  sizetable::Number(p, second) + "x" + sizetable::Number(p, third);
-  d += sizetable::MillimetreEnding(p);
-  return d;
+  return p.Document.TypeName + sizetable::Number(p, first) + "x" + sizetable::Number(p, second) +
+         "x" + sizetable::Number(p, third) + sizetable::MillimetreEnding(p);
 }
 
 void PrintAngleBody(shell::Program& p, platform::Canvas& page, const std::string& designation,

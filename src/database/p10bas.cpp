@@ -15,11 +15,8 @@ void LoadTable(shell::Program& p) {
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.L2, kListed, "L ", [&](const auto& row) {
-                        return sizetable::Joined(p, row, 1, 3) + unit;
-                      }));
+                      sizetable::MillimetreEntries(p, p.Tables.L2, kListed, "L ", {1, 2, 3}));
 }
 
 void Compute(shell::Program& p) {

@@ -115,16 +115,12 @@ void LoadTable(shell::Program& p) {
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.SHS, kListed, "RHS ", [&](const auto& row) {
-                        return SizeText(p, row) + unit;
-                      }));
+                      sizetable::MillimetreEntries(p, p.Tables.SHS, kListed, "RHS ", {1, 1, 2}));
 }
 
 std::string SizeText(const shell::Program& p, const std::array<float, 7>& row) {
-  return sizetable::Number(p, row[1]) + "x" + sizetable::Number(p, row[1]) + "x" +
-         sizetable::Number(p, row[2]);
+  return sizetable::JoinedColumns(p, row, {1, 1, 2});
 }
 
 void Compute(shell::Program& p) {

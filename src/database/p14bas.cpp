@@ -15,16 +15,12 @@ void LoadTable(shell::Program& p) {
 }
 
 std::string SizeText(const shell::Program& p, const std::array<float, 8>& row) {
-  return sizetable::Number(p, row[1]) + "x" + sizetable::Number(p, row[1]) + "x" +
-         sizetable::Number(p, row[3]);
+  return sizetable::JoinedColumns(p, row, {1, 1, 3});
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.CFSHS, kListed, "CFRHS ", [&](const auto& row) {
-                        return SizeText(p, row) + unit;
-                      }));
+                      sizetable::MillimetreEntries(p, p.Tables.CFSHS, kListed, "CFRHS ", {1, 1, 3}));
 }
 
 void Compute(shell::Program& p) {

@@ -16,11 +16,8 @@ void LoadTable(shell::Program& p) {
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.CFRHS, kListed, "CFRHS ", [&](const auto& row) {
-                        return sizetable::Joined(p, row, 1, 3) + unit;
-                      }));
+                      sizetable::MillimetreEntries(p, p.Tables.CFRHS, kListed, "CFRHS ", {1, 2, 3}));
 }
 
 void Compute(shell::Program& p) {

@@ -21,11 +21,8 @@ std::string SizeText(const shell::Program& p, const std::array<float, 3>& row) {
 }
 
 void FillSizeList(shell::Program& p) {
-  const std::string unit = sizetable::MillimetreEnding(p);
   sizetable::FillList(dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.CHS, kListed, "CHS ", [&](const auto& row) {
-                        return SizeText(p, row) + unit;
-                      }));
+                      sizetable::MillimetreEntries(p, p.Tables.CHS, kListed, "CHS ", {1, 2}));
 }
 
 void Compute(shell::Program& p) {

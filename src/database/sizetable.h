@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -97,6 +98,19 @@ std::string Joined(const shell::Program& p, const std::array<float, C>& row, int
   return s;
 }
 
+// Chosen columns of a row as numbers joined by "x": {1, 1, 2} of an equal angle's row gives
+// "100x100x10".
+template <std::size_t C>
+std::string JoinedColumns(const shell::Program& p, const std::array<float, C>& row,
+                          std::initializer_list<int> columns) {
+  std::string s;
+  for (int c : columns) {
+    if (!s.empty()) s += 'x';
+    s += Number(p, row[platform::Index(c, C)]);
+  }
+  return s;
+}
+
 // The designations of rows 0 to count - 1: prefix followed by the row's text.
 template <std::size_t R, std::size_t C, class Text>
 std::vector<std::string> Entries(const shell::SizeTable<R, C>& table, int count,
@@ -109,6 +123,18 @@ std::vector<std::string> Entries(const shell::SizeTable<R, C>& table, int count,
 // " mm" when the section dimensions are not shown in millimetres, else nothing: the ending of
 // the designations that stay in millimetres whatever the unit.
 std::string MillimetreEnding(const shell::Program& p);
+
+// The designations of the lists that name their sizes in millimetres whatever the unit: prefix,
+// the chosen columns joined by "x", and the millimetre ending of the unit at fill time.
+template <std::size_t R, std::size_t C>
+std::vector<std::string> MillimetreEntries(const shell::Program& p,
+                                           const shell::SizeTable<R, C>& table, int count,
+                                           const std::string& prefix,
+                                           std::initializer_list<int> columns) {
+  const std::string ending = MillimetreEnding(p);
+  return Entries(table, count, prefix,
+                 [&](const auto& row) { return JoinedColumns(p, row, columns) + ending; });
+}
 
 // Empties a size list and adds the entries in order.
 void FillList(platform::Control& list, const std::vector<std::string>& entries);

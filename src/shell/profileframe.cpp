@@ -49,14 +49,17 @@ void PlaceFigure(platform::Form& f, double width, double height) {
   label.Move(figure.left(), figure.top() + figure.height(), label.width(), label.height());
 }
 
-void PaintPanel(shell::Program& p, platform::Form& f, bool scaled) {
+void PaintPanel(shell::Program& p, platform::Form& f, bool scaled, double boxFraction) {
   const shell::FormLayout& l = p.FormLayout;
   platform::Control& panel = f["pic1"];
   panel.Move(Twips(0.025f * l.InputWidth), Twips(0.06f * l.FrameHeight),
              Twips(0.965f * l.InputWidth), Twips(0.925f * l.FrameHeight));
-  if (!scaled) return;
-  panel.canvas().Scale(0, 10, 40, 0);
-  int width = Twips(39.0 / 40.0 * panel.width());
+  if (scaled) {
+    panel.canvas().Scale(0, 10, 40, 0);
+    boxFraction = 39.0 / 40.0;
+  }
+  if (boxFraction <= 0) return;
+  int width = Twips(boxFraction * panel.width());
   for (const char* name : {"iproj", "iident"}) {
     platform::Control& c = f[name];
     c.Move(c.left(), c.top(), width, c.height());

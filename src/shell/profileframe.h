@@ -33,8 +33,9 @@ void PlaceFigure(platform::Form& f, double width, double height);
 
 // The input panel pic1 placed from the layout record (the window laid out last). With
 // `scaled` its inner area becomes 40 units across and 10 down, origin at the lower left, and
-// the project and identification boxes 39 of these units wide.
-void PaintPanel(shell::Program& p, platform::Form& f, bool scaled);
+// the project and identification boxes 39 of these units wide; with a boxFraction (and no
+// scale) the boxes are that fraction of the panel's width.
+void PaintPanel(shell::Program& p, platform::Form& f, bool scaled, double boxFraction = 0);
 
 // The figure click: toggles the figure mode shared by all windows and redraws, without a
 // recalculation.

@@ -18,12 +18,6 @@ namespace {
 using platform::RuntimeFault;
 
 struct ChannelsAndAngles : ::testing::Test, DatabaseFixture {
-  template <class Row>
-  static void Put(Row& row, std::initializer_list<float> values) {
-    row.fill(0);
-    int c = 1;
-    for (float v : values) row[c++] = v;
-  }
   double Point(int i, int axis) const { return program->Figure.Outline[i][axis]; }
   static constexpr double kUnset = -12345;
 };
@@ -31,7 +25,7 @@ struct ChannelsAndAngles : ::testing::Test, DatabaseFixture {
 TEST_F(ChannelsAndAngles, UpeWorkedExample) {
   // h 200, b 80, tw 6, tf 11, r 13, et 20, es 40, A 2000, Iy 1900, Iz 160 cm4, Wpy 220,
   // Wpz 50 cm3, Ix 92 (10^3 mm4), Iw 12 (10^3 cm6).
-  Put(p().Tables.UPE[5], {200, 80, 6, 11, 13, 20, 40, 2000, 1900, 160, 220, 50, 92, 12});
+  PutRow(p().Tables.UPE[5], {200, 80, 6, 11, 13, 20, 40, 2000, 1900, 160, 220, 50, 92, 12});
   p().Inputs.p06.SizeIndex = 5;
   p06bas::Compute(p());
   const shell::Results& R = p().Results;
@@ -70,7 +64,7 @@ TEST_F(ChannelsAndAngles, UpeWorkedExample) {
 TEST_F(ChannelsAndAngles, UnpWorkedExample) {
   // h 200, b 80, tw 8, tf 12, r1 12, r2 6, e 20, e + es 45.5, A 3000, Iy 1910, Iz 148 cm4,
   // Ix 0.11 (10^6 mm4), Iw 9 (10^3 cm6), Wpy 228, Wpz 50 cm3.
-  Put(p().Tables.UNP[7], {200, 80, 8, 12, 12, 6, 20, 45.5f, 3000, 1910, 148, 0.11f, 9, 228, 50});
+  PutRow(p().Tables.UNP[7], {200, 80, 8, 12, 12, 6, 20, 45.5f, 3000, 1910, 148, 0.11f, 9, 228, 50});
   p().Inputs.p08.SizeIndex = 7;
   p().ChosenSize.r = 99;
   p08bas::Compute(p());
@@ -100,7 +94,7 @@ TEST_F(ChannelsAndAngles, UnpWorkedExample) {
 
 TEST_F(ChannelsAndAngles, EqualAngleWorkedExample) {
   // h 100, t 10, r 12, A 1920, e 28.2, u2 40, Iy 177, Iu 280, Iv 74 cm4.
-  Put(p().Tables.L1[39], {100, 10, 12, 1920, 28.2f, 6, 15.1f, 40, 177, 280, 74});
+  PutRow(p().Tables.L1[39], {100, 10, 12, 1920, 28.2f, 6, 15.1f, 40, 177, 280, 74});
   p().Inputs.p09.SizeIndex = 39;
   shell::Results& R = p().Results;
   R.v2 = R.Weu2 = R.Wez1 = kUnset;
@@ -148,7 +142,7 @@ TEST_F(ChannelsAndAngles, EqualAngleWorkedExample) {
 TEST_F(ChannelsAndAngles, UnequalAngleWorkedExample) {
   // h 200, b 100, t 10, r 15, A 2900, ez 70.3, ey 20.4, u2 38.2, tan alfa 0.263, Iy 1220,
   // Iz 210, Iu 1290, Iv 140 cm4; the unread columns hold rubbish.
-  Put(p().Tables.L2[44], {200, 100, 10, 15, 2900, 70.3f, 20.4f, 9, 9, 38.2f, 9, 0.263f, 1220,
+  PutRow(p().Tables.L2[44], {200, 100, 10, 15, 2900, 70.3f, 20.4f, 9, 9, 38.2f, 9, 0.263f, 1220,
                           210, 1290, 140});
   p().Inputs.p10.SizeIndex = 44;
   shell::Results& R = p().Results;
@@ -175,7 +169,7 @@ TEST_F(ChannelsAndAngles, UnequalAngleWorkedExample) {
 TEST_F(ChannelsAndAngles, AnEmptyRowFailsAtTheFirstDivisionARowOutsideTheTableWritesNothing) {
   shell::Results& R = p().Results;
   // Row 62 of the equal angles is never filled: its zeros are copied, then iy fails.
-  Put(p().Tables.L1[0], {100, 10, 12, 1920, 28.2f, 0, 0, 40, 177, 280, 74});
+  PutRow(p().Tables.L1[0], {100, 10, 12, 1920, 28.2f, 0, 0, 40, 177, 280, 74});
   p09bas::Compute(p());
   R.iy = kUnset;
   p().Inputs.p09.SizeIndex = 62;
@@ -201,7 +195,7 @@ TEST_F(ChannelsAndAngles, AnEmptyRowFailsAtTheFirstDivisionARowOutsideTheTableWr
   EXPECT_THROW(p08bas::Compute(p()), RuntimeFault);
   // A leg as long as its centroid distance: the modulus at its end fails, the outline keeps
   // the previous angle's.
-  Put(p().Tables.L2[0], {50, 30, 5, 5, 400, 50, 8, 0, 0, 10, 0, 0.4f, 10, 3, 11, 2});
+  PutRow(p().Tables.L2[0], {50, 30, 5, 5, 400, 50, 8, 0, 0, 10, 0, 0.4f, 10, 3, 11, 2});
   p().Inputs.p10.SizeIndex = 0;
   R.Wez1 = R.v2 = kUnset;
   EXPECT_THROW(p10bas::Compute(p()), RuntimeFault);
@@ -213,7 +207,7 @@ TEST_F(ChannelsAndAngles, AnEmptyRowFailsAtTheFirstDivisionARowOutsideTheTableWr
   EXPECT_EQ(R.Wez1, kUnset);
   EXPECT_EQ(R.v2, kUnset);
   // A channel whose flange tips stand at the centroid: Wez1 fails, the weight is not written.
-  Put(p().Tables.UPE[0], {200, 80, 6, 11, 13, 80, 40, 2000, 1900, 160, 220, 50, 92, 12});
+  PutRow(p().Tables.UPE[0], {200, 80, 6, 11, 13, 80, 40, 2000, 1900, 160, 220, 50, 92, 12});
   p().Inputs.p06.SizeIndex = 0;
   R.Weight = kUnset;
   EXPECT_THROW(p06bas::Compute(p()), RuntimeFault);

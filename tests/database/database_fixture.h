@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/application.h"
@@ -45,6 +46,14 @@ struct DatabaseFixture : ProgramFixture {
     velmorabas::Recalculate(p());
   }
 };
+
+// A hand-made table row: the values into columns 1, 2, ..., every other cell 0.
+template <class Row>
+void PutRow(Row& row, std::initializer_list<float> values) {
+  row.fill(0);
+  int c = 1;
+  for (float v : values) row[c++] = v;
+}
 
 // |actual - expected| within rel x |expected|.
 inline ::testing::AssertionResult Near(const char* ae, const char*, const char*, double actual,

@@ -22,12 +22,6 @@ namespace {
 using platform::RuntimeFault;
 
 struct HollowCompute : ::testing::Test, DatabaseFixture {
-  template <class Row>
-  static void Put(Row& row, std::initializer_list<float> values) {
-    row.fill(0);
-    int c = 1;
-    for (float v : values) row[c++] = v;
-  }
   double Point(int i, int axis) const { return program->Figure.Outline[i][axis]; }
   static constexpr double kUnset = -12345;
   void UnsetZAxis() {
@@ -48,10 +42,10 @@ TEST_F(HollowCompute, CornerRadiiOfTheTwoFormingProcesses) {
                  Case{16, 12.5f, 37.5f, 25}, Case{14, 6.3f, 15.75f, 9.45f},
                  Case{16, 10.5f, 31.5f, 21}, Case{13, 5, 7.5f, 5}, Case{15, 8, 12, 5.6f}}) {
     switch (c.type) {
-      case 13: Put(p().Tables.SHS[0], {100, c.t, 10, 100, 10, 100}); p13bas::Compute(p()); break;
-      case 14: Put(p().Tables.CFSHS[0], {100, 0, c.t, 10, 100, 10, 100}); p14bas::Compute(p()); break;
-      case 15: Put(p().Tables.RHS[0], {200, 100, c.t, 10, 100, 50, 10, 5, 100}); p15bas::Compute(p()); break;
-      case 16: Put(p().Tables.CFRHS[0], {200, 100, c.t, 10, 100, 50, 10, 5, 100}); p16bas::Compute(p()); break;
+      case 13: PutRow(p().Tables.SHS[0], {100, c.t, 10, 100, 10, 100}); p13bas::Compute(p()); break;
+      case 14: PutRow(p().Tables.CFSHS[0], {100, 0, c.t, 10, 100, 10, 100}); p14bas::Compute(p()); break;
+      case 15: PutRow(p().Tables.RHS[0], {200, 100, c.t, 10, 100, 50, 10, 5, 100}); p15bas::Compute(p()); break;
+      case 16: PutRow(p().Tables.CFRHS[0], {200, 100, c.t, 10, 100, 50, 10, 5, 100}); p16bas::Compute(p()); break;
     }
     EXPECT_FLOAT_EQ(p().ChosenSize.r, c.r) << c.type << " t " << c.t;
     EXPECT_FLOAT_EQ(p().ChosenSize.r1, c.r1) << c.type << " t " << c.t;
@@ -61,7 +55,7 @@ TEST_F(HollowCompute, CornerRadiiOfTheTwoFormingProcesses) {
 
 TEST_F(HollowCompute, SquareHotFormedWorkedExample) {
   // h 100, t 5, A 18.75 cm2, I 279.5 cm4, Wpl 66.5 cm3, It 456.25 cm4.
-  Put(p().Tables.SHS[7], {100, 5, 18.75f, 279.5f, 66.5f, 456.25f});
+  PutRow(p().Tables.SHS[7], {100, 5, 18.75f, 279.5f, 66.5f, 456.25f});
   p().Inputs.p13.SizeIndex = 7;
   UnsetZAxis();
   p13bas::Compute(p());
@@ -105,7 +99,7 @@ TEST_F(HollowCompute, SquareHotFormedWorkedExample) {
 TEST_F(HollowCompute, RectangularHotFormedWorkedExample) {
   // h 200, b 100, t 8, A 44.75 cm2, Iy 2264.5, Iz 765.25 cm4, Wpl 283.5, 174.25 cm3,
   // It 1836.5 cm4.
-  Put(p().Tables.RHS[66], {200, 100, 8, 44.75f, 2264.5f, 765.25f, 283.5f, 174.25f, 1836.5f});
+  PutRow(p().Tables.RHS[66], {200, 100, 8, 44.75f, 2264.5f, 765.25f, 283.5f, 174.25f, 1836.5f});
   p().Inputs.p15.SizeIndex = 66;
   p15bas::Compute(p());
   const shell::Results& R = p().Results;
@@ -134,7 +128,7 @@ TEST_F(HollowCompute, RectangularHotFormedWorkedExample) {
   EXPECT_EQ(p().Figure.CentroidZ, 100);
 
   // A square section computed next leaves the z-axis values as they are.
-  Put(p().Tables.CFSHS[2], {100, 99, 5, 18.75f, 279.5f, 66.5f, 456.25f});
+  PutRow(p().Tables.CFSHS[2], {100, 99, 5, 18.75f, 279.5f, 66.5f, 456.25f});
   p().Inputs.p14.SizeIndex = 2;
   p14bas::Compute(p());
   EXPECT_DOUBLE_EQ(R.Iz, 7.6525e6);
@@ -145,7 +139,7 @@ TEST_F(HollowCompute, RectangularHotFormedWorkedExample) {
 }
 
 TEST_F(HollowCompute, TheWeightFollowsTheMaterialAlone) {
-  Put(p().Tables.CFRHS[1], {200, 100, 8, 44.75f, 2264.5f, 765.25f, 283.5f, 174.25f, 1836.5f});
+  PutRow(p().Tables.CFRHS[1], {200, 100, 8, 44.75f, 2264.5f, 765.25f, 283.5f, 174.25f, 1836.5f});
   p().Inputs.p16.SizeIndex = 1;
   p16bas::Compute(p());
   const shell::Results steel = p().Results;
@@ -161,7 +155,7 @@ TEST_F(HollowCompute, TheWeightFollowsTheMaterialAlone) {
 
 TEST_F(HollowCompute, CircularWorkedExample) {
   // D 100, t 5: di 90; pi / 4 = 0.78539825.
-  Put(p().Tables.CHS[20], {100, 5});
+  PutRow(p().Tables.CHS[20], {100, 5});
   p().Inputs.p17.SizeIndex = 20;
   UnsetZAxis();
   p17bas::Compute(p());
@@ -189,7 +183,7 @@ TEST_F(HollowCompute, CircularWorkedExample) {
 
 TEST_F(HollowCompute, OvalTakesItsValuesFromTheTableAndLeavesTheFigure) {
   // h 150, b 75, t 5; fields 4, 13 and 15 are not read.
-  Put(p().Tables.Oval[2], {150, 75, 5, 99, 20.5f, 560, 190, 75.5f, 50.5f, 98.5f, 62.5f, 420.5f,
+  PutRow(p().Tables.Oval[2], {150, 75, 5, 99, 20.5f, 560, 190, 75.5f, 50.5f, 98.5f, 62.5f, 420.5f,
                            99, 0.5f, 99});
   p().Inputs.p151.SizeIndex = 2;
   const shell::Figure before = p().Figure;

@@ -5,28 +5,12 @@
 #include <string>
 
 #include "platform/checked.h"
-#include "platform/fake/fake_platform.h"
 #include "shell/numberentry.h"
-#include "shell/program.h"
-#include "shell/registry.h"
+#include "systems.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static platform::FakePlatform pointSystem;
-  static platform::FakePlatform commaSystem = [] {
-    platform::FakePlatform f;
-    f.decimalSep = ',';
-    f.groupSep = '.';
-    return f;
-  }();
-  static shell::Registry none;
-  static shell::Program point(pointSystem, none);
-  static shell::Program comma(commaSystem, none);
-  static bool detected = [] {
-    velmorabas::DetectDecimalSeparator(point);
-    velmorabas::DetectDecimalSeparator(comma);
-    return true;
-  }();
-  (void)detected;
+  shell::Program& point = fuzz::Systems().point();
+  shell::Program& comma = fuzz::Systems().comma();
   if (point.Shell.DecimalComma != 0 || comma.Shell.DecimalComma == 0) std::abort();
 
   const std::string typed(reinterpret_cast<const char*>(data), size);

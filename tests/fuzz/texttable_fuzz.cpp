@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "database/sizetable.h"
-#include "platform/fake/fake_platform.h"
-#include "shell/numberentry.h"
-#include "shell/program.h"
-#include "shell/registry.h"
+#include "systems.h"
 
 namespace {
 
@@ -42,22 +39,8 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static platform::FakePlatform pointSystem;
-  static platform::FakePlatform commaSystem = [] {
-    platform::FakePlatform f;
-    f.decimalSep = ',';
-    f.groupSep = '.';
-    return f;
-  }();
-  static shell::Registry none;
-  static shell::Program point(pointSystem, none);
-  static shell::Program comma(commaSystem, none);
-  static bool detected = [] {
-    velmorabas::DetectDecimalSeparator(point);
-    velmorabas::DetectDecimalSeparator(comma);
-    return true;
-  }();
-  (void)detected;
+  shell::Program& point = fuzz::Systems().point();
+  shell::Program& comma = fuzz::Systems().comma();
   if (size < 2) return 0;
   const std::size_t rows = 1 + data[0] % 32, columns = 1 + data[1] % 17;
   const bool named = data[0] & 0x80, commaMode = data[1] & 0x80;
