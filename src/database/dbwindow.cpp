@@ -211,27 +211,32 @@ std::vector<DimensionLabel> IDimensions() {
 }
 
 const OutputFrame& IAndChannelOutput() {
+  using R = shell::Results;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
   static const OutputFrame frame{
       .caption = "Output ",
       .rows =
           {
               {nullptr, 360,
-               {{"Material:", "omat", 180, 900, 1065},
-                {"Weight:", "ostg", 2160, 2820, 1005},
-                {"S =", "ostf", 4740, 5400, 2565}}},
+               {{"Material:", "omat", kMaterial, 180, 900, 1065},
+                {"Weight:", "ostg", kWeight, 2160, 2820, 1005},
+                {"S =", "ostf", kPerimeter, 4740, 5400, 2565}}},
               {"Area:", 825,
-               {{"Ax =", "osta", 2160, 2760, 1380},
-                {"Ay =", "ostay", 4740, 5400},
-                {"Az =", "ostaz", 7380, 7800}}},
+               {{"Ax =", "osta", Property(&R::Ax, 2), 2160, 2760, 1380},
+                {"Ay =", "ostay", Property(&R::Ay, 2), 4740, 5400},
+                {"Az =", "ostaz", Property(&R::Az, 2), 7380, 7800}}},
               {"Moment of Inertia:", 1110,
-               {{"Iy =", "ostiy", 2160, 2760}, {"Iz =", "ostiz", 4740, 5400}}},
+               {{"Iy =", "ostiy", Property(&R::Iy, 4), 2160, 2760}, {"Iz =", "ostiz", Property(&R::Iz, 4), 4740, 5400}}},
               {"Radius of gyration:", 1395,
-               {{"iy =", "ostsqriy", 2160, 2760}, {"iz =", "ostsqriz", 4740, 5400}}},
+               {{"iy =", "ostsqriy", Property(&R::iy, 1), 2160, 2760}, {"iz =", "ostsqriz", Property(&R::iz, 1), 4740, 5400}}},
               {"Section Modulus:", 1665,
-               {{"Wey =", "ostwey", 2160, 2760}, {"Wez =", "ostwez", 4770, 5400}}},
-              {nullptr, 1935, {{"Wpy =", "ostwpy", 2160, 2760}, {"Wpz =", "ostwpz", 4770, 5400}}},
-              {"St Venant Tors Const:", 2265, {{"Ix =", "ostix", 2160, 2760}}},
-              {"Warping Constant:", 2565, {{"Iw =", "ostiw", 2160, 2760}}},
+               {{"Wey =", "ostwey", Property(&R::Wey1, 3), 2160, 2760}, {"Wez =", "ostwez", Property(&R::Wez1, 3), 4770, 5400}}},
+              {nullptr, 1935, {{"Wpy =", "ostwpy", Property(&R::Wpy, 3), 2160, 2760}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3), 4770, 5400}}},
+              {"St Venant Tors Const:", 2265, {{"Ix =", "ostix", Property(&R::Ix, 4), 2160, 2760}}},
+              {"Warping Constant:", 2565, {{"Iw =", "ostiw", Property(&R::Iw, 6), 2160, 2760}}},
           },
       .rule = true,
   };
@@ -338,40 +343,13 @@ void SelectSeries(shell::Program& p, const WindowSpec& spec, Form& f, long long 
   if (spec.fill) spec.fill(p);
 }
 
-void ShowProperty(shell::Program& p, Form& f, const char* label, double v, int power) {
-  f[label].SetText(unitbas::PropertyText(p, v, power, Basis::Millimetres));
-}
-
-void ShowSharedOutput(shell::Program& p, Form& f) {
-  const shell::Results& r = p.Results;
-  ShowProperty(p, f, "osta", r.Ax, 2);
-  ShowProperty(p, f, "ostay", r.Ay, 2);
-  ShowProperty(p, f, "ostaz", r.Az, 2);
-  ShowProperty(p, f, "ostix", r.Ix, 4);
-  ShowProperty(p, f, "ostiy", r.Iy, 4);
-  ShowProperty(p, f, "ostiz", r.Iz, 4);
-  ShowProperty(p, f, "ostsqriy", r.iy, 1);
-  ShowProperty(p, f, "ostsqriz", r.iz, 1);
-  ShowMaterialAndWeight(p, f);
-}
-
-void ShowMaterialAndWeight(shell::Program& p, Form& f) {
-  const shell::Results& r = p.Results;
-  f["omat"].SetText(general::MaterialName(p));
-  f["ostg"].SetText(unitbas::WeightText(p, r.Weight, Basis::Millimetres));
-  f["ostf"].SetText(unitbas::PerimeterText(p, r.PerimeterArea, Basis::Millimetres) +
-                    " (Perimeter area)");
-}
-
-void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec) {
+Form& ShowOutput(shell::Program& p, const WindowSpec& spec) {
   Form& f = Window(p, spec);
-  const shell::Results& r = p.Results;
-  ShowSharedOutput(p, f);
-  ShowProperty(p, f, "ostwey", r.Wey1, 3);
-  ShowProperty(p, f, "ostwez", r.Wez1, 3);
-  ShowProperty(p, f, "ostwpy", r.Wpy, 3);
-  ShowProperty(p, f, "ostwpz", r.Wpz, 3);
-  ShowProperty(p, f, "ostiw", r.Iw, 6);
+  for (const OutputRow& row : spec.output.rows)
+    for (const OutputCell& c : row.cells)
+      if (c.value.kind != profileframe::Shows::Own)
+        f[c.label].SetText(profileframe::OutputText(p, c.value, Basis::Millimetres));
+  return f;
 }
 
 void BlankOutput(shell::Program& p, const WindowSpec& spec) {

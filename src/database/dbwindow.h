@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "shell/profileframe.h"
 #include "shell/program.h"
 
 namespace dbwindow {
@@ -35,10 +36,12 @@ struct DimensionLabel {
   int captionLeft = 2100;     // a longer caption below the size list starts further left
 };
 
-// One cell of the output frame: fixed caption and value label, lefts in twips.
+// One cell of the output frame: fixed caption, value label and what it shows (from results
+// held in millimetres), lefts in twips.
 struct OutputCell {
   const char* caption;
   const char* label;
+  profileframe::OutputValue value;
   int captionLeft;
   int valueLeft;
   int width = 1605;
@@ -136,16 +139,9 @@ void MarkSeries(platform::Form& f, const WindowSpec& spec, int k);
 // The size list of the window, to be filled.
 platform::Control& SizeList(shell::Program& p, const WindowSpec& spec);
 
-// The output labels every database window has, from Results in millimetre units: the
-// areas, Ix, Iy, Iz, iy, iz, the material name, the weight and the perimeter area.
-void ShowSharedOutput(shell::Program& p, platform::Form& f);
-// The first output line alone: the material name, the weight and the perimeter area.
-void ShowMaterialAndWeight(shell::Program& p, platform::Form& f);
-// The sixteen output labels of the I-shaped and channel types: the shared ones, the elastic
-// and plastic moduli and the warping constant.
-void ShowIAndChannelOutput(shell::Program& p, const WindowSpec& spec);
-// A section property of power k (2 area ... 6 warping constant, 1 radius) into a value label.
-void ShowProperty(shell::Program& p, platform::Form& f, const char* label, double v, int power);
+// Writes every value label of the output frame that shows a declared result, from Results in
+// millimetre units (the labels a type writes itself are left to it); returns the window.
+platform::Form& ShowOutput(shell::Program& p, const WindowSpec& spec);
 // After a failed recalculation: blanks every output and dimension value label of a loaded
 // window and leaves no row of its list selected.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);

@@ -20,7 +20,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p02.SizeIndex); }
-void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

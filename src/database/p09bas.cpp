@@ -132,6 +132,8 @@ std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal) {
 }
 
 dbwindow::OutputFrame AngleOutput(bool unequal) {
+  using R = shell::Results;
+  using profileframe::Property;
   dbwindow::OutputFrame out = dbwindow::IAndChannelOutput();
   out.caption = "Output";
   out.font = unequal ? "Arial" : "MS Sans Serif";
@@ -139,27 +141,27 @@ dbwindow::OutputFrame AngleOutput(bool unequal) {
   const auto& area = out.rows[1];
   std::vector<dbwindow::OutputRow> rows = {first, area};
   rows.push_back({"Moment of Inertia:", 1095,
-                  {{"Iy =", "ostiy", 2160, 2760}, {"Iz =", "ostiz", 4740, 5400}}});
-  rows.push_back({nullptr, 1335, {{"Iu =", "ostiu", 2160, 2760}, {"Iv =", "ostiv", 4740, 5400}}});
+                  {{"Iy =", "ostiy", Property(&R::Iy, 4), 2160, 2760}, {"Iz =", "ostiz", Property(&R::Iz, 4), 4740, 5400}}});
+  rows.push_back({nullptr, 1335, {{"Iu =", "ostiu", Property(&R::Iu, 4), 2160, 2760}, {"Iv =", "ostiv", Property(&R::Iv, 4), 4740, 5400}}});
   rows.push_back({"Radius of gyration:", 1605,
-                  {{"iy =", "ostsqriy", 2160, 2760}, {"iz =", "ostsqriz", 4740, 5400}}});
+                  {{"iy =", "ostsqriy", Property(&R::iy, 1), 2160, 2760}, {"iz =", "ostsqriz", Property(&R::iz, 1), 4740, 5400}}});
   rows.push_back(
-      {nullptr, 1845, {{"iu =", "ostsqriu", 2160, 2760}, {"iv =", "ostsqriv", 4740, 5400}}});
+      {nullptr, 1845, {{"iu =", "ostsqriu", Property(&R::iu, 1), 2160, 2760}, {"iv =", "ostsqriv", Property(&R::iv, 1), 4740, 5400}}});
   if (unequal) {
     rows.push_back({"Section Modulus:", 2115,
-                    {{"Wey1=", "ostwey", 2160, 2760}, {"Wez3=", "ostwez", 4740, 5400}}});
+                    {{"Wey1=", "ostwey", Property(&R::Wey1, 3), 2160, 2760}, {"Wez3=", "ostwez", Property(&R::Wez1, 3), 4740, 5400}}});
     rows.push_back(
-        {nullptr, 2355, {{"Weu1=", "ostweu1", 2160, 2760}, {"Wev1=", "ostwev1", 4740, 5400}}});
+        {nullptr, 2355, {{"Weu1=", "ostweu1", Property(&R::Weu1, 3), 2160, 2760}, {"Wev1=", "ostwev1", Property(&R::Wev1, 3), 4740, 5400}}});
     rows.push_back(
-        {nullptr, 2595, {{"Weu2=", "ostweu2", 2160, 2760}, {"Wev2=", "ostwev2", 4740, 5400}}});
+        {nullptr, 2595, {{"Weu2=", "ostweu2", Property(&R::Weu2, 3), 2160, 2760}, {"Wev2=", "ostwev2", Property(&R::Wev2, 3), 4740, 5400}}});
   } else {
     rows.push_back({"Section Modulus:", 2115,
-                    {{"Wey1=", "ostwey1", 2160, 2760}, {"Wey2=", "ostwey2", 4740, 5400}}});
+                    {{"Wey1=", "ostwey1", Property(&R::Wey1, 3), 2160, 2760}, {"Wey2=", "ostwey2", Property(&R::Wey2, 3), 4740, 5400}}});
     rows.push_back(
-        {nullptr, 2355, {{"Weu1=", "ostweu1", 2160, 2760}, {"Wev1=", "ostwev1", 4740, 5400}}});
-    rows.push_back({nullptr, 2595, {{"Wev2=", "ostwev2", 2160, 2760}}});
+        {nullptr, 2355, {{"Weu1=", "ostweu1", Property(&R::Weu1, 3), 2160, 2760}, {"Wev1=", "ostwev1", Property(&R::Wev1, 3), 4740, 5400}}});
+    rows.push_back({nullptr, 2595, {{"Wev2=", "ostwev2", Property(&R::Wev2, 3), 2160, 2760}}});
   }
-  rows.push_back({"St Venant Tors Const:", 2865, {{"Ix =", "ostix", 2160, 2760}}});
+  rows.push_back({"St Venant Tors Const:", 2865, {{"Ix =", "ostix", Property(&R::Ix, 4), 2160, 2760}}});
   out.rows = std::move(rows);
   return out;
 }
@@ -192,30 +194,13 @@ void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long lo
   dbwindow::SelectRow(f, sizeIndex);
 }
 
-void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec, bool unequal) {
-  platform::Form& f = dbwindow::Window(p, spec);
-  const shell::Results& R = p.Results;
-  dbwindow::ShowSharedOutput(p, f);
-  if (unequal) {
-    dbwindow::ShowProperty(p, f, "ostwey", R.Wey1, 3);
-    dbwindow::ShowProperty(p, f, "ostwez", R.Wez1, 3);
-    dbwindow::ShowProperty(p, f, "ostweu2", R.Weu2, 3);
-  } else {
-    dbwindow::ShowProperty(p, f, "ostwey1", R.Wey1, 3);
-    dbwindow::ShowProperty(p, f, "ostwey2", R.Wey2, 3);
-  }
-  dbwindow::ShowProperty(p, f, "ostweu1", R.Weu1, 3);
-  dbwindow::ShowProperty(p, f, "ostwev1", R.Wev1, 3);
-  dbwindow::ShowProperty(p, f, "ostwev2", R.Wev2, 3);
-  dbwindow::ShowProperty(p, f, "ostiu", R.Iu, 4);
-  dbwindow::ShowProperty(p, f, "ostiv", R.Iv, 4);
-  dbwindow::ShowProperty(p, f, "ostsqriu", R.iu, 1);
-  dbwindow::ShowProperty(p, f, "ostsqriv", R.iv, 1);
-  f["ostalfa"].SetText(platform::FormatNumber(R.alfa, "#00.0", Separator(p)) + " deg");
+void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec) {
+  platform::Form& f = dbwindow::ShowOutput(p, spec);
+  f["ostalfa"].SetText(platform::FormatNumber(p.Results.alfa, "#00.0", Separator(p)) + " deg");
 }
 
 void ShowInput(shell::Program& p) { ShowAngleInput(p, Window(), p.Inputs.p09.SizeIndex, false); }
-void ShowOutput(shell::Program& p) { ShowAngleOutput(p, Window(), false); }
+void ShowOutput(shell::Program& p) { ShowAngleOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

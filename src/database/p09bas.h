@@ -58,8 +58,8 @@ dbwindow::OutputFrame AngleOutput(bool unequal);
 // (and v2) and the list row `sizeIndex`.
 void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
                     bool unequal);
-// The output display, alfa with "#00.0" and " deg".
-void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec, bool unequal);
+// The output display: the declared labels, then alfa with "#00.0" and " deg".
+void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec);
 
 // The angle body: the designation (printed as given), the material, the profile data h, b, t,
 // r, ey, ez, u1, u2, v1 (and v2) in the dimension unit, then its own OUTPUT block from 15

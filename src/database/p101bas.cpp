@@ -116,7 +116,7 @@ void ShowInput(shell::Program& p) {
                                           : in.SizeIndexUBP);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

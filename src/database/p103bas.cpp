@@ -129,7 +129,7 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, ch ? in.SizeIndexCH : in.SizeIndexPFC);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowIAndChannelOutput(p, Window()); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

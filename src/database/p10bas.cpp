@@ -42,7 +42,7 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   p09bas::ShowAngleInput(p, Window(), p.Inputs.p10.SizeIndex, true);
 }
-void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window(), true); }
+void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

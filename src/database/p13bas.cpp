@@ -93,15 +93,17 @@ dbwindow::OutputFrame BothAxesOutput() {
 
 // The square layout: one label for both axes, its caption naming both.
 dbwindow::OutputFrame OneAxisOutput() {
+  using R = shell::Results;
+  using profileframe::Property;
   dbwindow::OutputFrame out = dbwindow::IAndChannelOutput();
   std::vector<dbwindow::OutputRow> rows = {out.rows[0]};
   rows.push_back({"Area:", 825,
-                  {{"Ax =", "osta", 2160, 2760, 1380}, {"Ay = Az =", "ostay", 4740, 5760}}});
-  rows.push_back({"Moment of Inertia:", 1110, {{"Iy = Iz =", "ostiy", 2160, 3240}}});
-  rows.push_back({"Radius of gyration:", 1395, {{"iy = iz =", "ostsqriy", 2160, 3240}}});
-  rows.push_back({"Section Modulus:", 1665, {{"Wey = Wez =", "ostwey", 2160, 3240}}});
-  rows.push_back({nullptr, 1935, {{"Wpy = Wpz =", "ostwpy", 2160, 3240}}});
-  rows.push_back({"St Venant Tors Const:", 2265, {{"Ix =", "ostix", 2160, 2760}}});
+                  {{"Ax =", "osta", Property(&R::Ax, 2), 2160, 2760, 1380}, {"Ay = Az =", "ostay", Property(&R::Ay, 2), 4740, 5760}}});
+  rows.push_back({"Moment of Inertia:", 1110, {{"Iy = Iz =", "ostiy", Property(&R::Iy, 4), 2160, 3240}}});
+  rows.push_back({"Radius of gyration:", 1395, {{"iy = iz =", "ostsqriy", Property(&R::iy, 1), 2160, 3240}}});
+  rows.push_back({"Section Modulus:", 1665, {{"Wey = Wez =", "ostwey", Property(&R::Wey1, 3), 2160, 3240}}});
+  rows.push_back({nullptr, 1935, {{"Wpy = Wpz =", "ostwpy", Property(&R::Wpy, 3), 2160, 3240}}});
+  rows.push_back({"St Venant Tors Const:", 2265, {{"Ix =", "ostix", Property(&R::Ix, 4), 2160, 2760}}});
   out.rows = std::move(rows);
   return out;
 }
@@ -142,7 +144,7 @@ void ShowInput(shell::Program& p) {
   ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex,
                   {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
 }
-void ShowOutput(shell::Program& p) { ShowHollowOutput(p, Window(), false); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
@@ -302,25 +304,6 @@ void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long l
   dbwindow::SelectRow(f, sizeIndex);
 }
 
-void ShowHollowOutput(shell::Program& p, const dbwindow::WindowSpec& spec, bool bothAxes) {
-  Form& f = dbwindow::Window(p, spec);
-  const shell::Results& R = p.Results;
-  if (bothAxes) {
-    dbwindow::ShowSharedOutput(p, f);
-    dbwindow::ShowProperty(p, f, "ostwez", R.Wez1, 3);
-    dbwindow::ShowProperty(p, f, "ostwpz", R.Wpz, 3);
-  } else {
-    // One label for both axes: the y values; nothing of the z fields is shown.
-    dbwindow::ShowMaterialAndWeight(p, f);
-    dbwindow::ShowProperty(p, f, "osta", R.Ax, 2);
-    dbwindow::ShowProperty(p, f, "ostay", R.Ay, 2);
-    dbwindow::ShowProperty(p, f, "ostix", R.Ix, 4);
-    dbwindow::ShowProperty(p, f, "ostiy", R.Iy, 4);
-    dbwindow::ShowProperty(p, f, "ostsqriy", R.iy, 1);
-  }
-  dbwindow::ShowProperty(p, f, "ostwey", R.Wey1, 3);
-  dbwindow::ShowProperty(p, f, "ostwpy", R.Wpy, 3);
-}
 
 std::string Ending(const shell::Program& p, Forming forming) {
   std::string e = sizetable::MillimetreEnding(p);

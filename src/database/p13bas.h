@@ -78,8 +78,6 @@ dbwindow::WindowSpec HollowWindow(Shape shape, Forming forming);
 // The input display: project and identification, the dimension labels given, the list row.
 void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
                      std::initializer_list<dbwindow::Shown> dimensions);
-// The output display: ten labels for one axis, fifteen for both.
-void ShowHollowOutput(shell::Program& p, const dbwindow::WindowSpec& spec, bool bothAxes);
 
 // A designation's ending: " mm" when the dimension unit is not mm, then the forming.
 std::string Ending(const shell::Program& p, Forming forming);

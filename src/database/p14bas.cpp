@@ -42,7 +42,7 @@ void ShowInput(shell::Program& p) {
   p13bas::ShowHollowInput(p, Window(), p.Inputs.p14.SizeIndex,
                           {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
 }
-void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), false); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

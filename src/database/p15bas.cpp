@@ -35,7 +35,7 @@ void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, l
 }
 
 void ShowInput(shell::Program& p) { ShowRectangularInput(p, Window(), p.Inputs.p15.SizeIndex); }
-void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), true); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

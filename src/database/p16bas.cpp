@@ -31,7 +31,7 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   p15bas::ShowRectangularInput(p, Window(), p.Inputs.p16.SizeIndex);
 }
-void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), true); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

@@ -56,7 +56,7 @@ void ShowInput(shell::Program& p) {
   const shell::ChosenSize& s = p.ChosenSize;
   p13bas::ShowHollowInput(p, Window(), p.Inputs.p17.SizeIndex, {{"std", s.d}, {"sttw", s.tw}});
 }
-void ShowOutput(shell::Program& p) { p13bas::ShowHollowOutput(p, Window(), false); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

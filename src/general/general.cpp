@@ -1,6 +1,7 @@
 #include "general/general.h"
 
 #include "platform/checked.h"
+#include "shell/profileframe.h"
 #include "shell/unitbas.h"
 
 namespace general {
@@ -11,24 +12,10 @@ float Density(const shell::Program& p) {
   return p.Materials.Density[platform::Index(p.Document.MaterialIndex, shell::kMaxMaterials)];
 }
 
-const std::string& MaterialName(const shell::Program& p) {
-  return p.Materials.Name[platform::Index(p.Document.MaterialIndex, shell::kMaxMaterials)];
-}
+const std::string& MaterialName(const shell::Program& p) { return profileframe::MaterialName(p); }
 
 std::string Distance(const shell::Program& p, double v) {
   return unitbas::DimensionText(p, v, Basis::DimensionUnit, true);
-}
-
-std::string Property(const shell::Program& p, double v, int power) {
-  return unitbas::PropertyText(p, v, power, Basis::DimensionUnit);
-}
-
-std::string WeightShown(const shell::Program& p, double weight) {
-  return unitbas::WeightText(p, weight, Basis::DimensionUnit);
-}
-
-std::string PerimeterShown(const shell::Program& p, double perimeter) {
-  return unitbas::PerimeterText(p, perimeter, Basis::DimensionUnit) + " (Perimeter area)";
 }
 
 void LegacyHead(std::string& project, std::string& identification, shell::LegacyFrame& frame,

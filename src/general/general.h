@@ -1,5 +1,5 @@
-// Helpers the general profiles share: the current material's density, the shown texts of
-// results held in the section-dimension unit, and the legacy file's frame items.
+// Helpers the general profiles share: the current material's density and name, the shown text
+// of a derived distance, and the legacy file's frame items.
 #pragma once
 
 #include <string>
@@ -14,11 +14,9 @@ float Density(const shell::Program& p);
 // The current material's name.
 const std::string& MaterialName(const shell::Program& p);
 
-// Shown texts of values held in the current section-dimension unit.
-std::string Distance(const shell::Program& p, double v);          // dimension pattern and suffix
-std::string Property(const shell::Program& p, double v, int power);  // property units
-std::string WeightShown(const shell::Program& p, double weight);
-std::string PerimeterShown(const shell::Program& p, double perimeter);  // with " (Perimeter area)"
+// The shown text of a distance held in the current section-dimension unit (a value the window
+// derives from the results; the declared ones are shown by the window kit).
+std::string Distance(const shell::Program& p, double v);  // dimension pattern and suffix
 
 // The start of every legacy file of a type given by its dimensions: the project line, the
 // identification line, the material index (0 to 10) and its density.

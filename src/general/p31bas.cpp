@@ -56,27 +56,7 @@ void Compute(shell::Program& p) {
 
 void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
 
-void ShowOutput(shell::Program& p) {
-  using general::Property;
-  const shell::Results& r = p.Results;
-  platform::Form& f = profilewindow::Window(p, Window());
-  profilewindow::Put(f, "osta", Property(p, r.Ax, 2));
-  profilewindow::Put(f, "ostay", Property(p, r.Ay, 2));
-  profilewindow::Put(f, "ostaz", Property(p, r.Az, 2));
-  profilewindow::Put(f, "ostix", Property(p, r.Ix, 4));
-  profilewindow::Put(f, "ostiy", Property(p, r.Iy, 4));
-  profilewindow::Put(f, "ostiz", Property(p, r.Iz, 4));
-  profilewindow::Put(f, "ostwey", Property(p, r.Wey1, 3));
-  profilewindow::Put(f, "ostwez", Property(p, r.Wez1, 3));
-  profilewindow::Put(f, "ostwpy", Property(p, r.Wpy, 3));
-  profilewindow::Put(f, "ostwpz", Property(p, r.Wpz, 3));
-  profilewindow::Put(f, "ostiw", Property(p, r.Iw, 6));
-  profilewindow::Put(f, "ostsqriy", Property(p, r.iy, 1));
-  profilewindow::Put(f, "ostsqriz", Property(p, r.iz, 1));
-  profilewindow::Put(f, "omat", general::MaterialName(p));
-  profilewindow::Put(f, "ostg", general::WeightShown(p, r.Weight));
-  profilewindow::Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
-}
+void ShowOutput(shell::Program& p) { profilewindow::ShowOutput(p, Window()); }
 
 void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
 
@@ -93,6 +73,11 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p31",
       .code = 31,
@@ -108,14 +93,14 @@ const profilewindow::WindowSpec& Window() {
                   }}},
       .options = {},
       .outputs = {{"fr3", "Output ",
-                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
-                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
-                    {"Section Modulus:", {{"Wey =", "ostwey"}, {"Wez =", "ostwez"}}},
-                    {"", {{"Wpy =", "ostwpy"}, {"Wpz =", "ostwpz"}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}},
-                    {"Warping Constant:", {{"Iw =", "ostiw"}}}}}},
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    {"Section Modulus:", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3)}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}},
+                    {"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6)}}}}}},
   };
   return spec;
 }

@@ -82,32 +82,13 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
 
 void ShowOutput(shell::Program& p) {
-  using general::Distance;
-  using general::Property;
-  using profilewindow::Put;
+  profilewindow::ShowOutput(p, Window());
+  // The distances are shown as depths below the top face.
   const shell::Results& r = p.Results;
   const double h = p.Inputs.p32.h;
   platform::Form& f = profilewindow::Window(p, Window());
-  Put(f, "osta", Property(p, r.Ax, 2));
-  Put(f, "ostay", Property(p, r.Ay, 2));
-  Put(f, "ostaz", Property(p, r.Az, 2));
-  Put(f, "ostez", Distance(p, h - r.ezel));    // depths below the top face
-  Put(f, "ostezpl", Distance(p, h - r.ezpl));
-  Put(f, "ostzs", Distance(p, r.zs));
-  Put(f, "ostix", Property(p, r.Ix, 4));
-  Put(f, "ostiy", Property(p, r.Iy, 4));
-  Put(f, "ostiz", Property(p, r.Iz, 4));
-  Put(f, "ostwey1", Property(p, r.Wey1, 3));
-  Put(f, "ostwey2", Property(p, r.Wey2, 3));
-  Put(f, "ostwez", Property(p, r.Wez1, 3));
-  Put(f, "ostwpy", Property(p, r.Wpy, 3));
-  Put(f, "ostwpz", Property(p, r.Wpz, 3));
-  Put(f, "ostiw", Property(p, r.Iw, 6));
-  Put(f, "ostsqriy", Property(p, r.iy, 1));
-  Put(f, "ostsqriz", Property(p, r.iz, 1));
-  Put(f, "omat", general::MaterialName(p));
-  Put(f, "ostg", general::WeightShown(p, r.Weight));
-  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
+  profilewindow::Put(f, "ostez", general::Distance(p, h - r.ezel));
+  profilewindow::Put(f, "ostezpl", general::Distance(p, h - r.ezpl));
 }
 
 void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
@@ -127,6 +108,12 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Distance;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p32",
       .code = 32,
@@ -144,16 +131,16 @@ const profilewindow::WindowSpec& Window() {
                   }}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
-                    {"Distance to CoG:", {{"ezel =", "ostez"}, {"ezpl =", "ostezpl"}, {"zs =", "ostzs"}}},
-                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
-                    {"Section Modulus: ", {{"Wey1 =", "ostwey1"}, {"Wez1 =", "ostwez"}}},
-                    {"", {{"Wey2 =", "ostwey2"}}},
-                    {"", {{"Wpy =", "ostwpy"}, {"Wpz =", "ostwpz"}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}},
-                    {"Warping Constant:", {{"Iw =", "ostiw"}}}}}},
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Distance to CoG:", {{"ezel =", "ostez"}, {"ezpl =", "ostezpl"}, {"zs =", "ostzs", Distance(&R::zs)}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wez1 =", "ostwez", Property(&R::Wez1, 3)}}},
+                    {"", {{"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}},
+                    {"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6)}}}}}},
   };
   return spec;
 }

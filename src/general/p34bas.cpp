@@ -51,27 +51,7 @@ void Compute(shell::Program& p) {
 
 void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
 
-void ShowOutput(shell::Program& p) {
-  using general::Property;
-  using profilewindow::Put;
-  const shell::Results& r = p.Results;
-  platform::Form& f = profilewindow::Window(p, Window());
-  Put(f, "osta", Property(p, r.Ax, 2));
-  Put(f, "ostay", Property(p, r.Ay, 2));
-  Put(f, "ostaz", Property(p, r.Az, 2));
-  Put(f, "ostey", general::Distance(p, r.eyel));
-  Put(f, "ostez", general::Distance(p, r.ezel));
-  Put(f, "ostix", Property(p, r.Ix, 4));
-  Put(f, "ostiy", Property(p, r.Iy, 4));
-  Put(f, "ostiz", Property(p, r.Iz, 4));
-  Put(f, "ostwey1", Property(p, r.Wey1, 3));
-  Put(f, "ostwz", Property(p, r.Wez1, 3));
-  Put(f, "ostsqriy", Property(p, r.iy, 1));
-  Put(f, "ostsqriz", Property(p, r.iz, 1));
-  Put(f, "omat", general::MaterialName(p));
-  Put(f, "ostg", general::WeightShown(p, r.Weight));
-  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
-}
+void ShowOutput(shell::Program& p) { profilewindow::ShowOutput(p, Window()); }
 
 void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
 
@@ -89,6 +69,12 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Distance;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
   // A negative a brings " a >= 0 " and stores 0.1 (not 0).
   static const profilewindow::WindowSpec spec{
       .name = "p34",
@@ -106,13 +92,13 @@ const profilewindow::WindowSpec& Window() {
                   }}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
-                    {"Distance to CoG:", {{"ey =", "ostey"}, {"ez =", "ostez"}}},
-                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
-                    {"Section Modulus: (min) ", {{"Wey =", "ostwey1"}, {"Wez =", "ostwz"}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}}}}},
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Distance to CoG:", {{"ey =", "ostey", Distance(&R::eyel)}, {"ez =", "ostez", Distance(&R::ezel)}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    {"Section Modulus: (min) ", {{"Wey =", "ostwey1", Property(&R::Wey1, 3)}, {"Wez =", "ostwz", Property(&R::Wez1, 3)}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
   };
   return spec;
 }

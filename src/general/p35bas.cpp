@@ -155,41 +155,7 @@ void ShowInput(shell::Program& p) {
 }
 
 void ShowOutput(shell::Program& p) {
-  using general::Property;
-  using profilewindow::Put;
-  const shell::Results& r = p.Results;
-  platform::Form& f = profilewindow::Window(p, Window());
-  if (p.Inputs.p35.Unsymmetric != 0) {
-    Put(f, "omata", general::MaterialName(p));
-    Put(f, "ostaa", Property(p, r.Ax, 2));
-    Put(f, "ostaza", Property(p, r.Az, 2));
-    Put(f, "osteza", general::Distance(p, r.ezel));
-    Put(f, "ostezpla", general::Distance(p, r.ezpl));
-    Put(f, "ostiya", Property(p, r.Iy, 4));
-    Put(f, "ostsqriya", Property(p, r.iy, 1));
-    Put(f, "ostwey1a", Property(p, r.Wey1, 3));
-    Put(f, "ostwey2a", Property(p, r.Wey2, 3));
-    Put(f, "ostwpya", Property(p, r.Wpy, 3));
-    Put(f, "ostga", general::WeightShown(p, r.Weight));
-    Put(f, "ostfa", general::PerimeterShown(p, r.PerimeterArea));
-    return;
-  }
-  Put(f, "omat", general::MaterialName(p));
-  Put(f, "osta", Property(p, r.Ax, 2));
-  Put(f, "ostay", Property(p, r.Ay, 2));
-  Put(f, "ostaz", Property(p, r.Az, 2));
-  Put(f, "ostix", Property(p, r.Ix, 4));
-  Put(f, "ostiy", Property(p, r.Iy, 4));
-  Put(f, "ostiz", Property(p, r.Iz, 4));
-  Put(f, "ostsqriy", Property(p, r.iy, 1));
-  Put(f, "ostsqriz", Property(p, r.iz, 1));
-  Put(f, "ostwey", Property(p, r.Wey1, 3));
-  Put(f, "ostwez", Property(p, r.Wez1, 3));
-  Put(f, "ostwpy", Property(p, r.Wpy, 3));
-  Put(f, "ostwpz", Property(p, r.Wpz, 3));
-  Put(f, "ostiw", Property(p, r.Iw, 6));
-  Put(f, "ostg", general::WeightShown(p, r.Weight));
-  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
+  profilewindow::ShowOutput(p, Window(), p.Inputs.p35.Unsymmetric != 0 ? 1 : 0);
 }
 
 void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
@@ -226,6 +192,12 @@ void ChooseUnsymmetric(shell::Program& p) {
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Distance;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p35",
       .code = 35,
@@ -263,22 +235,22 @@ const profilewindow::WindowSpec& Window() {
       .options = {{"opt_p35_0", "Symmetric Box", 2295, 1350, 1700, ChooseSymmetric},
                   {"opt_p35_1", "Unsymmetric Box", 2295, 1755, 1700, ChooseUnsymmetric}},
       .outputs = {{"fr30", "Output ",
-                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
-                    {"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}},
-                    {"Section Modulus:", {{"Wey =", "ostwey"}, {"Wez =", "ostwez"}}},
-                    {"", {{"Wpy =", "ostwpy"}, {"Wpz =", "ostwpz"}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix"}}},
-                    {"Warping Constant:", {{"Iw =", "ostiw"}}}}},
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    {"Section Modulus:", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3)}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}},
+                    {"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6)}}}}},
                   {"fr31", "Output",
-                   {{nullptr, {{"Material:", "omata"}, {"Weight:", "ostga"}, {"S =", "ostfa"}}},
-                    {"Distance to CoG:", {{"ezel =", "osteza"}, {"ezpl =", "ostezpla"}}},
-                    {"Area:", {{"Ax =", "ostaa"}, {"Az =", "ostaza"}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiya"}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriya"}}},
-                    {"Section Modulus: ", {{"Wey1 =", "ostwey1a"}, {"Wey2 =", "ostwey2a"}}},
-                    {"", {{"Wpy =", "ostwpya"}}}}}},
+                   {{nullptr, {{"Material:", "omata", kMaterial}, {"Weight:", "ostga", kWeight}, {"S =", "ostfa", kPerimeter}}},
+                    {"Distance to CoG:", {{"ezel =", "osteza", Distance(&R::ezel)}, {"ezpl =", "ostezpla", Distance(&R::ezpl)}}},
+                    {"Area:", {{"Ax =", "ostaa", Property(&R::Ax, 2)}, {"Az =", "ostaza", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiya", Property(&R::Iy, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriya", Property(&R::iy, 1)}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1a", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2a", Property(&R::Wey2, 3)}}},
+                    {"", {{"Wpy =", "ostwpya", Property(&R::Wpy, 3)}}}}}},
       .firstBox = FirstBox,
   };
   return spec;

@@ -57,23 +57,7 @@ void Compute(shell::Program& p) {
 
 void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
 
-void ShowOutput(shell::Program& p) {
-  using general::Property;
-  using profilewindow::Put;
-  const shell::Results& r = p.Results;
-  platform::Form& f = profilewindow::Window(p, Window());
-  Put(f, "omat", general::MaterialName(p));
-  Put(f, "osta", Property(p, r.Ax, 2));
-  Put(f, "ostaz", Property(p, r.Az, 2));
-  Put(f, "ostez", general::Distance(p, r.ezel));
-  Put(f, "ostezpl", general::Distance(p, r.ezpl));
-  Put(f, "ostiy", Property(p, r.Iy, 4));
-  Put(f, "ostwey1", Property(p, r.Wey1, 3));
-  Put(f, "ostwey2", Property(p, r.Wey2, 3));
-  Put(f, "ostwpy", Property(p, r.Wpy, 3));
-  Put(f, "ostg", general::WeightShown(p, r.Weight));
-  Put(f, "ostf", general::PerimeterShown(p, r.PerimeterArea));
-}
+void ShowOutput(shell::Program& p) { profilewindow::ShowOutput(p, Window()); }
 
 void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
 
@@ -93,6 +77,12 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Distance;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p36",
       .code = 36,
@@ -111,12 +101,12 @@ const profilewindow::WindowSpec& Window() {
                   }}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}},
-                    {"Distance to CoG:", {{"ezel =", "ostez"}, {"ezpl =", "ostezpl"}}},
-                    {"Area:", {{"Ax =", "osta"}, {"Az =", "ostaz"}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy"}}},
-                    {"Section Modulus: ", {{"Wey1 =", "ostwey1"}, {"Wey2 =", "ostwey2"}}},
-                    {"", {{"Wpy =", "ostwpy"}}}}}},
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Distance to CoG:", {{"ezel =", "ostez", Distance(&R::ezel)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}}}}}},
   };
   return spec;
 }

@@ -373,6 +373,14 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec) {
       for (const OutputCell& c : r.cells) (*f)[c.label].SetText("");
 }
 
+void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame) {
+  Form& f = Window(p, spec);
+  for (const OutputRow& r : spec.outputs.at(static_cast<std::size_t>(frame)).rows)
+    for (const OutputCell& c : r.cells)
+      if (c.value.kind != profileframe::Shows::Own)
+        f[c.label].SetText(profileframe::OutputText(p, c.value, unitbas::Basis::DimensionUnit));
+}
+
 void Put(Form& f, const char* label, const std::string& text) { f[label].SetText(text); }
 
 }  // namespace profilewindow

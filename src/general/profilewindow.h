@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/profileframe.h"
 #include "shell/program.h"
 
 namespace profilewindow {
@@ -44,6 +45,7 @@ struct InputSet {
 struct OutputCell {
   const char* caption;  // "Ax ="
   const char* label;    // "osta"
+  profileframe::OutputValue value = profileframe::kOwn;  // what the label shows
 };
 struct OutputRow {
   const char* group;    // "Area:", or nullptr
@@ -94,6 +96,10 @@ void SelectVariant(shell::Program& p, const WindowSpec& spec, int k);
 
 // Every element of the unit-label array mm gets the section-dimension suffix.
 void ShowUnitLabels(shell::Program& p, const WindowSpec& spec);
+
+// Writes every value label of output frame `frame` that shows a declared result (the labels a
+// type writes itself are left to it).
+void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame = 0);
 
 // Blanks every value label of the output frames (after a failed recalculation), when the
 // window is loaded.

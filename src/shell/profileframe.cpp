@@ -11,6 +11,30 @@ int16_t Twips(double v) { return platform::ToInt16(v); }
 
 }  // namespace
 
+const std::string& MaterialName(const shell::Program& p) {
+  return p.Materials.Name[platform::Index(p.Document.MaterialIndex, shell::kMaxMaterials)];
+}
+
+std::string OutputText(const shell::Program& p, const OutputValue& v, unitbas::Basis basis) {
+  using unitbas::Basis;
+  switch (v.kind) {
+    case Shows::Own:
+      return {};
+    case Shows::Property:
+      return unitbas::PropertyText(p, p.Results.*v.field, v.power, basis);
+    case Shows::Distance:
+      return basis == Basis::Millimetres ? unitbas::DistanceText(p, p.Results.*v.field)
+                                         : unitbas::DimensionText(p, p.Results.*v.field, basis);
+    case Shows::Weight:
+      return unitbas::WeightText(p, p.Results.*v.field, basis);
+    case Shows::Perimeter:
+      return unitbas::PerimeterText(p, p.Results.*v.field, basis) + " (Perimeter area)";
+    case Shows::Material:
+      return MaterialName(p);
+  }
+  return {};
+}
+
 void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor) {
   platform::Control& figure = f["pic2"];
   int width = Twips(static_cast<double>(3.0f * static_cast<float>(figure.width())));

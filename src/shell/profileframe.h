@@ -10,6 +10,7 @@
 
 #include "platform/form.h"
 #include "shell/program.h"
+#include "shell/unitbas.h"
 
 namespace profileframe {
 
@@ -40,6 +41,33 @@ void PaintPanel(shell::Program& p, platform::Form& f, bool scaled, double boxFra
 // The figure click: toggles the figure mode shared by all windows and redraws, without a
 // recalculation.
 void ToggleFigure(shell::Program& p);
+
+// What one value label of an output frame shows of the results: a section property of a power
+// (2 area, 4 second moment or torsion constant, 3 modulus, 1 radius, 6 warping constant), a
+// distance in the dimension pattern, the weight, the perimeter area (with its tail
+// " (Perimeter area)"), the current material's name, or nothing (a label the type writes
+// itself).
+enum class Shows : uint8_t { Own, Property, Distance, Weight, Perimeter, Material };
+struct OutputValue {
+  Shows kind = Shows::Own;
+  double shell::Results::*field = nullptr;
+  int power = 0;
+};
+constexpr OutputValue Property(double shell::Results::*field, int power) {
+  return {Shows::Property, field, power};
+}
+constexpr OutputValue Distance(double shell::Results::*field) { return {Shows::Distance, field, 0}; }
+inline constexpr OutputValue kWeight{Shows::Weight, &shell::Results::Weight, 0};
+inline constexpr OutputValue kPerimeter{Shows::Perimeter, &shell::Results::PerimeterArea, 0};
+inline constexpr OutputValue kMaterial{Shows::Material, nullptr, 0};
+inline constexpr OutputValue kOwn{};
+
+// The shown text of an output value from the results held on `basis` (the table types hold
+// millimetres, the types given by dimensions the current dimension unit); Own shows nothing
+// and is not written.
+std::string OutputText(const shell::Program& p, const OutputValue& v, unitbas::Basis basis);
+// The current material's name (a material index outside the list is a run-time failure).
+const std::string& MaterialName(const shell::Program& p);
 
 // The text of a project or identification box as it is stored: every line break (CR, LF)
 // removed, since each text is one line of the document file.
