@@ -139,10 +139,11 @@ void OnEnter(Form& f, int16_t& key, const std::string& next) {
 }
 
 // Leaving a dimension box after an edit: the text is read in the current dimension unit and
-// stored; a value below the box's limit brings its message and the limit's value; then the
-// recalculation runs (also after a reset, so the box, the stored value and the results
-// agree). A text the number entry rejects (or a number beyond single precision) brings
-// "Input string mismatch " and changes nothing. A box left without an edit is not read
+// stored; a value below the box's limit (declared in millimetres, applied in the current
+// unit) brings its message and the replacement value; then the recalculation runs (also
+// after a reset, so the box, the stored value and the results agree). A text the number
+// entry rejects (or a number beyond single precision) brings "Input string mismatch " and
+// changes nothing. A box left without an edit is not read
 // again, so the shown rounding of a value never replaces the value itself.
 void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox& d, bool& edited) {
   bool refocus = false;
@@ -164,9 +165,10 @@ void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox
     } else {
       float& field = d.field(p.Inputs);
       field = v;
-      if (static_cast<double>(v) < d.limit) {
-        p.platform.Warning(d.message);
-        field = d.reset;
+      const profileframe::UnitLimit limit = profileframe::LimitInUnit(p, d.limit, d.reset, d.message);
+      if (v < limit.value) {
+        p.platform.Warning(limit.message);
+        field = limit.reset;
         // The box shows the stored value even when the recalculation below fails.
         box.SetText(unitbas::DimensionText(p, field, unitbas::Basis::DimensionUnit, false));
         refocus = true;

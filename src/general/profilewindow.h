@@ -25,8 +25,11 @@ struct DimensionBox {
   const char* box;      // "isth"
   int unit;             // element of the unit-label array mm
   DimensionRef field;   // where the typed value is stored, in the current dimension unit
+  // The lower limit, its message and the value stored after the message are given in
+  // millimetres; the window applies them in the current section-dimension unit
+  // (profileframe::LimitInUnit), so a new family declares them as in millimetres only.
   double limit;         // a value below it (strictly) brings the message
-  const char* message;  // shown exactly, blanks included
+  const char* message;  // shown exactly, blanks included; its number follows the unit
   float reset;          // the value stored after the message
   const char* next;     // the box the Enter key moves to
   int top;              // design top of the row in its container, twips

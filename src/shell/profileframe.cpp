@@ -95,6 +95,23 @@ void ToggleFigure(shell::Program& p) {
   velmorabas::DrawFigure(p);
 }
 
+UnitLimit LimitInUnit(const shell::Program& p, double limitMm, double resetMm,
+                      const std::string& message) {
+  UnitLimit l{unitbas::MillimetresInDimensionUnit(p, limitMm),
+              unitbas::MillimetresInDimensionUnit(p, resetMm), message};
+  if (limitMm == 0) return l;
+  // The number after ">=", past its blanks.
+  std::size_t at = message.find(">=");
+  if (at == std::string::npos) return l;
+  std::size_t begin = message.find_first_not_of(' ', at + 2);
+  if (begin == std::string::npos) return l;
+  std::size_t end = message.find_first_not_of("0123456789.", begin);
+  if (end == std::string::npos) end = message.size();
+  if (end == begin) return l;
+  l.message.replace(begin, end - begin, unitbas::LimitNumberText(l.value));
+  return l;
+}
+
 std::string StoredText(const std::string& boxText) {
   std::string out;
   out.reserve(boxText.size());

@@ -1,8 +1,9 @@
 // The pieces that every profile window shares, whatever its family: its size on load and its
 // place centred on the main window, the layout of its three frames (also written into
 // FormLayout), the figure box centred in its frame with the mode label under it, the input
-// panel's own layout, the figure click that toggles the figure mode, the focus colours and
-// the text of the project and identification boxes as stored.
+// panel's own layout, the figure click that toggles the figure mode, the focus colours, the
+// dimension boxes' lower limits in the current unit and the text of the project and
+// identification boxes as stored.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +69,20 @@ inline constexpr OutputValue kOwn{};
 std::string OutputText(const shell::Program& p, const OutputValue& v, unitbas::Basis basis);
 // The current material's name (a material index outside the list is a run-time failure).
 const std::string& MaterialName(const shell::Program& p);
+
+// A dimension box's lower limit in the current section-dimension unit. The kits declare the
+// limit, the value stored after its message and the message itself in millimetres
+// (" tw >= 0.1 "); here both values become that length in the current unit (0.1 mm is 0.0001
+// in m) and the message's number after ">=" is replaced by the limit's short text, every
+// blank of the message kept (" tw >= 0.0001 "). A limit of 0 stays 0 with its message as
+// declared; in millimetres everything is as declared.
+struct UnitLimit {
+  float value;          // a typed value below it (strictly) brings the message
+  float reset;          // the value stored after the message
+  std::string message;  // shown exactly
+};
+UnitLimit LimitInUnit(const shell::Program& p, double limitMm, double resetMm,
+                      const std::string& message);
 
 // The text of a project or identification box as it is stored: every line break (CR, LF)
 // removed, since each text is one line of the document file.

@@ -160,4 +160,11 @@ std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis bas
   return platform::FormatNumber(shown, u.PerimeterFormat, Separator(p)) + u.PerimeterSuffix;
 }
 
+float MillimetresInDimensionUnit(const shell::Program& p, double mm) {
+  const float raw = static_cast<float>(mm * static_cast<double>(p.Units.SecDimFactor));
+  return static_cast<float>(platform::ReadFileNumber(LimitNumberText(raw)));
+}
+
+std::string LimitNumberText(float value) { return platform::ShortSingle(value, '.'); }
+
 }  // namespace unitbas

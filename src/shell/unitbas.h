@@ -34,4 +34,12 @@ std::string PropertyText(const shell::Program& p, double v, int power, Basis bas
 std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis);
 std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis basis);
 
+// A length given in millimetres (a dimension box's lower limit or replacement value) in the
+// current section-dimension unit, rounded to the short text of a single-precision number (at
+// most 7 significant digits, ShortSingle): 0.1 mm is 0.01 cm, 0.0001 m, 0.00393701 in and
+// 0.000328084 ft. The value is the number of that text, so typing the text gives exactly it.
+float MillimetresInDimensionUnit(const shell::Program& p, double mm);
+// The short text of such a value, always with "." (the form of the limit messages).
+std::string LimitNumberText(float value);
+
 }  // namespace unitbas

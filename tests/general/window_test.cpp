@@ -128,6 +128,73 @@ TEST_F(Windows, EveryLimitMessageAndReplacement) {
   }
 }
 
+// The limits are 0.1 mm in the section-dimension unit. I-profile in m, 600 x 300 x 12 x 15
+// mm: Ax = 2 b tf + tw (h - 2 tf) = 2 x 0.3 x 0.015 + tw x 0.57 m2.
+TEST_F(Windows, ThinPlatesInMetres) {
+  platform::Form& f = Open(31);
+  p().Units.SecDimUnit = 2;
+  p().Units.SecDimDecimals = 4;
+  unitbas::ApplyDimensionUnit(p());
+  velmorabas::Recalculate(p());
+  Type(f, "isttw", "0.012");
+  EXPECT_TRUE(Warnings().empty());
+  EXPECT_EQ(p().Inputs.p31.tw, 0.012f);
+  EXPECT_EQ(f["isttw"].text(), "0.0120");
+  EXPECT_EQ(f["osta"].text(), "1.584E+4 mm2");  // 0.009 + 0.00684 m2
+  Type(f, "isttw", "0.008");
+  EXPECT_TRUE(Warnings().empty());
+  EXPECT_EQ(f["osta"].text(), "1.356E+4 mm2");  // 0.009 + 0.00456 m2
+  // The limit itself is accepted; below it the message names it in metres.
+  Type(f, "isttw", "0.0001");
+  EXPECT_TRUE(Warnings().empty());
+  Type(f, "isttw", "0.00005");
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(Warnings()[0], " tw >= 0.0001 ");
+  EXPECT_EQ(p().Inputs.p31.tw, 0.0001f);
+  EXPECT_EQ(f["isttw"].text(), "0.0001");
+  EXPECT_EQ(f["osta"].text(), "9.057E+3 mm2");  // 0.009 + 0.000057 m2
+}
+
+TEST_F(Windows, LimitsInFeetInchesAndCentimetres) {
+  // Feet: a 0.05 ft plate is taken; 0.0003 ft is below 0.1 mm (0.000328084 ft).
+  platform::Form& f31 = Open(31);
+  p().Units.SecDimUnit = 4;
+  unitbas::ApplyDimensionUnit(p());
+  Type(f31, "isttw", "0.05");
+  EXPECT_TRUE(Warnings().empty());
+  EXPECT_EQ(p().Inputs.p31.tw, 0.05f);
+  Type(f31, "isttf", "0.0003");
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(Warnings()[0], " tf >= 0.000328084 ");
+  EXPECT_EQ(p().Inputs.p31.tf, 0.000328084f);
+
+  // Inches: the message keeps its two blanks before the number.
+  Warnings().clear();
+  p().Units.SecDimUnit = 3;
+  unitbas::ApplyDimensionUnit(p());
+  platform::Form& f32 = Open(32);
+  Type(f32, "istb1", "0.001");
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(Warnings()[0], " b1 >=  0.00393701 ");
+  EXPECT_EQ(p().Inputs.p32.b1, 0.00393701f);
+
+  // Centimetres: a limit of 0 stays 0, and the L-profile's a is replaced by 0.1 mm.
+  Warnings().clear();
+  p().Units.SecDimUnit = 1;
+  unitbas::ApplyDimensionUnit(p());
+  platform::Form& f34 = Open(34);
+  Type(f34, "ista", "0");
+  EXPECT_TRUE(Warnings().empty());
+  Type(f34, "ista", "-5");
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(Warnings()[0], " a >= 0 ");
+  EXPECT_EQ(p().Inputs.p34.a, 0.01f);
+  Type(f34, "isth", "0.009");
+  ASSERT_EQ(Warnings().size(), 2u);
+  EXPECT_EQ(Warnings()[1], " h >= 0.01 ");
+  EXPECT_EQ(p().Inputs.p34.h, 0.01f);
+}
+
 TEST_F(Windows, LimitItselfIsAccepted) {
   platform::Form& f = Open(34);
   Type(f, "isth", "0.1");
