@@ -143,8 +143,8 @@ void OnEnter(Form& f, int16_t& key, const std::string& next) {
 // unit) brings its message and the replacement value; then the recalculation runs (also
 // after a reset, so the box, the stored value and the results agree). A text the number
 // entry rejects (or a number beyond single precision) brings "Input string mismatch " and
-// changes nothing. A box left without an edit is not read
-// again, so the shown rounding of a value never replaces the value itself.
+// changes nothing. A box left without an edit is not read again, so the shown rounding of a
+// value never replaces the value itself.
 void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox& d, bool& edited) {
   bool refocus = false;
   if (edited) {
@@ -165,7 +165,8 @@ void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox
     } else {
       float& field = d.field(p.Inputs);
       field = v;
-      const profileframe::UnitLimit limit = profileframe::LimitInUnit(p, d.limit, d.reset, d.message);
+      const profileframe::UnitLimit limit =
+          profileframe::LimitInUnit(p, d.limit, d.reset, d.message);
       if (v < limit.value) {
         p.platform.Warning(limit.message);
         field = limit.reset;
