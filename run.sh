@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)" --target velmora
+# The driver too: the README's checks without a display use it.
+cmake --build --preset default -j"$(nproc)" --target velmora velmora-driver
 exec build/default/bin/velmora "$@"

@@ -339,10 +339,13 @@ void Form::Show() {
   if (!visible_) {
     visible_ = true;
     NotifyForm(Prop::Visible);
+  } else {
+    NotifyForm(Prop::Front);
   }
-  // Without a window system the shown form becomes the active one at once; with one, the
-  // window system raises the activation when the window really becomes active.
-  if (!observer_) RaiseActivate();
+  // The shown form becomes the active one: its activation runs here, unless it is the active
+  // one already (a window system may have activated it while showing it), so that showing a
+  // form has the same effect with or without a window system.
+  RaiseActivate();
 }
 
 void Form::Hide() {

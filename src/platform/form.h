@@ -52,6 +52,7 @@ enum class Prop {
   Focus,
   Picture,
   Checked,
+  Front,     // forms only: the shown form is brought to the front with the focus
 };
 
 enum MouseButton : int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
@@ -258,7 +259,9 @@ class Form {
   // Shown state.
   bool loaded() const { return loaded_; }
   bool visible() const { return visible_; }
-  // Load (raises onLoad once), show (raises onActivate when it becomes the active form).
+  // Load (raises onLoad once). Show: loads the form, shows it (or, when it is shown already,
+  // has it brought to the front with the focus) and makes it the active form, raising
+  // onActivate when it was not the active one; with a window system and without alike.
   void Load();
   void Show();
   void Hide();

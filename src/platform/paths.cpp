@@ -18,4 +18,12 @@ std::string DefaultDataFolder() {
   return ExecutableFolder() + "/data";
 }
 
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec) return path;
+  return absolute.lexically_normal().string();
+}
+
 }  // namespace platform

@@ -11,4 +11,8 @@ std::string ExecutableFolder();
 // The data folder: $VELMORA_DATA_DIR when set, otherwise "data" beside the executable.
 std::string DefaultDataFolder();
 
+// The path made absolute against the current folder, with "." and ".." steps resolved as
+// written (links are not followed); an empty path stays empty.
+std::string AbsolutePath(const std::string& path);
+
 }  // namespace platform

@@ -112,7 +112,7 @@ class TextBoxWidget : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* e) override {
     QLineEdit::focusInEvent(e);
-    b_->FocusEntered(*c_);
+    b_->FocusEntered(*c_, e->reason());
   }
 
  private:
@@ -152,7 +152,8 @@ class PictureWidget : public QFrame {
     QRect r = contentsRect();
     p.setClipRect(r);
     uint32_t bg = c_->hasCanvas() ? c_->canvas().background() : c_->backColour();
-    p.fillRect(r, ToQColor(bg));
+    // A box of the colour it stands on shows what is under it (a frame's own shade).
+    if (bg != b_->ContainerBackColour(*c_) || c_->borderStyle) p.fillRect(r, ToQColor(bg));
     if (c_->hasCanvas()) {
       const platform::DisplayList& list = c_->canvas().list();
       QRectF target = NaturalRect(list, dpiX_, dpiY_).translated(r.topLeft());
@@ -191,6 +192,15 @@ class LineWidget : public QWidget {
     p.drawLine(a, b);
   }
 };
+
+// The border of a label or picture box: a setting of the declaration that the program also
+// changes without announcing it (a figure box has a frame only while it is drawn to scale).
+void ApplyBorder(const Control& c, QWidget* w) {
+  if (c.kind() != ControlKind::Label && c.kind() != ControlKind::PictureBox) return;
+  auto* frame = static_cast<QFrame*>(w);
+  const int style = c.borderStyle ? (QFrame::Panel | QFrame::Sunken) : int(QFrame::NoFrame);
+  if (frame->frameStyle() != style) frame->setFrameStyle(style);
+}
 
 bool IsInput(ControlKind k) {
   return k == ControlKind::TextBox || k == ControlKind::ComboBox || k == ControlKind::ListBox ||
@@ -346,6 +356,10 @@ double FormBinding::ToTwipsY(double px) const { return px * 1440.0 / dpiY_; }
 void FormBinding::RefreshPictures(bool changedOnly) {
   for (auto& [c, w] : widgets_) {
     if (!w || !w->isVisible()) continue;
+    {
+      Flag a(applying_);
+      ApplyBorder(*c, w);
+    }
     if (c->kind() == ControlKind::PictureBox) {
       auto* p = static_cast<PictureWidget*>(w.data());
       if (!changedOnly || p->Changed()) p->update();
@@ -398,6 +412,13 @@ void FormBinding::Build() {
   ApplyFormGeometry();
   form_.SetObserver(this);
   if (form_.visible()) ApplyFormVisible();
+}
+
+uint32_t FormBinding::ContainerBackColour(const Control& c) {
+  Control* p = c.parent.empty() ? nullptr : form_.Find(c.parent);
+  if (p && p != &c && (p->kind() == ControlKind::Frame || p->kind() == ControlKind::PictureBox))
+    return p->backColour();
+  return form_.backColour;
 }
 
 QWidget* FormBinding::ContainerFor(const Control& c) {
@@ -619,16 +640,11 @@ void FormBinding::Apply(Control& c, Prop p) {
       int r = ToPxX(c.left() + c.width()), b = ToPxY(c.top() + c.height());
       w->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
       // Settings that belong to the declaration and are not announced on their own.
-      if (k == ControlKind::Label) {
-        auto* l = static_cast<QLabel*>(w);
-        l->setAlignment(Alignment(c.alignment) | Qt::AlignTop);
-        l->setFrameStyle(c.borderStyle ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-      } else if (k == ControlKind::TextBox) {
+      if (k == ControlKind::Label)
+        static_cast<QLabel*>(w)->setAlignment(Alignment(c.alignment) | Qt::AlignTop);
+      else if (k == ControlKind::TextBox)
         static_cast<QLineEdit*>(w)->setAlignment(Alignment(c.alignment) | Qt::AlignVCenter);
-      } else if (k == ControlKind::PictureBox) {
-        static_cast<QFrame*>(w)->setFrameStyle(c.borderStyle ? QFrame::Panel | QFrame::Sunken
-                                                             : QFrame::NoFrame);
-      }
+      ApplyBorder(c, w);
       if (TakesFocus(k)) w->setFocusPolicy(c.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
       else w->setFocusPolicy(Qt::NoFocus);
       break;
@@ -656,10 +672,12 @@ void FormBinding::Apply(Control& c, Prop p) {
         w->update();
       } else {
         // Labels, options, check boxes and frames (a frame's fore colour is its caption's).
+        // Only a back colour of its own is painted: on a background of the same colour the
+        // control shows what it stands on (a frame's own shade, say).
         pal.setColor(QPalette::WindowText, fore);
         if (k == ControlKind::Frame) pal.setColor(QPalette::Text, fore);
         pal.setColor(QPalette::Window, back);
-        w->setAutoFillBackground(true);
+        w->setAutoFillBackground(c.backColour() != ContainerBackColour(c));
       }
       w->setPalette(pal);
       break;
@@ -760,6 +778,7 @@ void FormBinding::Apply(Control& c, Prop p) {
       break;
     }
     case Prop::Checked:
+    case Prop::Front:
       break;
   }
 }
@@ -808,9 +827,8 @@ void FormBinding::BuildMenus() {
           if (c->onClick) c->onClick();
         });
       } else {
-        act = new QAction(Q(c->text()), owner);
+        act = new QAction(owner);
         menuObjects_.push_back(act);
-        if (c->text() == "-") act->setSeparator(true);
         connect(act, &QAction::triggered, this, [this, c] { MenuTriggered(*c); });
       }
       if (parentMenu)
@@ -831,7 +849,10 @@ void FormBinding::ApplyMenu(Control& c, Prop) {
   if (it == actions_.end() || !it->second) return;
   QAction* act = it->second;
   Flag a(applying_);
-  if (!act->isSeparator()) act->setText(Q(c.text()));
+  // A "-" caption is a separator line, without a text (some styles would show it).
+  const bool separator = !act->menu() && c.text() == "-";
+  if (act->isSeparator() != separator) act->setSeparator(separator);
+  act->setText(separator ? QString() : Q(c.text()));
   act->setVisible(c.visible());
   act->setEnabled(c.enabled());
   if (!act->menu()) {
@@ -1000,6 +1021,16 @@ void FormBinding::FormChanged(Form&, Prop p) {
       break;
     }
     case Prop::Visible: ApplyFormVisible(); break;
+    case Prop::Front:
+      if (window_->isVisible()) {
+        {
+          Flag a(applying_);
+          window_->raise();
+          window_->activateWindow();
+        }
+        if (Control* f = form_.focus()) Apply(*f, Prop::Focus);
+      }
+      break;
     case Prop::Focus:
       if (Control* f = form_.focus()) Apply(*f, Prop::Focus);
       break;
@@ -1034,8 +1065,25 @@ void FormBinding::WindowCloseRequested() {
   if (!form_.visible()) ApplyFormVisible();
 }
 
-void FormBinding::FocusEntered(Control& c) {
+bool FormBinding::CanTakeFocus(Control& c) const {
+  auto it = widgets_.find(&c);
+  if (it == widgets_.end() || !it->second) return false;
+  QWidget* w = it->second;
+  return w->isVisibleTo(window_) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+void FormBinding::FocusEntered(Control& c, Qt::FocusReason reason) {
   Flag f(inFocusEvent_);
+  // The window is active again (a modal box or a menu closed, or the user came back from
+  // another window) and Qt gives the focus back to the widget that had it before: the focus
+  // the model holds now is the one the widgets take; the model hears of no change.
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+    Control* held = form_.focus();
+    if (held && held != &c && CanTakeFocus(*held)) {
+      Apply(*held, Prop::Focus);
+      return;
+    }
+  }
   if (form_.focus() != &c) {
     form_.SetFocus(c);
     RefreshPictures();
@@ -1127,7 +1175,8 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   Control& c = *it->second;
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (c.kind() != ControlKind::TextBox) FocusEntered(c);
+      if (c.kind() != ControlKind::TextBox)
+        FocusEntered(c, static_cast<QFocusEvent*>(event)->reason());
       break;
     case QEvent::KeyPress:
       return KeyPressed(c, static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));

@@ -93,6 +93,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   void ApplyTabOrder();
   void ConnectSignals(platform::Control& c, QWidget* w);
   void ScheduleNewControls();
+  // True when the control's widget can take the keyboard focus now.
+  bool CanTakeFocus(platform::Control& c) const;
   // Repaints the picture boxes (changedOnly: those whose canvas looks changed).
   void RefreshPictures(bool changedOnly = false);
   template <class F>
@@ -107,8 +109,12 @@ class FormBinding : public QObject, public platform::FormObserver {
   bool KeyPressed(platform::Control& c, QWidget* w, QKeyEvent* e);
 
  public:
-  // Told by a control's widget that it took the focus (after its own focus handling).
-  void FocusEntered(platform::Control& c);
+  // Told by a control's widget that it took the focus (after its own focus handling), and
+  // why: every focus change Qt makes reaches the model once, as its LostFocus and GotFocus;
+  // when the window is activated again the model's focus is given back to the widgets.
+  void FocusEntered(platform::Control& c, Qt::FocusReason reason);
+  // The back colour of what the control stands on: its frame or picture box, or the form.
+  uint32_t ContainerBackColour(const platform::Control& c);
   // Told by a picture box's widget of the mouse: what is 0 down, 1 move, 2 up, 3 double
   // click; pos is the pixel inside the picture.
   void PictureMouse(platform::Control& c, int what, QMouseEvent* e, QPoint pos);

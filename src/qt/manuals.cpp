@@ -38,6 +38,9 @@ void RuleTables(QTextFrame* frame) {
       f.setBorderCollapse(true);
       f.setCellPadding(3);
       f.setCellSpacing(0);
+      // The first row is the table's heading: it is repeated at the top of every further page
+      // of the table and never left alone at the foot of a page.
+      if (table->rows() > 1) f.setHeaderRowCount(1);
       table->setFormat(f);
     }
     RuleTables(child);

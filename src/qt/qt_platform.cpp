@@ -9,13 +9,17 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -108,22 +112,26 @@ platform::Canvas& QtPrinter::BeginJob() {
 
 bool QtPrinter::EndDoc() {
   if (!page_) return false;
-  std::unique_ptr<platform::Canvas> page = std::move(page_);
+  last_ = std::move(page_);
   QPainter painter;
   if (!painter.begin(printer_.get())) return false;
   double res = printer_->resolution();
-  Replay(painter, page->list(), NaturalRect(page->list(), res, res), false);
+  Replay(painter, last_->list(), NaturalRect(last_->list(), res, res), false);
   return painter.end();
 }
 
 // --- platform -------------------------------------------------------------------------------
 
-QtPlatform::QtPlatform(std::string appName) : appName_(std::move(appName)) {}
+QtPlatform::QtPlatform(std::string appName, QString settingsFolder)
+    : appName_(std::move(appName)), settings_(std::move(settingsFolder)) {}
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::Warning(const std::string& text, const std::string& title) {
-  QMessageBox::warning(QApplication::activeWindow(), Q(title.empty() ? appName_ : title), Q(text),
-                       QMessageBox::Ok);
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  QMessageBox::warning(owner, Q(title.empty() ? appName_ : title), Q(text), QMessageBox::Ok);
+  // The window that was active before the box takes the keyboard again (its widgets then take
+  // the focus the program asked for meanwhile).
+  if (owner && owner->isVisible() && QApplication::activeWindow() != owner) owner->activateWindow();
 }
 
 QStringList ToQtNameFilters(const std::string& filter) {
@@ -158,7 +166,12 @@ platform::FileDialogResult QtPlatform::FileDialog(const platform::FileDialogRequ
   while (ext.startsWith('.')) ext.remove(0, 1);
   if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !req.overwritePrompt);
-  if (!req.initialFolder.empty()) dialog.setDirectory(Q(req.initialFolder));
+  // The folder used last, else the user's documents folder.
+  QString folder = Q(req.initialFolder);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+  dialog.setDirectory(folder);
   if (!req.fileName.empty()) {
     QFileInfo proposed(Q(req.fileName));
     if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());
@@ -203,10 +216,29 @@ bool IsLink(const std::string& target) {
   return scheme.match(Q(target)).hasMatch();
 }
 
+namespace {
+
+// False when the desktop's own tool says that no program is set to open files of this kind
+// (the launcher would start and fail without a word); true when it cannot tell.
+bool DesktopHasHandlerFor(const QString& file) {
+  const QString query = QStandardPaths::findExecutable("xdg-mime");
+  if (query.isEmpty()) return true;
+  const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+  QProcess p;
+  p.start(query, {"query", "default", type});
+  if (!p.waitForFinished(3000) || p.exitStatus() != QProcess::NormalExit) return true;
+  return !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
 bool QtPlatform::ShellOpen(const std::string& target) {
   if (target.empty()) return false;
   QUrl url = IsLink(target) ? QUrl(Q(target)) : QUrl::fromLocalFile(Q(target));
-  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
+  if (url.isLocalFile()) {
+    if (!QFileInfo::exists(url.toLocalFile())) return false;
+    if (!DesktopHasHandlerFor(url.toLocalFile())) return false;
+  }
   return QDesktopServices::openUrl(url);
 }
 
@@ -260,7 +292,9 @@ platform::DateTime QtPlatform::Now() {
 
 void QtPlatform::Quit() {
   quitRequested_ = true;
-  QCoreApplication::quit();
+  // The program has closed its windows itself: the loop ends (quit() would ask the windows
+  // to close again, and they leave that to the program).
+  QCoreApplication::exit(0);
 }
 
 }  // namespace qtui

@@ -46,16 +46,20 @@ class QtPrinter : public platform::Printer {
   platform::Canvas& BeginJob() override;
   bool EndDoc() override;
   QPrinter& device() { return *printer_; }
+  // The page of the job ended last (null before the first): what was sent to the printer.
+  const platform::DisplayList* lastPage() const { return last_ ? &last_->list() : nullptr; }
 
  private:
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<platform::Canvas> page_;
+  std::unique_ptr<platform::Canvas> last_;
 };
 
 class QtPlatform : public platform::Platform {
  public:
-  // appName: the title of message boxes without one.
-  explicit QtPlatform(std::string appName = "Velmora");
+  // appName: the title of message boxes without one. settingsFolder: see QtSettings (empty:
+  // the user's own settings).
+  explicit QtPlatform(std::string appName = "Velmora", QString settingsFolder = {});
   ~QtPlatform() override;
 
   platform::SettingsStore& settings() override { return settings_; }

@@ -28,7 +28,7 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
     b->onLastWindowHidden = [b] {
       // Looked at once the current event is done: a window may be shown in its place.
       QTimer::singleShot(0, [b] {
-        if (!b->AnyVisible()) QApplication::quit();
+        if (!b->AnyVisible()) QApplication::exit(0);
       });
     };
   };
@@ -47,7 +47,9 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
         w->grab().save(QString::fromUtf8(prefix) + "-" + name + ".png");
         ++n;
       }
-      QApplication::quit();
+      // Not quit(): that asks every window to close first, and the windows leave their closing
+      // to the program, which would cancel the quit.
+      QApplication::exit(0);
     });
   }
   int code = app.exec();

@@ -5,6 +5,7 @@
 #include "figure/figure.h"
 #include "platform/checked.h"
 #include "report/page.h"
+#include "shell/recalc.h"
 #include "shell/registry.h"
 
 namespace report {
@@ -120,6 +121,9 @@ void PrintPage(shell::Program& p, platform::Canvas& page) {
 void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
   using report::kCantPrint;
   const int code = p.Document.CurrentType;
+  // The results of another type, or of no recalculation yet (a print straight after start-up),
+  // are not this type's: it is recalculated first, so a report never mixes two types.
+  if (p.registry.Find(code) && p.Results.ComputedType != code) velmorabas::Recalculate(p);
   if (code >= 0 && code < shell::kTypeCodes && p.Document.RecalcFailed[static_cast<std::size_t>(code)]) {
     // Its outputs are blank and the records hold another compute's values.
     p.platform.Warning(std::string(kCantPrint) + report::kNotCalculated);

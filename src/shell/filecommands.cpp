@@ -1,5 +1,6 @@
 #include "shell/filecommands.h"
 
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shell/document.h"
 #include "shell/recalc.h"
@@ -176,7 +177,10 @@ void FirstActivation(shell::Program& p) {
   std::string& file = p.Shell.CommandLineFile;
   if (file.size() >= 2 && file.front() == '"' && file.back() == '"') file = file.substr(1, file.size() - 2);
   if (file.empty()) return;
+  // Remembered by its absolute path: the list is used from other working folders.
+  file = platform::AbsolutePath(file);
   if (!ReportRead(p, velmorabas::ReadDocument(p, file), file)) return;
+  p.Shell.LastFolder = platform::FolderOf(file);
   velmorabas::AddRecentFile(p, file);
   velmorabas::LoadRecentFiles(p);
   ShowProfileWindow(p);

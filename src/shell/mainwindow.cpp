@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/checked.h"
+#include "platform/textfile.h"
 #include "shell/aboutwindow.h"
 #include "shell/buttonpictures.h"
 #include "shell/filecommands.h"
@@ -107,9 +108,16 @@ void AddButtonPanel(shell::Program& p, platform::Form& f) {
   }
 }
 
+// A manual that is missing, or that no program on the system can show, is named in a warning
+// (the user can still open it by hand).
 void OpenManual(shell::Program& p, const char* file) {
-  // A missing manual or viewer is the viewer's to report.
-  (void)p.platform.ShellOpen(p.Shell.HelpFolder + file);
+  const std::string path = p.Shell.HelpFolder + file;
+  if (!platform::FileExists(path)) {
+    p.platform.Warning("can't find file - " + path);
+    return;
+  }
+  if (!p.platform.ShellOpen(path))
+    p.platform.Warning("no program to show the manual was found - " + path);
 }
 
 void SetFigureMode(shell::Program& p, int16_t notToScale) {

@@ -21,7 +21,7 @@ class Registry;
 struct ShellState {
   int16_t DecimalComma = 0;      // 0: the system's decimal separator is the point
   std::string ProgramFolder;     // folder of the program file, no trailing "/"
-  std::string LastFolder;        // folder the next file dialog starts in
+  std::string LastFolder;        // folder the next file dialog starts in (empty: the user's documents)
   std::string HelpFolder;        // ProgramFolder + "/Help/"
   std::string DataFolder;        // size tables, text size tables, material list
   std::string CommandLineFile;   // the document named on the command line, as given

@@ -94,6 +94,7 @@ void Recalculate(shell::Program& p) {
       return;
     }
     p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = false;
+    p.Results.ComputedType = static_cast<int16_t>(row->code);
   }
   DrawFigure(p);
 }

@@ -53,6 +53,9 @@ struct Results {
   double Weu2 = 0;
   double Wpy = 0;
   double Wpz = 0;
+  // The type code of the recalculation that filled the record last, 0 before the first: a
+  // report prints the values of its own type only.
+  int16_t ComputedType = 0;
   bool operator==(const Results&) const = default;
 };
 

@@ -50,7 +50,9 @@ void Start(shell::Program& p, const StartOptions& options) {
   s.CommandLineFile = options.commandLineFile;
   s.LinkColour = platform::RGB(0, 85, 152);
   s.ProgramFolder = options.programFolder;
-  s.LastFolder = options.programFolder;
+  // The file dialogs start in the platform's folder for the user's documents until a folder
+  // has been used (not in the program's own folder).
+  s.LastFolder.clear();
   s.HelpFolder = options.programFolder + "/Help/";
   s.DataFolder = options.dataFolder;
   if (!s.DataFolder.empty() && s.DataFolder.back() != '/') s.DataFolder += '/';

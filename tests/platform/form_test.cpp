@@ -98,3 +98,36 @@ TEST(FormSet, ShowLoadsOnceAndActivatesOnlyWhenTheFormBecomesActive) {
   EXPECT_EQ(activations, 2);
   EXPECT_THROW(set.Create("unit"), std::logic_error);
 }
+
+// A window system mirrors the forms: showing a form that is shown already asks it to bring
+// the window to the front, and the form's activation runs at once, as on its first showing
+// (the window system's own activation later finds it active and raises nothing more).
+TEST(FormSet, ShowingAShownFormBringsItForwardAndActivatesIt) {
+  struct Observer : platform::FormObserver {
+    std::vector<std::pair<std::string, platform::Prop>> told;
+    void ControlChanged(platform::Control&, platform::Prop) override {}
+    void FormChanged(Form& f, platform::Prop p) override { told.emplace_back(f.name(), p); }
+  } observer;
+  platform::FormSet set;
+  Form& main = set.Create("velmora");
+  Form& p01 = set.Create("p01");
+  Form& p31 = set.Create("p31");
+  std::vector<std::string> activated;
+  for (Form* f : {&main, &p01, &p31}) {
+    f->SetObserver(&observer);
+    f->onActivate = [&activated, f] { activated.push_back(f->name()); };
+  }
+  main.Show();
+  p01.Show();
+  main.RaiseActivate();  // the user clicks the main window's next button
+  p31.Show();
+  main.RaiseActivate();
+  observer.told.clear();
+  p01.Show();
+  EXPECT_EQ(activated, (std::vector<std::string>{"velmora", "p01", "velmora", "p31", "velmora", "p01"}));
+  EXPECT_EQ(set.active, &p01);
+  using P = std::pair<std::string, platform::Prop>;
+  EXPECT_EQ(observer.told, (std::vector<P>{{"p01", platform::Prop::Front}}));
+  p01.RaiseActivate();  // the window system reports the activation it was asked for
+  EXPECT_EQ(activated.size(), 6u);
+}

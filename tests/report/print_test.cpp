@@ -131,6 +131,28 @@ TEST(PrintCommand, TypeWhoseRecalculationFailedIsNotPrinted) {
   EXPECT_FALSE(f.p().Document.RecalcFailed[35]);
 }
 
+// A report holds one type's values: when the results are another type's (its window was
+// activated without a recalculation) or nobody's (straight after start-up), the current type
+// is recalculated before it is printed. I-profile 600 x 300 x 12 x 15: Ax = 2 x 300 x 15 +
+// 570 x 12 = 15840 mm2; T-profile with the same defaults: Ax = 300 x 15 + 585 x 12 = 11520 mm2.
+TEST(PrintCommand, TheResultsOfAnotherTypeAreRecalculatedFirst) {
+  ReportFixture f;
+  f.p().Document.CurrentType = 31;
+  const auto first = TextsOf(f.PrintCurrent());
+  EXPECT_TRUE(HasText(first, "I-profile"));
+  EXPECT_TRUE(HasText(first, "1.584E+4 mm2")) << "not a report of zeros";
+  EXPECT_EQ(f.p().Results.ComputedType, 31);
+
+  f.p().Document.CurrentType = 33;
+  const auto second = TextsOf(f.PrintCurrent());
+  EXPECT_TRUE(HasText(second, "T-profile"));
+  EXPECT_FALSE(HasText(second, "I-profile"));
+  EXPECT_FALSE(HasText(second, "1.584E+4 mm2"));
+  EXPECT_TRUE(HasText(second, "1.152E+4 mm2"));
+  EXPECT_EQ(f.p().Results.ComputedType, 33);
+  EXPECT_TRUE(f.fake.warnings.empty());
+}
+
 TEST(PrintCommand, DispatchThroughTheRows) {
   // A later type plugs in its body and a shared block through its row.
   CustomFixture f([](std::vector<shell::TypeRow>& rows) {
@@ -141,6 +163,8 @@ TEST(PrintCommand, DispatchThroughTheRows) {
       c.Print("channel body");
     };
     RowOf(rows, 6).printOutput = report::PrintOutputFull;
+    // The fixture has no size tables: the type computes nothing (the print recalculates it).
+    RowOf(rows, 6).recalculate = [](shell::Program&) {};
   });
   f.p().Document.CurrentType = 6;
   f.fixture.fake.printerAnswers.push_back({false, 1});

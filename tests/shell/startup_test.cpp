@@ -20,7 +20,7 @@ TEST(StartUp, ProgramStateAfterStartUp) {
   EXPECT_EQ(p.Shell.FirstActivation, -1);
   EXPECT_EQ(p.Shell.LinkColour, platform::RGB(0, 85, 152));
   EXPECT_EQ(p.Shell.HelpFolder, "/opt/velmora/Help/");
-  EXPECT_EQ(p.Shell.LastFolder, "/opt/velmora");
+  EXPECT_EQ(p.Shell.LastFolder, "") << "the dialogs start in the user's documents folder";
   EXPECT_EQ(p.Shell.DecimalComma, 0);
 }
 

@@ -5,8 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/application.h"
 #include "fixture.h"
@@ -280,15 +283,31 @@ TEST(WindowsMain, PictureColoursByGroup) {
 
 TEST(WindowsMain, HelpMenuOpensTheManualsInTheHelpFolder) {
   MainFixture f;
+  namespace fs = std::filesystem;
+  const fs::path help = fs::temp_directory_path() / ("velmora-help-" + std::to_string(::getpid()));
+  fs::create_directories(help);
+  f.p().Shell.HelpFolder = help.string() + "/";
+  const std::string theory = f.p().Shell.HelpFolder + "Velmora Theory and Verification Manual.pdf";
+  const std::string updates = f.p().Shell.HelpFolder + "Velmora Update Information.pdf";
+  for (const std::string& manual : {theory, updates}) std::ofstream(manual) << "%PDF-1.4\n";
   f.main()["mnuTheory"].onClick();
   f.main()["mnuUpdate"].onClick();
-  ASSERT_EQ(f.fake.opened.size(), 2u);
-  EXPECT_EQ(f.fake.opened[0], "/opt/velmora/Help/Velmora Theory and Verification Manual.pdf");
-  EXPECT_EQ(f.fake.opened[1], "/opt/velmora/Help/Velmora Update Information.pdf");
-  // A manual that cannot be opened brings no message of the program's own.
+  EXPECT_EQ(f.fake.opened, (std::vector<std::string>{theory, updates}));
+  EXPECT_TRUE(f.fake.warnings.empty());
+  // No program on the system shows it: the warning names the file, which the user can open
+  // by hand.
   f.fake.shellOpenFails = true;
   f.main()["mnuTheory"].onClick();
-  EXPECT_TRUE(f.fake.warnings.empty());
+  EXPECT_EQ(f.fake.warnings,
+            std::vector<std::string>{"no program to show the manual was found - " + theory});
+  // A manual that is not there is not handed on.
+  f.fake.warnings.clear();
+  f.fake.opened.clear();
+  fs::remove(updates);
+  f.main()["mnuUpdate"].onClick();
+  EXPECT_TRUE(f.fake.opened.empty());
+  EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't find file - " + updates});
+  fs::remove_all(help);
 }
 
 TEST(WindowsMain, FigureMenuSetsTheModeAndRedraws) {
