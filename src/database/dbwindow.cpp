@@ -429,6 +429,8 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec) {
   // No row of the list stands for the failed choice, and no dimension of it is shown.
   (*f)["cbo"].SetListIndex(-1);
   for (const DimensionLabel& d : spec.dimensions) (*f)[d.label].SetText("");
+  // What the user gave stands.
+  ShowTexts(p, spec, *f);
   ShowTypedBoxes(p, spec, *f);
   ShowTypedUnits(p, spec, *f);
 }

@@ -168,7 +168,8 @@ platform::Control& SizeList(shell::Program& p, const WindowSpec& spec);
 // millimetre units (the labels a type writes itself are left to it); returns the window.
 platform::Form& ShowOutput(shell::Program& p, const WindowSpec& spec);
 // After a failed recalculation: blanks every output and dimension value label of a loaded
-// window and leaves no row of its list selected. Typed boxes keep showing their stored values.
+// window and leaves no row of its list selected. The project and identification boxes and the
+// typed boxes show their stored values.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);
 // The typed boxes with their stored values in the dimension pattern (no suffix).
 void ShowTypedBoxes(shell::Program& p, const WindowSpec& spec, platform::Form& f);
