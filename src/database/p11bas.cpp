@@ -11,6 +11,12 @@ namespace p11bas {
 namespace {
 
 using unitbas::Basis;
+using R = shell::Results;
+using profileframe::Distance;
+using profileframe::Property;
+using profileframe::kMaterial;
+using profileframe::kPerimeter;
+using profileframe::kWeight;
 
 // A corner rounding of radius r: the area between a quarter circle and its square corner,
 // (1 - pi/4) r^2, its centre of gravity 0.2234 r from each straight face, its own second
@@ -124,15 +130,7 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p11.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { ShowMinimumModuliOutput(p, Window()); }
-
-void ShowMinimumModuliOutput(shell::Program& p, const dbwindow::WindowSpec& spec) {
-  platform::Form& f = dbwindow::Window(p, spec);
-  const shell::Results& R = p.Results;
-  dbwindow::ShowSharedOutput(p, f);
-  dbwindow::ShowProperty(p, f, "ostwey", R.Wey1, 3);
-  dbwindow::ShowProperty(p, f, "ostwez", R.Wez1, 3);
-}
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
@@ -147,20 +145,20 @@ dbwindow::OutputFrame MinimumModuliOutput() {
       .rows =
           {
               {nullptr, 375,
-               {{"Material:", "omat", 300, 1020, 1065},
-                {"Weight:", "ostg", 2280, 3060},
-                {"S =", "ostf", 4800, 5400, 2565}}},
+               {{"Material:", "omat", kMaterial, 300, 1020, 1065},
+                {"Weight:", "ostg", kWeight, 2280, 3060},
+                {"S =", "ostf", kPerimeter, 4800, 5400, 2565}}},
               {"Area:", 825,
-               {{"Ax =", "osta", 2340, 2880, 1600},
-                {"Ay =", "ostay", 4800, 5400, 1600},
-                {"Az =", "ostaz", 7275, 7800, 1600}}},
+               {{"Ax =", "osta", Property(&R::Ax, 2), 2340, 2880, 1600},
+                {"Ay =", "ostay", Property(&R::Ay, 2), 4800, 5400, 1600},
+                {"Az =", "ostaz", Property(&R::Az, 2), 7275, 7800, 1600}}},
               {"Moment of Inertia:", 1125,
-               {{"Iy =", "ostiy", 2340, 2880, 1600}, {"Iz =", "ostiz", 4800, 5400, 1600}}},
+               {{"Iy =", "ostiy", Property(&R::Iy, 4), 2340, 2880, 1600}, {"Iz =", "ostiz", Property(&R::Iz, 4), 4800, 5400, 1600}}},
               {"Radius of gyration:", 1440,
-               {{"iy =", "ostsqriy", 2340, 2880, 1600}, {"iz =", "ostsqriz", 4800, 5400, 1600}}},
+               {{"iy =", "ostsqriy", Property(&R::iy, 1), 2340, 2880, 1600}, {"iz =", "ostsqriz", Property(&R::iz, 1), 4800, 5400, 1600}}},
               {"Section Modulus: (min)", 1740,
-               {{"Wey=", "ostwey", 2340, 2880, 1600}, {"Wez=", "ostwez", 4800, 5400, 1600}}},
-              {"St Venant Tors Const:", 2040, {{"Ix =", "ostix", 2340, 2880, 1600}}},
+               {{"Wey=", "ostwey", Property(&R::Wey1, 3), 2340, 2880, 1600}, {"Wez=", "ostwez", Property(&R::Wez1, 3), 4800, 5400, 1600}}},
+              {"St Venant Tors Const:", 2040, {{"Ix =", "ostix", Property(&R::Ix, 4), 2340, 2880, 1600}}},
           },
   };
 }

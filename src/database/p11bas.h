@@ -44,8 +44,6 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& row);
 // The output frame of the windows with the minimum moduli Wey and Wez (no plastic moduli, no
 // warping constant).
 dbwindow::OutputFrame MinimumModuliOutput();
-// Its display: the shared labels and the two moduli.
-void ShowMinimumModuliOutput(shell::Program& p, const dbwindow::WindowSpec& spec);
 // The report's OUTPUT block of these types, from 15 lines below the body's first line: weight,
 // perimeter area, Ax Ay, Az, Iy Iz, iy iz, "Section modulus (min)" Wey Wez and Ix.
 void PrintMinimumModuliOutput(shell::Program& p, platform::Canvas& page);

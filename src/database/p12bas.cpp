@@ -120,7 +120,7 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p12.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { p11bas::ShowMinimumModuliOutput(p, Window()); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 

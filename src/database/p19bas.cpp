@@ -10,6 +10,12 @@ namespace p19bas {
 namespace {
 
 using unitbas::Basis;
+using R = shell::Results;
+using profileframe::Distance;
+using profileframe::Property;
+using profileframe::kMaterial;
+using profileframe::kPerimeter;
+using profileframe::kWeight;
 
 }  // namespace
 
@@ -75,15 +81,7 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p19.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) {
-  platform::Form& f = dbwindow::Window(p, Window());
-  const shell::Results& R = p.Results;
-  dbwindow::ShowSharedOutput(p, f);
-  f["ostez"].SetText(unitbas::DistanceText(p, R.ezel));
-  dbwindow::ShowProperty(p, f, "ostwey1", R.Wey1, 3);
-  dbwindow::ShowProperty(p, f, "ostwey2", R.Wey2, 3);
-  dbwindow::ShowProperty(p, f, "ostwez1", R.Wez1, 3);
-}
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
@@ -112,24 +110,24 @@ const dbwindow::WindowSpec& Window() {
               .rows =
                   {
                       {nullptr, 225,
-                       {{"Material:", "omat", 210, 990, 1065},
-                        {"Weight:", "ostg", 2250, 2940, 1600},
-                        {"S =", "ostf", 4920, 5520, 2565}}},
-                      {"Distance to CoG:", 585, {{"ez =", "ostez", 2130, 2745, 1600}}},
+                       {{"Material:", "omat", kMaterial, 210, 990, 1065},
+                        {"Weight:", "ostg", kWeight, 2250, 2940, 1600},
+                        {"S =", "ostf", kPerimeter, 4920, 5520, 2565}}},
+                      {"Distance to CoG:", 585, {{"ez =", "ostez", Distance(&R::ezel), 2130, 2745, 1600}}},
                       {"Area:", 900,
-                       {{"Ax =", "osta", 2130, 2745, 1600},
-                        {"Ay =", "ostay", 4890, 5520, 1600},
-                        {"Az =", "ostaz", 7425, 7860, 1600}}},
+                       {{"Ax =", "osta", Property(&R::Ax, 2), 2130, 2745, 1600},
+                        {"Ay =", "ostay", Property(&R::Ay, 2), 4890, 5520, 1600},
+                        {"Az =", "ostaz", Property(&R::Az, 2), 7425, 7860, 1600}}},
                       {"Moment of Inertia:", 1215,
-                       {{"Iy =", "ostiy", 2130, 2745, 1600}, {"Iz =", "ostiz", 4890, 5520, 1600}}},
+                       {{"Iy =", "ostiy", Property(&R::Iy, 4), 2130, 2745, 1600}, {"Iz =", "ostiz", Property(&R::Iz, 4), 4890, 5520, 1600}}},
                       {"Radius of gyration:", 1530,
-                       {{"iy =", "ostsqriy", 2130, 2745, 1600},
-                        {"iz =", "ostsqriz", 4890, 5520, 1600}}},
+                       {{"iy =", "ostsqriy", Property(&R::iy, 1), 2130, 2745, 1600},
+                        {"iz =", "ostsqriz", Property(&R::iz, 1), 4890, 5520, 1600}}},
                       {"Section Modulus: ", 1845,
-                       {{"Wey1=", "ostwey1", 2130, 2745, 1600},
-                        {"Wez1=", "ostwez1", 4890, 5520, 1600}}},
-                      {nullptr, 2160, {{"Wey2=", "ostwey2", 2130, 2745, 1600}}},
-                      {"St Venant Tors Const:", 2475, {{"Ix =", "ostix", 2130, 2745, 1600}}},
+                       {{"Wey1=", "ostwey1", Property(&R::Wey1, 3), 2130, 2745, 1600},
+                        {"Wez1=", "ostwez1", Property(&R::Wez1, 3), 4890, 5520, 1600}}},
+                      {nullptr, 2160, {{"Wey2=", "ostwey2", Property(&R::Wey2, 3), 2130, 2745, 1600}}},
+                      {"St Venant Tors Const:", 2475, {{"Ix =", "ostix", Property(&R::Ix, 4), 2130, 2745, 1600}}},
                   },
           },
       .panel = dbwindow::Panel::PlacedAndScaled,

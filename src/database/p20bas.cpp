@@ -11,6 +11,12 @@ namespace {
 using platform::Control;
 using platform::ControlKind;
 using unitbas::Basis;
+using R = shell::Results;
+using profileframe::Distance;
+using profileframe::Property;
+using profileframe::kMaterial;
+using profileframe::kPerimeter;
+using profileframe::kWeight;
 
 // The fixed caption behind the size list.
 void Decorate(shell::Program&, platform::Form& f) {
@@ -102,18 +108,7 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p20.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) {
-  platform::Form& f = dbwindow::Window(p, Window());
-  const shell::Results& R = p.Results;
-  dbwindow::ShowMaterialAndWeight(p, f);
-  dbwindow::ShowProperty(p, f, "osta", R.Ax, 2);
-  dbwindow::ShowProperty(p, f, "ostaz", R.Az, 2);
-  f["ostez"].SetText(unitbas::DistanceText(p, R.ezel));
-  dbwindow::ShowProperty(p, f, "ostiy", R.Iy, 4);
-  dbwindow::ShowProperty(p, f, "ostwey1", R.Wey1, 3);
-  dbwindow::ShowProperty(p, f, "ostwey2", R.Wey2, 3);
-  dbwindow::ShowProperty(p, f, "ostsqriy", R.iy, 1);
-}
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 
 void ShowUnitLabels(shell::Program& p) {
   dbwindow::ShowTypedUnits(p, Window(), dbwindow::Window(p, Window()));
@@ -149,17 +144,17 @@ const dbwindow::WindowSpec& Window() {
               .rows =
                   {
                       {nullptr, 225,
-                       {{"Material:", "omat", 210, 960, 1065},
-                        {"Weight:", "ostg", 2160, 2835, 1260},
-                        {"S =", "ostf", 4860, 5460, 2565}}},
-                      {"Distance to CoG:", 585, {{"ez =", "ostez", 2160, 2760, 1300}}},
+                       {{"Material:", "omat", kMaterial, 210, 960, 1065},
+                        {"Weight:", "ostg", kWeight, 2160, 2835, 1260},
+                        {"S =", "ostf", kPerimeter, 4860, 5460, 2565}}},
+                      {"Distance to CoG:", 585, {{"ez =", "ostez", Distance(&R::ezel), 2160, 2760, 1300}}},
                       {"Area:", 900,
-                       {{"Ax =", "osta", 2160, 2760, 1300}, {"Az =", "ostaz", 4860, 5460, 1300}}},
-                      {"Moment of Inertia:", 1215, {{"Iy =", "ostiy", 2160, 2760, 1300}}},
-                      {"Radius of gyration:", 1530, {{"iy =", "ostsqriy", 2160, 2760, 1300}}},
+                       {{"Ax =", "osta", Property(&R::Ax, 2), 2160, 2760, 1300}, {"Az =", "ostaz", Property(&R::Az, 2), 4860, 5460, 1300}}},
+                      {"Moment of Inertia:", 1215, {{"Iy =", "ostiy", Property(&R::Iy, 4), 2160, 2760, 1300}}},
+                      {"Radius of gyration:", 1530, {{"iy =", "ostsqriy", Property(&R::iy, 1), 2160, 2760, 1300}}},
                       {"Section Modulus: ", 1845,
-                       {{"Wey1=", "ostwey1", 2160, 2760, 1300},
-                        {"Wey2=", "ostwey2", 4860, 5460, 1300}}},
+                       {{"Wey1=", "ostwey1", Property(&R::Wey1, 3), 2160, 2760, 1300},
+                        {"Wey2=", "ostwey2", Property(&R::Wey2, 3), 4860, 5460, 1300}}},
                   },
           },
       .panel = dbwindow::Panel::PlacedAndScaled,

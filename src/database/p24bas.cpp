@@ -10,6 +10,12 @@ namespace p24bas {
 namespace {
 
 using unitbas::Basis;
+using R = shell::Results;
+using profileframe::Distance;
+using profileframe::Property;
+using profileframe::kMaterial;
+using profileframe::kPerimeter;
+using profileframe::kWeight;
 
 }  // namespace
 
@@ -81,17 +87,7 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p24.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) {
-  platform::Form& f = dbwindow::Window(p, Window());
-  const shell::Results& R = p.Results;
-  dbwindow::ShowProperty(p, f, "osta", R.Ax, 2);
-  dbwindow::ShowProperty(p, f, "ostaz", R.Az, 2);
-  dbwindow::ShowProperty(p, f, "ostiy", R.Iy, 4);
-  dbwindow::ShowProperty(p, f, "ostwey1", R.Wey1, 3);
-  dbwindow::ShowProperty(p, f, "ostwey2", R.Wey2, 3);
-  f["omat"].SetText(general::MaterialName(p));
-  f["ostg"].SetText(unitbas::WeightText(p, R.Weight, Basis::Millimetres));
-}
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
 
 void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
 void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
@@ -117,14 +113,14 @@ const dbwindow::WindowSpec& Window() {
               .rows =
                   {
                       {nullptr, 375,
-                       {{"Material:", "omat", 240, 1080, 1065},
-                        {"Weight:", "ostg", 2160, 2880, 1600}}},
+                       {{"Material:", "omat", kMaterial, 240, 1080, 1065},
+                        {"Weight:", "ostg", kWeight, 2160, 2880, 1600}}},
                       {"Area:", 825,
-                       {{"Ax =", "osta", 2160, 2760, 1600}, {"Az =", "ostaz", 4740, 5400, 1600}}},
-                      {"Moment of Inertia:", 1110, {{"Iy =", "ostiy", 2160, 2760, 1600}}},
+                       {{"Ax =", "osta", Property(&R::Ax, 2), 2160, 2760, 1600}, {"Az =", "ostaz", Property(&R::Az, 2), 4740, 5400, 1600}}},
+                      {"Moment of Inertia:", 1110, {{"Iy =", "ostiy", Property(&R::Iy, 4), 2160, 2760, 1600}}},
                       {"Section Modulus:", 1440,
-                       {{"Wey1 =", "ostwey1", 2160, 2760, 1600},
-                        {"Wey2 =", "ostwey2", 4740, 5400, 1600}}},
+                       {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3), 2160, 2760, 1600},
+                        {"Wey2 =", "ostwey2", Property(&R::Wey2, 3), 4740, 5400, 1600}}},
                   },
           },
       // The panel is placed but not scaled: the two text boxes keep the layout's width.
