@@ -138,9 +138,9 @@ void DeclareOutput(Form& f, const OutputFrame& out) {
     Control& line = f.Add(ControlKind::Line, "fr3_line");
     line.parent = "fr3";
     line.x1 = 90;
-    line.y1 = 675;
+    line.y1 = out.ruleTop;
     line.x2 = 9495;
-    line.y2 = 675;
+    line.y2 = out.ruleTop;
   }
 }
 

@@ -78,6 +78,7 @@ struct OutputFrame {
   const char* font = "Arial";  // of the frame's caption, 9.6 pt
   std::vector<OutputRow> rows;
   bool rule = true;  // the horizontal rule under the first row
+  int ruleTop = 675;
 };
 
 // The dimension labels of the I-shaped windows: h, b, tw, tf, r.

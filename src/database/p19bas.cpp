@@ -129,6 +129,7 @@ const dbwindow::WindowSpec& Window() {
                       {nullptr, 2160, {{"Wey2=", "ostwey2", Property(&R::Wey2, 3), 2130, 2745, 1600}}},
                       {"St Venant Tors Const:", 2475, {{"Ix =", "ostix", Property(&R::Ix, 4), 2130, 2745, 1600}}},
                   },
+              .ruleTop = 495,
           },
       .panel = dbwindow::Panel::PlacedAndScaled,
       .figureInLayoutArea = true,

@@ -156,6 +156,7 @@ const dbwindow::WindowSpec& Window() {
                        {{"Wey1=", "ostwey1", Property(&R::Wey1, 3), 2160, 2760, 1300},
                         {"Wey2=", "ostwey2", Property(&R::Wey2, 3), 4860, 5460, 1300}}},
                   },
+              .ruleTop = 495,
           },
       .panel = dbwindow::Panel::PlacedAndScaled,
       .figureInLayoutArea = true,
