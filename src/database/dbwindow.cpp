@@ -1,12 +1,10 @@
 #include "database/dbwindow.h"
 
-#include <cmath>
 #include <memory>
 
 #include "general/general.h"
 #include "platform/checked.h"
 #include "shell/block.h"
-#include "shell/numberentry.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/unitbas.h"
@@ -224,16 +222,9 @@ void WireTextBox(shell::Program& p, Form& f, const char* name, TextRef field, co
 void LeaveTyped(shell::Program& p, Form& f, Control& box, const TypedBox& t, bool& edited) {
   bool refocus = false;
   if (edited) {
-    std::string text = box.text();
-    bool read = false;
-    float v = 0;
-    try {
-      v = velmorabas::ParseNumber(p, text);
-      read = std::isfinite(v);
-    } catch (const platform::RuntimeFault&) {
-      read = false;
-    }
-    if (!read) {
+    const std::optional<float> typed = profileframe::ReadTypedNumber(p, box.text());
+    const float v = typed.value_or(0);
+    if (!typed) {
       // The text stays as typed and is checked again when the box is left again.
       p.platform.Warning("Input string mismatch ");
       refocus = true;

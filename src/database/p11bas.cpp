@@ -1,5 +1,6 @@
 #include "database/p11bas.h"
 
+#include "database/p09bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "general/partsbas.h"
@@ -100,19 +101,9 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {
   R.Wez1 = platform::Div(R.Iz, b - ey);  // the free end of the flange
   R.ezel = h - z0;
 
-  // z down from the free end of the web; the root rounding drawn as two chords.
+  // z down from the free end of the web; no toe rounding is drawn.
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, tw, 0);
-  general::Corner(f, 3, tw, h - tf - r1);
-  general::Corner(f, 4, tw + 0.3 * r1, h - tf - 0.3 * r1);
-  general::Corner(f, 5, tw + r1, h - tf);
-  general::Corner(f, 6, b, h - tf);
-  general::Corner(f, 7, b, h);
-  general::Corner(f, 8, 0, h);
-  general::Corner(f, 9, 0, 0);
-  f.PointCount = 9;
-  f.InnerEnd = 1;
+  p09bas::AngleOutline(f, h, b, tw, tf, r1);
   f.Width = s.b;
   f.Height = s.h;
   f.CentroidZ = R.ezel;

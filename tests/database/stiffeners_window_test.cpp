@@ -22,22 +22,10 @@ const std::string kTBulbData = kFixtures + "/tbulb";
 struct StiffenerWindows : ::testing::Test, DatabaseFixture {
   explicit StiffenerWindows(const std::string& data = kBundledData, char sep = '.')
       : DatabaseFixture(data, sep) {}
-  // As a user does: focus the box, replace its text, leave it with the Tab key.
   void Type(platform::Form& f, const std::string& box, const std::string& text) {
-    platform::Control& c = f[box];
-    f.SetFocus(c);
-    if (f.focus() != &c) return;
-    c.SetText(text);
-    if (c.onChange) c.onChange();
-    platform::Control* next = f.NextInTabOrder(c);
-    if (next && next != &c) f.SetFocus(*next);
+    TypeInto(f, box, text);
   }
-  void Enter(platform::Form& f, const std::string& box) {
-    f.SetFocus(f[box]);
-    int16_t key = 13;
-    f[box].onKeyPress(key);
-    EXPECT_EQ(key, 0);
-  }
+  void Enter(platform::Form& f, const std::string& box) { EXPECT_EQ(PressEnter(f, box), 0); }
 };
 
 struct TBulbWindow : StiffenerWindows {
