@@ -1,5 +1,7 @@
 #include "database/dbwindow.h"
 
+#include <memory>
+
 #include "general/general.h"
 #include "platform/checked.h"
 #include "shell/block.h"
@@ -76,9 +78,18 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
       left += 660;
     }
   }
+  for (const TypedBox& t : spec.typed) {
+    AddLabel(f, std::string("lbl_") + t.box, "pic1", t.caption, 0, t.top + 60, t.boxLeft - 30);
+    Control& box = f.Add(ControlKind::TextBox, t.box);
+    box.parent = "pic1";
+    box.SetText("Text1");
+    box.alignment = 1;  // right-aligned
+    box.Move(t.boxLeft, t.top, 750, 285);
+    AddLabel(f, "mm(" + std::to_string(t.unit) + ")", "pic1", "mm ", t.unitLeft, t.top + 60, 420);
+  }
   Control& list = f.Add(ControlKind::ComboBox, "cbo");
   list.parent = "pic1";
-  list.Move(0, 1560, spec.listWidth, 345);
+  list.Move(spec.listLeft, spec.listTop, spec.listWidth, 345);
   int top = 0;
   for (std::size_t i = 0; i < spec.dimensions.size(); ++i) {
     const DimensionLabel& d = spec.dimensions[i];
@@ -90,8 +101,9 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
       top += kFurtherRowStep;
     }
     std::string captionName = d.captionName ? d.captionName : std::string("lbl_") + d.label;
-    AddLabel(f, captionName, "pic1", d.caption, d.captionLeft, top, 2490 - d.captionLeft);
-    AddLabel(f, d.label, "pic1", "", 2520, top, 1005);
+    AddLabel(f, captionName, "pic1", d.caption, d.captionLeft, top,
+             d.valueLeft - 30 - d.captionLeft);
+    AddLabel(f, d.label, "pic1", "", d.valueLeft, top, d.valueWidth);
   }
   // A long column of rows (the angles) makes the panel taller than its usual design.
   int bottom = top + kLabelHeight + 60;
@@ -124,9 +136,9 @@ void DeclareOutput(Form& f, const OutputFrame& out) {
     Control& line = f.Add(ControlKind::Line, "fr3_line");
     line.parent = "fr3";
     line.x1 = 90;
-    line.y1 = 675;
+    line.y1 = out.ruleTop;
     line.x2 = 9495;
-    line.y2 = 675;
+    line.y2 = out.ruleTop;
   }
 }
 
@@ -138,6 +150,7 @@ void SetTabOrder(Form& f, const WindowSpec& spec) {
   f["iident"].tabIndex = k++;
   for (std::size_t i = 0; i < spec.seriesButtons.size(); ++i)
     f["prof" + std::to_string(i + 1)].tabIndex = k++;
+  for (const TypedBox& t : spec.typed) f[t.box].tabIndex = k++;
   f["cbo"].tabIndex = k++;
 }
 
@@ -204,6 +217,51 @@ void WireTextBox(shell::Program& p, Form& f, const char* name, TextRef field, co
   };
 }
 
+// Leaving a typed box after an edit (see TypedBox). A box left without an edit is not read
+// again, so the shown rounding of a value never replaces the value itself.
+void LeaveTyped(shell::Program& p, Form& f, Control& box, const TypedBox& t, bool& edited) {
+  bool refocus = false;
+  if (edited) {
+    const std::optional<float> typed = profileframe::ReadTypedNumber(p, box.text());
+    const float v = typed.value_or(0);
+    if (!typed) {
+      // The text stays as typed and is checked again when the box is left again.
+      p.platform.Warning("Input string mismatch ");
+      refocus = true;
+    } else if (!(v > 0)) {
+      p.platform.Warning(t.message);
+      // Nothing is stored: the box shows the value that stands.
+      box.SetText(unitbas::DimensionText(p, t.field(p.Inputs), Basis::DimensionUnit, false));
+      edited = false;
+      refocus = true;
+    } else {
+      edited = false;
+      t.field(p.Inputs) = v;
+      velmorabas::Recalculate(p);
+    }
+  }
+  box.SetBackColour(profileframe::kLeftColour);
+  if (refocus) {
+    bool keep = edited;
+    f.SetFocus(box);
+    edited = keep;
+  }
+}
+
+void WireTyped(shell::Program& p, Form& f, const TypedBox& t) {
+  Control& box = f[t.box];
+  auto edited = std::make_shared<bool>(false);
+  box.onChange = [edited] { *edited = true; };
+  box.onGotFocus = [&box, edited] {
+    *edited = false;
+    box.SetBackColour(profileframe::kFocusColour);
+    box.SetSelection(0, static_cast<int>(box.text().size()));
+  };
+  box.onLostFocus = [&p, &f, &box, &t, edited] { LeaveTyped(p, f, box, t, *edited); };
+  const char* next = t.next;
+  box.onKeyPress = [&f, next](int16_t& key) { MoveFocus(f, next, key); };
+}
+
 }  // namespace
 
 std::vector<DimensionLabel> IDimensions() {
@@ -268,7 +326,9 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   }
   f["pic2"].onClick = [&p] { profileframe::ToggleFigure(p); };
   WireTextBox(p, f, "iproj", spec.project, "iident", spec.projectKeyWhite);
-  WireTextBox(p, f, "iident", spec.identification, "cbo", false);
+  WireTextBox(p, f, "iident", spec.identification,
+              spec.typed.empty() ? "cbo" : spec.typed.front().box, false);
+  for (const TypedBox& t : spec.typed) WireTyped(p, f, t);
 
   Control& list = f["cbo"];
   list.onClick = [&p, &spec, &list] {
@@ -360,6 +420,20 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec) {
   // No row of the list stands for the failed choice, and no dimension of it is shown.
   (*f)["cbo"].SetListIndex(-1);
   for (const DimensionLabel& d : spec.dimensions) (*f)[d.label].SetText("");
+  // What the user gave stands.
+  ShowTexts(p, spec, *f);
+  ShowTypedBoxes(p, spec, *f);
+  ShowTypedUnits(p, spec, *f);
+}
+
+void ShowTypedBoxes(shell::Program& p, const WindowSpec& spec, Form& f) {
+  for (const TypedBox& t : spec.typed)
+    f[t.box].SetText(unitbas::DimensionText(p, t.field(p.Inputs), Basis::DimensionUnit, false));
+}
+
+void ShowTypedUnits(shell::Program& p, const WindowSpec& spec, Form& f) {
+  for (const TypedBox& t : spec.typed)
+    f["mm(" + std::to_string(t.unit) + ")"].SetText(p.Units.SecDimSuffix);
 }
 
 }  // namespace dbwindow

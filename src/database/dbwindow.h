@@ -34,6 +34,28 @@ struct DimensionLabel {
   int top = 0;                // 0: the next row under the previous one
   const char* captionName = nullptr;  // a caption the display rewrites ("lr1"), else unnamed
   int captionLeft = 2100;     // a longer caption below the size list starts further left
+  int valueLeft = 2520;       // the value column (a wider size list pushes it right)
+  int valueWidth = 1005;
+};
+
+using DimensionRef = float& (*)(shell::InputBlocks&);
+
+// A typed dimension box of the input panel (the T-bulb's web), with its caption to the left and
+// its unit label to the right. The value is held as typed, in the current dimension unit.
+// Leaving the box after an edit reads the text: a text the number entry rejects brings
+// "Input string mismatch "; a value not above 0 brings the box's message; after either the
+// focus goes back to the box and nothing is stored or recalculated (the box shows the stored
+// value again after the message). A value above 0 is stored and recalculated.
+struct TypedBox {
+  const char* caption;  // "h ="
+  const char* box;      // "isth"
+  int unit;             // element of the unit-label array mm
+  DimensionRef field;
+  const char* message;  // " h > 0 "
+  const char* next;     // the control the Enter key moves to
+  int top;              // of the box; the caption and unit label 60 twips lower
+  int boxLeft = 480;
+  int unitLeft = 1320;
 };
 
 // One cell of the output frame: fixed caption, value label and what it shows (from results
@@ -56,6 +78,7 @@ struct OutputFrame {
   const char* font = "Arial";  // of the frame's caption, 9.6 pt
   std::vector<OutputRow> rows;
   bool rule = true;  // the horizontal rule under the first row
+  int ruleTop = 675;
 };
 
 // The dimension labels of the I-shaped windows: h, b, tw, tf, r.
@@ -86,6 +109,9 @@ struct WindowSpec {
   std::vector<DimensionLabel> dimensions;
   std::vector<const char*> seriesButtons{};  // captions of prof1, prof2 ... in frame fr11
   int listWidth = 1290;  // the size list's width in twips (long designations: up to 2040)
+  int listLeft = 0;
+  int listTop = 1560;
+  std::vector<TypedBox> typed{};  // typed boxes between the identification box and the list
   OutputFrame output = IAndChannelOutput();
   Panel panel = Panel::Placed;
   Activation activation = Activation::FocusProject;
@@ -143,8 +169,13 @@ platform::Control& SizeList(shell::Program& p, const WindowSpec& spec);
 // millimetre units (the labels a type writes itself are left to it); returns the window.
 platform::Form& ShowOutput(shell::Program& p, const WindowSpec& spec);
 // After a failed recalculation: blanks every output and dimension value label of a loaded
-// window and leaves no row of its list selected.
+// window and leaves no row of its list selected. The project and identification boxes and the
+// typed boxes show their stored values.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);
+// The typed boxes with their stored values in the dimension pattern (no suffix).
+void ShowTypedBoxes(shell::Program& p, const WindowSpec& spec, platform::Form& f);
+// The unit labels beside the typed boxes: the dimension unit's suffix.
+void ShowTypedUnits(shell::Program& p, const WindowSpec& spec, platform::Form& f);
 
 }  // namespace dbwindow
 

@@ -101,23 +101,26 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   R.Weu1 = platform::Div(R.Iu, R.v1);
   if (a.unequal) R.Weu2 = platform::Div(R.Iu, R.v2);
 
-  // The leg h along the left edge, the leg b along the bottom; the heel is point 8.
   shell::Figure& f = p.Figure;
+  AngleOutline(f, h, b, t, t, r);
+  f.Width = s.b;
+  f.Height = s.h;
+  f.CentroidZ = h - ez;
+  f.CentroidY = ey;
+}
+
+void AngleOutline(shell::Figure& f, double h, double b, double tw, double tf, double r) {
   general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, t, 0);
-  general::Corner(f, 3, t, h - t - r);
-  general::Corner(f, 4, t + 0.3 * r, h - t - 0.3 * r);
-  general::Corner(f, 5, t + r, h - t);
-  general::Corner(f, 6, b, h - t);
+  general::Corner(f, 2, tw, 0);
+  general::Corner(f, 3, tw, h - tf - r);
+  general::Corner(f, 4, tw + 0.3 * r, h - tf - 0.3 * r);
+  general::Corner(f, 5, tw + r, h - tf);
+  general::Corner(f, 6, b, h - tf);
   general::Corner(f, 7, b, h);
   general::Corner(f, 8, 0, h);
   general::Corner(f, 9, 0, 0);
   f.PointCount = 9;
   f.InnerEnd = 1;
-  f.Width = s.b;
-  f.Height = s.h;
-  f.CentroidZ = h - ez;
-  f.CentroidY = ey;
 }
 
 // ---- Display --------------------------------------------------------------------------------

@@ -47,6 +47,12 @@ struct AngleRow {
 // the compute at that step, the values written before it kept.
 void ComputeAngle(shell::Program& p, const AngleRow& row);
 
+// The outline of an L with the leg h along the left edge and the leg b along the bottom, z down
+// from the end of the leg h: the web tw thick, the flange tf thick, the root of radius r drawn as
+// two chords through the point 0.3 r in from the corner; points 1 to 9 (the heel is point 8),
+// no inner contour.
+void AngleOutline(shell::Figure& f, double h, double b, double tw, double tf, double r);
+
 // The angle windows' dimension labels: h, b, t, r, ey, ez, u1, u2, v1 (the unequal legs also
 // v2) and the principal angle "alfa =".
 std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal);

@@ -9,6 +9,8 @@
 #include "database/p08bas.h"
 #include "database/p09bas.h"
 #include "database/p10bas.h"
+#include "database/p11bas.h"
+#include "database/p12bas.h"
 #include "database/p13bas.h"
 #include "database/p14bas.h"
 #include "database/p15bas.h"
@@ -19,6 +21,9 @@
 #include "database/p102bas.h"
 #include "database/p103bas.h"
 #include "database/p18bas.h"
+#include "database/p19bas.h"
+#include "database/p20bas.h"
+#include "database/p24bas.h"
 #include "report/blocks.h"
 
 namespace database {
@@ -39,8 +44,8 @@ struct Steps {
   ns::Compute, ns::ShowInput, ns::ShowOutput, ns::BlankOutput, ns::CreateWindow
 
 // The series names of types 101 and 103 are set by their computes; the I sections of the
-// text table (18) read it when their window loads; the British types and the oval have no
-// legacy file.
+// text table (18) and the rails (24) read theirs when their window loads; the British types,
+// the rail and the oval have no legacy file.
 const Steps kRows[] = {
     {1, VELMORA_STEPS(p01bas), p01bas::LoadTable, p01bas::WalkLegacy},
     {2, VELMORA_STEPS(p02bas), p02bas::LoadTable, p02bas::WalkLegacy},
@@ -51,12 +56,17 @@ const Steps kRows[] = {
     {8, VELMORA_STEPS(p08bas), p08bas::LoadTable, p08bas::WalkLegacy},
     {9, VELMORA_STEPS(p09bas), p09bas::LoadTable, p09bas::WalkLegacy},
     {10, VELMORA_STEPS(p10bas), p10bas::LoadTable, p10bas::WalkLegacy},
+    {11, VELMORA_STEPS(p11bas), p11bas::LoadTable, p11bas::WalkLegacy},
+    {12, VELMORA_STEPS(p12bas), p12bas::LoadTable, p12bas::WalkLegacy},
     {13, VELMORA_STEPS(p13bas), p13bas::LoadTable, p13bas::WalkLegacy},
     {14, VELMORA_STEPS(p14bas), p14bas::LoadTable, p14bas::WalkLegacy},
     {15, VELMORA_STEPS(p15bas), p15bas::LoadTable, p15bas::WalkLegacy},
     {16, VELMORA_STEPS(p16bas), p16bas::LoadTable, p16bas::WalkLegacy},
     {17, VELMORA_STEPS(p17bas), p17bas::LoadTable, p17bas::WalkLegacy},
     {18, VELMORA_STEPS(p18bas), nullptr, p18bas::WalkLegacy},
+    {19, VELMORA_STEPS(p19bas), p19bas::LoadTable, p19bas::WalkLegacy},
+    {20, VELMORA_STEPS(p20bas), p20bas::LoadTable, p20bas::WalkLegacy},
+    {24, VELMORA_STEPS(p24bas), nullptr, nullptr},
     {101, VELMORA_STEPS(p101bas), p101bas::LoadTables, nullptr},
     {102, VELMORA_STEPS(p102bas), p102bas::LoadTable, nullptr},
     {103, VELMORA_STEPS(p103bas), p103bas::LoadTables, nullptr},
@@ -94,6 +104,14 @@ void RegisterTypes(const shell::RowLookup& row) {
   for (int code : {13, 14, 17}) row(code).printBody = p13bas::PrintBody;
   for (int code : {15, 16}) row(code).printBody = p15bas::PrintBody;
   row(151).printBody = p151bas::PrintBody;
+  // The stiffener profiles and the rail print their own output block; the T-bulb labels the
+  // units of its two typed boxes.
+  row(11).printBody = p11bas::PrintBody;
+  row(12).printBody = p12bas::PrintBody;
+  row(19).printBody = p19bas::PrintBody;
+  row(20).printBody = p20bas::PrintBody;
+  row(24).printBody = p24bas::PrintBody;
+  row(20).unitLabels = p20bas::ShowUnitLabels;
 }
 
 }  // namespace database

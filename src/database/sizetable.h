@@ -83,6 +83,20 @@ const std::array<float, C>& Row(const shell::SizeTable<R, C>& table, long long i
   return table[platform::Index(index, R)];
 }
 
+// Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
+// an index outside them, or a row whose values are all zero (a file missing or too short),
+// is a run-time failure, never a section of no material.
+template <std::size_t R, std::size_t C>
+const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
+                                    long long lastRow = static_cast<long long>(R) - 1) {
+  if (index > lastRow)
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  const std::array<float, C>& row = Row(table, index);
+  for (std::size_t c = 1; c < C; ++c)
+    if (row[c] != 0) return row;
+  throw platform::RuntimeFault(platform::RuntimeFault::DivisionByZero, "Division by zero");
+}
+
 // The short text of a single in a designation, with the system's decimal separator:
 // 100 gives "100", 5.6 gives "5.6" (or "5,6").
 std::string Number(const shell::Program& p, float value);

@@ -343,9 +343,16 @@ void TBulb(Book& k, bool onPlate) {
   k.DimV(top, bot, cx + b / 2 + 28, "h", Side::Right, cx + tw / 2, cx + b / 2);
   k.DimV(bot - tf, bot, cx - b / 2 - 9, "tf", Side::Left, cx - tw / 2, cx - b / 2);
   k.DimH(cx - tw / 2, cx + tw / 2, top + 26, "tw", Side::Right);
-  k.DimV(top, c.y, cx - 36, "ez", Side::Left, cx - tw / 2, Book::kNoEdge, 0.6);
-  k.PointMark({cx + tw / 2, top + 48}, {cx + 24, top + 60}, "1");
-  k.PointMark({cx + b / 2 - 6, bot - 4}, {cx + b / 2 + 10, bot + 10}, "2");
+  if (onPlate) {
+    k.DimV(top, c.y, cx - 36, "ez", Side::Left, cx - tw / 2, Book::kNoEdge, 0.6);
+    k.PointMark({cx + tw / 2, top + 48}, {cx + 24, top + 60}, "1");
+    k.PointMark({cx + b / 2 - 6, bot - 4}, {cx + b / 2 + 10, bot + 10}, "2");
+  } else {
+    // The T-bulb alone: ez from the bulb's face, fibre 1 there, fibre 2 at the web's end.
+    k.DimV(c.y, bot, cx - b / 2 - 24, "ez", Side::Left, Book::kNoEdge, cx - b / 2, 0.4);
+    k.PointMark({cx + b / 2 - 6, bot - 4}, {cx + b / 2 + 10, bot + 10}, "1");
+    k.PointMark({cx + tw / 2, top + 3}, {cx + 24, top + 14}, "2");
+  }
   k.AxisY(c.y, 16, cx + b / 2 + 12);
   k.AxisZ(cx, top - 6, bot + 40);
   k.Text(14, 14, "TB b x tf", Anchor::TopLeft);
@@ -393,7 +400,8 @@ void Rail(Book& k) {
   k.DimH(cx - b2 / 2, cx + b2 / 2, bot + 14, "b2", Side::Below, bot, bot, 0.28);
   k.DimV(top, bot, cx + b2 / 2 + 14, "h", Side::Right, cx + b1 / 2 - 3, cx + b2 / 2);
   k.DimH(cx - t / 2, cx + t / 2, top + h * 0.64, "t", Side::Right);
-  k.DimV(top, c.y, cx - b2 / 2 + 8, "ez", Side::Left, cx - b1 / 2, Book::kNoEdge, 0.45);
+  // ez from the underside of the foot.
+  k.DimV(c.y, bot, cx - b2 / 2 - 12, "ez", Side::Left, Book::kNoEdge, cx - b2 / 2, 0.5);
   k.PointMark({cx + b1 / 2 - 4, top + 4}, {cx + b1 / 2 + 18, top + 14}, "1");
   k.PointMark({cx + b2 / 2 - 8, bot - 2}, {cx + b2 / 2 - 4, bot - 28}, "2");
   k.AxisY(c.y, 16, cx + b2 / 2 + 6);

@@ -149,16 +149,9 @@ void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox
   bool refocus = false;
   if (edited) {
     edited = false;
-    std::string text = box.text();
-    bool read = false;
-    float v = 0;
-    try {
-      v = velmorabas::ParseNumber(p, text);
-      read = std::isfinite(v);
-    } catch (const platform::RuntimeFault&) {
-      read = false;
-    }
-    if (!read) {
+    const std::optional<float> typed = profileframe::ReadTypedNumber(p, box.text());
+    const float v = typed.value_or(0);
+    if (!typed) {
       p.platform.Warning("Input string mismatch ");
       edited = true;  // the rejected text is checked again when the box is left again
       refocus = true;

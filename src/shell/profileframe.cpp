@@ -1,6 +1,9 @@
 #include "shell/profileframe.h"
 
+#include <cmath>
+
 #include "platform/checked.h"
+#include "shell/numberentry.h"
 #include "shell/recalc.h"
 
 namespace profileframe {
@@ -118,6 +121,16 @@ std::string StoredText(const std::string& boxText) {
   for (char c : boxText)
     if (c != '\r' && c != '\n') out += c;
   return out;
+}
+
+std::optional<float> ReadTypedNumber(const shell::Program& p, const std::string& text) {
+  std::string copy = text;
+  try {
+    const float v = velmorabas::ParseNumber(p, copy);
+    if (std::isfinite(v)) return v;
+  } catch (const platform::RuntimeFault&) {
+  }
+  return std::nullopt;
 }
 
 }  // namespace profileframe

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/form.h"
@@ -83,6 +84,11 @@ struct UnitLimit {
 };
 UnitLimit LimitInUnit(const shell::Program& p, double limitMm, double resetMm,
                       const std::string& message);
+
+// A typed dimension's text as the number entry reads it; nothing when the entry rejects it
+// (with a decimal comma, a text that is no regional number) or the number is beyond single
+// precision: the window then says "Input string mismatch ".
+std::optional<float> ReadTypedNumber(const shell::Program& p, const std::string& text);
 
 // The text of a project or identification box as it is stored: every line break (CR, LF)
 // removed, since each text is one line of the document file.

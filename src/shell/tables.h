@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace shell {
 
@@ -49,6 +50,19 @@ struct SizeTables {
   // Ovals from the TAB-separated text table: 15 fields a line, at most 31 lines.
   SizeTable<31, 16> Oval{};
   int16_t OvalLastRow = -1;  // the last row read from the text table, -1 when none
+  // Stiffener profiles: ship angles 11 records of 6 values, bulb flats 47 of 5.
+  SizeTable<11, 7> L3{};
+  SizeTable<47, 6> HP{};
+  // T sections of the text table: h, b, tw, tf, at most 41 rows.
+  SizeTable<41, 5> T{};
+  int16_t TLastRow = -1;
+  // Bulbs of the T-bulbs: b, hb, e, A, I, S, at most 11 rows.
+  SizeTable<11, 7> TB{};
+  int16_t TBLastRow = -1;
+  // Rails: a name and h, b2, b1, tw, A, Iy, ez, at most 15 rows (read by the rail window).
+  SizeTable<15, 8> Rail{};
+  std::array<std::string, 15> RailName{};
+  int16_t RailLastRow = -1;
   bool operator==(const SizeTables&) const = default;
 };
 

@@ -20,19 +20,10 @@ struct Windows : ::testing::Test, GeneralFixture {
   }
   // As a user does: focus the box, replace its text, leave it with the Tab key.
   void Type(platform::Form& f, const std::string& box, const std::string& text) {
-    platform::Control& c = f[box];
-    f.SetFocus(c);
-    if (f.focus() != &c) return;
-    c.SetText(text);
-    if (c.onChange) c.onChange();
-    platform::Control* next = f.NextInTabOrder(c);
-    if (next && next != &c) f.SetFocus(*next);
+    TypeInto(f, box, text);
   }
   void Enter(platform::Form& f, const std::string& box) {
-    f.SetFocus(f[box]);
-    int16_t key = 13;
-    f[box].onKeyPress(key);
-    EXPECT_EQ(key, 0);  // swallowed
+    EXPECT_EQ(PressEnter(f, box), 0);  // swallowed
   }
   std::vector<std::string>& Warnings() { return fake.warnings; }
 };

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/form.h"
 #include "shell/program.h"
 #include "shell/registry.h"
 #include "shell/startup.h"
@@ -27,3 +29,22 @@ struct ProgramFixture {
   shell::Registry registry;
   std::unique_ptr<shell::Program> program;
 };
+
+// As a user types into a box: focus it, replace its text, leave it with the Tab key.
+inline void TypeInto(platform::Form& f, const std::string& box, const std::string& text) {
+  platform::Control& c = f[box];
+  f.SetFocus(c);
+  if (f.focus() != &c) return;
+  c.SetText(text);
+  if (c.onChange) c.onChange();
+  platform::Control* next = f.NextInTabOrder(c);
+  if (next && next != &c) f.SetFocus(*next);
+}
+
+// The Enter key in a control (focused first); the key as the control's handler left it.
+inline int16_t PressEnter(platform::Form& f, const std::string& control) {
+  f.SetFocus(f[control]);
+  int16_t key = 13;
+  f[control].onKeyPress(key);
+  return key;
+}

@@ -1,0 +1,51 @@
+// Ship angles (type 11): an L of a web and a flange of their own thicknesses with a root
+// rounding added and a toe rounding taken off, summed as four parts; the loader and list of
+// "l3.dat", which the plate with an angle stiffener reads into a table of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "database/dbwindow.h"
+#include "platform/canvas.h"
+#include "shell/block.h"
+#include "shell/program.h"
+
+namespace p11bas {
+
+inline constexpr int kRecords = 11, kValues = 6;
+using Table = shell::SizeTable<11, 7>;
+
+// Reads "l3.dat" (11 records of h, b, tw, tf, r1, r2) into a table of ship angles.
+void LoadShipAngles(const shell::Program& p, Table& table);
+// "L 200x90x9x14" for the 11 rows, followed by " mm" when the dimension unit is not mm.
+std::vector<std::string> ShipAngleEntries(const shell::Program& p, const Table& table);
+
+// The start-up load of the type's own table.
+void LoadTable(shell::Program& p);
+void FillSizeList(shell::Program& p);
+void Compute(shell::Program& p);
+void ShowInput(shell::Program& p);
+void ShowOutput(shell::Program& p);
+void BlankOutput(shell::Program& p);
+void CreateWindow(shell::Program& p);
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
+void PrintBody(shell::Program& p, platform::Canvas& page);
+const dbwindow::WindowSpec& Window();
+
+// The ship angle of a row: ChosenSize (h, b, tw, tf, r1, r2), the four parts with their sums,
+// Results (areas, second moments, radii of gyration, the moduli at the free ends of web and
+// flange, Ix of the two rectangles, weight, perimeter, ey from the back of the web and ez
+// from the free end of the web) and the outline.
+void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& row);
+
+// ---- Shared with the bulb flat --------------------------------------------------------------
+
+// The output frame of the windows with the minimum moduli Wey and Wez (no plastic moduli, no
+// warping constant).
+dbwindow::OutputFrame MinimumModuliOutput();
+// The report's OUTPUT block of these types, from 15 lines below the body's first line: weight,
+// perimeter area, Ax Ay, Az, Iy Iz, iy iz, "Section modulus (min)" Wey Wez and Ix.
+void PrintMinimumModuliOutput(shell::Program& p, platform::Canvas& page);
+
+}  // namespace p11bas

@@ -1,0 +1,175 @@
+#include "database/p12bas.h"
+
+#include <cmath>
+
+#include "database/p11bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+#include "report/page.h"
+#include "shell/unitbas.h"
+
+namespace p12bas {
+namespace {
+
+using unitbas::Basis;
+
+}  // namespace
+
+void LoadBulbFlats(const shell::Program& p, Table& table) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "hp.dat"), table, kRecords, kValues);
+}
+
+std::vector<std::string> BulbFlatEntries(const shell::Program& p, const Table& table) {
+  return sizetable::MillimetreEntries(p, table, kRecords, "BF ", {1, 2});
+}
+
+EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
+  EquivalentAngle a;
+  a.h = T[1];
+  a.tw = T[2];
+  a.c = T[3];
+  a.r = T[4];
+  a.A = T[5] * 100.0;
+  const double h = a.h, tw = a.tw, c = a.c, r = a.r;
+  a.b = static_cast<float>(c + tw - 0.45 * r);
+  a.tf = static_cast<float>(platform::Div(a.A - tw * h, a.b - tw));
+  return a;
+}
+
+void LoadTable(shell::Program& p) { LoadBulbFlats(p, p.Tables.HP); }
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()), BulbFlatEntries(p, p.Tables.HP));
+}
+
+void Compute(shell::Program& p) {
+  const EquivalentAngle a =
+      EquivalentAngleOf(sizetable::SizeRow(p.Tables.HP, p.Inputs.p12.SizeIndex));
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = a.h;
+  s.tw = a.tw;
+  s.c = a.c;
+  s.r1 = a.r;
+  s.r = a.r;
+  s.b = a.b;
+  s.tf = a.tf;
+  const double h = a.h, tw = a.tw, c = a.c, r = a.r, b = a.b, tf = a.tf, A = a.A;
+  const double pi = p.Document.Pi;
+  shell::Results& R = p.Results;
+  R.Ax = A;
+
+  // y from the back of the web, z from the outer face of the bulb: the equivalent flange, then
+  // the web.
+  p.Parts.Count = 2;
+  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
+  partsbas::SetRectangle(p, 2, tw, h - tf, 0, tf);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+  R.Ay = tf * b;
+  R.Az = (h - tf) * tw;
+  R.Weight = general::Density(p) * A * 1e-6;
+  // The web's faces and end, the bulb's outer face, its rounded tip and its sloping inner face.
+  R.PerimeterArea = 2 * h + tw + c - 2 * r + r * pi + (c - r) / std::cos(pi / 6) -
+                    (c - r) * std::tan(pi / 6);
+  const double S = partsbas::Total(p, 1);
+  const double ey0 = platform::Div(partsbas::Total(p, 4), S);
+  const double ez0 = platform::Div(partsbas::Total(p, 5), S);
+  R.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - ez0 * ez0 * S;
+  R.Iz = partsbas::Total(p, 9) + partsbas::Total(p, 6) - ey0 * ey0 * S;
+  R.iy = platform::Sqrt(platform::Div(R.Iy, A));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, A));
+  // The flange's area to the fourth power over its polar moment, times 0.0231, and the web as
+  // a thin strip.
+  const double polar = (b * b * b * tf + tf * tf * tf * b) / 12;
+  R.Ix = platform::Div(std::pow(tf * b, 4) * 0.0231, polar) + tw * tw * tw * (h - tf) / 3;
+  R.Wey1 = platform::Div(R.Iy, h - ez0);  // the toe of the web
+  R.Wez1 = platform::Div(R.Iz, b - ey0);  // the free edge of the equivalent flange
+  R.eyel = ey0;
+  R.ezel = h - ez0;
+
+  // The real outline, z down from the toe; the extents of the equivalent angle.
+  shell::Figure& f = p.Figure;
+  const double rr = s.r;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, 0, h);
+  general::Corner(f, 3, c + tw - rr, h);
+  general::Corner(f, 4, c + tw - 0.3 * rr, h - 0.3 * rr);
+  general::Corner(f, 5, c + tw, h - rr);
+  general::Corner(f, 6, c + tw - 0.3 * rr, h - 1.7 * rr);
+  general::Corner(f, 7, tw, h - 1.7 * rr - 0.58 * (c - 0.3 * rr));
+  general::Corner(f, 8, tw, 0);
+  general::Corner(f, 9, 0, 0);
+  f.PointCount = 9;
+  f.InnerEnd = 1;
+  f.Height = s.h;
+  f.Width = s.b;
+  f.CentroidY = R.eyel;
+  f.CentroidZ = R.ezel;
+}
+
+void ShowInput(shell::Program& p) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  const shell::Results& R = p.Results;
+  platform::Form& f = dbwindow::ShowInputFrame(
+      p, Window(),
+      {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"stc", s.c}, {"str", s.r}});
+  f["stey"].SetText(unitbas::DistanceText(p, R.eyel));
+  f["stez"].SetText(unitbas::DistanceText(p, R.ezel));
+  dbwindow::SelectRow(f, p.Inputs.p12.SizeIndex);
+}
+
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  dbwindow::LegacyItems(in.p12.Project, in.p12.Identification, in.p12.SizeIndex, frame, v);
+}
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p12",
+      .code = 12,
+      .caption = "Bulb Flat",
+      .heightFactor = 2.5,
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p12.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p12.Identification; },
+      .dimensions = {{"h =", "sth", 1710, nullptr, 2445, 2895, 900},
+                     {"tw =", "sttw", 1980, nullptr, 2445, 2895, 900},
+                     {"c =", "stc", 2250, nullptr, 2445, 2895, 900},
+                     {"r =", "str", 2520, nullptr, 2445, 2895, 900},
+                     {"b =", "stb", 2790, nullptr, 2445, 2895, 900},
+                     {"tf =", "sttf", 3060, nullptr, 2445, 2895, 900},
+                     {"ey =", "stey", 3330, nullptr, 2445, 2895, 900},
+                     {"ez =", "stez", 3600, nullptr, 2445, 2895, 900}},
+      .listWidth = 2200,  // "BF 430x17 mm"
+      .listLeft = 75,
+      .listTop = 1665,
+      .output = p11bas::MinimumModuliOutput(),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .figureInLayoutArea = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p12.SizeIndex = i; },
+  };
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const auto& row = sizetable::Row(p.Tables.HP, p.Inputs.p12.SizeIndex);
+  report::PrintBodyHead(p, page,
+                        p.Document.TypeName + sizetable::JoinedColumns(p, row, {1, 2}) +
+                            sizetable::MillimetreEnding(p));
+  const shell::ChosenSize& s = p.ChosenSize;
+  const shell::Results& R = p.Results;
+  auto dim = [&p](float v) { return unitbas::DimensionText(p, v, Basis::Millimetres); };
+  auto distance = [&p](double v) { return unitbas::DistanceText(p, v); };
+  report::PrintDimensionRows(p, page,
+                             {{"h", dim(s.h)}, {"tw", dim(s.tw)}, {"c", dim(s.c)},
+                              {"r", dim(s.r)}, {"b", dim(s.b)}, {"tf", dim(s.tf)},
+                              {"ey", distance(R.eyel)}, {"ez", distance(R.ezel)}});
+  p11bas::PrintMinimumModuliOutput(p, page);
+}
+
+}  // namespace p12bas

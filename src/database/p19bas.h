@@ -1,0 +1,52 @@
+// T sections from the text table (type 19): the T summed as two rectangles; the loader and
+// list of "t.dat" and the T section model, which the plate with a T stiffener uses too.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "database/dbwindow.h"
+#include "database/sizetable.h"
+#include "platform/canvas.h"
+#include "shell/block.h"
+#include "shell/program.h"
+
+namespace p19bas {
+
+inline constexpr int kValues = 4;
+
+// Reads "t.dat" (rows of h, b, tw, tf) into a table of T sections of R rows and returns its
+// last-row counter (-1 when no row was read).
+template <std::size_t R>
+int16_t LoadTSections(const shell::Program& p, shell::SizeTable<R, 5>& table) {
+  return static_cast<int16_t>(sizetable::LoadText(sizetable::DataPath(p, "t.dat"), table, kValues) - 1);
+}
+// "T 100x100x10x10" for rows 0 to lastRow, followed by " mm" when the dimension unit is not mm.
+template <std::size_t R>
+std::vector<std::string> TSectionEntries(const shell::Program& p,
+                                         const shell::SizeTable<R, 5>& table, int lastRow) {
+  return sizetable::MillimetreEntries(p, table, lastRow + 1, "T ", {1, 2, 3, 4});
+}
+
+// The T section of h, b, tw, tf (mm), y from the flange's left edge and z up from the free
+// end of the web: the flange b x tf on top of the web tw x (h - tf), summed by the
+// rectangle-parts engine (Parts.Count 2, Ix the thin-rectangle sum), and its results: Ax, Ay
+// (the flange), Az (the web), eyel, ezel from the flange's outer face, Iy, Iz, iy, iz, Wey1 at
+// the flange's face, Wey2 at the web's end, Wez1 at the flange tips, weight and the outline
+// 2 (b + h). A zero area is a run-time failure.
+void ComputeTSection(shell::Program& p, double h, double b, double tw, double tf);
+
+void LoadTable(shell::Program& p);
+void FillSizeList(shell::Program& p);
+void Compute(shell::Program& p);
+void ShowInput(shell::Program& p);
+void ShowOutput(shell::Program& p);
+void BlankOutput(shell::Program& p);
+void CreateWindow(shell::Program& p);
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
+void PrintBody(shell::Program& p, platform::Canvas& page);
+const dbwindow::WindowSpec& Window();
+
+}  // namespace p19bas

@@ -1,0 +1,49 @@
+// T-bulbs (type 20): a bulb of the text table "tb.dat" on a web whose overall height h and
+// thickness tw are typed, in closed form about y from the bulb's tabulated area, second
+// moment, centroid distance and perimeter; the loader and list of "tb.dat" and the T-bulb
+// model, which the plate with a T-bulb stiffener uses too.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "database/dbwindow.h"
+#include "database/sizetable.h"
+#include "platform/canvas.h"
+#include "shell/block.h"
+#include "shell/program.h"
+
+namespace p20bas {
+
+inline constexpr int kValues = 6;
+using Table = shell::SizeTable<11, 7>;
+
+// Reads "tb.dat" (rows of b, hb, e, A in cm2, I in cm4, S in m) into a table of bulbs and
+// returns its last-row counter (-1 when no row was read).
+int16_t LoadTBulbs(const shell::Program& p, Table& table);
+// "TB 50x20" for rows 0 to lastRow, with " mm" when withEnding and the dimension unit is not mm.
+std::vector<std::string> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
+                                      bool withEnding);
+
+// The T-bulb of a bulb row and a web of overall height h and thickness t (mm): ChosenSize (b,
+// tf = hb, BulbE, BulbArea, BulbI) and Results Ax, Az, ezel from the top of the bulb, Iy, iy,
+// Wey1 at the top of the bulb, Wey2 at the end of the web, weight and perimeter (the bulb's
+// and both faces and the end of the web). A web thickness not above 0 or a web shorter than
+// nothing (h below the bulb's height) is a run-time failure.
+void ComputeTBulb(shell::Program& p, const std::array<float, 7>& row, double h, double t);
+
+void LoadTable(shell::Program& p);
+void FillSizeList(shell::Program& p);
+void Compute(shell::Program& p);
+void ShowInput(shell::Program& p);
+void ShowOutput(shell::Program& p);
+void ShowUnitLabels(shell::Program& p);
+void BlankOutput(shell::Program& p);
+void CreateWindow(shell::Program& p);
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
+void PrintBody(shell::Program& p, platform::Canvas& page);
+const dbwindow::WindowSpec& Window();
+
+}  // namespace p20bas
