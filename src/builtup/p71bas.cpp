@@ -107,7 +107,9 @@ void Compute(shell::Program& p) {
     row[8] = b * std::pow(h, 3) / 12;
     row[9] = h * std::pow(b, 3) / 12;
     row[10] = row[2] * row[1] * row[3];
-    if (b < h) {
+    // Compared as typed (single precision), so that a square stays a square when a change of
+    // the dimension unit has rescaled its width and height in their own precisions.
+    if (static_cast<float>(b) < static_cast<float>(h)) {
       r.Ix += std::pow(b, 3) * h / 3;
       r.Az += b * h;
       r.PerimeterArea += 2 * h;
