@@ -161,6 +161,8 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
   shell::p71Input& b = in.p71;
   v.Text(b.Project);
   v.Text(b.Identification);
+  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
+  v.RefuseText();
   v.Int(b.PartCount, 1, kRows);
   for (int i = 1; i <= b.PartCount; ++i) {
     v.Single(b.b[At(i)]);

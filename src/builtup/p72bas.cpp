@@ -159,6 +159,8 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
   shell::p72Input& b = in.p72;
   v.Text(b.Project);
   v.Text(b.Identification);
+  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
+  v.RefuseText();
   v.Int(b.StripCount, 1, kRows);
   for (int i = 1; i <= b.StripCount; ++i) {
     v.Single(b.Y1[At(i)]);
