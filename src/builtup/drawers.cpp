@@ -29,11 +29,14 @@ void TextAt(platform::Canvas& c, double x, double y, const std::string& t) {
   c.Print(t, false);
 }
 
-// A number in bold at the left of a corner point, centred on its height.
+// A number in bold at the left of a corner point, ending just left of the corner's circle and
+// standing on the corner's level (so clear of a tick label left of the Z axis, which is
+// centred on its tick, when the corner lies on the axis).
 void NumberLeftOf(platform::Canvas& c, double x, double y, int i) {
   c.font.bold = true;
-  const double h = std::fabs(c.TextHeight("2"));
-  TextAt(c, x - c.TextWidth("22"), y + h / 2, std::to_string(i));
+  const std::string t = std::to_string(i);
+  const double h = std::fabs(c.TextHeight(t));
+  TextAt(c, x - 0.45 * c.TextWidth("S") - c.TextWidth(t), y + 1.5 * h, t);
   c.font.bold = false;
 }
 
@@ -94,9 +97,10 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
   TextAt(c, xc + 11 * s.x, yc + s.y, "y-CoG");
 
   if (r.alfa != 0) {
-    // Lengths across the usable band; up on the target the same length, so that the axes
-    // stand at their true angle whatever the proportions of the target.
-    const double L = 0.15 * m.frame.UsableWidth();
+    // Longer than the centroid arrows with their labels (in text units, as they are), so that
+    // "1" and "2" stand beyond "y-CoG" and "z-CoG"; up on the target the same length, so that
+    // the axes stand at their true angle whatever the proportions of the target.
+    const double L = 16 * s.x;
     const double up = m.unitX != 0 ? m.unitY / m.unitX : 1;
     auto tip = [&](double degrees, double length) {
       return std::pair<double, double>{length * std::cos(degrees * kDeg),
@@ -130,7 +134,9 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
     const auto k = static_cast<std::size_t>(j);
     const double x = m.X(pts.y[k]), y = m.Y(pts.z[k]);
     c.Circle(x, y, 0.3 * s.x, c.foreColour);
-    TextAt(c, x - c.TextWidth("22"), y + std::fabs(c.TextHeight("2")), "CP " + std::to_string(j));
+    // Above and to the left of the point, clear of its circle.
+    const std::string t = "CP " + std::to_string(j);
+    TextAt(c, x - 0.4 * s.x - c.TextWidth(t), y + std::fabs(c.TextHeight(t)) + 0.2 * s.y, t);
   }
   c.font.bold = false;
   c.fillStyle = platform::FillStyle::Transparent;

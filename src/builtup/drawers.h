@@ -23,7 +23,8 @@ void DrawBuiltUp1Part(platform::Canvas& c, const figure::BuiltUpMapping& m, int 
 void DrawStrip(platform::Canvas& c, const figure::BuiltUpMapping& m, int i, double y1, double y2,
                double z1, double z2, double t);
 // The centroid axes "y-CoG" and "z-CoG" from the centre of gravity; when alfa is not 0 the
-// principal axes "1" (the axis of I1) and "2" at their true angle on the target, the arc from
+// principal axes "1" (the axis of I1) and "2" at their true angle on the target, longer than
+// the centroid arrows so that their labels stand clear of "y-CoG" and "z-CoG", the arc from
 // y to axis 1 and "alfa"; the characteristic points in use, filled light cyan, "CP j" beside.
 void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
                                const figure::BuiltUpMapping& m, const Points& pts);

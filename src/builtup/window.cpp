@@ -106,14 +106,17 @@ void DeclareOutput(Form& f, const Spec& spec) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const Row& row = rows[r];
     const bool first = row.group == nullptr;
-    const int start = first ? 120 : 2050, pitch = first ? 2850 : 2180;
-    const int captionWidth = first ? 800 : 600;
     if (!first) AddLabel(f, "lbl_fr3_" + std::to_string(r), "fr3", row.group, 120, top, 1900);
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
-      const int left = start + static_cast<int>(c) * pitch;
-      const bool last = c + 1 == row.cells.size();
+      // The first row: material, weight and the perimeter area with its note, each as wide as
+      // its text needs; the others in columns of 2180 twips from 2050.
+      static const int firstLefts[] = {120, 3000, 5300}, firstCaptions[] = {800, 700, 400},
+                       firstWidths[] = {2000, 1500, 2900};
+      const int left = first ? firstLefts[c] : 2050 + static_cast<int>(c) * 2180;
+      const int captionWidth = first ? firstCaptions[c] : 600;
       // The torsion constant's text carries its note: its label runs to the point table.
-      const int width = last && row.cells.size() == 1 ? 8500 - left - captionWidth : pitch - captionWidth - 50;
+      const int width = first ? firstWidths[c]
+                              : row.cells.size() == 1 ? 8500 - left - captionWidth : 1530;
       AddLabel(f, std::string("lbl_") + row.cells[c].label, "fr3", row.cells[c].caption, left, top, captionWidth);
       AddLabel(f, row.cells[c].label, "fr3", "", left + captionWidth, top, width);
     }
@@ -122,10 +125,10 @@ void DeclareOutput(Form& f, const Spec& spec) {
       Control& line = f.Add(ControlKind::Line, "fr3_line");
       line.parent = "fr3";
       line.x1 = 60;
-      line.y1 = top - 20;
+      line.y1 = top + 15;
       line.x2 = 8500;
-      line.y2 = top - 20;
-      top += 40;
+      line.y2 = top + 15;
+      top += 60;
     }
   }
   AddLabel(f, "Label9", "fr3",
@@ -532,7 +535,13 @@ void Declare(shell::Program& p, const Spec& spec) {
     ns.tabStop = false;
     for (const Column& c : spec.columns) AddBox(f, c.box, "pic1", c.left, top, c.width, i);
   }
-  AddLabel(f, spec.noteName, "pic1", spec.note, 30, 5820, 4695, 240);
+  // The note under the grid, in a smaller font where it is longer than the grid is wide.
+  Control& note = AddLabel(f, spec.noteName, "pic1", spec.note, 30, 5820, 5600, 240);
+  if (std::string(spec.note).size() > 60) {
+    platform::Font small = note.font();
+    small.size = 7;
+    note.SetFont(small);
+  }
   AddButton(f, "Command1", "pic1", "Transform CoG to (0,0)", 0, 6075, 2000, 375);
   AddButton(f, "Command2", "pic1", "Transform Y-Z to  (0,0)", 2070, 6075, 2000, 375);
 
