@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "general/general.h"
+#include "shell/profileframe.h"
 #include "platform/numtext.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
@@ -103,7 +103,7 @@ void PrintBody(shell::Program& p, platform::Canvas& page, const Table& table,
   PrintAt(page, L.Tab1, p.Document.TypeName);
   SetLine(p, page, 1);
   PrintAt(page, L.Left, "Material: ");
-  PrintAt(page, L.Tab1, general::MaterialName(p));
+  PrintAt(page, L.Tab1, profileframe::MaterialName(p));
 
   // 2. The table's font, its text offset and columns.
   if (table.blankBeforeTable) SetLine(p, page, 1);

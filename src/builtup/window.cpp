@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "figure/builtupframe.h"
-#include "general/general.h"
 #include "platform/checked.h"
 #include "platform/numtext.h"
 #include "shell/numberentry.h"
@@ -67,9 +66,12 @@ Control& AddBox(Form& f, const std::string& name, const std::string& parent, int
 
 // ---- The output frame ------------------------------------------------------------------------
 
+// One value label of the output frame with what it shows (profileframe::kOwn: written by
+// ShowOutput itself).
 struct Cell {
   const char* caption;
   const char* label;
+  profileframe::OutputValue value = profileframe::kOwn;
 };
 struct Row {
   const char* group;  // nullptr: the first row, wide cells without a group caption
@@ -77,21 +79,38 @@ struct Row {
 };
 
 std::vector<Row> OutputRows(const Spec& spec) {
+  using profileframe::Distance;
+  using profileframe::Property;
+  using R = shell::Results;
   std::vector<Row> rows;
-  rows.push_back({nullptr, {{"Material:", "omat"}, {"Weight:", "ostg"}, {"S =", "ostf"}}});
-  if (spec.plastic) {
-    rows.push_back({"Distance to CoG:", {{"eyel =", "ostey"}, {"ezel =", "ostez"}, {"alfa =", "ostalfa"}}});
-    rows.push_back({"", {{"eypl =", "osteypl"}, {"ezpl =", "ostezpl"}}});
-  } else {
-    rows.push_back({"Distance to CoG:", {{"ey =", "ostey"}, {"ez =", "ostez"}, {"alfa =", "ostalfa"}}});
-  }
-  rows.push_back({"Area:", {{"Ax =", "osta"}, {"Ay =", "ostay"}, {"Az =", "ostaz"}}});
-  rows.push_back({"Moment of Inertia:", {{"Iy =", "ostiy"}, {"Iz =", "ostiz"}, {"Iyz =", "ostiyz"}}});
-  rows.push_back({"", {{"I1 =", "osti1"}, {"I2 =", "osti2"}}});
-  rows.push_back({"Radius of gyration:", {{"iy =", "ostsqriy"}, {"iz =", "ostsqriz"}}});
-  rows.push_back({"Section Modulus: ", {{"Weyt =", "ostwey1"}, {"Wezl =", "ostwez1"}}});
-  rows.push_back({"", {{"Weyb =", "ostwey2"}, {"Wezr =", "ostwez2"}}});
-  if (spec.plastic) rows.push_back({"", {{"Wpy =", "ostwpy1"}, {"Wpz =", "ostwpz1"}}});
+  rows.push_back({nullptr,
+                  {{"Material:", "omat", profileframe::kMaterial},
+                   {"Weight:", "ostg", profileframe::kWeight},
+                   {"S =", "ostf", profileframe::kPerimeter}}});
+  const bool p = spec.plastic;
+  rows.push_back({"Distance to CoG:",
+                  {{p ? "eyel =" : "ey =", "ostey", Distance(&R::eyel)},
+                   {p ? "ezel =" : "ez =", "ostez", Distance(&R::ezel)},
+                   {"alfa =", "ostalfa"}}});
+  if (p)
+    rows.push_back({"", {{"eypl =", "osteypl", Distance(&R::eypl)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}});
+  rows.push_back({"Area:",
+                  {{"Ax =", "osta", Property(&R::Ax, 2)},
+                   {"Ay =", "ostay", Property(&R::Ay, 2)},
+                   {"Az =", "ostaz", Property(&R::Az, 2)}}});
+  rows.push_back({"Moment of Inertia:",
+                  {{"Iy =", "ostiy", Property(&R::Iy, 4)},
+                   {"Iz =", "ostiz", Property(&R::Iz, 4)},
+                   {"Iyz =", "ostiyz", Property(&R::Iyz, 4)}}});
+  rows.push_back({"", {{"I1 =", "osti1", Property(&R::I1, 4)}, {"I2 =", "osti2", Property(&R::I2, 4)}}});
+  rows.push_back({"Radius of gyration:",
+                  {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}});
+  rows.push_back({"Section Modulus: ",
+                  {{"Weyt =", "ostwey1", Property(&R::Wey1, 3)}, {"Wezl =", "ostwez1", Property(&R::Wez1, 3)}}});
+  rows.push_back({"", {{"Weyb =", "ostwey2", Property(&R::Wey2, 3)}, {"Wezr =", "ostwez2", Property(&R::Wez2, 3)}}});
+  if (p)
+    rows.push_back({"", {{"Wpy =", "ostwpy1", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz1", Property(&R::Wpz, 3)}}});
+  // The torsion constant carries its note: written by ShowOutput.
   rows.push_back({"St Venant Tors Const:", {{"Ix =", "ostix"}}});
   return rows;
 }
@@ -238,9 +257,11 @@ void LeaveGridBox(shell::Program& p, const Spec& spec, Form& f, Control& box, in
       refocus = true;
     } else {
       col.set(p.Inputs, row, v);
-      if (col.limit != Limit::None && tested < 0.1) {
-        p.platform.Warning(col.message);
-        col.set(p.Inputs, row, 0.1f);
+      // 0.1 mm in the current unit, the message naming it so.
+      const profileframe::UnitLimit limit = profileframe::LimitInUnit(p, 0.1, 0.1, col.message);
+      if (col.limit != Limit::None && static_cast<float>(tested) < limit.value) {
+        p.platform.Warning(limit.message);
+        col.set(p.Inputs, row, limit.reset);
         box.SetText(unitbas::DimensionText(p, col.get(p.Inputs, row), unitbas::Basis::DimensionUnit, false));
         refocus = true;
       }
@@ -633,39 +654,17 @@ void ShowUnitLabels(shell::Program& p, const Spec& spec) {
 }
 
 void ShowOutput(shell::Program& p, const Spec& spec) {
-  using general::Distance;
-  using general::Property;
   Form& f = Window(p, spec);
   const shell::Results& r = p.Results;
   const shell::Units& u = p.Units;
+  for (const Row& row : OutputRows(spec))
+    for (const Cell& c : row.cells)
+      if (c.value.kind != profileframe::Shows::Own)
+        f[c.label].SetText(profileframe::OutputText(p, c.value, unitbas::Basis::DimensionUnit));
   auto put = [&f](const char* name, const std::string& text) { f[name].SetText(text); };
-  put("omat", general::MaterialName(p));
-  put("ostg", general::WeightShown(p, r.Weight));
-  put("ostf", general::PerimeterShown(p, r.PerimeterArea));
   put("ostalfa", platform::FormatNumber(r.alfa, "0.0", p.platform.DecimalSeparator()) + " deg");
-  put("ostey", Distance(p, r.eyel));
-  put("ostez", Distance(p, r.ezel));
-  if (spec.plastic) {
-    put("ostezpl", Distance(p, r.ezpl));
-    put("osteypl", Distance(p, r.eypl));
-  }
-  put("osta", Property(p, r.Ax, 2));
-  put("ostaz", Property(p, r.Az, 2));
-  put("ostay", Property(p, r.Ay, 2));
-  put("ostix", Property(p, r.Ix, 4) + " (based on an open profile)");
-  put("ostiy", Property(p, r.Iy, 4));
-  put("ostiz", Property(p, r.Iz, 4));
-  put("ostiyz", Property(p, r.Iyz, 4));
-  put("osti1", Property(p, r.I1, 4));
-  put("osti2", Property(p, r.I2, 4));
-  put("ostwey1", Property(p, r.Wey1, 3));
-  put("ostwey2", Property(p, r.Wey2, 3));
-  put("ostwez1", Property(p, r.Wez1, 3));
-  put("ostwez2", Property(p, r.Wez2, 3));
-  if (spec.plastic) {
-    put("ostwpy1", Property(p, r.Wpy, 3));
-    put("ostwpz1", Property(p, r.Wpz, 3));
-  }
+  put("ostix", unitbas::PropertyText(p, r.Ix, 4, unitbas::Basis::DimensionUnit) +
+                   " (based on an open profile)");
   f["fr2"].SetText("Geometry (" + u.SecDimSuffix + " )");
   put("wz", "Wz  (" + u.ModulusSuffix + " )");
   put("wy", "Wy  (" + u.ModulusSuffix + " )");
@@ -679,8 +678,6 @@ void ShowOutput(shell::Program& p, const Spec& spec) {
     f.At("ocpwy", j).SetText(Modulus(p, pts.wey[At(j)]));
     f.At("ocpwz", j).SetText(Modulus(p, pts.wez[At(j)]));
   }
-  put("ostsqriy", Property(p, r.iy, 1));
-  put("ostsqriz", Property(p, r.iz, 1));
 }
 
 void BlankOutput(shell::Program& p, const Spec& spec) {

@@ -159,6 +159,16 @@ TEST_F(Windows, LimitsAndNumberEntry) {
   Type(g, "it(2)", "0.01");
   EXPECT_EQ(fake.warnings.back(), " t >= 0.1 ");
   EXPECT_FLOAT_EQ(p().Inputs.p72.t[2], 0.1f);
+  // In centimetres the limit is 0.1 mm, 0.01 cm, and the message names it so.
+  p().Units.SecDimUnit = 1;
+  unitbas::ApplyDimensionUnit(p());
+  velmorabas::Recalculate(p());
+  Type(g, "it(3)", "0.005");
+  EXPECT_EQ(fake.warnings.back(), " t >= 0.01 ");
+  EXPECT_FLOAT_EQ(p().Inputs.p72.t[3], 0.01f);
+  const std::size_t m = fake.warnings.size();
+  Type(g, "it(3)", "0.01");
+  EXPECT_EQ(fake.warnings.size(), m);
 }
 
 TEST_F(Windows, PointBoxesTransformsAndRemoval) {
