@@ -17,13 +17,6 @@ constexpr int kRows = 16;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-// The rows in use; a count the window cannot show is a run-time fault of the computation.
-int Rows(const shell::p71Input& in) {
-  if (in.PartCount < 1 || in.PartCount > kRows)
-    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
-  return in.PartCount;
-}
-
 const builtupwindow::Spec& Spec() {
   using B = shell::InputBlocks;
   using builtupwindow::Limit;
@@ -69,7 +62,7 @@ void Shift(shell::Program& p, double cy, double cz) {
 
 void Compute(shell::Program& p) {
   const shell::p71Input& in = p.Inputs.p71;
-  const int n = Rows(in);
+  const int n = builtup::RowsInUse(in.PartCount);
   const float f = p.Units.SecDimFactor;
   shell::Figure& fig = p.Figure;
   shell::Results& r = p.Results;

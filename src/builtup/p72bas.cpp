@@ -18,12 +18,6 @@ constexpr double kPi = 3.141593;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-int Rows(const shell::p72Input& in) {
-  if (in.StripCount < 1 || in.StripCount > kRows)
-    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
-  return in.StripCount;
-}
-
 const builtupwindow::Spec& Spec() {
   using B = shell::InputBlocks;
   using builtupwindow::Limit;
@@ -74,7 +68,7 @@ void Shift(shell::Program& p, double cy, double cz) {
 void Compute(shell::Program& p) {
   const shell::p72Input& in = p.Inputs.p72;
   shell::p72State& st = p.Inputs.p72s;
-  const int n = Rows(in);
+  const int n = builtup::RowsInUse(in.StripCount);
   shell::Figure& fig = p.Figure;
   shell::Results& r = p.Results;
 

@@ -142,6 +142,12 @@ Points StripPoints(shell::Program& p) {
   return {in.CpCount, in.CpY, in.CpZ, s.OriginAtCoG, s.CpWey, s.CpWez};
 }
 
+int RowsInUse(int16_t count) {
+  if (count < 1 || count > 16)
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  return count;
+}
+
 int UsedPoints(const Points& pts) { return std::clamp<int>(pts.count, 0, 3); }
 
 PointModuli ModuliAt(const shell::Program& p, int16_t originAtCoG, double y, double z) {

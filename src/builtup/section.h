@@ -62,6 +62,10 @@ struct Points {
 Points RectanglePoints(shell::Program& p);
 Points StripPoints(shell::Program& p);
 
+// The rows of a section in use: a count outside the grid's 1 to 16 rows is a run-time fault
+// of the computation (the recalculation fails).
+int RowsInUse(int16_t count);
+
 // The number of points in use, within 0 to 3 whatever the block holds.
 int UsedPoints(const Points& pts);
 

@@ -232,6 +232,17 @@ bool Parse(shell::Program& p, const Control& box, float& v) {
   return std::isfinite(v);
 }
 
+// The end of leaving a box: white again, and the focus back to it after a message (the box
+// keeps its edited mark, so that a rejected text is read again when it is left again).
+void Left(Form& f, Control& box, bool refocus, bool& edited) {
+  box.SetBackColour(kLeftColour);
+  if (refocus) {
+    const bool keep = edited;
+    f.SetFocus(box);
+    edited = keep;
+  }
+}
+
 // Leaving a grid box after an edit. A text the number entry rejects, or (for a box whose limit
 // is tested on its text) one the system's strict conversion rejects, brings
 // "Input string mismatch ", changes nothing and sends the focus back. A value below the limit
@@ -268,12 +279,7 @@ void LeaveGridBox(shell::Program& p, const Spec& spec, Form& f, Control& box, in
       velmorabas::Recalculate(p);
     }
   }
-  box.SetBackColour(kLeftColour);
-  if (refocus) {
-    const bool keep = edited;
-    f.SetFocus(box);
-    edited = keep;
-  }
+  Left(f, box, refocus, edited);
 }
 
 void LeavePointBox(shell::Program& p, const Spec& spec, Form& f, Control& box, int j, bool isZ,
@@ -296,12 +302,7 @@ void LeavePointBox(shell::Program& p, const Spec& spec, Form& f, Control& box, i
       velmorabas::Recalculate(p);
     }
   }
-  box.SetBackColour(kLeftColour);
-  if (refocus) {
-    const bool keep = edited;
-    f.SetFocus(box);
-    edited = keep;
-  }
+  Left(f, box, refocus, edited);
 }
 
 void WireText(shell::Program& p, Form& f, const char* name, std::string& (*field)(shell::InputBlocks&),
@@ -431,14 +432,6 @@ void OnPointerDown(shell::Program& p, const Spec& spec, Form& f, int16_t button,
 
 // ---- Layout ------------------------------------------------------------------------------
 
-void WidenTextBoxes(Form& f) {
-  const int width = Twips(0.95 * f["fr1"].width());
-  for (const char* name : {"iproj", "iident"}) {
-    Control& c = f[name];
-    c.Move(c.left(), c.top(), width, c.height());
-  }
-}
-
 void OnResize(shell::Program& p, Form& f) {
   shell::FormLayout& l = p.FormLayout;
   const double W = f.width(), H = f.height();
@@ -453,7 +446,7 @@ void OnResize(shell::Program& p, Form& f) {
   f["fr2"].Move(Twips(0.47 * W), 0, l.GeometryWidth, l.FrameHeight);
   l.OutputWidth = Twips(0.97 * W);
   f["fr3"].Move(Twips(0.01 * W), l.FrameHeight, l.OutputWidth, Twips(0.3 * H));
-  WidenTextBoxes(f);
+  profileframe::WidenTextBoxes(f);
   Control& pic2 = f["pic2"];
   pic2.Move(Twips((l.GeometryWidth - pic2.width()) / 2.0), Twips((l.GeometryHeight - pic2.height()) / 2.0));
 }
@@ -475,7 +468,7 @@ void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
             Twips(0.9457 * l.GeometryWidth), Twips(0.925 * l.GeometryHeight));
   l.OutputWidth = Twips(0.97 * W);
   f["fr3"].Move(Twips(0.01 * W), l.FrameHeight, l.OutputWidth, Twips(0.9393 * H - fr1.height()));
-  WidenTextBoxes(f);
+  profileframe::WidenTextBoxes(f);
   f.SetFocus(f["iproj"]);
   f["fr2"].toolTip = kFigureHint;
   p.Document.CurrentType = spec.code;
