@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "builtup/register.h"
 #include "figure/register.h"
 #include "figure/sketches.h"
 #include "database/register.h"
@@ -25,11 +26,12 @@ shell::Registry BuildRegistry() {
   };
   general::RegisterTypes(row);
   database::RegisterTypes(row);
+  builtup::RegisterTypes(row);
   figure::RegisterSketches(row);
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;
-  figure::Register(hooks, row);
-  report::Register(hooks, row);
+  figure::Register(hooks, row, builtup::Figures());
+  report::Register(hooks, row, builtup::Figures());
   return shell::Registry(std::move(rows), std::move(hooks));
 }
 

@@ -233,6 +233,48 @@ void Driver::Execute(const std::string& line) {
     } else {
       if (c.onClick) c.onClick();
     }
+  } else if (cmd == "move" || cmd == "drag") {
+    platform::Control& c = ControlNamed(Word(rest));
+    if (c.kind() != K::PictureBox) throw DriverError{cmd + " needs a picture box"};
+    Activate(*c.form());
+    std::vector<float> v;
+    for (std::string w = Word(rest); !w.empty(); w = Word(rest)) {
+      float x = 0;
+      if (!ParseFloat(w, x)) {
+        if (cmd == "move" && v.size() == 2 && (w == "left" || w == "right")) {
+          v.push_back(w == "left" ? platform::kLeftButton : platform::kRightButton);
+          continue;
+        }
+        throw DriverError{cmd + " needs numbers"};
+      }
+      v.push_back(x);
+    }
+    if (cmd == "move") {
+      if (v.size() != 2 && v.size() != 3) throw DriverError{"move needs X Y [left|right]"};
+      const int16_t button = v.size() == 3 ? static_cast<int16_t>(v[2]) : 0;
+      if (c.onMouseMove) c.onMouseMove(button, 0, v[0], v[1]);
+    } else {
+      if (v.size() != 4) throw DriverError{"drag needs X1 Y1 X2 Y2"};
+      const int16_t right = platform::kRightButton;
+      if (c.onMouseMove) c.onMouseMove(0, 0, v[0], v[1]);
+      if (c.onMouseDown) c.onMouseDown(right, 0, v[0], v[1]);
+      // The pointer passes through the points between, as a hand moves it.
+      constexpr int kSteps = 10;
+      for (int k = 1; k <= kSteps; ++k) {
+        const float t = static_cast<float>(k) / kSteps;
+        if (c.onMouseMove) c.onMouseMove(right, 0, v[0] + t * (v[2] - v[0]), v[1] + t * (v[3] - v[1]));
+      }
+      if (c.onMouseUp) c.onMouseUp(right, 0, v[2], v[3]);
+    }
+  } else if (cmd == "key") {
+    platform::Control& c = ControlNamed(Word(rest));
+    int code = 0;
+    if (!ParseInt(Trim(rest), code)) throw DriverError{"key needs a key code"};
+    platform::Form& f = *c.form();
+    Activate(f);
+    f.SetFocus(c);
+    int16_t k = static_cast<int16_t>(code);
+    if (c.onKeyDown) c.onKeyDown(k, 0);
   } else if (cmd == "menu") {
     std::string item = Word(rest);
     platform::Control* m = p.forms["velmora"].Find(item);

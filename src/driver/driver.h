@@ -7,7 +7,16 @@
 //   type FORM.CONTROL TEXT      focus, replace the text, leave as the Tab key would
 //   enter FORM.CONTROL          the Enter key in the control
 //   pick FORM.CONTROL N         choose entry N (from 0) of a list or combo box
-//   click FORM.CONTROL [X Y]    click an option, button, label, menu item or picture (at X Y)
+//   click FORM.CONTROL [X Y]    click an option, button, label, menu item or picture (at X Y,
+//                               in the picture's own scale: a built-up figure 0..100 across,
+//                               0..75 up)
+//   move FORM.CONTROL X Y [left|right]
+//                               the pointer moves over a picture to X Y, with a button held
+//   drag FORM.CONTROL X1 Y1 X2 Y2
+//                               a right-button drag over a picture: pressed at X1 Y1, moved in
+//                               ten even steps to X2 Y2, released there
+//   key FORM.CONTROL CODE       focus, then a key without a character (37 left, 38 up,
+//                               39 right, 40 down)
 //   menu ITEM [ANSWER]          a main-window menu command; ANSWER answers its dialog:
 //                               PATH or PATH|FILTERINDEX, "cancel", or a number of copies
 //   list FORM.CONTROL           every entry:     FORM.CONTROL[N] = TEXT

@@ -32,8 +32,6 @@ constexpr int kOutputFirstTop = 240;
 constexpr int kOutputRowStep = 270;
 constexpr int kOutputLineGap = 60;
 
-// A product in twips, rounded to the nearest integer with a half going to the even neighbour.
-int16_t Twips(double v) { return platform::ToInt16(v); }
 
 Control& AddLabel(Form& f, const std::string& name, const std::string& parent,
                   const std::string& caption, int left, int top, int width, int index = -1) {
@@ -233,14 +231,6 @@ void LayoutFrames(shell::Program& p, const WindowSpec& spec, Form& f) {
   profileframe::LayoutFrames(p, f, spec.outputs.front().name);
 }
 
-void WidenTextBoxes(Form& f) {
-  int width = Twips(0.95 * f["fr1"].width());
-  for (const char* name : {"iproj", "iident"}) {
-    Control& c = f[name];
-    c.Move(c.left(), c.top(), width, c.height());
-  }
-}
-
 void OnLoad(shell::Program& p, const WindowSpec& spec, Form& f) {
   profileframe::SizeOnLoad(p, f, spec.heightFactor);
   Layout(p, spec, f);
@@ -258,7 +248,7 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
     for (std::size_t k = 1; k < spec.inputs.size(); ++k)
       if (spec.inputs[k].frame) f[spec.inputs[k].frame].Move(in0.left(), in0.top());
   }
-  WidenTextBoxes(f);
+  profileframe::WidenTextBoxes(f);
   f.SetFocus(f["iproj"]);
   p.Document.CurrentType = spec.code;
   velmorabas::Recalculate(p);
@@ -268,7 +258,7 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
 
 void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
   LayoutFrames(p, spec, f);
-  WidenTextBoxes(f);
+  profileframe::WidenTextBoxes(f);
   profileframe::PlaceFigure(f, p.FormLayout.GeometryWidth, p.FormLayout.GeometryHeight);
 }
 

@@ -178,9 +178,14 @@ class Control {
   std::function<void()> onLostFocus;
   std::function<void()> onChange;
   std::function<void(int16_t& keyAscii)> onKeyPress;
+  // A key that brings no character (the arrow keys: 37 left, 38 up, 39 right, 40 down),
+  // before any KeyPress; a handler that sets the code to 0 swallows the key.
+  std::function<void(int16_t& keyCode, int16_t shift)> onKeyDown;
   std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseDown;
   std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseMove;
   std::function<void(int16_t button, int16_t shift, float x, float y)> onMouseUp;
+  // The pointer has left the control (picture boxes).
+  std::function<void()> onMouseLeave;
   std::function<void()> onPaint;
 
  private:

@@ -164,6 +164,10 @@ class PictureWidget : public QFrame {
   void mouseMoveEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 1, e, Local(e)); }
   void mouseReleaseEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 2, e, Local(e)); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 3, e, Local(e)); }
+  void leaveEvent(QEvent* e) override {
+    QFrame::leaveEvent(e);
+    if (c_->onMouseLeave) c_->onMouseLeave();
+  }
 
  private:
   QPoint Local(QMouseEvent* e) const {
@@ -1091,8 +1095,25 @@ void FormBinding::FocusEntered(Control& c, Qt::FocusReason reason) {
   if (c.kind() == ControlKind::TextBox && form_.focus() == &c) Apply(c, Prop::Selection);
 }
 
+// The arrow keys as the form's key codes, 0 for any other key.
+static int16_t ArrowKeyCode(int key) {
+  switch (key) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+  }
+}
+
 bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
-  if (resending_ || !c.onKeyPress) return false;
+  if (resending_) return false;
+  if (int16_t code = ArrowKeyCode(e->key()); code != 0 && c.onKeyDown) {
+    c.onKeyDown(code, ShiftOf(e->modifiers()));
+    RefreshPictures();
+    return code == 0;  // swallowed
+  }
+  if (!c.onKeyPress) return false;
   int16_t key = 0;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     key = 13;

@@ -26,6 +26,9 @@ class BlockVisitor {
   // True while reading a document older than the format marker (only the box profile's
   // block differs in such a document).
   virtual bool OlderDocument() const { return false; }
+  // From here on a numeric item that is no number fails the read (a legacy reader otherwise
+  // takes its leading number); the walks of the types whose files are refused for it call it.
+  virtual void RefuseText() {}
 };
 
 // What a legacy per-type file holds for the whole program beside the type's own fields: the

@@ -75,7 +75,8 @@ class DocReader : public shell::BlockVisitor {
 };
 
 // Reads the numeric items of a legacy file: separated by commas or line ends, "." as the
-// decimal point; an item that is no number, or an empty item, reads as 0.
+// decimal point; an item that is no number, or an empty item, reads as 0 (or, after the
+// walk has asked to refuse text, fails the read).
 class LegacyReader : public shell::BlockVisitor {
  public:
   explicit LegacyReader(platform::ItemReader& r) : r_(r) {}
@@ -91,14 +92,20 @@ class LegacyReader : public shell::BlockVisitor {
     v = Number();
     if (!std::isfinite(v)) throw ReadFailure{};
   }
+  void RefuseText() override { strict_ = true; }
 
  private:
   double Number() {
     auto item = r_.Item();
     if (!item) throw ReadFailure{};
-    return platform::ReadLeadingNumber(*item);
+    if (!strict_) return platform::ReadLeadingNumber(*item);
+    bool ok = false;
+    const double v = platform::ReadFileNumber(*item, &ok);
+    if (!ok) throw ReadFailure{};
+    return v;
   }
   platform::ItemReader& r_;
+  bool strict_ = false;
 };
 
 // Checks a block against the ranges its document walk gives its integer items, so that a

@@ -275,9 +275,14 @@ void WalkPlateWithTOrTBulb(p57Input& b, BlockVisitor& v) {
 
 // ---- Built-up from rectangles ----------------------------------------------------------------
 
+// The windows hold 16 rows and 3 characteristic points: a count beyond them (or a section
+// without rows) is refused, so that no count reaches past the grids and the point table.
+void RowCount(BlockVisitor& v, int16_t& count) { v.Int(count, 1, kRescaledRows); }
+void PointCount(BlockVisitor& v, int16_t& count) { v.Int(count, 0, kRescaledCharPoints); }
+
 void WalkRectangles(p71Input& b, BlockVisitor& v) {
-  Count(v, b.PartCount, kBuiltUpRows);
-  Count(v, b.CpCount, kCharPoints);
+  RowCount(v, b.PartCount);
+  PointCount(v, b.CpCount);
   for (int i = 1; i <= b.PartCount; ++i) {
     v.Single(At(b.b, i)); v.Double(At(b.h, i)); v.Single(At(b.Y, i)); v.Double(At(b.Z, i));
   }
@@ -315,8 +320,8 @@ void RectanglesDefaults(p71Input& b) {
 
 // A strip row: both y coordinates of its ends, then both z coordinates, then its thickness.
 void WalkStrips(p72Input& b, BlockVisitor& v) {
-  Count(v, b.StripCount, kBuiltUpRows);
-  Count(v, b.CpCount, kCharPoints);
+  RowCount(v, b.StripCount);
+  PointCount(v, b.CpCount);
   for (int i = 1; i <= b.StripCount; ++i) {
     v.Single(At(b.Y1, i)); v.Single(At(b.Y2, i)); v.Double(At(b.Z1, i)); v.Double(At(b.Z2, i));
     v.Single(At(b.t, i));

@@ -575,7 +575,7 @@ struct p71Input {  // built-up from rectangles
 
 struct p71State {  // working state of the rectangles section, not held by the document
   int16_t OriginAtCoG = 0;  // 1 after the section has been moved to its centre of gravity
-  CharPointArray<float> CpWey{};   // section modulus about y at characteristic point j
+  CharPointArray<double> CpWey{};  // section modulus about y at characteristic point j
   CharPointArray<double> CpWez{};  // section modulus about z at characteristic point j
   bool operator==(const p71State&) const = default;
 };
@@ -597,8 +597,10 @@ struct p72Input {  // built-up from strips
 
 struct p72State {  // working state of the strips section, not held by the document
   int16_t OriginAtCoG = 0;
-  CharPointArray<float> CpWey{};
+  CharPointArray<double> CpWey{};
   CharPointArray<double> CpWez{};
+  RowArray<double> StripLength{};  // length of strip i
+  RowArray<double> StripAngle{};   // angle of strip i in radians, clockwise from y
   bool operator==(const p72State&) const = default;
 };
 

@@ -115,6 +115,14 @@ UnitLimit LimitInUnit(const shell::Program& p, double limitMm, double resetMm,
   return l;
 }
 
+void WidenTextBoxes(platform::Form& f) {
+  const int width = Twips(0.95 * f["fr1"].width());
+  for (const char* name : {"iproj", "iident"}) {
+    platform::Control& c = f[name];
+    c.Move(c.left(), c.top(), width, c.height());
+  }
+}
+
 std::string StoredText(const std::string& boxText) {
   std::string out;
   out.reserve(boxText.size());

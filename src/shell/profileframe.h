@@ -90,6 +90,9 @@ UnitLimit LimitInUnit(const shell::Program& p, double limitMm, double resetMm,
 // precision: the window then says "Input string mismatch ".
 std::optional<float> ReadTypedNumber(const shell::Program& p, const std::string& text);
 
+// The project and identification boxes 0.95 of the input frame fr1 wide.
+void WidenTextBoxes(platform::Form& f);
+
 // The text of a project or identification box as it is stored: every line break (CR, LF)
 // removed, since each text is one line of the document file.
 std::string StoredText(const std::string& boxText);

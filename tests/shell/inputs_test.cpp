@@ -393,8 +393,9 @@ TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
       {20, {}, 2, 0, 10},      {24, {}, 2, 0, kMax},    {51, {}, 2, 0, kMax},
       {87, {}, 2, 0, 61},      {102, {}, 2, 0, 12},     {151, {}, 2, 0, 30},
       {57, {0}, 2, kMin, kMax},
-      {71, {1, 1}, 2, kMin, 17}, {71, {1, 1}, 3, kMin, 5},
-      {72, {1, 1}, 2, kMin, 17}, {72, {1, 1}, 3, kMin, 5},
+      // The windows' 16 rows and 3 characteristic points (a section needs a row).
+      {71, {1, 1}, 2, 1, 16}, {71, {1, 1}, 3, 0, 3},
+      {72, {1, 1}, 2, 1, 16}, {72, {1, 1}, 3, 0, 3},
       {73, {}, 2, kMin, 17},   {73, {}, 3, kMin, 8},    {73, {}, 4, kMin, 8},
       {73, {}, 5, kMin, 5},    {73, {}, 6, kMin, kMax}, {73, {}, 7, kMin, kMax},
       {91, {0}, 2, kMin, kMax}, {91, {0}, 3, 0, 25},    {91, {1}, 3, 0, 25},
@@ -424,6 +425,8 @@ TEST(InputBlocks, BuiltUpCountBeyondItsTableIsRejectedBeforeItsRows) {
   struct Case { int code; std::vector<int> ints; int itemsTaken; };
   const Case rejected[] = {
       {71, {18}, 3},       {71, {3, 6}, 4},          {72, {18}, 3},       {72, {3, 6}, 4},
+      {71, {17}, 3},       {71, {0}, 3},             {71, {-2}, 3},       {71, {3, 4}, 4},
+      {72, {17}, 3},       {72, {0}, 3},             {72, {3, -1}, 4},
       {73, {18}, 3},       {73, {3, 9}, 4},          {73, {3, 3, 9}, 5},  {73, {3, 3, 3, 6}, 6},
   };
   for (const Case& c : rejected) {
@@ -434,8 +437,8 @@ TEST(InputBlocks, BuiltUpCountBeyondItsTableIsRejectedBeforeItsRows) {
     EXPECT_EQ(reader.visited, c.itemsTaken);  // the two texts and the counts up to the bad one
   }
   const Case accepted[] = {
-      {71, {17, 5}, 2 + 2 + 17 * 4 + 5 * 2},
-      {72, {17, 5}, 2 + 2 + 17 * 5 + 5 * 2},
+      {71, {16, 3}, 2 + 2 + 16 * 4 + 3 * 2},
+      {72, {16, 3}, 2 + 2 + 16 * 5 + 3 * 2},
       {73, {17, 8, 8, 5, 1, 1}, 2 + 6 + 2 * (17 + 8 + 8 + 5)},
   };
   for (const Case& c : accepted) {

@@ -1,0 +1,180 @@
+#include "builtup/p71bas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "builtup/reports.h"
+#include "builtup/section.h"
+#include "builtup/window.h"
+#include "general/general.h"
+#include "platform/checked.h"
+
+namespace p71bas {
+namespace {
+
+constexpr int kRows = 16;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+const builtupwindow::Spec& Spec() {
+  using B = shell::InputBlocks;
+  using builtupwindow::Limit;
+  static const builtupwindow::Spec spec{
+      .name = "p71",
+      .code = 71,
+      .caption = "Built up - type 1",
+      .columns =
+          {{"ib", "bmm", "b(", 920, 900, [](const B& in, int i) -> double { return in.p71.b[At(i)]; },
+            [](B& in, int i, float v) { in.p71.b[At(i)] = v; }, Limit::Text, " b >= 0.1 "},
+           {"ih", "hmm", "h(", 1800, 900, [](const B& in, int i) -> double { return in.p71.h[At(i)]; },
+            [](B& in, int i, float v) { in.p71.h[At(i)] = v; }, Limit::Text, " h >= 0.1 "},
+           {"iy", "ymm", "Y(", 2690, 900, [](const B& in, int i) -> double { return in.p71.Y[At(i)]; },
+            [](B& in, int i, float v) { in.p71.Y[At(i)] = v; }, Limit::None, ""},
+           {"iz", "zmm", "Z(", 3570, 900, [](const B& in, int i) -> double { return in.p71.Z[At(i)]; },
+            [](B& in, int i, float v) { in.p71.Z[At(i)] = v; }, Limit::None, ""}},
+      .count = [](B& in) -> int16_t& { return in.p71.PartCount; },
+      .points = builtup::RectanglePoints,
+      .project = [](B& in) -> std::string& { return in.p71.Project; },
+      .identification = [](B& in) -> std::string& { return in.p71.Identification; },
+      .noteName = "Label10",
+      .note = "Note: Y and Z is to the lower left corner of each section",
+      .toCentroid = TransformToCentroid,
+      .toCorner = TransformToCorner,
+      .removePoints = RemoveCharacteristicPoints,
+      .plastic = true,
+      .hideCursorLeft = 2160,
+  };
+  return spec;
+}
+
+void Shift(shell::Program& p, double cy, double cz) {
+  shell::p71Input& in = p.Inputs.p71;
+  const int n = std::clamp<int>(in.PartCount, 0, kRows);
+  for (int i = 1; i <= n; ++i) {
+    in.Y[At(i)] = static_cast<float>(in.Y[At(i)] - cy);
+    in.Z[At(i)] -= cz;
+  }
+  builtup::ShiftPoints(builtup::RectanglePoints(p), cy, cz);
+}
+
+}  // namespace
+
+void Compute(shell::Program& p) {
+  const shell::p71Input& in = p.Inputs.p71;
+  const int n = builtup::RowsInUse(in.PartCount);
+  const float f = p.Units.SecDimFactor;
+  shell::Figure& fig = p.Figure;
+  shell::Results& r = p.Results;
+
+  // 1. The bounding box and the figure scale.
+  fig.OffsetY = in.Y[1];
+  fig.OffsetZ = in.Z[1];
+  fig.Width = in.Y[1] + static_cast<double>(in.b[1]);
+  fig.Height = in.Z[1] + in.h[1];
+  for (int i = 2; i <= n; ++i) {
+    fig.OffsetY = std::min<double>(fig.OffsetY, in.Y[At(i)]);
+    fig.OffsetZ = std::min(fig.OffsetZ, in.Z[At(i)]);
+    fig.Width = std::max(fig.Width, in.Y[At(i)] + static_cast<double>(in.b[At(i)]));
+    fig.Height = std::max(fig.Height, in.Z[At(i)] + in.h[At(i)]);
+  }
+  builtup::FinishBox(fig);
+
+  // 2. The rectangles' rows and the open-section sums: each rectangle's area goes to the
+  // shear area along its long side, its long sides to the perimeter.
+  r.Ix = 0;
+  r.Ay = 0;
+  r.Az = 0;
+  r.PerimeterArea = 0;
+  std::vector<partsbas::Layer> alongZ, alongY;
+  for (int i = 1; i <= n; ++i) {
+    const double b = in.b[At(i)], h = in.h[At(i)], Y = in.Y[At(i)], Z = in.Z[At(i)];
+    auto& row = p.Parts.Table[At(i)];
+    row[1] = b * h;
+    row[2] = Y + b / 2;
+    row[3] = Z + h / 2;
+    row[4] = row[1] * row[2];
+    row[5] = row[1] * row[3];
+    row[6] = row[4] * row[2];
+    row[7] = row[5] * row[3];
+    row[8] = b * std::pow(h, 3) / 12;
+    row[9] = h * std::pow(b, 3) / 12;
+    row[10] = row[2] * row[1] * row[3];
+    // Compared as typed (single precision), so that a square stays a square when a change of
+    // the dimension unit has rescaled its width and height in their own precisions.
+    if (static_cast<float>(b) < static_cast<float>(h)) {
+      r.Ix += std::pow(b, 3) * h / 3;
+      r.Az += b * h;
+      r.PerimeterArea += 2 * h;
+    } else {
+      r.Ix += std::pow(h, 3) * b / 3;
+      r.Ay += b * h;
+      r.PerimeterArea += 2 * b;
+    }
+    alongZ.push_back({b, h, Z, Z + h / 2});
+    alongY.push_back({h, b, Y, Y + b / 2});
+  }
+  // 3. The totals.
+  builtup::SumRows(p, n);
+  r.Ax = p.Parts.Table[At(n + 1)][1];
+
+  // 4 to 7. The plastic neutral axes and moduli.
+  const double ezpl = builtup::PlasticAxis(alongZ, r.Ax, fig.OffsetZ, f);
+  const double eypl = builtup::PlasticAxis(alongY, r.Ax, fig.OffsetY, f);
+  r.Wpy = partsbas::PlasticModulus(alongZ, ezpl);
+  r.Wpz = partsbas::PlasticModulus(alongY, eypl);
+  r.eypl = eypl - fig.OffsetY;
+  r.ezpl = ezpl - fig.OffsetZ;
+
+  // 8. The weight.
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
+
+  // 9 to 16. Centroid, moments, radii, edge moduli, principal axes.
+  const double Iyz = builtup::ProductMoment(p, n, false);
+  builtup::FinishSection(p, n + 1, Iyz);
+}
+
+void ShowInput(shell::Program& p) { builtupwindow::ShowInput(p, Spec()); }
+void ShowOutput(shell::Program& p) { builtupwindow::ShowOutput(p, Spec()); }
+void ShowUnitLabels(shell::Program& p) { builtupwindow::ShowUnitLabels(p, Spec()); }
+void BlankOutput(shell::Program& p) { builtupwindow::BlankOutput(p, Spec()); }
+
+void TransformToCentroid(shell::Program& p) {
+  Shift(p, p.Figure.OffsetY + p.Results.eyel, p.Figure.OffsetZ + p.Results.ezel);
+}
+
+void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.OffsetY, p.Figure.OffsetZ); }
+
+void RemoveCharacteristicPoints(shell::Program& p) {
+  builtup::RemovePoints(builtup::RectanglePoints(p));
+}
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  (void)frame;  // the file holds no material
+  shell::p71Input& b = in.p71;
+  v.Text(b.Project);
+  v.Text(b.Identification);
+  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
+  v.RefuseText();
+  v.Int(b.PartCount, 1, kRows);
+  for (int i = 1; i <= b.PartCount; ++i) {
+    v.Single(b.b[At(i)]);
+    v.Double(b.h[At(i)]);
+    v.Single(b.Y[At(i)]);
+    v.Double(b.Z[At(i)]);
+  }
+}
+
+void CreateWindow(shell::Program& p) { builtupwindow::Declare(p, Spec()); }
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p71Input& in = p.Inputs.p71;
+  const int n = std::clamp<int>(in.PartCount, 1, kRows);
+  std::vector<std::vector<double>> rows;
+  for (int i = 1; i <= n; ++i)
+    rows.push_back({in.b[At(i)], in.h[At(i)], in.Y[At(i)], in.Z[At(i)]});
+  builtupreport::PrintBody(p, page, builtupreport::Rectangles(), rows,
+                           builtup::RectanglePoints(p));
+}
+
+}  // namespace p71bas

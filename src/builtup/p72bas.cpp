@@ -1,0 +1,179 @@
+#include "builtup/p72bas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "builtup/reports.h"
+#include "builtup/section.h"
+#include "builtup/window.h"
+#include "general/general.h"
+#include "platform/checked.h"
+
+namespace p72bas {
+namespace {
+
+constexpr int kRows = 16;
+constexpr double kPi = 3.141593;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+const builtupwindow::Spec& Spec() {
+  using B = shell::InputBlocks;
+  using builtupwindow::Limit;
+  static const builtupwindow::Spec spec{
+      .name = "p72",
+      .code = 72,
+      .caption = "Built up - type 2",
+      .columns =
+          {{"iy1", "y1mm", "Y1(", 930, 900, [](const B& in, int i) -> double { return in.p72.Y1[At(i)]; },
+            [](B& in, int i, float v) { in.p72.Y1[At(i)] = v; }, Limit::None, ""},
+           {"iz1", "z1mm", "Z1(", 1820, 900, [](const B& in, int i) -> double { return in.p72.Z1[At(i)]; },
+            [](B& in, int i, float v) { in.p72.Z1[At(i)] = v; }, Limit::None, ""},
+           {"iy2", "y2mm", "Y2(", 2700, 900, [](const B& in, int i) -> double { return in.p72.Y2[At(i)]; },
+            [](B& in, int i, float v) { in.p72.Y2[At(i)] = v; }, Limit::None, ""},
+           {"iz2", "z2mm", "Z2(", 3590, 900, [](const B& in, int i) -> double { return in.p72.Z2[At(i)]; },
+            [](B& in, int i, float v) { in.p72.Z2[At(i)] = v; }, Limit::None, ""},
+           {"it", "tmm", "t(", 4470, 600, [](const B& in, int i) -> double { return in.p72.t[At(i)]; },
+            [](B& in, int i, float v) { in.p72.t[At(i)] = v; }, Limit::Value, " t >= 0.1 "}},
+      .count = [](B& in) -> int16_t& { return in.p72.StripCount; },
+      .points = builtup::StripPoints,
+      .project = [](B& in) -> std::string& { return in.p72.Project; },
+      .identification = [](B& in) -> std::string& { return in.p72.Identification; },
+      .noteName = "Label17",
+      .note = "Note: Y and Z is to the end mid points of each section (indicated by a circle)",
+      .toCentroid = TransformToCentroid,
+      .toCorner = TransformToCorner,
+      .removePoints = RemoveCharacteristicPoints,
+      .plastic = false,
+      .hideCursorLeft = 2115,
+  };
+  return spec;
+}
+
+void Shift(shell::Program& p, double cy, double cz) {
+  shell::p72Input& in = p.Inputs.p72;
+  const int n = std::clamp<int>(in.StripCount, 0, kRows);
+  for (int i = 1; i <= n; ++i) {
+    in.Y1[At(i)] = static_cast<float>(in.Y1[At(i)] - cy);
+    in.Y2[At(i)] = static_cast<float>(in.Y2[At(i)] - cy);
+    in.Z1[At(i)] -= cz;
+    in.Z2[At(i)] -= cz;
+  }
+  builtup::ShiftPoints(builtup::StripPoints(p), cy, cz);
+}
+
+}  // namespace
+
+void Compute(shell::Program& p) {
+  const shell::p72Input& in = p.Inputs.p72;
+  shell::p72State& st = p.Inputs.p72s;
+  const int n = builtup::RowsInUse(in.StripCount);
+  shell::Figure& fig = p.Figure;
+  shell::Results& r = p.Results;
+
+  // 1. Length, angle (clockwise from y) and perimeter.
+  r.PerimeterArea = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double y1 = in.Y1[At(i)], y2 = in.Y2[At(i)], z1 = in.Z1[At(i)], z2 = in.Z2[At(i)];
+    st.StripLength[At(i)] = std::sqrt((z2 - z1) * (z2 - z1) + (y2 - y1) * (y2 - y1));
+    r.PerimeterArea += 2 * st.StripLength[At(i)];
+    st.StripAngle[At(i)] = y1 == y2 ? -kPi / 2 : -std::atan((z2 - z1) / (y2 - y1));
+  }
+
+  // 2. The box of the strips' corners.
+  for (int i = 1; i <= n; ++i) {
+    const double a = st.StripAngle[At(i)], t = in.t[At(i)];
+    const double dy = std::fabs(std::sin(a) * t / 2), dz = std::fabs(std::cos(a) * t / 2);
+    const double y1 = in.Y1[At(i)], y2 = in.Y2[At(i)], z1 = in.Z1[At(i)], z2 = in.Z2[At(i)];
+    const double left = std::min(y1, y2) - dy, right = std::max(y1, y2) + dy;
+    const double bottom = std::min(z1, z2) - dz, top = std::max(z1, z2) + dz;
+    if (i == 1) {
+      fig.OffsetY = left;
+      fig.Width = right;
+      fig.OffsetZ = bottom;
+      fig.Height = top;
+    } else {
+      fig.OffsetY = std::min(fig.OffsetY, left);
+      fig.Width = std::max(fig.Width, right);
+      fig.OffsetZ = std::min(fig.OffsetZ, bottom);
+      fig.Height = std::max(fig.Height, top);
+    }
+  }
+  builtup::FinishBox(fig);
+
+  // 3. The strips' rows: each a thin rectangle turned by its angle, with its own product
+  // moment; its area split between the shear areas by its direction.
+  r.Ix = 0;
+  r.Ay = 0;
+  r.Az = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double L = st.StripLength[At(i)], a = st.StripAngle[At(i)], t = in.t[At(i)];
+    auto& row = p.Parts.Table[At(i)];
+    row[1] = t * L;
+    row[2] = (static_cast<double>(in.Y1[At(i)]) + in.Y2[At(i)]) / 2;
+    row[3] = (in.Z1[At(i)] + in.Z2[At(i)]) / 2;
+    row[4] = row[1] * row[2];
+    row[5] = row[1] * row[3];
+    row[6] = row[4] * row[2];
+    row[7] = row[5] * row[3];
+    const double across = std::pow(t, 3) * L / 12, along = std::pow(L, 3) * t / 12;
+    row[8] = std::pow(std::cos(a), 2) * across + std::pow(std::sin(a), 2) * along;
+    row[9] = std::pow(std::sin(a), 2) * across + std::pow(std::cos(a), 2) * along;
+    row[10] = std::sin(2 * a) * (across - along) / 2;
+    r.Ix += std::pow(t, 3) * L / 3;
+    r.Ay += std::fabs(std::cos(a)) * row[1];
+    r.Az += std::fabs(std::sin(a)) * row[1];
+  }
+  // 4. The totals and the weight.
+  builtup::SumRows(p, n);
+  r.Ax = p.Parts.Table[At(n + 1)][1];
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
+
+  // 5 to 9. Centroid, moments, radii, edge moduli, principal axes.
+  const double Iyz = builtup::ProductMoment(p, n, true);
+  builtup::FinishSection(p, n + 1, Iyz);
+}
+
+void ShowInput(shell::Program& p) { builtupwindow::ShowInput(p, Spec()); }
+void ShowOutput(shell::Program& p) { builtupwindow::ShowOutput(p, Spec()); }
+void ShowUnitLabels(shell::Program& p) { builtupwindow::ShowUnitLabels(p, Spec()); }
+void BlankOutput(shell::Program& p) { builtupwindow::BlankOutput(p, Spec()); }
+
+void TransformToCentroid(shell::Program& p) {
+  Shift(p, p.Figure.OffsetY + p.Results.eyel, p.Figure.OffsetZ + p.Results.ezel);
+}
+
+void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.OffsetY, p.Figure.OffsetZ); }
+
+void RemoveCharacteristicPoints(shell::Program& p) { builtup::RemovePoints(builtup::StripPoints(p)); }
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  (void)frame;  // the file holds no material
+  shell::p72Input& b = in.p72;
+  v.Text(b.Project);
+  v.Text(b.Identification);
+  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
+  v.RefuseText();
+  v.Int(b.StripCount, 1, kRows);
+  for (int i = 1; i <= b.StripCount; ++i) {
+    v.Single(b.Y1[At(i)]);
+    v.Single(b.Y2[At(i)]);
+    v.Double(b.Z1[At(i)]);
+    v.Double(b.Z2[At(i)]);
+    v.Single(b.t[At(i)]);
+  }
+}
+
+void CreateWindow(shell::Program& p) { builtupwindow::Declare(p, Spec()); }
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p72Input& in = p.Inputs.p72;
+  const int n = std::clamp<int>(in.StripCount, 1, kRows);
+  std::vector<std::vector<double>> rows;
+  for (int i = 1; i <= n; ++i)
+    rows.push_back({in.Y1[At(i)], in.Z1[At(i)], in.Y2[At(i)], in.Z2[At(i)], in.t[At(i)]});
+  builtupreport::PrintBody(p, page, builtupreport::Strips(), rows, builtup::StripPoints(p));
+}
+
+}  // namespace p72bas

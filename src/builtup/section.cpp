@@ -1,0 +1,210 @@
+#include "builtup/section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/checked.h"
+
+namespace builtup {
+namespace {
+
+// The program's pi, for every conversion between degrees and radians.
+constexpr double kPi = 3.141593;
+
+double AreaBelow(std::span<const partsbas::Layer> parts, double t) {
+  double s = 0;
+  for (const partsbas::Layer& l : parts) s += l.width * std::min(std::max(t - l.bottom, 0.0), l.height);
+  return s;
+}
+
+}  // namespace
+
+Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
+  Principal r;
+  const double R = std::sqrt(std::pow((Iy - Iz) / 2, 2) + Iyz * Iyz);
+  r.I1 = (Iz + Iy) / 2 + R;
+  r.I2 = (Iz + Iy) / 2 - R;
+  if (Iy == Iz) {
+    // Any axis is principal without a product moment; otherwise axis 1 lies at -45 degrees
+    // for a positive product moment.
+    r.alfa = Iyz > 0 ? -45 : 45;
+    return r;
+  }
+  const float a = static_cast<float>(std::atan(-2 * Iyz / (Iy - Iz)));
+  r.alfa = (90 / kPi) * a;
+  // The formula gives the axis of the larger moment only while Iy > Iz.
+  if (Iy < Iz) r.alfa += r.alfa > 0 ? -90 : 90;
+  return r;
+}
+
+double MomentAbout(double Iy, double Iz, double Iyz, double degrees) {
+  const double t = degrees * kPi / 180;
+  const double c = std::cos(t), s = std::sin(t);
+  return c * c * Iy + s * s * Iz - 2 * c * s * Iyz;
+}
+
+void SumRows(shell::Program& p, int n) {
+  auto& T = p.Parts.Table;
+  auto& tot = T[platform::Index(n + 1, T.size())];
+  tot.fill(0.0);
+  for (int i = 1; i <= n; ++i)
+    for (int c : {1, 4, 5, 6, 7, 8, 9, 10}) tot[static_cast<std::size_t>(c)] += T[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+}
+
+double ProductMoment(const shell::Program& p, int n, bool withOwn) {
+  const auto& T = p.Parts.Table;
+  const auto& tot = T[platform::Index(n + 1, T.size())];
+  const double ey = platform::Div(tot[4], tot[1]);
+  const double ez = platform::Div(tot[5], tot[1]);
+  double s = 0;
+  for (int i = 1; i <= n; ++i) {
+    const auto& row = T[static_cast<std::size_t>(i)];
+    s += (row[2] - ey) * row[1] * (row[3] - ez) + (withOwn ? row[10] : 0.0);
+  }
+  return s;
+}
+
+void FinishBox(shell::Figure& f) {
+  f.NetWidth = f.Width - f.OffsetY;
+  f.NetHeight = f.Height - f.OffsetZ;
+  f.Scale = f.NetWidth > f.NetHeight ? f.NetWidth : f.NetHeight;
+}
+
+void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
+  using platform::Div;
+  const auto& tot = p.Parts.Table[platform::Index(totalsRow, p.Parts.Table.size())];
+  shell::Results& r = p.Results;
+  const shell::Figure& f = p.Figure;
+  r.Ax = tot[1];
+  const double ey = Div(tot[4], r.Ax);
+  const double ez = Div(tot[5], r.Ax);
+  r.Iyz = Iyz;
+  r.Iy = tot[7] + tot[8] - ez * ez * r.Ax;
+  r.Iz = tot[9] + tot[6] - ey * ey * r.Ax;
+  r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
+  r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
+  r.Wey1 = Div(r.Iy, f.Height - ez);
+  r.Wey2 = Div(r.Iy, ez - f.OffsetZ);
+  r.Wez1 = Div(r.Iz, ey - f.OffsetY);
+  r.Wez2 = Div(r.Iz, f.Width - ey);
+  r.eyel = ey - f.OffsetY;
+  r.ezel = ez - f.OffsetZ;
+  const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz);
+  r.I1 = pr.I1;
+  r.I2 = pr.I2;
+  r.alfa = pr.alfa;
+}
+
+double ExactPlasticAxis(std::span<const partsbas::Layer> parts, double area) {
+  std::vector<double> xs;
+  for (const partsbas::Layer& l : parts) {
+    xs.push_back(l.bottom);
+    xs.push_back(l.bottom + l.height);
+  }
+  if (xs.empty()) return 0;
+  std::sort(xs.begin(), xs.end());
+  const double half = area / 2;
+  // The area below is linear between the parts' edges.
+  double x0 = xs.front(), a0 = AreaBelow(parts, x0);
+  if (a0 >= half) return x0;
+  for (std::size_t k = 1; k < xs.size(); ++k) {
+    const double x1 = xs[k], a1 = AreaBelow(parts, x1);
+    if (a1 >= half) return a1 > a0 ? x0 + (half - a0) * (x1 - x0) / (a1 - a0) : x1;
+    x0 = x1;
+    a0 = a1;
+  }
+  return xs.back();
+}
+
+double PlasticAxis(std::span<const partsbas::Layer> parts, double area, double offset,
+                   float dimensionFactor) {
+  const double first = offset + 2.0 * dimensionFactor;
+  if (area > 0 && AreaBelow(parts, first) >= area / 2) return ExactPlasticAxis(parts, area);
+  // The stepped grid, with the box bottom at 0 for the shared search.
+  std::vector<partsbas::Layer> shifted(parts.begin(), parts.end());
+  for (partsbas::Layer& l : shifted) {
+    l.bottom -= offset;
+    l.centre -= offset;
+  }
+  return offset + partsbas::PlasticAxis(shifted, area, dimensionFactor);
+}
+
+Points RectanglePoints(shell::Program& p) {
+  shell::p71Input& in = p.Inputs.p71;
+  shell::p71State& s = p.Inputs.p71s;
+  return {in.CpCount, in.CpY, in.CpZ, s.OriginAtCoG, s.CpWey, s.CpWez};
+}
+
+Points StripPoints(shell::Program& p) {
+  shell::p72Input& in = p.Inputs.p72;
+  shell::p72State& s = p.Inputs.p72s;
+  return {in.CpCount, in.CpY, in.CpZ, s.OriginAtCoG, s.CpWey, s.CpWez};
+}
+
+int RowsInUse(int16_t count) {
+  if (count < 1 || count > 16)
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  return count;
+}
+
+int UsedPoints(const Points& pts) { return std::clamp<int>(pts.count, 0, 3); }
+
+PointModuli ModuliAt(const shell::Program& p, int16_t originAtCoG, double y, double z) {
+  const shell::Results& r = p.Results;
+  const double dz = originAtCoG != 0 ? std::fabs(z) : std::fabs(r.ezel - z);
+  const double dy = originAtCoG != 0 ? std::fabs(y) : std::fabs(r.eyel - y);
+  PointModuli m;
+  m.wey = dz == 0 ? 0 : r.Iy / dz;
+  m.wez = dy == 0 ? 0 : r.Iz / dy;
+  return m;
+}
+
+void ComputePointModuli(shell::Program& p, Points pts) {
+  for (std::size_t j = 1; j <= 3; ++j) {
+    const PointModuli m = ModuliAt(p, pts.originAtCoG, pts.y[j], pts.z[j]);
+    pts.wey[j] = m.wey;
+    pts.wez[j] = m.wez;
+  }
+}
+
+void RemovePoints(Points pts) {
+  pts.count = 0;
+  for (std::size_t j = 1; j <= 3; ++j) {
+    pts.y[j] = 0;
+    pts.z[j] = 0;
+    pts.wey[j] = 0;
+    pts.wez[j] = 0;
+  }
+}
+
+void ShiftPoints(Points pts, double dy, double dz) {
+  for (int j = 1; j <= UsedPoints(pts); ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    pts.y[k] = static_cast<float>(pts.y[k] - dy);
+    pts.z[k] -= dz;
+  }
+}
+
+void PlacePoint(Points pts, float y, double z) {
+  const int n = std::min(UsedPoints(pts) + 1, 3);
+  pts.count = static_cast<int16_t>(n);
+  pts.y[static_cast<std::size_t>(n)] = y;
+  pts.z[static_cast<std::size_t>(n)] = z;
+}
+
+bool DragPoints(Points pts, float y, double z, double d) {
+  bool moved = false;
+  const int n = UsedPoints(pts);
+  for (int j = 1; j <= n; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    if (pts.y[k] - d < y && y < pts.y[k] + d && pts.z[k] - d < z && z < pts.z[k] + d) {
+      pts.y[k] = y;
+      pts.z[k] = z;
+      moved = true;
+    }
+  }
+  return moved;
+}
+
+}  // namespace builtup

@@ -1,0 +1,92 @@
+// What the rectangle and strip sections share: the principal axes, the elastic moduli at the
+// edges of the bounding box, the plastic neutral axis search, the characteristic points with
+// their moduli and the two origin transforms. Everything works in the current
+// section-dimension unit, as the sections hold their values.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "general/partsbas.h"
+#include "shell/program.h"
+
+namespace builtup {
+
+// Principal second moments and the angle in degrees (counter-clockwise from y, z upward) of
+// the axis about which the second moment is I1, in (-90, 90]. The angle is the arctangent
+// formula of the program (-45 to 45, the arctangent held in single precision, pi 3.141593),
+// turned by a right angle where that formula names the axis of I2 (Iy < Iz, or Iy = Iz with a
+// positive product moment); equal moments without a product moment give 45.
+struct Principal {
+  double I1 = 0;
+  double I2 = 0;
+  double alfa = 0;
+};
+Principal PrincipalAxes(double Iy, double Iz, double Iyz);
+
+// The second moment about the centroidal axis at angle degrees from y.
+double MomentAbout(double Iy, double Iz, double Iyz, double degrees);
+
+// The centroid (ey, ez in input coordinates), area and second moments from the totals row of
+// the part table, and everything that follows from them: radii, the four edge moduli,
+// eyel/ezel from the box corner, principal moments and angle. The product moment is passed
+// in (the strips add their own). A section of zero area fails (division by zero).
+void FinishSection(shell::Program& p, int totalsRow, double Iyz);
+// The product moment about the centroid: the parallel-axis terms of rows 1..n plus column 10
+// when withOwn (the strips' own product moments).
+double ProductMoment(const shell::Program& p, int n, bool withOwn);
+// The totals row n + 1: columns 1 and 4 to 10 summed over rows 1..n, 2 and 3 left 0.
+void SumRows(shell::Program& p, int n);
+// Figure.NetWidth, NetHeight and Scale from the box in Figure.
+void FinishBox(shell::Figure& f);
+
+// The plastic neutral axis of parts seen along one direction (each a width across and a
+// height along the search, from its bottom): the first trial 2 mm above the box bottom
+// `offset`, then steps of 0.1 mm (in the current unit, dimensionFactor per mm) until the part
+// below reaches half the area, bounded by the shared search's cap. When half the area already
+// lies below the first trial the axis is found exactly between the box bottom and it.
+double PlasticAxis(std::span<const partsbas::Layer> parts, double area, double offset,
+                   float dimensionFactor);
+// The exact height at which the area below first reaches half the area.
+double ExactPlasticAxis(std::span<const partsbas::Layer> parts, double area);
+
+// The characteristic points of a built-up type and the moduli shown at them.
+struct Points {
+  int16_t& count;
+  shell::CharPointArray<float>& y;
+  shell::CharPointArray<double>& z;
+  int16_t& originAtCoG;
+  shell::CharPointArray<double>& wey;
+  shell::CharPointArray<double>& wez;
+};
+Points RectanglePoints(shell::Program& p);
+Points StripPoints(shell::Program& p);
+
+// The rows of a section in use: a count outside the grid's 1 to 16 rows is a run-time fault
+// of the computation (the recalculation fails).
+int RowsInUse(int16_t count);
+
+// The number of points in use, within 0 to 3 whatever the block holds.
+int UsedPoints(const Points& pts);
+
+// The moduli that a point at (y, z) gets: with the origin at the centre of gravity the
+// distances are taken from (0, 0), otherwise from (eyel, ezel); a distance of 0 gives 0.
+struct PointModuli {
+  double wey = 0;
+  double wez = 0;
+};
+PointModuli ModuliAt(const shell::Program& p, int16_t originAtCoG, double y, double z);
+// The moduli of points 1 to 3 into the state (all three, whatever the count).
+void ComputePointModuli(shell::Program& p, Points pts);
+// The removal: count 0, every point and modulus 0.
+void RemovePoints(Points pts);
+// Moves the points in use by (-dy, -dz).
+void ShiftPoints(Points pts, double dy, double dz);
+
+// The mouse: the next point (count + 1, at most 3) at (y, z); true when stored.
+void PlacePoint(Points pts, float y, double z);
+// The right-drag: every point in use within d of (y, z) in both directions (strictly) moves
+// there; true when any moved.
+bool DragPoints(Points pts, float y, double z, double d);
+
+}  // namespace builtup

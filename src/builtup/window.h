@@ -1,0 +1,79 @@
+// The window kit of the built-up sections from rectangles and strips (p71, p72): an input
+// frame with the project and identification boxes, the count options ns(1..16) and a grid of
+// 16 rows of dimension boxes with the Enter and arrow-key cycles and the limits; the figure
+// frame with the figure box as an input device (the cursor label, a left click places a
+// characteristic point, a right drag moves one) and the two cursor buttons; the output frame
+// with the results and the characteristic points. The two windows differ in their columns,
+// limits, notes and output rows only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "builtup/section.h"
+#include "platform/form.h"
+#include "shell/program.h"
+
+namespace builtupwindow {
+
+// A typed value of row i of the grid, in the current section-dimension unit.
+using Getter = double (*)(const shell::InputBlocks&, int row);
+using Setter = void (*)(shell::InputBlocks&, int row, float value);
+
+enum class Limit {
+  None,
+  Text,   // the box's text is converted strictly and compared with 0.1
+  Value,  // the parsed value is compared with 0.1
+};
+
+struct Column {
+  const char* box;       // "ib": the boxes ib(1) .. ib(16)
+  const char* head;      // "bmm": the column head
+  const char* headText;  // "b(": the head before the unit suffix
+  int left;
+  int width;
+  Getter get;
+  Setter set;
+  Limit limit;
+  const char* message;   // " b >= 0.1 "
+};
+
+struct Spec {
+  const char* name;       // "p71"
+  int16_t code;           // 71
+  const char* caption;    // "Built up - type 1"
+  std::vector<Column> columns;
+  int16_t& (*count)(shell::InputBlocks&);
+  builtup::Points (*points)(shell::Program&);
+  std::string& (*project)(shell::InputBlocks&);
+  std::string& (*identification)(shell::InputBlocks&);
+  const char* noteName;   // "Label10"
+  const char* note;
+  void (*toCentroid)(shell::Program&);
+  void (*toCorner)(shell::Program&);
+  void (*removePoints)(shell::Program&);
+  bool plastic;           // the plastic rows eypl/ezpl and Wpy/Wpz, centroid as eyel/ezel
+  int hideCursorLeft;     // the designed left of hidecursor
+};
+
+inline constexpr const char* kFigureHint =
+    " Use left and right mouse button to place/move characteristic points ";
+
+void Declare(shell::Program& p, const Spec& spec);
+// The window, loaded when it is not (the show procedures write into it whether or not it is
+// shown).
+platform::Form& Window(shell::Program& p, const Spec& spec);
+
+// The texts, the count option, every row's boxes (rows beyond the count hidden).
+void ShowInput(shell::Program& p, const Spec& spec);
+void ShowUnitLabels(shell::Program& p, const Spec& spec);
+// The results in the current units, the unit captions of the figure frame and the point
+// table, and the points with their moduli (computed here for all three points).
+void ShowOutput(shell::Program& p, const Spec& spec);
+void BlankOutput(shell::Program& p, const Spec& spec);
+
+// The cursor label's text for the model point (y, z) of the window's type.
+std::string CursorText(shell::Program& p, const Spec& spec, float y, double z);
+
+}  // namespace builtupwindow

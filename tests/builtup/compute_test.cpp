@@ -1,0 +1,352 @@
+// The computations of the rectangle and strip sections: the worked values of the default
+// sections and of small sections checked by hand, the principal axis 1 carrying I1 in every
+// sign case, the plastic axis below the first trial found exactly, invariants over seeded
+// random sections (principal sum, translation, rotation by a right angle, mirroring, a change
+// of the dimension unit), and a zero area as a failed recalculation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "builtup/section.h"
+#include "builtup_fixture.h"
+#include "shell/filecommands.h"
+#include "shell/unitbas.h"
+
+namespace {
+
+struct Compute : ::testing::Test, BuiltUpFixture {};
+
+TEST_F(Compute, DefaultISectionOfRectangles) {
+  Recalc(71);
+  ASSERT_FALSE(Failed(71));
+  const shell::Results& r = p().Results;
+  // Two 400 x 20 flanges and a 10 x 360 web: A = 2 x 8000 + 3600; Iy = 2 (400 20^3/12 +
+  // 8000 x 190^2) + 10 x 360^3/12; Iz = 2 x 20 x 400^3/12 + 360 x 10^3/12.
+  EXPECT_NEAR(r.Ax, 19600, 1e-9);
+  EXPECT_NEAR(r.Ay, 16000, 1e-9);
+  EXPECT_NEAR(r.Az, 3600, 1e-9);
+  EXPECT_NEAR(r.Ix, 2253333.3, 0.05);  // 2 x 400 x 20^3/3 + 360 x 10^3/3
+  EXPECT_NEAR(r.PerimeterArea, 2320, 1e-9);
+  EXPECT_NEAR(r.eyel, 200, 1e-9);
+  EXPECT_NEAR(r.ezel, 200, 1e-9);
+  EXPECT_NEAR(r.Iy, 617013333.3, 0.05);
+  EXPECT_NEAR(r.Iz, 213363333.3, 0.05);
+  EXPECT_NEAR(r.Iyz, 0, 1e-6);
+  EXPECT_NEAR(r.I1, r.Iy, 1e-6);
+  EXPECT_NEAR(r.I2, r.Iz, 1e-6);
+  EXPECT_EQ(r.alfa, 0);
+  EXPECT_NEAR(r.iy, 177.43, 0.005);
+  EXPECT_NEAR(r.iz, 104.34, 0.005);
+  EXPECT_NEAR(r.Wey1, 3085066.7, 0.05);
+  EXPECT_NEAR(r.Wey2, 3085066.7, 0.05);
+  EXPECT_NEAR(r.Wez1, 1066816.7, 0.05);
+  EXPECT_NEAR(r.Wez2, 1066816.7, 0.05);
+  EXPECT_NEAR(r.Weight, 153.86, 0.005);  // 7850 x 19600e-6
+  // The stepped search stops at the first trial reaching half the area: 200.1. The moduli
+  // about it: flanges 8000 (189.9 + 190.1), the web cut 10 (180.1^2 + 179.9^2) / 2.
+  EXPECT_NEAR(r.ezpl, 200.1, 1e-6);
+  EXPECT_NEAR(r.eypl, 200.1, 1e-6);
+  EXPECT_NEAR(r.Wpy, 3364000.1, 0.05);
+  EXPECT_NEAR(r.Wpz, 1609004.0, 0.05);
+  const shell::Figure& f = p().Figure;
+  EXPECT_EQ(f.OffsetY, 0);
+  EXPECT_EQ(f.OffsetZ, 0);
+  EXPECT_EQ(f.Width, 400);
+  EXPECT_EQ(f.Height, 400);
+  EXPECT_EQ(f.Scale, 400);
+}
+
+TEST_F(Compute, SmallRectangleSectionsByHand) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> rows;
+    double Ax, Ay, Az, Ix, Iy, Iz, Iyz, eyel, ezel, S;
+  };
+  const std::vector<Case> cases = {
+      // b h^3/12 = 100 x 50^3/12; Ix = 50^3 x 100/3; the wide rectangle's area to Ay.
+      {"one rectangle", {{100, 50, 10, 20}}, 5000, 5000, 0, 4166666.6667, 1041666.6667,
+       4166666.6667, 0, 50, 25, 100},
+      // A square adds its area to Ay and h^3 b/3 to Ix.
+      {"square", {{10, 10, 0, 0}}, 100, 100, 0, 3333.3333, 833.3333, 833.3333, 0, 5, 5, 10},
+      // Two unit squares corner to corner: Iy = Iz = 2 (1/12 + 0.25), Iyz = 2 x 0.25.
+      {"diagonal squares", {{1, 1, 0, 0}, {1, 1, 1, 1}}, 2, 2, 0, 2.0 / 3, 2.0 / 3, 2.0 / 3, 0.5,
+       1, 1, 2},
+      // An L of a 100 x 10 leg at the bottom and a 10 x 60 leg on it at the left:
+      // A = 1000 + 600; ey = (1000 x 50 + 600 x 5)/1600; ez = (1000 x 5 + 600 x 40)/1600.
+      {"L", {{100, 10, 0, 0}, {10, 60, 0, 10}}, 1600, 1000, 600, 33333.3333 + 20000, 0, 0, 0,
+       33.125, 18.125, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rectangles(c.rows);
+    Recalc(71);
+    ASSERT_FALSE(Failed(71));
+    const shell::Results& r = p().Results;
+    EXPECT_NEAR(r.Ax, c.Ax, 1e-9);
+    EXPECT_NEAR(r.Ay, c.Ay, 1e-9);
+    EXPECT_NEAR(r.Az, c.Az, 1e-9);
+    EXPECT_NEAR(r.Ix, c.Ix, 1e-3);
+    EXPECT_NEAR(r.eyel, c.eyel, 1e-9);
+    EXPECT_NEAR(r.ezel, c.ezel, 1e-9);
+    EXPECT_EQ(p().Figure.Scale, c.S);
+    if (c.Iy > 0) {
+      EXPECT_NEAR(r.Iy, c.Iy, 1e-3);
+      EXPECT_NEAR(r.Iz, c.Iz, 1e-3);
+      EXPECT_NEAR(r.Iyz, c.Iyz, 1e-9);
+    }
+  }
+  // The L: Iyz = sum A (yc - ey)(zc - ez) with the legs' centres (50, 5) and (5, 40):
+  // 1000 x 16.875 x (-13.125) + 600 x (-28.125) x 21.875.
+  Rectangles(cases[3].rows);
+  Recalc(71);
+  EXPECT_NEAR(p().Results.Iyz, -590625, 1e-6);
+  const shell::Results r = p().Results;
+  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa), r.I1, 1e-6 * r.I1);
+  // Mirrored about the z axis: Iyz and alfa change sign.
+  Rectangles({{100, 10, -100, 0}, {10, 60, -10, 10}});
+  Recalc(71);
+  EXPECT_NEAR(p().Results.Iyz, 590625, 1e-6);
+  EXPECT_NEAR(p().Results.alfa, -r.alfa, 1e-9);
+}
+
+TEST_F(Compute, DiagonalSquaresHaveAxisOneAcrossTheDiagonal) {
+  // Iy = Iz and a positive product moment: the moment about the diagonal (45 degrees) is the
+  // smaller one, so axis 1 lies at -45 degrees with I1 = Iy + Iyz.
+  Rectangles({{1, 1, 0, 0}, {1, 1, 1, 1}});
+  Recalc(71);
+  const shell::Results& r = p().Results;
+  EXPECT_NEAR(r.alfa, -45, 1e-12);
+  EXPECT_NEAR(r.I1, 2.0 / 3 + 0.5, 1e-12);
+  EXPECT_NEAR(r.I2, 2.0 / 3 - 0.5, 1e-12);
+}
+
+TEST(Principal, AxisOneCarriesI1InEverySignCase) {
+  struct Case {
+    double Iy, Iz, Iyz;
+  };
+  const Case cases[] = {{500, 200, 100}, {500, 200, -100}, {200, 500, 100}, {200, 500, -100},
+                        {300, 300, 80},  {300, 300, -80},  {200, 500, 0},   {500, 200, 0},
+                        {1e8, 1e8 + 1, 5e7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Iy) + " " + std::to_string(c.Iz) + " " + std::to_string(c.Iyz));
+    const builtup::Principal pr = builtup::PrincipalAxes(c.Iy, c.Iz, c.Iyz);
+    EXPECT_NEAR(pr.I1 + pr.I2, c.Iy + c.Iz, 1e-9 * (c.Iy + c.Iz));
+    EXPECT_GE(pr.I1, pr.I2);
+    // The moment about the drawn axis 1 is I1 (within the single-precision arctangent and the
+    // program's pi), about axis 2 it is I2.
+    const double tol = 1e-6 * (c.Iy + c.Iz);
+    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa), pr.I1, tol);
+    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa + 90), pr.I2, tol);
+    EXPECT_GT(pr.alfa, -90);
+    EXPECT_LE(pr.alfa, 90);
+  }
+  // A wide plate (Iy < Iz) has axis 1 along z.
+  EXPECT_EQ(builtup::PrincipalAxes(200, 500, 0).alfa, 90);
+  EXPECT_EQ(builtup::PrincipalAxes(500, 200, 0).alfa, 0);
+}
+
+TEST_F(Compute, PlasticAxisInsideABottomPlateIsFoundExactly) {
+  // A 400 x 1 plate at the bottom and a 1 x 100 web on it: half the area (250) lies below
+  // z = 250 / 400 = 0.625, inside the plate and below the first trial 2 mm up.
+  Rectangles({{400, 1, 0, 0}, {1, 100, 199.5f, 1}});
+  Recalc(71);
+  ASSERT_FALSE(Failed(71));
+  const shell::Results& r = p().Results;
+  EXPECT_NEAR(r.ezpl, 0.625, 1e-12);
+  // Wpy: the plate cut, 400 (0.625^2 + 0.375^2) / 2 = 106.25, the web 100 x (51 - 0.625).
+  EXPECT_NEAR(r.Wpy, 106.25 + 5037.5, 1e-9);
+  // The same with the box bottom away from 0, and in centimetres (first trial 0.2 cm up).
+  Rectangles({{400, 1, 0, -30}, {1, 100, 199.5f, -29}});
+  Recalc(71);
+  EXPECT_NEAR(p().Results.ezpl, 0.625, 1e-12);
+  p().Units.SecDimUnit = 1;
+  unitbas::ApplyDimensionUnit(p());
+  Recalc(71);
+  EXPECT_NEAR(p().Results.ezpl, 0.0625, 1e-7);
+}
+
+TEST(PlasticAxis, ExactSolutionBetweenEdges) {
+  // Layers (width, height, bottom): 10 wide from 0 to 2, 1 wide from 2 to 12. Area 30, half
+  // 15: 10 t = 15 gives t = 1.5.
+  const partsbas::Layer parts[] = {{10, 2, 0, 1}, {1, 10, 2, 7}};
+  EXPECT_DOUBLE_EQ(builtup::ExactPlasticAxis(parts, 30), 1.5);
+  // A gap between the parts: half reached exactly at the top of the first.
+  const partsbas::Layer gap[] = {{1, 5, 0, 2.5}, {1, 5, 10, 12.5}};
+  EXPECT_DOUBLE_EQ(builtup::ExactPlasticAxis(gap, 10), 5);
+  // Above the first trial the stepped grid of 0.1 mm stays: for a 10 x 10 square the running
+  // sum of the steps lands just below 5, short of half the area, so the search stops one step
+  // later at 5.1 (as the default I section's 200.1).
+  const partsbas::Layer square[] = {{10, 10, 0, 5}};
+  EXPECT_NEAR(builtup::PlasticAxis(square, 100, 0, 1), 5.1, 1e-9);
+}
+
+TEST_F(Compute, DefaultStripsWithTheDiagonal) {
+  Recalc(72);
+  ASSERT_FALSE(Failed(72));
+  const shell::Results& r = p().Results;
+  const shell::Figure& f = p().Figure;
+  EXPECT_NEAR(r.PerimeterArea, 2738.46, 0.005);
+  EXPECT_NEAR(f.OffsetY, -7.115, 0.0005);
+  EXPECT_NEAR(f.OffsetZ, -2.027, 0.0005);
+  EXPECT_NEAR(f.Width, 407.115, 0.0005);
+  EXPECT_NEAR(f.Height, 420.0, 0.0005);
+  EXPECT_NEAR(f.Scale, 422.027, 0.0005);
+  EXPECT_NEAR(r.Ax, 27384.64, 0.005);
+  EXPECT_NEAR(r.Ay, 24000.0, 0.05);
+  EXPECT_NEAR(r.Az, 8100.0, 0.05);
+  EXPECT_NEAR(r.Ix, 3651285.2, 0.05);
+  EXPECT_NEAR(r.eyel, 207.115, 0.0005);
+  EXPECT_NEAR(r.ezel, 210.988, 0.0005);
+  EXPECT_NEAR(r.Iy, 796376074.7, 0.05);
+  EXPECT_NEAR(r.Iz, 365320617.9, 0.05);
+  EXPECT_NEAR(r.Iyz, 153502894.1, 0.05);
+  EXPECT_NEAR(r.I1, 845452466.0, 0.05);
+  EXPECT_NEAR(r.I2, 316244226.5, 0.05);
+  EXPECT_NEAR(r.alfa, -17.7, 0.05);
+  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa), r.I1, 1e-6 * r.I1);
+}
+
+TEST_F(Compute, SingleStripsByHand) {
+  // Horizontal: 100 x 10 from (0, 0) to (100, 0); its box reaches 5 above and below.
+  Strips({{0, 0, 100, 0, 10}});
+  Recalc(72);
+  const shell::Results& r = p().Results;
+  EXPECT_NEAR(r.Ax, 1000, 1e-9);
+  EXPECT_NEAR(r.Ay, 1000, 1e-9);
+  EXPECT_NEAR(r.Az, 0, 1e-9);
+  EXPECT_NEAR(r.Ix, 33333.3333, 1e-3);
+  EXPECT_NEAR(r.Iy, 8333.3333, 1e-3);
+  EXPECT_NEAR(r.Iz, 833333.3333, 1e-3);
+  EXPECT_NEAR(r.eyel, 50, 1e-9);
+  EXPECT_NEAR(r.ezel, 5, 1e-9);
+  EXPECT_NEAR(r.Wey1, 1666.6667, 1e-3);
+  EXPECT_NEAR(r.PerimeterArea, 200, 1e-9);
+  // Iz > Iy without a product moment: axis 1 (of I1 = Iz) is the z direction.
+  EXPECT_EQ(r.alfa, 90);
+  EXPECT_NEAR(r.I1, r.Iz, 1e-9);
+  EXPECT_EQ(p().Figure.Scale, 100);
+  // Vertical: the angle is -pi/2 with pi 3.141593, so a trace of area goes to Ay.
+  Strips({{0, 0, 0, 100, 10}});
+  Recalc(72);
+  EXPECT_NEAR(p().Results.Ay, 0.000173, 0.000001);
+  EXPECT_NEAR(p().Results.Az, 1000, 1e-6);
+  // A square strip centred on the origin: Iy = Iz, alfa 45, and the recalculation completes.
+  Strips({{-5, 0, 5, 0, 10}});
+  Recalc(72);
+  EXPECT_FALSE(Failed(72));
+  EXPECT_EQ(p().Results.alfa, 45);
+}
+
+TEST_F(Compute, ZeroAreaIsAFailedRecalculation) {
+  Recalc(71);
+  velmora::ShowProfileWindow(p());
+  Rectangles({{0, 10, 0, 0}, {0, 20, 5, 5}});
+  Recalc(71);
+  EXPECT_TRUE(Failed(71));
+  EXPECT_EQ(p().forms["p71"]["osta"].text(), "");
+  Strips({{1, 1, 1, 1, 10}});
+  Recalc(72);
+  EXPECT_TRUE(Failed(72));
+}
+
+// ---- Invariants over seeded random sections of rectangles ------------------------------
+
+// Whole numbers (exact in single precision, so that moved and turned copies are exact), or
+// with `fine` numbers of two decimals (so that no shown value lies on a rounding tie).
+std::vector<Rect> RandomSection(std::mt19937& g, bool fine = false) {
+  std::uniform_int_distribution<int> count(1, 16), size(1, 200), place(-300, 300), cents(0, 99);
+  auto v = [&](int whole) { return fine ? whole + cents(g) / 100.0 : whole; };
+  std::vector<Rect> rows(static_cast<std::size_t>(count(g)));
+  for (Rect& r : rows)
+    r = {static_cast<float>(v(size(g))), static_cast<float>(v(size(g))),
+         static_cast<float>(v(place(g))), static_cast<float>(v(place(g)))};
+  return rows;
+}
+
+struct Values {
+  double Iy, Iz, Iyz, I1, I2, alfa, Ax;
+};
+Values Of(const shell::Results& r) { return {r.Iy, r.Iz, r.Iyz, r.I1, r.I2, r.alfa, r.Ax}; }
+
+TEST_F(Compute, InvariantsOverRandomRectangleSections) {
+  std::mt19937 g(71);
+  for (int k = 0; k < 200; ++k) {
+    SCOPED_TRACE("section " + std::to_string(k));
+    const std::vector<Rect> rows = RandomSection(g);
+    Rectangles(rows);
+    Recalc(71);
+    ASSERT_FALSE(Failed(71));
+    const Values v = Of(p().Results);
+    const double scale = v.Iy + v.Iz;
+    const double tol = 1e-9 * scale;
+    EXPECT_NEAR(v.I1 + v.I2, v.Iy + v.Iz, tol);
+    EXPECT_NEAR(builtup::MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa), v.I1, 1e-6 * scale);
+    const double cy = p().Figure.OffsetY + p().Results.eyel;
+
+    // Translation by whole numbers (exact in single precision).
+    std::vector<Rect> moved = rows;
+    for (Rect& r : moved) {
+      r.y += 137;
+      r.z -= 59;
+    }
+    Rectangles(moved);
+    Recalc(71);
+    const Values t = Of(p().Results);
+    EXPECT_NEAR(t.Iy, v.Iy, tol);
+    EXPECT_NEAR(t.Iz, v.Iz, tol);
+    EXPECT_NEAR(t.Iyz, v.Iyz, tol);
+    // The direction of axis 1 is defined where the principal moments differ.
+    const bool distinct = v.I1 - v.I2 > 1e-6 * scale;
+    if (distinct) {
+      EXPECT_NEAR(t.alfa, v.alfa, 1e-6);
+    }
+    EXPECT_NEAR(p().Figure.OffsetY + p().Results.eyel, cy + 137, 1e-9 * (1 + std::fabs(cy)));
+
+    // A quarter turn (y, z) -> (-z, y): Iy and Iz swap, Iyz changes sign.
+    std::vector<Rect> turned;
+    for (const Rect& r : rows)
+      turned.push_back({static_cast<float>(r.h), r.b, static_cast<float>(-(r.z + r.h)), r.y});
+    Rectangles(turned);
+    Recalc(71);
+    const Values q = Of(p().Results);
+    EXPECT_NEAR(q.Iy, v.Iz, tol);
+    EXPECT_NEAR(q.Iz, v.Iy, tol);
+    EXPECT_NEAR(q.Iyz, -v.Iyz, tol);
+
+    // Mirroring about the z axis: Iyz and alfa change sign.
+    std::vector<Rect> mirrored;
+    for (const Rect& r : rows) mirrored.push_back({r.b, r.h, -(r.y + r.b), r.z});
+    Rectangles(mirrored);
+    Recalc(71);
+    const Values m = Of(p().Results);
+    EXPECT_NEAR(m.Iyz, -v.Iyz, tol);
+    if (distinct && std::fabs(v.alfa) != 90) {
+      EXPECT_NEAR(m.alfa, -v.alfa, 1e-6);
+    }
+  }
+}
+
+TEST_F(Compute, CentimetresLeaveEveryShownValue) {
+  std::mt19937 g(72);
+  velmora::ShowProfileWindow(p());
+  const char* labels[] = {"osta", "ostay", "ostaz", "ostiy", "ostiz", "ostiyz", "osti1", "osti2",
+                          "ostsqriy", "ostsqriz", "ostwey1", "ostwey2", "ostwez1", "ostwez2",
+                          "ostix", "ostg", "ostf", "ostalfa"};
+  for (int k = 0; k < 40; ++k) {
+    SCOPED_TRACE("section " + std::to_string(k));
+    p().Units.SecDimUnit = 0;
+    unitbas::ApplyDimensionUnit(p());
+    Rectangles(RandomSection(g, true));
+    Recalc(71);
+    platform::Form& f = p().forms["p71"];
+    std::vector<std::string> before;
+    for (const char* l : labels) before.push_back(f[l].text());
+    p().Units.SecDimUnit = 1;
+    unitbas::ApplyDimensionUnit(p());
+    Recalc(71);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(f[labels[i]].text(), before[i]) << labels[i];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The report bodies of the rectangle and strip sections: the line of every block counted
+// from the body's first line (11), the optional lines of an inclined section and of the
+// characteristic points, the printed figure with its centroid layer, and no print after a
+// failed recalculation.
+#include <gtest/gtest.h>
+
+#include "builtup_fixture.h"
+#include "report_fixture.h"
+
+namespace {
+
+// The text on the given line, wherever it stands across.
+bool OnLine(const std::vector<Placed>& texts, const std::string& text, double line) {
+  for (const Placed& t : texts)
+    if (t.text == text && std::fabs(t.line - line) < 0.01) return true;
+  return false;
+}
+
+void ExpectOnLines(const std::vector<Placed>& texts,
+                   const std::vector<std::pair<std::string, double>>& rows) {
+  for (const auto& [text, line] : rows) EXPECT_TRUE(OnLine(texts, text, line)) << text << " on line " << line;
+}
+
+struct Report : ::testing::Test, ReportFixture {
+  const platform::DisplayList& Print(int code) {
+    p().Document.CurrentType = static_cast<int16_t>(code);
+    velmorabas::Recalculate(p());
+    fake.printerAnswers.push_back(platform::PrinterDialogResult{false, 1});
+    const std::size_t before = fake.printerDevice.pages.size();
+    p().registry.hooks().printDocument(p());
+    EXPECT_EQ(fake.printerDevice.pages.size(), before + 1);
+    static const platform::DisplayList none;
+    return fake.printerDevice.pages.empty() ? none : fake.printerDevice.pages.back();
+  }
+};
+
+TEST_F(Report, RectanglesDefaultSection) {
+  const auto texts = TextsOf(Print(71));
+  // B = 11; the table heading H = B + 3; "OUTPUT:" O = B + 8 + max(3, 13) = 32; without an
+  // inclination and points the closing note at O + 21.
+  ExpectTexts(texts, {{"Profile Type: ", kLeft, 11},
+                      {"Built up - type 1", kTab1, 11},
+                      {"Material: ", kLeft, 12},
+                      {"Sect", kLeft, 14},
+                      {" 1", kLeft + 1, 15},
+                      {" 3", kLeft + 1, 17},
+                      {"Note 1:", kLeft, 19},
+                      {"Note 2:", kLeft, 20},
+                      {"All input dim in  mm", kLeft + 8, 19},
+                      {"OUTPUT:", kLeft, 32},
+                      {"Weight: ", kLeft, 34},
+                      {"Perimeter area: ", kLeft, 35},
+                      {"Distance to CoG", kLeft, 37},
+                      {"Moment of Inertia:", kLeft, 43},
+                      {"Radius of gyration:", kLeft, 45},
+                      {"St Venant Torsional Constant:", kLeft, 51},
+                      {"Note 1:", kLeft, 53}});
+  ExpectOnLines(texts, {{"eypl", 38}, {"Wpy", 49}, {"3.364E+6 mm3", 49}});
+  EXPECT_FALSE(HasText(texts, "Iyz"));
+  EXPECT_FALSE(HasText(texts, "alfa"));
+  EXPECT_TRUE(HasText(texts, "y-CoG"));  // the printed figure
+  EXPECT_TRUE(HasText(texts, "Weyt/Weyb = top/bottom of profile; Wezl/Wezr = left/right of profile"));
+}
+
+TEST_F(Report, RectanglesLargestContent) {
+  // 16 rows, an inclined section and three points: the closing note 54 lines below the body's
+  // first line, on page line 65.
+  shell::p71Input& in = p().Inputs.p71;
+  in.PartCount = 16;
+  in.CpCount = 3;
+  in.CpY[1] = 10;
+  const auto texts = TextsOf(Print(71));
+  ASSERT_NE(p().Results.alfa, 0);
+  const double O = 11 + 8 + 16;
+  ExpectTexts(texts, {{"OUTPUT:", kLeft, O},
+                      {"Characteristic point: ", kLeft, O + 23},
+                      {"Note 1:", kLeft, 65}});
+  ExpectOnLines(texts, {{"alfa", O + 2}, {"Iyz", O + 12}, {"I1", O + 13}, {"CP1", O + 23},
+                        {"CP3", O + 27}, {"Wey", O + 28}});
+  EXPECT_TRUE(HasText(texts, "CP 3"));  // the point in the printed figure
+}
+
+TEST_F(Report, StripsDefaultSection) {
+  const auto texts = TextsOf(Print(72));
+  // H = B + 3 = 14; "OUTPUT:" O = B + 10 + max(3, 12) = 33; alfa -17.7 adds two lines.
+  ExpectTexts(texts, {{"Built up - type 2", kTab1, 11},
+                      {"Sect", kLeft, 14},
+                      {"Note 3:", kLeft, 21},
+                      {"(indicated by a circle)", kLeft + 8, 22},
+                      {"OUTPUT:", kLeft, 33},
+                      {"Radius of gyration:", kLeft, 47},
+                      {"St Venant Torsional Constant:", kLeft, 52},
+                      {"Note 1:", kLeft, 54}});
+  ExpectOnLines(texts, {{"-17.7 deg", 35}, {"Iyz", 44}, {"I2", 45}});
+  EXPECT_FALSE(HasText(texts, "Wpy"));
+  EXPECT_TRUE(HasText(texts, "Wyt/Wyb = top/bottom of profile; Wzl/Wzr = left/right of profile"));
+  EXPECT_TRUE(HasText(texts, "1"));  // axis 1 of the printed figure
+}
+
+TEST_F(Report, NoPrintAfterAFailedRecalculation) {
+  p().Inputs.p71.PartCount = 1;
+  p().Inputs.p71.b[1] = 0;
+  p().Document.CurrentType = 71;
+  velmorabas::Recalculate(p());
+  const std::size_t before = fake.printerDevice.pages.size();
+  p().registry.hooks().printDocument(p());
+  EXPECT_EQ(fake.printerDevice.pages.size(), before);
+  EXPECT_FALSE(fake.warnings.empty());
+}
+
+}  // namespace
