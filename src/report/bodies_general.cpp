@@ -1,4 +1,4 @@
-// The report bodies of types 31 to 36. Values are held in the section-dimension unit: the
+// The report bodies of types 31 to 37 and 39 to 42. Values are held in the section-dimension unit: the
 // dimensions and distances print as held, every property is brought back to millimetres
 // before the property unit applies.
 #include "report/bodies.h"
@@ -161,6 +161,16 @@ void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
                 {"Wey2", Prop(p, r.Wey2, 3)});
   PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, false);
+}
+
+// Types 37 to 42.
+
+void PrintBoxProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p37Input& in = p.Inputs.p37;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
+                               {"tf", Dim(p, in.tf)}});
+  PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
 }
 
 }  // namespace report

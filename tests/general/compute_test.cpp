@@ -14,49 +14,17 @@
 #include "general/p34bas.h"
 #include "general/p35bas.h"
 #include "general/p36bas.h"
+#include "compute_cases.h"
 #include "general_fixture.h"
 
 namespace {
 
+using computecases::Case;
 using R = shell::Results;
-
-struct Expect {
-  double R::*field;
-  double value;  // in millimetre powers
-  int power;     // of the length unit, for the centimetre run
-};
-
-struct Case {
-  const char* name;
-  std::function<void(shell::InputBlocks&, float scale)> set;  // scale 1 mm, 0.1 cm
-  void (*compute)(shell::Program&);
-  double rel;
-  std::vector<Expect> expect;
-  // A scan whose half-area height lies exactly on the millimetre grid: where the running sum
-  // lands differs from unit to unit, so the case holds in millimetres only.
-  bool millimetresOnly = false;
-};
-
-void Check(GeneralFixture& fx, const Case& c, float factor) {
-  SCOPED_TRACE(std::string(c.name) + (factor == 1.0f ? " in mm" : " in cm"));
-  fx.p().Units.SecDimFactor = factor;
-  c.set(fx.p().Inputs, factor);
-  c.compute(fx.p());
-  for (const Expect& e : c.expect) {
-    double expected = e.value * std::pow(static_cast<double>(factor), e.power);
-    EXPECT_REL(fx.p().Results.*(e.field), expected, c.rel);
-  }
-}
 
 class Computes : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Computes, MillimetresAndCentimetres) {
-  GeneralFixture fx;
-  Check(fx, GetParam(), 1.0f);
-  if (GetParam().millimetresOnly) return;
-  GeneralFixture cm;
-  Check(cm, GetParam(), 0.1f);
-}
+TEST_P(Computes, MillimetresAndCentimetres) { computecases::CheckInBothUnits(GetParam()); }
 
 // Weight is density x area x 1e-6 in both units (it carries the square of the factor).
 const std::vector<Case> kCases = {

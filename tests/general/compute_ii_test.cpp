@@ -1,0 +1,145 @@
+// The computes of types 21 to 23 and 37 to 42 against the worked values of their sections
+// and against hand calculations, each in millimetres and in centimetres (every result is the
+// millimetre value times 0.1 to its power). The tube is checked against the closed-form ring
+// in a form of its own (polar moment pi/32 (d^4 - di^4), iy = sqrt(d^2 + di^2)/4).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "compute_cases.h"
+#include "general/p37bas.h"
+#include "general/p38bas.h"
+#include "general/solids.h"
+#include "general_fixture.h"
+#include "platform/checked.h"
+
+namespace {
+
+using computecases::Case;
+using R = shell::Results;
+
+class ComputesII : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ComputesII, MillimetresAndCentimetres) { computecases::CheckInBothUnits(GetParam()); }
+
+// pi is the program's 3.141593 in every circle.
+const std::vector<Case> kCases = {
+    // Solid square, new-document section b 300: Ix = 0.140625 x 300^4 = 1.1390625E+9.
+    {"square default", [](shell::InputBlocks& in, float s) { in.p21.b = 300 * s; }, p21bas::Compute, 1e-6,
+     {{&R::Ax, 9e4, 2}, {&R::Ay, 9e4, 2}, {&R::Az, 9e4, 2}, {&R::Ix, 1.1390625e9, 4},
+      {&R::Iy, 6.75e8, 4}, {&R::Iz, 6.75e8, 4}, {&R::iy, 86.602540378, 1}, {&R::Wey1, 4.5e6, 3},
+      {&R::Wez1, 4.5e6, 3}, {&R::Wpy, 6.75e6, 3}, {&R::PerimeterArea, 1200, 1},
+      {&R::Weight, 7850 * 0.09, 2}}},
+    // By hand, b 10: A 100, Ix = 2.25 x 5^4 = 1406.25, I = 10^4/12, W = 1000/6, Wpl = 250.
+    {"square by hand", [](shell::InputBlocks& in, float s) { in.p21.b = 10 * s; }, p21bas::Compute, 1e-6,
+     {{&R::Ax, 100, 2}, {&R::Ix, 1406.25, 4}, {&R::Iy, 833.3333333, 4}, {&R::iy, 2.886751346, 1},
+      {&R::Wey1, 166.6666667, 3}, {&R::Wpy, 250, 3}, {&R::PerimeterArea, 40, 1}}},
+
+    // Solid rectangle, new-document section h 300, b 100: Ix = 300 x 100^3 (1/3 - 0.21/3
+    // (1 - 1/972)) = 7.90216049E+7.
+    {"rectangle default", [](shell::InputBlocks& in, float s) { in.p22.h = 300 * s; in.p22.b = 100 * s; },
+     p22bas::Compute, 1e-6,
+     {{&R::Ax, 3e4, 2}, {&R::Ay, 3e4, 2}, {&R::Az, 3e4, 2}, {&R::Iy, 2.25e8, 4}, {&R::Iz, 2.5e7, 4},
+      {&R::Ix, 7.90216049e7, 4}, {&R::iy, 86.602540378, 1}, {&R::iz, 28.867513459, 1},
+      {&R::Wey1, 1.5e6, 3}, {&R::Wez1, 5e5, 3}, {&R::Wpy, 2.25e6, 3}, {&R::Wpz, 7.5e5, 3},
+      {&R::PerimeterArea, 800, 1}}},
+    // Lying on its side: the same Ix, the axes' values exchanged.
+    {"rectangle on its side", [](shell::InputBlocks& in, float s) { in.p22.h = 100 * s; in.p22.b = 300 * s; },
+     p22bas::Compute, 1e-6,
+     {{&R::Ix, 7.90216049e7, 4}, {&R::Iy, 2.5e7, 4}, {&R::Iz, 2.25e8, 4}, {&R::Wpy, 7.5e5, 3},
+      {&R::Wpz, 2.25e6, 3}}},
+    // By hand, h 4, b 2: Ix = 4 x 8 (1/3 - 0.105 (1 - 16/3072)) = 7.3241667; Iy = 2 x 64/12,
+    // Iz = 4 x 8/12; Wpy = 2 x 16/4 = 8, Wpz = 4 x 4/4 = 4; a square h = b = 100 gives
+    // 0.1408333 x 100^4.
+    {"rectangle by hand", [](shell::InputBlocks& in, float s) { in.p22.h = 4 * s; in.p22.b = 2 * s; },
+     p22bas::Compute, 1e-6,
+     {{&R::Ax, 8, 2}, {&R::Ix, 7.32416667, 4}, {&R::Iy, 10.6666667, 4}, {&R::Iz, 2.66666667, 4},
+      {&R::iy, 1.154700538, 1}, {&R::iz, 0.577350269, 1}, {&R::Wey1, 5.33333333, 3},
+      {&R::Wez1, 2.66666667, 3}, {&R::Wpy, 8, 3}, {&R::Wpz, 4, 3}, {&R::PerimeterArea, 12, 1}}},
+    {"rectangle square", [](shell::InputBlocks& in, float s) { in.p22.h = 100 * s; in.p22.b = 100 * s; },
+     p22bas::Compute, 1e-6, {{&R::Ix, 1.408333333e7, 4}}},
+
+    // Round bar, new-document section d 300: A = 9E+4 pi/4, Ay = A/2, Ix = 150^4 pi/2 = 2 Iy,
+    // iy = d/4, Wpl = d^3/6 = 4.5E+6, S = 300 pi.
+    {"round bar default", [](shell::InputBlocks& in, float s) { in.p23.d = 300 * s; }, p23bas::Compute, 1e-6,
+     {{&R::Ax, 70685.8425, 2}, {&R::Ay, 35342.92125, 2}, {&R::Ix, 7.95215728125e8, 4},
+      {&R::Iy, 3.976078640625e8, 4}, {&R::Iz, 3.976078640625e8, 4}, {&R::iy, 75, 1},
+      {&R::Wey1, 2.65071909375e6, 3}, {&R::Wpy, 4.5e6, 3}, {&R::PerimeterArea, 942.4779, 1}}},
+    // By hand, d 2: A = pi, Ix = pi/2, Iy = pi/4, iy = 0.5, W = pi/4, Wpl = 8/6.
+    {"round bar by hand", [](shell::InputBlocks& in, float s) { in.p23.d = 2 * s; }, p23bas::Compute, 1e-6,
+     {{&R::Ax, 3.141593, 2}, {&R::Ix, 1.5707965, 4}, {&R::Iy, 0.78539825, 4}, {&R::iy, 0.5, 1},
+      {&R::Wey1, 0.78539825, 3}, {&R::Wpy, 1.3333333333, 3}, {&R::PerimeterArea, 6.283186, 1}}},
+
+    // Tube, the closed-form ring: d 300, t 12, di 276; d^4 - di^4 = 2,297,217,024.
+    {"tube default", [](shell::InputBlocks& in, float s) { in.p38.d = 300 * s; in.p38.t = 12 * s; },
+     p38bas::Compute, 1e-6,
+     {{&R::Ax, 10857.345408, 2}, {&R::Ay, 5428.672704, 2}, {&R::Ix, 2.25528778815e8, 4},
+      {&R::Iy, 1.127643894075e8, 4}, {&R::Iz, 1.127643894075e8, 4}, {&R::iy, 101.911726509, 1},
+      {&R::Wey1, 7.5176259605e5, 3}, {&R::Wez1, 7.5176259605e5, 3}, {&R::Wpy, 995904, 3},
+      {&R::PerimeterArea, 942.4779, 1}}},
+    // By hand, d 10, t 1, di 8: d^4 - di^4 = 5904, Ix = 5904 pi/32, iy = sqrt(164)/4,
+    // Wpl = (1000 - 512)/6.
+    {"tube by hand", [](shell::InputBlocks& in, float s) { in.p38.d = 10 * s; in.p38.t = 1 * s; },
+     p38bas::Compute, 1e-6,
+     {{&R::Ax, 28.274337, 2}, {&R::Ix, 579.6239085, 4}, {&R::Iy, 289.81195425, 4},
+      {&R::iy, 3.201562119, 1}, {&R::Wey1, 57.96239085, 3}, {&R::Wpy, 81.3333333333, 3}}},
+    // t = d/2 is the solid bar: d 10 gives the round bar's values.
+    {"tube as solid bar", [](shell::InputBlocks& in, float s) { in.p38.d = 10 * s; in.p38.t = 5 * s; },
+     p38bas::Compute, 1e-6,
+     {{&R::Ax, 78.539825, 2}, {&R::Ix, 981.7478125, 4}, {&R::iy, 2.5, 1}, {&R::Wpy, 166.6666666667, 3}}},
+
+    // Box, new-document section h 400, b 300, tw 12, tf 15 (hw 370, B 288, H 385):
+    // Iy = (300 x 400^3 - 276 x 370^3)/12, Iz = (400 x 300^3 - 370 x 276^3)/12;
+    // Ix = 2 B^2 H^2/(B/tf + H/tw); Iw = H^2/24 (tw H B^2 + tf B^3) x ratio^2, ratio
+    // = (12 B^2 - 15 B H)/(12 B^2 + 15 B H) = -0.2512194.
+    {"box default", [](shell::InputBlocks& in, float s) {
+       in.p37 = {"", "", 400 * s, 300 * s, 12 * s, 15 * s};
+     }, p37bas::Compute, 1e-6,
+     {{&R::Ax, 17880, 2}, {&R::Ay, 8280, 2}, {&R::Az, 8880, 2}, {&R::eyel, 150, 1},
+      {&R::ezel, 200, 1}, {&R::Iy, 434981000, 4}, {&R::Iz, 251742240, 4},
+      {&R::iy, 155.97370426, 1}, {&R::iz, 118.65725272, 1}, {&R::Wey1, 2174905, 3},
+      {&R::Wez1, 1678281.6, 3}, {&R::Wpy, 2553900, 3}, {&R::Wpz, 1953720, 3},
+      {&R::Ix, 479468614.88, 4}, {&R::Iw, 289025863229.4, 6}, {&R::PerimeterArea, 1400, 1},
+      {&R::Weight, 7850 * 0.01788, 2}}},
+    // By hand, h 10, b 8, tw 1, tf 2 (hw 6, B 7, H 8): A = 32 + 12 = 44; Iy = (8000 -
+    // 6 x 216)/12 = 558.6667; Iz = (5120 - 6 x 216)/12 = 318.6667; Wpy = 8 x 2 x 8 + 36/2 =
+    // 146; Wpz = 2 x 64/2 + 6 x 7 = 106; Ix = 2 x 49 x 64/(3.5 + 8) = 545.3913;
+    // Iw = 64/24 (392 + 686) (-0.6/...)^2: ratio (49 - 112)/(49 + 112) = -63/161.
+    {"box by hand", [](shell::InputBlocks& in, float s) {
+       in.p37 = {"", "", 10 * s, 8 * s, 1 * s, 2 * s};
+     }, p37bas::Compute, 1e-6,
+     {{&R::Ax, 44, 2}, {&R::Ay, 24, 2}, {&R::Az, 12, 2}, {&R::Iy, 558.6666667, 4},
+      {&R::Iz, 318.6666667, 4}, {&R::Wey1, 111.7333333, 3}, {&R::Wez1, 79.6666667, 3},
+      {&R::Wpy, 146, 3}, {&R::Wpz, 106, 3}, {&R::Ix, 545.3913043, 4}, {&R::Iw, 440.1663516, 6},
+      {&R::PerimeterArea, 36, 1}}},
+    // A box with tw (b - tw) = tf (h - tf) has no warping: h 255, b 312, tw 12, tf 15.
+    {"box without warping", [](shell::InputBlocks& in, float s) {
+       in.p37 = {"", "", 255 * s, 312 * s, 12 * s, 15 * s};
+     }, p37bas::Compute, 1e-6, {{&R::Iw, 0, 6}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(GeneralProfilesII, ComputesII, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           std::string n = i.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST(TubeCompute, WallThickerThanHalfTheDiameterFails) {
+  // d 10, t 5.5: di = -1 is no ring; t = d (A = 0) fails as well.
+  for (float t : {5.5f, 10.0f, 12.0f}) {
+    GeneralFixture fx;
+    fx.p().Inputs.p38 = {"", "", 10, t};
+    EXPECT_THROW(p38bas::Compute(fx.p()), platform::RuntimeFault) << t;
+  }
+}
+
+TEST(BoxCompute, WallsMeetingInTheMiddleFail) {
+  // b = tw: no cell (B = 0) and the warping ratio 0/0.
+  GeneralFixture fx;
+  fx.p().Inputs.p37 = {"", "", 400, 12, 12, 15};
+  EXPECT_THROW(p37bas::Compute(fx.p()), platform::RuntimeFault);
+}
+
+}  // namespace
