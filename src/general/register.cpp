@@ -8,6 +8,8 @@
 #include "general/p36bas.h"
 #include "general/p37bas.h"
 #include "general/p38bas.h"
+#include "general/p39bas.h"
+#include "general/p40bas.h"
 #include "general/solids.h"
 
 namespace general {
@@ -71,6 +73,8 @@ void RegisterTypes(const shell::RowLookup& row) {
   FillFromSpec(row(23), p23bas::Window, p23bas::Compute, p23bas::WalkLegacy);
   FillFromSpec(row(37), p37bas::Window, p37bas::Compute, p37bas::WalkLegacy);
   FillFromSpec(row(38), p38bas::Window, p38bas::Compute, p38bas::WalkLegacy);
+  FillFromSpec(row(39), p39bas::Window, p39bas::Compute, p39bas::WalkLegacy);
+  FillFromSpec(row(40), p40bas::Window, p40bas::Compute, p40bas::WalkLegacy);
 }
 
 

@@ -173,4 +173,26 @@ void PrintBoxProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
 }
 
+void PrintUProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p39Input& in = p.Inputs.p39;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  // The set-back a is printed only where there is one.
+  if (in.a != 0)
+    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
+                                 {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+  else
+    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
+                                 {"tf", Dim(p, in.tf)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ey", Dim(p, r.eyel)}, {"eypl", Dim(p, r.eypl)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
+  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)}, {}, false);
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {"Iz", Prop(p, r.Iz, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {"iz", Prop(p, r.iz, 1)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey", Prop(p, r.Wey1, 3)}, {"Wez", Prop(p, r.Wez1, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)}, false);
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+}
+
 }  // namespace report

@@ -1,6 +1,7 @@
-// The report bodies of the solid profiles and the tube: the square, the round bar and the tube
+// The report bodies of the solid profiles, the tube and the X-profile: the square, the round bar and the tube
 // share one layout (one value for both axes; the square and the round bar one body whose
-// profile data row names b or d by the current type), the rectangle has its own. Values are
+// profile data row names b or d by the current type); the rectangle and the X-profile print
+// both axes without a warping constant. Values are
 // held in the section-dimension unit; every property is brought back to millimetres before
 // the property unit applies, and each printed value reads as the window shows it.
 #include "report/bodies.h"
@@ -68,11 +69,12 @@ void PrintTubeBody(shell::Program& p, platform::Canvas& page) {
   PrintOneValueBody(p, page, {{"d", Dim(p, p.Inputs.p38.d)}, {"t", Dim(p, p.Inputs.p38.t)}});
 }
 
-void PrintSolidRectangleBody(shell::Program& p, platform::Canvas& page) {
-  const shell::p22Input& in = p.Inputs.p22;
+namespace {
+
+// The output of the sections about both axes without a warping constant: Ax Ay, Az, Iy Iz,
+// iy iz, Wey Wez, Wpy Wpz, Ix.
+void PrintBothAxesOutput(shell::Program& p, platform::Canvas& page) {
   const shell::Results& r = p.Results;
-  PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}});
   PrintOutputHead(p, page, unitbas::WeightText(p, r.Weight, Basis::DimensionUnit),
                   unitbas::PerimeterText(p, r.PerimeterArea, Basis::DimensionUnit));
   PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
@@ -82,6 +84,23 @@ void PrintSolidRectangleBody(shell::Program& p, platform::Canvas& page) {
   PrintValueRow(p, page, 2, "Section modulus:", {"Wey", Prop(p, r.Wey1, 3)}, {"Wez", Prop(p, r.Wez1, 3)});
   PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)});
   PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+}
+
+}  // namespace
+
+void PrintSolidRectangleBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p22Input& in = p.Inputs.p22;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}});
+  PrintBothAxesOutput(p, page);
+}
+
+void PrintXProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p40Input& in = p.Inputs.p40;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"b", Dim(p, in.b)}, {"h", Dim(p, in.h)}, {"t1", Dim(p, in.t1)},
+                               {"t2", Dim(p, in.t2)}});
+  PrintBothAxesOutput(p, page);
 }
 
 }  // namespace report

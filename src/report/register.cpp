@@ -23,6 +23,8 @@ void Register(shell::Hooks& hooks, const shell::RowLookup& row, figure::BuiltUpF
   row(23).printBody = PrintSolidSquareOrBarBody;
   row(37).printBody = PrintBoxProfileBody;
   row(38).printBody = PrintTubeBody;
+  row(39).printBody = PrintUProfileBody;
+  row(40).printBody = PrintXProfileBody;
 }
 
 }  // namespace report

@@ -9,6 +9,8 @@
 #include "compute_cases.h"
 #include "general/p37bas.h"
 #include "general/p38bas.h"
+#include "general/p39bas.h"
+#include "general/p40bas.h"
 #include "general/solids.h"
 #include "general_fixture.h"
 #include "platform/checked.h"
@@ -116,6 +118,55 @@ const std::vector<Case> kCases = {
     {"box without warping", [](shell::InputBlocks& in, float s) {
        in.p37 = {"", "", 255 * s, 312 * s, 12 * s, 15 * s};
      }, p37bas::Compute, 1e-6, {{&R::Iw, 0, 6}}},
+
+    // U-profile, new-document section h 600, b 300, a 10, tw 12, tf 15: Ax = 9000 + 6840;
+    // eyel = (9000 x 150 + 6840 x 16)/15840 = 92.13636; case 1: x0 = 7920/30 = 264 <= c = 278,
+    // Wpz = 264^2 x 15 + 15 x 36^2 + 20 x 12 x 570 = 1201680, eypl = 36.
+    {"U default", [](shell::InputBlocks& in, float s) {
+       in.p39 = {"", "", 600 * s, 300 * s, 10 * s, 12 * s, 15 * s};
+     }, p39bas::Compute, 1e-6,
+     {{&R::Ax, 15840, 2}, {&R::Ay, 9000, 2}, {&R::Az, 6840, 2}, {&R::eyel, 92.1363636, 1},
+      {&R::ezel, 300, 1}, {&R::eypl, 36, 1}, {&R::Wpz, 1201680, 3},
+      {&R::Wpy, 585 * 15 * 300 + 12 * 570 * 570 / 4.0, 3}, {&R::PerimeterArea, 2376, 1}}},
+    // Case 2, h 600, b 100, a 0, tw 20, tf 10: Ax 13600, x = 100 - 6800/600 = 88.6667;
+    // Wpz = 10 x^2 + 580 (x - 80)^2/2 + 300 (100 - x)^2 = 138933.33, eypl = 11.3333.
+    {"U case 2", [](shell::InputBlocks& in, float s) {
+       in.p39 = {"", "", 600 * s, 100 * s, 0, 20 * s, 10 * s};
+     }, p39bas::Compute, 1e-6,
+     {{&R::Ax, 13600, 2}, {&R::eypl, 11.3333333, 1}, {&R::Wpz, 138933.333, 3}}},
+    // Case 3, the same with a 10: c 70, x = 70 + (6800 - 1400)/600 = 79, eypl 21;
+    // Wpz = 10 x 79^2 + 580 x 9^2/2 + 10 x 21^2 + 580 x 11^2/2 = 125400.
+    {"U case 3", [](shell::InputBlocks& in, float s) {
+       in.p39 = {"", "", 600 * s, 100 * s, 10 * s, 20 * s, 10 * s};
+     }, p39bas::Compute, 1e-6,
+     {{&R::Ax, 13600, 2}, {&R::eypl, 21, 1}, {&R::Wpz, 125400, 3}}},
+    // Behind the web: h 100, b 300, a 200, tw 10, tf 10. Ax = 6000 + 800, half 3400 below
+    // 2 a tf = 4000: the axis lies in the rear outstands, 2 tf e = 3400, e = eypl = 170;
+    // Wpz = 10 x 170^2 + 10 x 130^2 + 800 (205 - 170) = 486000.
+    {"U axis behind the web", [](shell::InputBlocks& in, float s) {
+       in.p39 = {"", "", 100 * s, 300 * s, 200 * s, 10 * s, 10 * s};
+     }, p39bas::Compute, 1e-6,
+     {{&R::Ax, 6800, 2}, {&R::eypl, 170, 1}, {&R::Wpz, 486000, 3}}},
+
+    // X-profile, new-document section h 300, b 300, t1 12, t2 15: Iy = 300 x 12^3/12 +
+    // 15 (300^3 - 12^3)/12, Iz = 12 x 300^3/12 + 288 x 15^3/12, Ix = 12^3 x 300/3 +
+    // 2 x 15^3 x 144/3, Wpy = 144 x 285/4 + 15 x 300^2/4, Wpz = 12 x 300^2/4 + 225 x 288/4.
+    {"X default", [](shell::InputBlocks& in, float s) {
+       in.p40 = {"", "", 300 * s, 300 * s, 12 * s, 15 * s};
+     }, p40bas::Compute, 1e-6,
+     {{&R::Ax, 7920, 2}, {&R::Ay, 3600, 2}, {&R::Az, 4320, 2}, {&R::Iy, 33791040, 4},
+      {&R::Iz, 27081000, 4}, {&R::Ix, 496800, 4}, {&R::Wey1, 225273.6, 3}, {&R::Wez1, 180540, 3},
+      {&R::Wpy, 347760, 3}, {&R::Wpz, 286200, 3}, {&R::eyel, 150, 1}, {&R::ezel, 150, 1},
+      {&R::PerimeterArea, 1200, 1}}},
+    // h 200, b 100, t1 10, t2 20: Iy = 8333.3 + 20 (8E+6 - 1000)/12 = 13340000, Iz = 833333.3
+    // + 190 x 8000/12 = 960000, Ix = 1000 x 100/3 + 2 x 8000 x 95/3 = 540000, Wpy = 202000,
+    // Wpz = 44000.
+    {"X by hand", [](shell::InputBlocks& in, float s) {
+       in.p40 = {"", "", 200 * s, 100 * s, 10 * s, 20 * s};
+     }, p40bas::Compute, 1e-6,
+     {{&R::Ax, 4800, 2}, {&R::Ay, 1000, 2}, {&R::Az, 3800, 2}, {&R::Iy, 13340000, 4},
+      {&R::Iz, 960000, 4}, {&R::Ix, 540000, 4}, {&R::Wey1, 133400, 3}, {&R::Wez1, 19200, 3},
+      {&R::Wpy, 202000, 3}, {&R::Wpz, 44000, 3}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(GeneralProfilesII, ComputesII, ::testing::ValuesIn(kCases),
@@ -140,6 +191,22 @@ TEST(BoxCompute, WallsMeetingInTheMiddleFail) {
   GeneralFixture fx;
   fx.p().Inputs.p37 = {"", "", 400, 12, 12, 15};
   EXPECT_THROW(p37bas::Compute(fx.p()), platform::RuntimeFault);
+}
+
+TEST(UCompute, CasesByWhereTheAxisLies) {
+  // x0 equal to c takes case 1; a tiny set-back takes case 3 next to case 2's axis.
+  shell::p39Input in{"", "", 600, 100, 0, 20, 10};
+  EXPECT_EQ(p39bas::PlasticCaseOf(in, 13600), p39bas::PlasticCase::WebAtTheBack);
+  in.a = 10;
+  EXPECT_EQ(p39bas::PlasticCaseOf(in, 13600), p39bas::PlasticCase::WebZone);
+  in = {"", "", 100, 300, 200, 10, 10};
+  EXPECT_EQ(p39bas::PlasticCaseOf(in, 6800), p39bas::PlasticCase::RearOutstands);
+  in = {"", "", 600, 300, 10, 12, 15};
+  EXPECT_EQ(p39bas::PlasticCaseOf(in, 278 * 60), p39bas::PlasticCase::FrontOutstands);
+  GeneralFixture fx;
+  fx.p().Inputs.p39 = {"", "", 600, 100, 0.001f, 20, 10};
+  p39bas::Compute(fx.p());
+  EXPECT_NEAR(fx.p().Results.eypl, 11.334, 1e-3);
 }
 
 }  // namespace
