@@ -19,6 +19,7 @@ void PrintBoxBody(shell::Program& p, platform::Canvas& page);  // 35 by its vari
 void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page);            // 36
 void PrintBoxProfileBody(shell::Program& p, platform::Canvas& page);            // 37
 void PrintUProfileBody(shell::Program& p, platform::Canvas& page);              // 39
+void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page);     // 41
 
 // The solid profiles (types 21 to 23): the square's body prints the round bar too.
 void PrintSolidSquareOrBarBody(shell::Program& p, platform::Canvas& page);      // 21, 23

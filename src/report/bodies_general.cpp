@@ -195,4 +195,20 @@ void PrintUProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
 }
 
+void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p41Input& in = p.Inputs.p41;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
+                               {"a", Dim(p, in.a)}, {"c", Dim(p, in.c)}, {"tw", Dim(p, in.tw)},
+                               {"tf1", Dim(p, in.tf1)}, {"tf2", Dim(p, in.tf2)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wey2", Prop(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)});
+}
+
 }  // namespace report

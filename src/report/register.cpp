@@ -25,6 +25,7 @@ void Register(shell::Hooks& hooks, const shell::RowLookup& row, figure::BuiltUpF
   row(38).printBody = PrintTubeBody;
   row(39).printBody = PrintUProfileBody;
   row(40).printBody = PrintXProfileBody;
+  row(41).printBody = PrintHsqSeparateFlangeBody;
 }
 
 }  // namespace report

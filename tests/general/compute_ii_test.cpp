@@ -11,6 +11,7 @@
 #include "general/p38bas.h"
 #include "general/p39bas.h"
 #include "general/p40bas.h"
+#include "general/p41bas.h"
 #include "general/solids.h"
 #include "general_fixture.h"
 #include "platform/checked.h"
@@ -167,6 +168,24 @@ const std::vector<Case> kCases = {
      {{&R::Ax, 4800, 2}, {&R::Ay, 1000, 2}, {&R::Az, 3800, 2}, {&R::Iy, 13340000, 4},
       {&R::Iz, 960000, 4}, {&R::Ix, 540000, 4}, {&R::Wey1, 133400, 3}, {&R::Wez1, 19200, 3},
       {&R::Wpy, 202000, 3}, {&R::Wpz, 44000, 3}}},
+
+    // HSQ with a separate bottom flange, new-document section h 285, b1 300, b2 430, a 10,
+    // c 5, tw 6, tf1 25, tf2 15: top 290 x 25 = 7250 at 275..300, webs 12 x 260 = 3120 at
+    // 15..275, bottom 6450. ezel = (6450 x 7.5 + 3120 x 145 + 7250 x 287.5)/16820 = 153.69501;
+    // half 8410 = 6450 + 12 (z - 15): z = 178.333, grid 178.4; Wpy about 178.4 = 6450 x 170.9
+    // + 12 (163.4^2 + 96.6^2)/2 + 7250 x 109.1 = 2109466.72.
+    {"HSQ separate flange default", [](shell::InputBlocks& in, float s) {
+       in.p41 = {"", "", 285 * s, 300 * s, 430 * s, 10 * s, 5 * s, 6 * s, 25 * s, 15 * s};
+     }, p41bas::Compute, 1e-6,
+     {{&R::Ax, 16820, 2}, {&R::Az, 3120, 2}, {&R::ezel, 153.695006, 1}, {&R::ezpl, 178.4, 1},
+      {&R::Wpy, 2109466.72, 3}, {&R::PerimeterArea, 1460, 1}}, true},
+    // Axis below the first trial in the bottom flange: h 40, b1 50, b2 1000, a 10, c 5, tw 3,
+    // tf1 3, tf2 2. Top 120 at 39..42, webs 222 at 2..39, bottom 2000; half 1171 = 1000 z:
+    // z = 1.171; Wpy = 1000 (1.171^2 + 0.829^2)/2 + 222 x 19.329 + 120 x 39.329 = 10039.759.
+    {"HSQ separate flange axis in the bottom flange", [](shell::InputBlocks& in, float s) {
+       in.p41 = {"", "", 40 * s, 50 * s, 1000 * s, 10 * s, 5 * s, 3 * s, 3 * s, 2 * s};
+     }, p41bas::Compute, 1e-6,
+     {{&R::Ax, 2342, 2}, {&R::ezpl, 1.171, 1}, {&R::Wpy, 10039.759, 3}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(GeneralProfilesII, ComputesII, ::testing::ValuesIn(kCases),
