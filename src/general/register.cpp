@@ -11,6 +11,7 @@
 #include "general/p39bas.h"
 #include "general/p40bas.h"
 #include "general/p41bas.h"
+#include "general/p42bas.h"
 #include "general/solids.h"
 
 namespace general {
@@ -77,6 +78,7 @@ void RegisterTypes(const shell::RowLookup& row) {
   FillFromSpec(row(39), p39bas::Window, p39bas::Compute, p39bas::WalkLegacy);
   FillFromSpec(row(40), p40bas::Window, p40bas::Compute, p40bas::WalkLegacy);
   FillFromSpec(row(41), p41bas::Window, p41bas::Compute, p41bas::WalkLegacy);
+  FillFromSpec(row(42), p42bas::Window, p42bas::Compute, p42bas::WalkLegacy);
 }
 
 

@@ -20,6 +20,7 @@ void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page);            
 void PrintBoxProfileBody(shell::Program& p, platform::Canvas& page);            // 37
 void PrintUProfileBody(shell::Program& p, platform::Canvas& page);              // 39
 void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page);     // 41
+void PrintCProfileBody(shell::Program& p, platform::Canvas& page);              // 42
 
 // The solid profiles (types 21 to 23): the square's body prints the round bar too.
 void PrintSolidSquareOrBarBody(shell::Program& p, platform::Canvas& page);      // 21, 23

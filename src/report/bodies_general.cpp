@@ -211,4 +211,28 @@ void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page) {
   PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)});
 }
 
+void PrintCProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p42Input& in = p.Inputs.p42;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
+                               {"t", Dim(p, in.t)}, {"r", Dim(p, in.r)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wey2", Prop(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)});
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  // The note where the bottom flange is the longer one, and wherever the axis lies outside
+  // the straight web (between the corners, R = r + t from either face).
+  const double R = static_cast<double>(in.r) + in.t;
+  if (in.b2 > in.b1 || r.ezpl < R || r.ezpl > in.h - R) {
+    AdvanceAndSet(p, page, 2);
+    PrintAt(page, p.PrintLayout.Tab0, "Note: ezpl is assumed to be placed in the web", true);
+  }
+}
+
 }  // namespace report

@@ -26,6 +26,7 @@ void Register(shell::Hooks& hooks, const shell::RowLookup& row, figure::BuiltUpF
   row(39).printBody = PrintUProfileBody;
   row(40).printBody = PrintXProfileBody;
   row(41).printBody = PrintHsqSeparateFlangeBody;
+  row(42).printBody = PrintCProfileBody;
 }
 
 }  // namespace report

@@ -4,6 +4,7 @@
 // in a form of its own (polar moment pi/32 (d^4 - di^4), iy = sqrt(d^2 + di^2)/4).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "compute_cases.h"
@@ -12,6 +13,7 @@
 #include "general/p39bas.h"
 #include "general/p40bas.h"
 #include "general/p41bas.h"
+#include "general/p42bas.h"
 #include "general/solids.h"
 #include "general_fixture.h"
 #include "platform/checked.h"
@@ -186,6 +188,24 @@ const std::vector<Case> kCases = {
        in.p41 = {"", "", 40 * s, 50 * s, 1000 * s, 10 * s, 5 * s, 3 * s, 3 * s, 2 * s};
      }, p41bas::Compute, 1e-6,
      {{&R::Ax, 2342, 2}, {&R::ezpl, 1.171, 1}, {&R::Wpy, 10039.759, 3}}},
+
+    // C-profile, new-document section h 300, b1 50, b2 100, t 12, r 22 (R 34): ezpl =
+    // (300 + 50 - 100)/2 = 125 lies in the web; Ix = 12^3 (50 + 100 + 276)/3 = 245376;
+    // Az = 276 x 12; S = 2 (232 + 16 + 66) + 24 + 56 pi.
+    {"C default", [](shell::InputBlocks& in, float s) {
+       in.p42 = {"", "", 300 * s, 50 * s, 100 * s, 12 * s, 22 * s};
+     }, p42bas::Compute, 1e-6,
+     {{&R::ezel, 132.087975, 1}, {&R::ezpl, 125, 1}, {&R::Ix, 245376, 4}, {&R::Az, 3312, 2},
+      {&R::PerimeterArea, 827.929208, 1}}},
+    // Sharp inner corners (r 0, R = t = 12): A = 276 x 12 + (38 + 88) 12 + 2 x 36 pi = 5050.19.
+    {"C with sharp inner corners", [](shell::InputBlocks& in, float s) {
+       in.p42 = {"", "", 300 * s, 50 * s, 100 * s, 12 * s, 0};
+     }, p42bas::Compute, 1e-6,
+     {{&R::Ax, 3312 + 1512 + 72 * 3.141593, 2}, {&R::ezel, 132.891749, 1}, {&R::ezpl, 125, 1}}},
+    // Equal flanges: ezel = ezpl = h/2.
+    {"C equal flanges", [](shell::InputBlocks& in, float s) {
+       in.p42 = {"", "", 300 * s, 100 * s, 100 * s, 12 * s, 22 * s};
+     }, p42bas::Compute, 1e-6, {{&R::ezel, 150, 1}, {&R::ezpl, 150, 1}, {&R::Ix, 274176, 4}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(GeneralProfilesII, ComputesII, ::testing::ValuesIn(kCases),
@@ -210,6 +230,62 @@ TEST(BoxCompute, WallsMeetingInTheMiddleFail) {
   GeneralFixture fx;
   fx.p().Inputs.p37 = {"", "", 400, 12, 12, 15};
   EXPECT_THROW(p37bas::Compute(fx.p()), platform::RuntimeFault);
+}
+
+// The C-profile's section integrated in thin horizontal strips: its width at the height z
+// above the bottom face from the straight parts and the chords of the two corner rings.
+double CWidth(double z, double h, double b1, double b2, double t, double r) {
+  const double R = r + t;
+  auto ring = [&](double s) {  // chord of the quarter ring at the distance s from its centre
+    if (s < 0 || s > R) return 0.0;
+    return std::sqrt(R * R - s * s) - (s < r ? std::sqrt(r * r - s * s) : 0.0);
+  };
+  double w = 0;
+  if (z < t) w += b2 - R;
+  if (z > h - t) w += b1 - R;
+  if (z > R && z < h - R) w += t;
+  if (z < R) w += ring(R - z);
+  if (z > h - R) w += ring(z - (h - R));
+  return w;
+}
+
+TEST(CCompute, AxisOutsideTheWebAtTheEqualAreaHeight) {
+  // h 100, b1 10, b2 200, t 5, r 5 (R 10): (h + b1 - b2)/2 = -45 lies below the web. The
+  // axis is where the strips below hold half the area, the modulus the strips' sum of
+  // |z - axis| w dz.
+  const double h = 100, b1 = 10, b2 = 200, t = 5, r = 5;
+  const int n = 2000000;
+  const double dz = h / n;
+  std::vector<double> cumulative(n + 1, 0.0);
+  for (int i = 0; i < n; ++i)
+    cumulative[i + 1] = cumulative[i] + CWidth((i + 0.5) * dz, h, b1, b2, t, r) * dz;
+  const double half = cumulative[n] / 2;
+  int k = 0;
+  while (cumulative[k + 1] < half) ++k;
+  const double axis = (k + (half - cumulative[k]) / (cumulative[k + 1] - cumulative[k])) * dz;
+  double modulus = 0;
+  for (int i = 0; i < n; ++i) {
+    const double z = (i + 0.5) * dz;
+    modulus += std::fabs(z - axis) * CWidth(z, h, b1, b2, t, r) * dz;
+  }
+  GeneralFixture fx;
+  fx.p().Inputs.p42 = {"", "", 100, 10, 200, 5, 5};
+  p42bas::Compute(fx.p());
+  EXPECT_TRUE(p42bas::AxisOutsideWeb(fx.p()));
+  EXPECT_LT(axis, t);  // in the bottom flange
+  EXPECT_NEAR(fx.p().Results.ezpl, axis, 1e-4);
+  EXPECT_REL(fx.p().Results.Wpy, modulus, 1e-5);
+  // The long top flange mirrored: the axis as far below the top face.
+  GeneralFixture top;
+  top.p().Inputs.p42 = {"", "", 100, 200, 10, 5, 5};
+  p42bas::Compute(top.p());
+  EXPECT_NEAR(top.p().Results.ezpl, h - axis, 1e-4);
+  EXPECT_REL(top.p().Results.Wpy, modulus, 1e-5);
+  // An axis in the web keeps its closed form: the default section is not outside.
+  GeneralFixture web;
+  web.p().Inputs.p42 = {"", "", 300, 50, 100, 12, 22};
+  p42bas::Compute(web.p());
+  EXPECT_FALSE(p42bas::AxisOutsideWeb(web.p()));
 }
 
 TEST(UCompute, CasesByWhereTheAxisLies) {
