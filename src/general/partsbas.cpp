@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/checked.h"
 
@@ -98,19 +99,47 @@ int StoreLayers(const shell::Program& p, Layer (&out)[shell::kMaxParts]) {
   return n;
 }
 
+double EqualAreaAxis(std::span<const Layer> parts, double area, double from, double to) {
+  // The area below is linear between the heights where a part begins or ends: take the
+  // piece on which it reaches half the area and solve on it.
+  std::vector<double> heights{from, to};
+  for (const Layer& l : parts)
+    for (double z : {l.bottom, l.bottom + l.height})
+      if (from < z && z < to) heights.push_back(z);
+  std::sort(heights.begin(), heights.end());
+  const double half = area / 2;
+  double z0 = heights.front(), a0 = AreaBelow(parts, z0);
+  if (a0 >= half) return z0;
+  for (std::size_t k = 1; k < heights.size(); ++k) {
+    const double z1 = heights[k], a1 = AreaBelow(parts, z1);
+    if (a1 >= half) return z0 + (half - a0) * (z1 - z0) / (a1 - a0);
+    z0 = z1;
+    a0 = a1;
+  }
+  return to;
+}
+
 double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFactor) {
   const double f = dimensionFactor;
   const double step = 0.1 * f;
   double z = 2 * f;
   // Once the trial height has passed every part, each counts whole and the area below equals
   // the section's area: the scan ends there at the latest.
-  double top = 0;
-  for (const Layer& l : parts) top = std::max({top, l.bottom, l.bottom + l.height});
+  double top = 0, lowest = 0;
+  for (const Layer& l : parts) {
+    top = std::max({top, l.bottom, l.bottom + l.height});
+    lowest = std::min({lowest, l.bottom, l.bottom + l.height});
+  }
   const double bound = std::min(std::floor(top / step) + 3, kMaxScanSteps);
   if (!std::isfinite(bound) || !(step > 0))
     throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+  if (!(area > 0)) return z;  // nothing to halve: the start height stays
+  z += step;
+  // Half the area already lies below the first trial: the axis lies in the bottom part, at
+  // its equal-area height.
+  if (AreaBelow(parts, z) >= area / 2) return EqualAreaAxis(parts, area, lowest, z);
   double below = 0;
-  for (double steps = 0; below < area / 2; ++steps) {
+  for (double steps = 1; below < area / 2; ++steps) {
     if (steps >= bound) throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
     z += step;
     below = AreaBelow(parts, z);

@@ -1,7 +1,7 @@
 // The rectangle-parts engine: a section described as axis-parallel rectangles (y across to
 // the right, z upward) is tabulated part by part, summed, and its area, centre of gravity,
 // second moments about the centroidal axes and thin-rectangle torsion sum are read from the
-// totals. Also the plastic neutral axis scan and plastic modulus of sections stacked along z.
+// totals. Also the plastic neutral axis search and plastic modulus of sections stacked along z.
 // The engine works in whatever length unit its caller works in.
 #pragma once
 
@@ -35,14 +35,20 @@ struct Layer {
 // Parts 1 to Count of the store as layers, centre (bottom + top) / 2.
 int StoreLayers(const shell::Program& p, Layer (&out)[shell::kMaxParts]);
 
-// The plastic neutral axis: the trial height starts at 2 x the dimension factor (2 mm in the
-// current unit) and 0.1 x the factor is added to the running value, double precision, until
-// the area below is no longer short of half of area. So the axis is the first height
-// 2 mm + k 0.1 mm (k >= 1) that reaches half the area, never lower than 2.1 mm; a section
-// without positive area keeps 2 mm. The scan is bounded: a little over the section's height
-// over the step (and never more than a section 1 km tall needs); reaching the bound is a
-// run-time failure (Overflow).
+// The plastic neutral axis of a section stacked along z, heights in the caller's unit. The
+// search steps a trial height over the grid of the dimension unit: it starts at 2 x the
+// dimension factor (2 mm in the current unit) and adds 0.1 x the factor to the running value,
+// double precision, until the area below is no longer short of half the area; the axis is the
+// first grid height 2 mm + k 0.1 mm (k >= 1) that reaches it. When half the area already lies
+// below the first trial (2.1 mm), the axis lies in the bottom part and is its exact equal-area
+// height instead of that trial. A section without positive area keeps 2 mm. The search is
+// bounded: a little over the section's height over the step, and never more than a section
+// 1 km tall needs (a fixed cap); reaching the bound is a run-time failure (Overflow).
 double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFactor);
+// The height between from and to at which the area below (the parts cut by it counted up to
+// it) is exactly half of area: solved on the piece of the piecewise-linear area where it
+// reaches the half; from when half is reached there already, to when it is not reached.
+double EqualAreaAxis(std::span<const Layer> parts, double area, double from, double to);
 // The plastic modulus about the axis at height axis: a part cut by it contributes both its
 // halves' first moments, a part wholly above or below its area times the lever of its centre.
 double PlasticModulus(std::span<const Layer> parts, double axis);

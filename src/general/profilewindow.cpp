@@ -85,7 +85,8 @@ void DeclareInputSet(Form& f, const InputSet& set) {
     Control& box = f.Add(ControlKind::TextBox, d.box);
     box.parent = parent;
     box.Move(set.boxLeft, top, kBoxWidth, kBoxHeight);
-    AddLabel(f, "mm", parent, "mm", set.unitLeft, top + 30, kUnitWidth, d.unit);
+    AddLabel(f, d.unit < 0 ? d.unitName : "mm", parent, "mm", set.unitLeft, top + 30, kUnitWidth,
+             d.unit < 0 ? -1 : d.unit);
   }
 }
 
@@ -348,7 +349,8 @@ void SelectVariant(shell::Program& p, const WindowSpec& spec, int k) {
 void ShowUnitLabels(shell::Program& p, const WindowSpec& spec) {
   Form& f = Window(p, spec);
   for (const InputSet& s : spec.inputs)
-    for (const DimensionBox& d : s.boxes) f.At("mm", d.unit).SetText(p.Units.SecDimSuffix);
+    for (const DimensionBox& d : s.boxes)
+      (d.unit < 0 ? f[d.unitName] : f.At("mm", d.unit)).SetText(p.Units.SecDimSuffix);
 }
 
 void BlankOutput(shell::Program& p, const WindowSpec& spec) {

@@ -23,7 +23,7 @@ using TextRef = std::string& (*)(shell::InputBlocks&);
 struct DimensionBox {
   const char* caption;  // "h ="
   const char* box;      // "isth"
-  int unit;             // element of the unit-label array mm
+  int unit;             // element of the unit-label array mm; below 0: the label unitName
   DimensionRef field;   // where the typed value is stored, in the current dimension unit
   // The lower limit, its message and the value stored after the message are given in
   // millimetres; the window applies them in the current section-dimension unit
@@ -33,6 +33,7 @@ struct DimensionBox {
   float reset;          // the value stored after the message
   const char* next;     // the box the Enter key moves to
   int top;              // design top of the row in its container, twips
+  const char* unitName = "mm";  // a unit label of its own (unit below 0): "mm", "mm1" ...
 };
 
 // The dimension rows of the window, or of one variant in a frame of its own.

@@ -17,5 +17,15 @@ void PrintBoxSymmetricBody(shell::Program& p, platform::Canvas& page);          
 void PrintBoxUnsymmetricBody(shell::Program& p, platform::Canvas& page);        // 35
 void PrintBoxBody(shell::Program& p, platform::Canvas& page);  // 35 by its variant flag
 void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page);            // 36
+void PrintBoxProfileBody(shell::Program& p, platform::Canvas& page);            // 37
+void PrintUProfileBody(shell::Program& p, platform::Canvas& page);              // 39
+void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page);     // 41
+void PrintCProfileBody(shell::Program& p, platform::Canvas& page);              // 42
+
+// The solid profiles (types 21 to 23): the square's body prints the round bar too.
+void PrintSolidSquareOrBarBody(shell::Program& p, platform::Canvas& page);      // 21, 23
+void PrintSolidRectangleBody(shell::Program& p, platform::Canvas& page);        // 22
+void PrintTubeBody(shell::Program& p, platform::Canvas& page);                  // 38
+void PrintXProfileBody(shell::Program& p, platform::Canvas& page);              // 40
 
 }  // namespace report

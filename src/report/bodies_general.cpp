@@ -1,4 +1,4 @@
-// The report bodies of types 31 to 36. Values are held in the section-dimension unit: the
+// The report bodies of types 31 to 37 and 39 to 42. Values are held in the section-dimension unit: the
 // dimensions and distances print as held, every property is brought back to millimetres
 // before the property unit applies.
 #include "report/bodies.h"
@@ -161,6 +161,78 @@ void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
                 {"Wey2", Prop(p, r.Wey2, 3)});
   PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, false);
+}
+
+// Types 37 to 42.
+
+void PrintBoxProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p37Input& in = p.Inputs.p37;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
+                               {"tf", Dim(p, in.tf)}});
+  PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
+}
+
+void PrintUProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p39Input& in = p.Inputs.p39;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  // The set-back a is printed only where there is one.
+  if (in.a != 0)
+    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
+                                 {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+  else
+    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
+                                 {"tf", Dim(p, in.tf)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ey", Dim(p, r.eyel)}, {"eypl", Dim(p, r.eypl)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
+  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)}, {}, false);
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {"Iz", Prop(p, r.Iz, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {"iz", Prop(p, r.iz, 1)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey", Prop(p, r.Wey1, 3)}, {"Wez", Prop(p, r.Wez1, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)}, false);
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+}
+
+void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p41Input& in = p.Inputs.p41;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
+                               {"a", Dim(p, in.a)}, {"c", Dim(p, in.c)}, {"tw", Dim(p, in.tw)},
+                               {"tf1", Dim(p, in.tf1)}, {"tf2", Dim(p, in.tf2)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wey2", Prop(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)});
+}
+
+void PrintCProfileBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p42Input& in = p.Inputs.p42;
+  const shell::Results& r = p.Results;
+  PrintBodyHead(p, page);
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
+                               {"t", Dim(p, in.t)}, {"r", Dim(p, in.r)}});
+  OutputHead(p, page);
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wey2", Prop(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)});
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  // The note where the bottom flange is the longer one, and wherever the axis lies outside
+  // the straight web (between the corners, R = r + t from either face).
+  const double R = static_cast<double>(in.r) + in.t;
+  if (in.b2 > in.b1 || r.ezpl < R || r.ezpl > in.h - R) {
+    AdvanceAndSet(p, page, 2);
+    PrintAt(page, p.PrintLayout.Tab0, "Note: ezpl is assumed to be placed in the web", true);
+  }
 }
 
 }  // namespace report

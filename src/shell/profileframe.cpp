@@ -24,7 +24,7 @@ std::string OutputText(const shell::Program& p, const OutputValue& v, unitbas::B
     case Shows::Own:
       return {};
     case Shows::Property:
-      return unitbas::PropertyText(p, p.Results.*v.field, v.power, basis);
+      return unitbas::PropertyText(p, p.Results.*v.field, v.power, basis) + v.tail;
     case Shows::Distance:
       return basis == Basis::Millimetres ? unitbas::DistanceText(p, p.Results.*v.field)
                                          : unitbas::DimensionText(p, p.Results.*v.field, basis);

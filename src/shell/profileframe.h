@@ -54,9 +54,10 @@ struct OutputValue {
   Shows kind = Shows::Own;
   double shell::Results::*field = nullptr;
   int power = 0;
+  const char* tail = "";  // after the suffix, such as " (min)"
 };
-constexpr OutputValue Property(double shell::Results::*field, int power) {
-  return {Shows::Property, field, power};
+constexpr OutputValue Property(double shell::Results::*field, int power, const char* tail = "") {
+  return {Shows::Property, field, power, tail};
 }
 constexpr OutputValue Distance(double shell::Results::*field) { return {Shows::Distance, field, 0}; }
 inline constexpr OutputValue kWeight{Shows::Weight, &shell::Results::Weight, 0};

@@ -14,49 +14,17 @@
 #include "general/p34bas.h"
 #include "general/p35bas.h"
 #include "general/p36bas.h"
+#include "compute_cases.h"
 #include "general_fixture.h"
 
 namespace {
 
+using computecases::Case;
 using R = shell::Results;
-
-struct Expect {
-  double R::*field;
-  double value;  // in millimetre powers
-  int power;     // of the length unit, for the centimetre run
-};
-
-struct Case {
-  const char* name;
-  std::function<void(shell::InputBlocks&, float scale)> set;  // scale 1 mm, 0.1 cm
-  void (*compute)(shell::Program&);
-  double rel;
-  std::vector<Expect> expect;
-  // A scan whose half-area height lies exactly on the millimetre grid: where the running sum
-  // lands differs from unit to unit, so the case holds in millimetres only.
-  bool millimetresOnly = false;
-};
-
-void Check(GeneralFixture& fx, const Case& c, float factor) {
-  SCOPED_TRACE(std::string(c.name) + (factor == 1.0f ? " in mm" : " in cm"));
-  fx.p().Units.SecDimFactor = factor;
-  c.set(fx.p().Inputs, factor);
-  c.compute(fx.p());
-  for (const Expect& e : c.expect) {
-    double expected = e.value * std::pow(static_cast<double>(factor), e.power);
-    EXPECT_REL(fx.p().Results.*(e.field), expected, c.rel);
-  }
-}
 
 class Computes : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Computes, MillimetresAndCentimetres) {
-  GeneralFixture fx;
-  Check(fx, GetParam(), 1.0f);
-  if (GetParam().millimetresOnly) return;
-  GeneralFixture cm;
-  Check(cm, GetParam(), 0.1f);
-}
+TEST_P(Computes, MillimetresAndCentimetres) { computecases::CheckInBothUnits(GetParam()); }
 
 // Weight is density x area x 1e-6 in both units (it carries the square of the factor).
 const std::vector<Case> kCases = {
@@ -107,10 +75,13 @@ const std::vector<Case> kCases = {
        in.p32 = {"", "", 600 * s, 300 * s, 300 * s, 12 * s, 15 * s, 15 * s};
      }, p32bas::Compute, 1e-7,
      {{&R::ezpl, 300.1, 1}, {&R::Wpy, 3.60720012E+6, 3}, {&R::zs, 0, 1}, {&R::ezel, 300, 1}}, true},
-    // Half the area below the first trial height: ezpl 2.1, Wpy 4325 about it.
-    {"unequal I axis below 2.1", [](shell::InputBlocks& in, float s) {
+    // Half the area below the first trial height: the axis is the equal-area height inside
+    // the bottom flange. Ax = 10 + 15 + 4000 = 4025, half 2012.5 = 1000 z: z = 2.0125;
+    // Wpy = 1000 (2.0125^2 + 1.9875^2)/2 + 15 (11.5 - 2.0125) + 10 (19.5 - 2.0125)
+    // = 4000.15625 + 142.3125 + 174.875 = 4317.34375 (the first trial 2.1 gave 4325).
+    {"unequal I axis in the bottom flange", [](shell::InputBlocks& in, float s) {
        in.p32 = {"", "", 20 * s, 10 * s, 1000 * s, 1 * s, 1 * s, 4 * s};
-     }, p32bas::Compute, 1e-7, {{&R::ezpl, 2.1, 1}, {&R::Wpy, 4325, 3}}},
+     }, p32bas::Compute, 1e-7, {{&R::ezpl, 2.0125, 1}, {&R::Wpy, 4317.34375, 3}}},
     // By hand: h 10, b1 6, b2 4.1, tw 1, tf1 tf2 1. Ax = 6 + 8 + 4.1 = 18.1; half 9.05 is
     // reached at 4.1 + (p - 1) = 9.05, p = 5.95, grid 6.0. Wpy about 6: top 6 x 3.5 = 21,
     // web 5^2/2 + 3^2/2 = 17, bottom 4.1 x 5.5 = 22.55; sum 60.55.
@@ -220,6 +191,17 @@ const std::vector<Case> kCases = {
       {&R::Wpy, 98.38, 3}, {&R::Wey1, 70.7305, 3}, {&R::Wey2, 84.2267, 3},
       {&R::PerimeterArea, 40, 1}, {&R::Az, 16, 2}}},
 
+    // Axis below the first trial in the bottom flange: h 100, b1 50, b2 800, a 40, tw 3,
+    // tf1 3, tf2 2. Top 150 at 97..100, webs 6 x 95 = 570 at 2..97, bottom 1600; Ax 2320,
+    // half 1160 = 800 z: z = 1.45, ezpl = 100 - 1.45 = 98.55. Wpy = 800 (1.45^2 + 0.55^2)/2
+    // + 570 (49.5 - 1.45) + 150 (98.5 - 1.45) = 962 + 27388.5 + 14557.5 = 42908.
+    {"unsymmetric box axis in the bottom flange", [](shell::InputBlocks& in, float s) {
+       in.p35.Unsymmetric = 1;
+       in.p35.hUnsym = 100 * s; in.p35.b1Unsym = 50 * s; in.p35.b2Unsym = 800 * s;
+       in.p35.aUnsym = 40 * s; in.p35.twUnsym = 3 * s; in.p35.tf1Unsym = 3 * s; in.p35.tf2Unsym = 2 * s;
+     }, p35bas::ComputeUnsymmetric, 1e-6,
+     {{&R::Ax, 2320, 2}, {&R::ezpl, 98.55, 1}, {&R::Wpy, 42908, 3}}},
+
     // HSQ-profile, new-document section: h 285, b 540, a 120, c 5, tw 6, tf1 25, tf2 15.
     {"HSQ default", [](shell::InputBlocks& in, float s) {
        in.p36 = {"", "", 285 * s, 540 * s, 120 * s, 5 * s, 6 * s, 25 * s, 15 * s};
@@ -237,6 +219,15 @@ const std::vector<Case> kCases = {
      {{&R::Ax, 37, 2}, {&R::ezel, 4.8243243, 1}, {&R::Iy, 581.1914, 4}, {&R::ezpl, 4.3, 1},
       {&R::Wpy, 132.38, 3}, {&R::Wey1, 94.10977, 3}, {&R::Wey2, 120.47101, 3},
       {&R::Az, 18, 2}, {&R::PerimeterArea, 46, 1}}},
+    // Axis below the first trial in the bottom flange: h 60, b 1000, a 400, c 50, tw 3,
+    // tf1 4, tf2 2. Top 100 x 4 = 400 at 58..62, webs 2 x 3 x 56 = 336 at 2..58, bottom 2000;
+    // Ax 2736, half 1368 = 1000 z: z = 1.368. Wpy = 1000 (1.368^2 + 0.632^2)/2
+    // + 336 (30 - 1.368) + 400 (60 - 1.368) = 1135.424 + 9620.352 + 23452.8 = 34208.576
+    // (the first trial 2.1 gave 34734.46, 1.5 % high).
+    {"HSQ axis in the bottom flange", [](shell::InputBlocks& in, float s) {
+       in.p36 = {"", "", 60 * s, 1000 * s, 400 * s, 50 * s, 3 * s, 4 * s, 2 * s};
+     }, p36bas::Compute, 1e-6,
+     {{&R::Ax, 2736, 2}, {&R::ezpl, 1.368, 1}, {&R::Wpy, 34208.576, 3}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(GeneralProfiles, Computes, ::testing::ValuesIn(kCases),

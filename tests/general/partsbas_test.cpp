@@ -73,11 +73,42 @@ TEST_F(Engine, PartIndexOutsideTheStoreFails) {
   EXPECT_THROW(partsbas::FillRows(p()), platform::RuntimeFault);
 }
 
-// The scan: first trial 2.1 f, steps of 0.1 f added to a running value.
-TEST(PlasticAxis, NeverBelowTheFirstTrial) {
-  // A plate 100 wide and 1 high: its half area lies at 0.5, the scan reports 2.1.
+// The search: first trial 2.1 f, steps of 0.1 f added to a running value; an axis below the
+// first trial is the exact equal-area height.
+TEST(PlasticAxis, BelowTheFirstTrialAtTheEqualAreaHeight) {
+  // A plate 100 wide and 1 high: its half area lies at 0.5 (the first trial 2.1 is not it).
   partsbas::Layer plate{100, 1, 0, 0.5};
-  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis({&plate, 1}, 100, 1.0f), 2.0 + 0.1);
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis({&plate, 1}, 100, 1.0f), 0.5);
+  // A flange 50 x 1.6 under a web 2 x 10: area 80 + 20 = 100, half 50 = 50 z: z = 1 (cm: a
+  // flange 5 x 0.16 under a web 0.2 x 1 halves at 0.1).
+  partsbas::Layer tee[] = {{50, 1.6, 0, 0.8}, {2, 10, 1.6, 6.6}};
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis(tee, 100, 1.0f), 1.0);
+  partsbas::Layer teeCm[] = {{5, 0.16, 0, 0.08}, {0.2, 1, 0.16, 0.66}};
+  EXPECT_NEAR(partsbas::PlasticAxis(teeCm, 1.0, 0.1f), 0.1, 1e-12);
+  // A flange 40 x 1.5 under a web 10 x 2: area 60 + 20, half 40 lies in the flange (which
+  // alone holds 60): 40 z = 40, z = 1.
+  partsbas::Layer thick[] = {{40, 1.5, 0, 0.75}, {10, 2, 1.5, 2.5}};
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis(thick, 80, 1.0f), 1.0);
+  // Half the area lies above the bottom part but below 2.1: flange 10 x 1, web 20 x 1 from 1
+  // to 2, top 1 x 5 from 2 to 7; area 10 + 20 + 5 = 35, half 17.5 = 10 + 20 (z - 1): z = 1.375.
+  partsbas::Layer stack[] = {{10, 1, 0, 0.5}, {20, 1, 1, 1.5}, {1, 5, 2, 4.5}};
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis(stack, 35, 1.0f), 1.375);
+}
+
+TEST(PlasticAxis, GridAboveTheFirstTrialUnchanged) {
+  // Half the area just above 2.1 keeps the grid: a bar 1 wide and 4.3 high halves at 2.15,
+  // the first grid height reaching it is 2.2.
+  partsbas::Layer bar{1, 4.3, 0, 2.15};
+  EXPECT_NEAR(partsbas::PlasticAxis({&bar, 1}, 4.3, 1.0f), 2.2, 1e-9);
+}
+
+TEST(EqualAreaAxis, PiecewiseLinearArea) {
+  // Parts 4 x 1 at 0..1 and 1 x 8 at 1..9: area 12, half 6 = 4 + (z - 1): z = 3.
+  partsbas::Layer parts[] = {{4, 1, 0, 0.5}, {1, 8, 1, 5}};
+  EXPECT_DOUBLE_EQ(partsbas::EqualAreaAxis(parts, 12, 0, 9), 3.0);
+  // Not reached inside the range: its upper end; reached at once: its lower end.
+  EXPECT_DOUBLE_EQ(partsbas::EqualAreaAxis(parts, 12, 0, 2), 2.0);
+  EXPECT_DOUBLE_EQ(partsbas::EqualAreaAxis(parts, 12, 5, 9), 5.0);
 }
 
 TEST(PlasticAxis, NoPositiveAreaKeepsTwo) {

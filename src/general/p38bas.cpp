@@ -1,0 +1,78 @@
+#include "general/p38bas.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "platform/checked.h"
+
+namespace p38bas {
+
+void Compute(shell::Program& p) {
+  const float d = p.Inputs.p38.d, t = p.Inputs.p38.t;
+  const float twoT = 2 * t;
+  const float di = d - twoT;
+  // A wall thicker than half the diameter gives a negative inner diameter: no ring has it.
+  // t = d/2 is the solid bar.
+  if (di < 0)
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
+                                 "Wall thicker than half the diameter");
+  p.ChosenSize.di = di;
+  const double D = d, Di = di, pi = p.Document.Pi;
+  shell::Results& r = p.Results;
+  const double A = (D * D - Di * Di) * (pi / 4);
+  r.Ax = A;
+  r.Ay = A / 2;
+  r.Ix = (std::pow(D / 2, 4) - std::pow(Di / 2, 4)) * (pi / 2);
+  const double I = (std::pow(D, 4) - std::pow(Di, 4)) * pi / 64;
+  r.Iy = r.Iz = I;
+  r.iy = platform::Sqrt(platform::Div(I, A));
+  r.Wey1 = r.Wez1 = platform::Div(2 * I, D);
+  r.Wpy = (std::pow(D, 3) - std::pow(Di, 3)) * (1.0 / 6.0);
+  r.Weight = general::Density(p) * A * 1e-6;
+  r.PerimeterArea = D * pi;
+  p.ChosenSize.d = d;
+  shell::Figure& f = p.Figure;
+  f.Height = d;
+  f.Width = d;
+  f.CentroidZ = D / 2;
+  f.CentroidY = D / 2;
+}
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  general::LegacyHead(in.p38.Project, in.p38.Identification, frame, v);
+  v.Single(in.p38.d);
+  v.Single(in.p38.t);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
+  static const profilewindow::WindowSpec spec{
+      .name = "p38",
+      .code = 38,
+      .caption = "Tube",
+      .heightFactor = 2.5,
+      .project = [](B& in) -> std::string& { return in.p38.Project; },
+      .identification = [](B& in) -> std::string& { return in.p38.Identification; },
+      .inputs = {{.boxes = {
+                      {"d =", "istd", 0, [](B& in) -> float& { return in.p38.d; }, 0.1, " d >= 0.1 ", 0.1f, "isttw", 0},
+                      {"t =", "isttw", 1, [](B& in) -> float& { return in.p38.t; }, 0.1, " t >= 0.1 ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output ",
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay = Az =", "ostay", Property(&R::Ay, 2)}}},
+                    {"Moment of Inertia:", {{"Iy = Iz =", "ostiy", Property(&R::Iy, 4)}}},
+                    {"Radius of gyration:", {{"iy = iz =", "ostsqriy", Property(&R::iy, 1)}}},
+                    {"Section Modulus:", {{"Wey = Wez =", "ostwey", Property(&R::Wey1, 3)}}},
+                    {"", {{"Wpy = Wpz =", "ostwpy", Property(&R::Wpy, 3)}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+  };
+  return spec;
+}
+
+}  // namespace p38bas

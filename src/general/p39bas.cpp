@@ -1,0 +1,139 @@
+#include "general/p39bas.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+
+namespace p39bas {
+
+using platform::Div;
+using platform::Sqrt;
+
+PlasticCase PlasticCaseOf(const shell::p39Input& in, double area) {
+  const float c = static_cast<float>(static_cast<double>(in.b) - in.a - in.tw);
+  const float x0 = static_cast<float>(Div(area / 2, 2.0 * in.tf));
+  if (x0 <= c) return PlasticCase::FrontOutstands;
+  if (in.a == 0) return PlasticCase::WebAtTheBack;
+  // The flanges behind the web alone hold more than half the area: the axis lies there.
+  if (2.0 * in.a * in.tf > area / 2) return PlasticCase::RearOutstands;
+  return PlasticCase::WebZone;
+}
+
+void Compute(shell::Program& p) {
+  const shell::p39Input& in = p.Inputs.p39;
+  const float h = in.h, b = in.b, a = in.a, tw = in.tw, tf = in.tf;
+  const double H = h, B = b, A = a, TW = tw, TF = tf;
+  const double hw = H - 2 * TF;
+
+  // Top flange, web, bottom flange; y from the flanges' back ends, z up.
+  p.Parts.Count = 3;
+  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
+  partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
+  partsbas::SetRectangle(p, 3, b, tf, 0, 0);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  r.Az = TW * hw;
+  r.Ay = 2 * B * TF;
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
+  r.PerimeterArea = 4 * B + 2 * H - 2 * TW;
+  partsbas::CentroidAndMoments(p);
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.iz = Sqrt(Div(r.Iz, r.Ax));
+  r.Wey1 = Div(r.Iy, H / 2);
+  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wpy = (H - TF) * TF * B + TW * hw * hw / 4;
+
+  // The plastic axis about z at the distance x from the flange tips, equal areas each side.
+  const double c = static_cast<float>(B - A - TW);  // the open-side outstand, single
+  const double half = r.Ax / 2;
+  double x = 0;
+  switch (PlasticCaseOf(in, r.Ax)) {
+    case PlasticCase::FrontOutstands:
+      x = Div(half, 2 * TF);
+      r.Wpz = x * x * TF + TF * std::pow(B - x, 2) + (B - A - TW / 2 - x) * TW * hw;
+      break;
+    case PlasticCase::WebAtTheBack:
+      x = B - Div(half, H);
+      r.Wpz = x * x * TF + hw * std::pow(x - c, 2) / 2 + std::pow(B - x, 2) * H / 2;
+      break;
+    case PlasticCase::WebZone:
+      x = c + Div(half - 2 * c * TF, H);
+      r.Wpz = x * x * TF + hw * std::pow(x - c, 2) / 2 + TF * std::pow(B - x, 2) +
+              hw * std::pow(c + TW - x, 2) / 2;
+      break;
+    case PlasticCase::RearOutstands: {
+      // Only the two flanges behind the web: 2 tf e = half at the distance e from the back.
+      const double e = Div(half, 2 * TF);
+      x = B - e;
+      r.Wpz = TF * e * e + TF * std::pow(B - e, 2) + TW * hw * (A + TW / 2 - e);
+      break;
+    }
+  }
+  r.eypl = B - x;
+
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, B, TF);
+  general::Corner(f, 3, A, TF);
+  general::Corner(f, 4, A + TW, H - TF);
+  general::Corner(f, 5, 0, H - TF);
+  general::Corner(f, 6, B, H);
+  f.RectCount = 3;
+  f.Height = H;
+  f.Width = B;
+  f.CentroidZ = H / 2;
+  f.CentroidY = r.eyel;
+}
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p39Input& b = in.p39;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.h);
+  v.Single(b.b);
+  v.Single(b.a);
+  v.Single(b.tw);
+  v.Single(b.tf);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Distance;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
+  static const profilewindow::WindowSpec spec{
+      .name = "p39",
+      .code = 39,
+      .caption = "U-profile",
+      .heightFactor = 2.8,
+      .project = [](B& in) -> std::string& { return in.p39.Project; },
+      .identification = [](B& in) -> std::string& { return in.p39.Identification; },
+      .inputs = {{.boxes = {
+                      {"h =", "isth", 0, [](B& in) -> float& { return in.p39.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
+                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p39.b; }, 0.1, " b >= 0.1 ", 0.1f, "ista", 0},
+                      {"a =", "ista", 2, [](B& in) -> float& { return in.p39.a; }, 0.0, " a >= 0 ", 0.0f, "isttw", 0},
+                      {"tw =", "isttw", 3, [](B& in) -> float& { return in.p39.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
+                      {"tf =", "isttf", 4, [](B& in) -> float& { return in.p39.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output",
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Distance to CoG:", {{"ey =", "ostey", Distance(&R::eyel)}, {"eypl =", "osteypl", Distance(&R::eypl)}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    {"Section Modulus:  ", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3, " (min)")}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+  };
+  return spec;
+}
+
+}  // namespace p39bas

@@ -1,0 +1,98 @@
+#include "general/p40bas.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+
+namespace p40bas {
+
+using platform::Div;
+using platform::Sqrt;
+
+void Compute(shell::Program& p) {
+  const shell::p40Input& in = p.Inputs.p40;
+  const float h = in.h, b = in.b, t1 = in.t1, t2 = in.t2;
+  const double H = h, B = b, T1 = t1, T2 = t2;
+
+  // The horizontal plate whole, the vertical plate above and below it; y from the left edge,
+  // z up from the foot.
+  p.Parts.Count = 3;
+  partsbas::SetRectangle(p, 1, b, t1, 0, (h - t1) / 2);
+  partsbas::SetRectangle(p, 2, t2, (h - t1) / 2, (b - t2) / 2, (h + t1) / 2);
+  partsbas::SetRectangle(p, 3, t2, (h - t1) / 2, (b - t2) / 2, 0);
+  partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  r.Az = T2 * (H - T1);
+  r.Ay = T1 * B;
+  r.Weight = general::Density(p) * r.Ax * 0.000001;
+  r.PerimeterArea = 2 * B + 2 * H;
+  partsbas::CentroidAndMoments(p);
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.iz = Sqrt(Div(r.Iz, r.Ax));
+  r.Wey1 = Div(r.Iy, H - r.ezel);
+  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wpy = T1 * T1 * (B - T2) / 4 + T2 * H * H / 4;
+  r.Wpz = T1 * B * B / 4 + T2 * T2 * (H - T1) / 4;
+
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, 0, H / 2 - T1 / 2);
+  general::Corner(f, 2, B, H / 2 + T1 / 2);
+  general::Corner(f, 3, B / 2 - T2 / 2, 0);
+  general::Corner(f, 4, B / 2 + T2 / 2, H / 2 - T1 / 2);
+  general::Corner(f, 5, B / 2 - T2 / 2, H / 2 + T1 / 2);
+  general::Corner(f, 6, B / 2 + T2 / 2, H);
+  f.RectCount = 3;
+  f.Height = H;
+  f.Width = B;
+  f.CentroidZ = H / 2;
+  f.CentroidY = B / 2;
+}
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p40Input& b = in.p40;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.h);
+  v.Single(b.b);
+  v.Single(b.t1);
+  v.Single(b.t2);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
+  static const profilewindow::WindowSpec spec{
+      .name = "p40",
+      .code = 40,
+      .caption = "X-profile",
+      .heightFactor = 2.5,
+      .project = [](B& in) -> std::string& { return in.p40.Project; },
+      .identification = [](B& in) -> std::string& { return in.p40.Identification; },
+      .inputs = {{.boxes = {
+                      {"b =", "istb1", 0, [](B& in) -> float& { return in.p40.b; }, 0.1, " b >= 0.1 ", 0.1f, "isth", 0},
+                      {"h =", "isth", 1, [](B& in) -> float& { return in.p40.h; }, 0.1, " h >= 0.1 ", 0.1f, "istt1", 0},
+                      {"t1 =", "istt1", 2, [](B& in) -> float& { return in.p40.t1; }, 0.1, " t1 >= 0.1 ", 0.1f, "istt2", 0},
+                      {"t2 =", "istt2", 3, [](B& in) -> float& { return in.p40.t2; }, 0.1, " t2 >= 0.1 ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output ",
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    {"Section Modulus:", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3)}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
+                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+  };
+  return spec;
+}
+
+}  // namespace p40bas

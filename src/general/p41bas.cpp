@@ -1,0 +1,101 @@
+#include "general/p41bas.h"
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+
+namespace p41bas {
+
+using platform::Div;
+
+void Compute(shell::Program& p) {
+  const shell::p41Input& in = p.Inputs.p41;
+  const double H = in.h, B1 = in.b1, B2 = in.b2, A = in.a, C = in.c, TW = in.tw, TF1 = in.tf1,
+               TF2 = in.tf2;
+
+  // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
+  // from its underside.
+  p.Parts.Count = 4;
+  partsbas::SetRectangle(p, 1, B1 - 2 * C, TF1, A + C, (H + TF2) - TF1);
+  partsbas::SetRectangle(p, 2, TW, H - TF1, A, TF2);
+  partsbas::SetRectangle(p, 3, TW, H - TF1, (A + B1) - TW, TF2);
+  partsbas::SetRectangle(p, 4, B2, TF2, 0, 0);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  partsbas::Layer layers[shell::kMaxParts];
+  const int n = partsbas::StoreLayers(p, layers);
+  std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
+  r.ezpl = partsbas::PlasticAxis(parts, r.Ax, p.Units.SecDimFactor);  // above the underside
+  r.Wpy = partsbas::PlasticModulus(parts, r.ezpl);
+  r.Az = TW * ((H - TF1) * 2);
+  r.Weight = general::Density(p) * r.Ax * 0.000001;
+  r.PerimeterArea = 2 * B2 + 2 * (H + TF2);
+  r.ezel = Div(partsbas::Total(p, 5), r.Ax);  // above the underside
+  r.Iy = (partsbas::Total(p, 7) + partsbas::Total(p, 8)) - r.ezel * r.ezel * r.Ax;
+  r.Wey1 = Div(r.Iy, (H + TF2) - r.ezel);  // the top fibre
+  r.Wey2 = Div(r.Iy, r.ezel);              // the bottom fibre
+
+  // Figure: z down from the top of the top flange.
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, A + C, 0);
+  general::Corner(f, 2, (A + B1) - C, TF1);
+  general::Corner(f, 3, A, TF1);
+  general::Corner(f, 4, A + TW, H);
+  general::Corner(f, 5, (A + B1) - TW, TF1);
+  general::Corner(f, 6, A + B1, H);
+  general::Corner(f, 7, 0, H);
+  general::Corner(f, 8, B2, H + TF2);
+  f.RectCount = 4;
+  f.Height = H + TF2;
+  f.Width = B2;
+  f.CentroidZ = (H + TF2) - r.ezel;
+  f.CentroidY = A + B1 / 2;
+}
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p41Input& b = in.p41;
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  for (float* x : {&b.h, &b.b1, &b.b2, &b.a, &b.c, &b.tw, &b.tf1, &b.tf2}) v.Single(*x);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  using R = shell::Results;
+  using profileframe::Distance;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
+  static const profilewindow::WindowSpec spec{
+      .name = "p41",
+      .code = 41,
+      .caption = "HSQ-profile",
+      .heightFactor = 2.5,
+      .project = [](B& in) -> std::string& { return in.p41.Project; },
+      .identification = [](B& in) -> std::string& { return in.p41.Identification; },
+      .inputs = {{.boxes = {
+                      {"h =", "isth", 0, [](B& in) -> float& { return in.p41.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
+                      {"b1 =", "istb1", 1, [](B& in) -> float& { return in.p41.b1; }, 0.1, " b >= 0.1 ", 0.1f, "istb2", 0},
+                      {"b2 =", "istb2", 2, [](B& in) -> float& { return in.p41.b2; }, 0.1, " b2 >= 0.1 ", 0.1f, "ista", 0},
+                      {"a =", "ista", 3, [](B& in) -> float& { return in.p41.a; }, 0.0, " a >= 0 ", 0.0f, "istc", 0},
+                      {"c =", "istc", 4, [](B& in) -> float& { return in.p41.c; }, 0.0, " c >= 0 ", 0.0f, "isttw", 0},
+                      {"tw =", "isttw", 5, [](B& in) -> float& { return in.p41.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf1", 0},
+                      {"tf1 =", "isttf1", 6, [](B& in) -> float& { return in.p41.tf1; }, 0.1, " tf1 >= 0.1 ", 0.1f, "isttf2", 0},
+                      {"tf2 =", "isttf2", 7, [](B& in) -> float& { return in.p41.tf2; }, 0.1, " tf2 >= 0.1 ", 0.1f, "iproj", 0},
+                  }}},
+      .options = {},
+      .outputs = {{"fr3", "Output",
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Distance to CoG:", {{"ezel =", "ostez", Distance(&R::ezel)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}}}}}},
+  };
+  return spec;
+}
+
+}  // namespace p41bas
