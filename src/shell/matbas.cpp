@@ -58,9 +58,4 @@ void FillMaterialList(shell::Program& p, platform::Control& combo) {
   if (current >= 0 && current <= p.Materials.LastIndex) combo.SetListIndex(current);
 }
 
-double Weight(const shell::Program& p, int index, double areaMm2) {
-  if (index < 0 || index >= shell::kMaxMaterials) return 0;
-  return static_cast<double>(p.Materials.Density[static_cast<std::size_t>(index)]) * areaMm2 * 0.000001;
-}
-
 }  // namespace matbas

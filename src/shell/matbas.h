@@ -20,7 +20,5 @@ bool SaveMaterials(shell::Program& p, std::string* path = nullptr);
 std::string MaterialText(const shell::Program& p);
 // Fills the Material window's combo and selects the current material.
 void FillMaterialList(shell::Program& p, platform::Control& combo);
-// Weight per metre in kg/m of an area in mm2 with the density of material index.
-double Weight(const shell::Program& p, int index, double areaMm2);
 
 }  // namespace matbas

@@ -51,6 +51,16 @@ struct Materials {
   std::array<float, kMaxMaterials> Density{};
 };
 
+// What the Material window shows: the material and the density its box stands for, and the
+// text its density check last wrote into the box (the stored value rounded for display),
+// which stands for the stored value until the user types again.
+struct MaterialShown {
+  int16_t Index = -1;
+  float Density = 0;
+  std::string CheckedText;
+  bool Checked = false;
+};
+
 struct Program {
   Program(platform::Platform& sys, const Registry& types) : platform(sys), registry(types) {}
   Program(const Program&) = delete;
@@ -64,6 +74,7 @@ struct Program {
   DocumentState Document;
   shell::Units Units;
   shell::Materials Materials;
+  shell::MaterialShown MaterialShown; // the Material window's material and density
   InputBlocks Inputs;             // every type's input block
   shell::Results Results;         // the section values of the last compute
   shell::ChosenSize ChosenSize;   // the dimensions of the profile computed last

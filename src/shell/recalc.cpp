@@ -1,6 +1,7 @@
 #include "shell/recalc.h"
 
 #include "platform/checked.h"
+#include "shell/matwindow.h"
 #include "shell/registry.h"
 
 namespace velmorabas {
@@ -67,6 +68,8 @@ void DrawFigure(shell::Program& p) {
 
 void Recalculate(shell::Program& p) {
   SetMainCaption(p);
+  // An open Material window shows the material and density that this recalculation uses.
+  velmora::FollowCurrentMaterial(p);
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
   if (row) {
     // A failing compute commits nothing: the records it fills are restored as they were.
