@@ -21,6 +21,9 @@ FileResult WriteFileSafely(const std::string& path, const std::string& text);
 
 bool FileExists(const std::string& path);
 
+// Creates a folder with its missing parents; true when it exists afterwards.
+bool MakeFolder(const std::string& path);
+
 // The folder part of a path ("/a/b/c.velm" -> "/a/b"), empty when there is none.
 std::string FolderOf(const std::string& path);
 

@@ -153,7 +153,8 @@ void CreateMaterialWindow(shell::Program& p) {
   save.onClick = [&p, &box] {
     // Stored as typed, without range check and without reformatting the box.
     if (!StoreTypedDensity(p, box)) return;
-    (void)matbas::SaveMaterials(p);  // a failed write is passed over
+    std::string path;
+    if (!matbas::SaveMaterials(p, &path)) p.platform.Warning("can't save file - " + path);
   };
 }
 

@@ -23,7 +23,8 @@ struct ShellState {
   std::string ProgramFolder;     // folder of the program file, no trailing "/"
   std::string LastFolder;        // folder the next file dialog starts in (empty: the user's documents)
   std::string HelpFolder;        // ProgramFolder + "/Help/"
-  std::string DataFolder;        // size tables, text size tables, material list
+  std::string DataFolder;        // size tables, text size tables, bundled material list
+  std::string UserFolder;        // the user's own material list, beside the settings; may be empty
   std::string CommandLineFile;   // the document named on the command line, as given
   uint32_t LinkColour = 0;       // About box program name and links
   int16_t FirstActivation = 0;   // -1 until the main window has been activated once

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "fixture.h"
@@ -176,12 +177,12 @@ TEST(WindowsMaterial, OkRecalculatesOnlyInsideTheRange) {
   }
 }
 
-TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheProgramFolder) {
+TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheUserCopy) {
   std::string folder = (std::filesystem::temp_directory_path() / "velmora_windows_mat").string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   MaterialFixture f;
-  f.p().Shell.ProgramFolder = folder;
+  f.p().Shell.UserFolder = folder;
   f.box().SetText("20000");  // out of range: written without a warning
   f.mat()["Command2"].onClick();
   EXPECT_TRUE(f.fake.warnings.empty());
@@ -190,6 +191,14 @@ TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheProgramFolder) {
   std::string text;
   ASSERT_EQ(platform::ReadWholeFile(folder + "/mat.dat", text), platform::FileResult::Ok);
   EXPECT_EQ(text, "\"Steel\"\r\n20000\r\n\"Aluminium\"\r\n2700\r\n\"Oak, dry\"\r\n690.5\r\n");
+
+  // A write that fails is reported, and the window stays open.
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "a file where the folder should be";
+  f.mat()["Command2"].onClick();
+  ASSERT_EQ(f.fake.warnings.size(), 1u);
+  EXPECT_EQ(f.fake.warnings[0], "can't save file - " + folder + "/mat.dat");
+  EXPECT_TRUE(f.mat().visible());
   std::filesystem::remove_all(folder);
 }
 
