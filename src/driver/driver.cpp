@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/pdf.h"
+#include "platform/textfile.h"
 #include "shell/mainwindow.h"
 
 namespace driver {
@@ -69,7 +70,12 @@ Driver::Driver(const Options& options, std::ostream& out, std::ostream& err)
     platform_.decimalSep = ',';
     platform_.groupSep = '.';
   }
-  if (!options_.settingsFile.empty()) platform_.settingsStore.LoadFile(options_.settingsFile);
+  if (!options_.settingsFile.empty()) {
+    platform_.settingsStore.LoadFile(options_.settingsFile);
+    // The user's own files (the saved material list) lie beside the settings file.
+    std::string folder = platform::FolderOf(options_.settingsFile);
+    platform_.userFolder = folder.empty() ? "." : folder;
+  }
   platform_.onWarning = [this](const std::string& text) { out_ << "message: " << text << "\n"; };
   // Reports are printed on a whole A4 sheet, as the Qt printer gives it, and written as PDF.
   platform_.printerDevice.pageWidthTwips = 11906;

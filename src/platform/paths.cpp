@@ -13,6 +13,12 @@ std::string ExecutableFolder() {
   return exe.parent_path().string();
 }
 
+std::string UserConfigFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/Velmora";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config/Velmora";
+  return "";
+}
+
 std::string DefaultDataFolder() {
   if (const char* env = std::getenv("VELMORA_DATA_DIR"); env && *env) return env;
   return ExecutableFolder() + "/data";

@@ -15,4 +15,9 @@ std::string DefaultDataFolder();
 // written (links are not followed); an empty path stays empty.
 std::string AbsolutePath(const std::string& path);
 
+// The user's folder of the program's settings: $XDG_CONFIG_HOME/Velmora, otherwise
+// $HOME/.config/Velmora (where the settings store keeps Velmora.conf); empty when neither is
+// set.
+std::string UserConfigFolder();
+
 }  // namespace platform

@@ -53,21 +53,35 @@ unsigned char WinAnsi(uint32_t u) {
   }
 }
 
-// The characters of UTF-8 text; a stray continuation byte counts as '?'.
+// The characters of UTF-8 text. A byte that does not start a well-formed character (a stray
+// continuation byte, a Latin-1 letter, a cut-off or overlong sequence) is one replacement
+// character, and decoding goes on with the byte after it.
 std::vector<uint32_t> Decode(const std::string& utf8) {
+  constexpr uint32_t kReplacement = 0xFFFD;
   std::vector<uint32_t> out;
+  auto byte = [&utf8](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
+    unsigned char b = byte(i);
     uint32_t u = b;
     int extra = 0;
-    if (b >= 0xF0) { u = b & 0x07; extra = 3; }
-    else if (b >= 0xE0) { u = b & 0x0F; extra = 2; }
-    else if (b >= 0xC0) { u = b & 0x1F; extra = 1; }
-    else if (b >= 0x80) { u = '?'; }
-    ++i;
-    for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
-      u = (u << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    uint32_t least = 0;
+    if (b >= 0xF0 && b <= 0xF4) { u = b & 0x07; extra = 3; least = 0x10000; }
+    else if (b >= 0xE0 && b <= 0xEF) { u = b & 0x0F; extra = 2; least = 0x800; }
+    else if (b >= 0xC2 && b <= 0xDF) { u = b & 0x1F; extra = 1; least = 0x80; }
+    else if (b >= 0x80) { out.push_back(kReplacement); ++i; continue; }
+    bool whole = i + static_cast<std::size_t>(extra) < utf8.size();
+    for (int k = 1; whole && k <= extra; ++k) {
+      unsigned char c = byte(i + static_cast<std::size_t>(k));
+      if ((c & 0xC0) != 0x80) whole = false;
+      else u = (u << 6) | (c & 0x3F);
+    }
+    if (!whole || u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
     out.push_back(u);
+    i += 1 + static_cast<std::size_t>(extra);
   }
   return out;
 }
@@ -121,8 +135,13 @@ std::vector<Run> Runs(const std::string& utf8) {
     } else if (u < 0x800) {
       t += static_cast<char>(0xC0 | (u >> 6));
       t += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
+    } else if (u < 0x10000) {
       t += static_cast<char>(0xE0 | ((u >> 12) & 0x0F));
+      t += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      t += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      t += static_cast<char>(0xF0 | ((u >> 18) & 0x07));
+      t += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
       t += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
       t += static_cast<char>(0x80 | (u & 0x3F));
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -92,6 +93,9 @@ class Platform {
   virtual void SetMousePointer(MousePointer pointer) = 0;
   // Ends the program's event loop (File Exit, closing the main window).
   virtual void Quit() {}
+  // The folder of the user's own files beside the per-user settings (the material list the
+  // user saved); empty when there is none.
+  virtual std::string UserDataFolder() { return platform::UserConfigFolder(); }
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace platform {
 
 FileResult ReadWholeFile(const std::string& path, std::string& text) {
@@ -27,20 +29,57 @@ bool FileExists(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+bool MakeFolder(const std::string& path) {
+  std::error_code ec;
+  if (path.empty()) return false;
+  std::filesystem::create_directories(path, ec);
+  return std::filesystem::is_directory(path, ec);
+}
+
 std::string FolderOf(const std::string& path) {
   auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return "";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+namespace {
+
+// The file a path names, its symbolic links followed (also a link to a file not yet made);
+// the path itself when it is no link, empty for a loop of links.
+std::filesystem::path LinkTarget(std::filesystem::path p) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (int hops = 0; hops < 40; ++hops) {
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    fs::path next = fs::read_symlink(p, ec);
+    if (ec) return {};
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  return {};
+}
+
+// True when an existing file may be replaced: the user may write it and it is not marked
+// read-only for everyone (a read-only mark holds even for the administrator).
+bool Writable(const std::filesystem::path& file, std::filesystem::perms mode) {
+  using std::filesystem::perms;
+  constexpr perms kAnyWrite = perms::owner_write | perms::group_write | perms::others_write;
+  return (mode & kAnyWrite) != perms::none && ::access(file.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
 FileResult WriteFileSafely(const std::string& path, const std::string& text) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (path.empty()) return FileResult::NotFound;
-  fs::path target(path);
+  fs::path target = LinkTarget(path);
+  if (target.empty()) return FileResult::Failed;
   fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) return FileResult::NotFound;
-  if (fs::is_directory(target, ec)) return FileResult::Failed;
+  fs::file_status existing = fs::status(target, ec);
+  bool exists = fs::exists(existing);
+  if (exists && !fs::is_regular_file(existing)) return FileResult::Failed;
+  if (exists && !Writable(target, existing.permissions())) return FileResult::Failed;
 
   std::random_device rd;
   fs::path tmp = folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".tmp");
@@ -51,6 +90,13 @@ FileResult WriteFileSafely(const std::string& path, const std::string& text) {
     out.flush();
     if (!out) {
       out.close();
+      fs::remove(tmp, ec);
+      return FileResult::Failed;
+    }
+  }
+  if (exists) {
+    fs::permissions(tmp, existing.permissions(), ec);
+    if (ec) {
       fs::remove(tmp, ec);
       return FileResult::Failed;
     }

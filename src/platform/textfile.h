@@ -17,9 +17,15 @@ FileResult ReadWholeFile(const std::string& path, std::string& text);
 
 // Writes text to a temporary file in the target's folder and renames it over the target, so
 // a failed write never destroys the previous file. NotFound when the folder does not exist.
+// A symbolic link is followed: the file it names is replaced (the link stays a link). An
+// existing target that is read-only (no write permission, or none to write it for anyone)
+// is not replaced (Failed); the new file keeps the permissions of the one it replaces.
 FileResult WriteFileSafely(const std::string& path, const std::string& text);
 
 bool FileExists(const std::string& path);
+
+// Creates a folder with its missing parents; true when it exists afterwards.
+bool MakeFolder(const std::string& path);
 
 // The folder part of a path ("/a/b/c.velm" -> "/a/b"), empty when there is none.
 std::string FolderOf(const std::string& path);

@@ -192,6 +192,8 @@ FileStatus ReadDocument(shell::Program& p, const std::string& path) {
 }
 
 FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path) {
+  // A document saved by an editor that marks UTF-8 text: the mark is no item.
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   // Read and check everything into staging first.
   Header h;
   std::vector<shell::Item> block;

@@ -7,10 +7,26 @@
 
 namespace matbas {
 
+namespace {
+
+std::string UserCopy(const shell::Program& p) {
+  const std::string& folder = p.Shell.UserFolder;
+  if (folder.empty()) return "";
+  return folder + (folder.back() == '/' ? "" : "/") + kMaterialFile;
+}
+
+}  // namespace
+
+std::string MaterialFilePath(const shell::Program& p) {
+  std::string user = UserCopy(p);
+  if (!user.empty() && platform::FileExists(user)) return user;
+  return p.Shell.DataFolder + kMaterialFile;
+}
+
 void LoadMaterials(shell::Program& p) {
   p.Materials.LastIndex = -1;
   std::string text;
-  if (platform::ReadWholeFile(p.Shell.DataFolder + kMaterialFile, text) != platform::FileResult::Ok)
+  if (platform::ReadWholeFile(MaterialFilePath(p), text) != platform::FileResult::Ok)
     return;
   ReadMaterials(p, std::move(text));
 }
@@ -46,8 +62,9 @@ std::string MaterialText(const shell::Program& p) {
 }
 
 bool SaveMaterials(shell::Program& p, std::string* path) {
-  std::string target = p.Shell.ProgramFolder + "/" + kMaterialFile;
-  if (path) *path = target;
+  std::string target = UserCopy(p);
+  if (path) *path = target.empty() ? kMaterialFile : target;
+  if (target.empty() || !platform::MakeFolder(p.Shell.UserFolder)) return false;
   return platform::WriteFileSafely(target, MaterialText(p)) == platform::FileResult::Ok;
 }
 
@@ -56,11 +73,6 @@ void FillMaterialList(shell::Program& p, platform::Control& combo) {
   for (int k = 0; k <= p.Materials.LastIndex; ++k) combo.AddItem(p.Materials.Name[static_cast<std::size_t>(k)]);
   int current = p.Document.MaterialIndex;
   if (current >= 0 && current <= p.Materials.LastIndex) combo.SetListIndex(current);
-}
-
-double Weight(const shell::Program& p, int index, double areaMm2) {
-  if (index < 0 || index >= shell::kMaxMaterials) return 0;
-  return static_cast<double>(p.Materials.Density[static_cast<std::size_t>(index)]) * areaMm2 * 0.000001;
 }
 
 }  // namespace matbas

@@ -1,5 +1,7 @@
-// The material list: up to 11 materials with their densities, read from "mat.dat" in the
-// data folder at start-up and written back into the program folder on request.
+// The material list: up to 11 materials with their densities, read from "mat.dat" at start-up
+// and written back on request. The list is the user's own copy beside the per-user settings
+// when there is one, otherwise the one bundled in the data folder; a save always writes the
+// user's copy, so that the next start reads what was saved.
 #pragma once
 
 #include <string>
@@ -10,17 +12,18 @@ namespace matbas {
 
 inline constexpr const char* kMaterialFile = "mat.dat";
 
-// Reads the list from the data folder; a missing or unreadable file leaves it empty.
+// The file the list is read from: the user's copy when it exists, else the bundled one.
+std::string MaterialFilePath(const shell::Program& p);
+// Reads the list from its file; a missing or unreadable file leaves it empty.
 void LoadMaterials(shell::Program& p);
 // Reads the list from the text of a material list file.
 void ReadMaterials(shell::Program& p, std::string text);
-// Writes the list into the program folder; returns false (with the path) when it fails.
+// Writes the list into the user's copy (creating its folder); returns false when it fails,
+// with the path written, or the file's bare name when there is no user folder.
 bool SaveMaterials(shell::Program& p, std::string* path = nullptr);
 // The text of the material list file.
 std::string MaterialText(const shell::Program& p);
 // Fills the Material window's combo and selects the current material.
 void FillMaterialList(shell::Program& p, platform::Control& combo);
-// Weight per metre in kg/m of an area in mm2 with the density of material index.
-double Weight(const shell::Program& p, int index, double areaMm2);
 
 }  // namespace matbas

@@ -1,6 +1,5 @@
 #include "shell/matwindow.h"
 
-#include <memory>
 #include <string>
 
 #include "platform/checked.h"
@@ -24,31 +23,35 @@ constexpr int kFrameHeight = 570;
 constexpr int kHeight = 2376;
 constexpr const char* kMismatch = "Input string mismatch ";
 
-bool CurrentInList(const shell::Program& p) {
-  return p.Document.MaterialIndex >= 0 && p.Document.MaterialIndex < shell::kMaxMaterials;
+bool InList(int index) { return index >= 0 && index < shell::kMaxMaterials; }
+
+// The density of the material the window shows.
+float& ShownDensity(shell::Program& p) {
+  return p.Materials.Density[static_cast<std::size_t>(p.MaterialShown.Index)];
 }
 
-float& CurrentDensity(shell::Program& p) {
-  return p.Materials.Density[static_cast<std::size_t>(p.Document.MaterialIndex)];
+// Shows the current material in the combo and its density in the box, as the system writes a
+// single-precision value.
+void ShowCurrentMaterial(shell::Program& p, Form& f) {
+  shell::MaterialShown& s = p.MaterialShown;
+  s = {};
+  s.Index = p.Document.MaterialIndex;
+  Control& combo = f["cbomat"];
+  int i = p.Document.MaterialIndex;
+  combo.SetListIndex(i >= 0 && i < static_cast<int>(combo.items().size()) ? i : -1);
+  if (!InList(s.Index)) {
+    f["imat"].SetText("");
+    return;
+  }
+  s.Density = ShownDensity(p);
+  f["imat"].SetText(platform::ShortSingle(s.Density, p.platform.DecimalSeparator()));
 }
 
-// The current material's density as the system writes a single-precision value.
-std::string DensityText(shell::Program& p) {
-  if (!CurrentInList(p)) return "";
-  return platform::ShortSingle(CurrentDensity(p), p.platform.DecimalSeparator());
-}
-
-// What the density check last wrote into the box: the stored density rounded for display.
-// Until the user changes the box, the stored value stands and is not read back rounded.
-struct Shown {
-  std::string text;
-  bool valid = false;
-};
-
-// Reads the density box into the current material. False (after the mismatch warning) when
-// the number entry rejects the text; the stored density then stays as it was.
-bool StoreTypedDensity(shell::Program& p, Control& box, const Shown& shown) {
-  if (shown.valid && box.text() == shown.text) return true;  // unchanged since the check
+// Reads the density box into the material the window shows. False (after the mismatch
+// warning) when the number entry rejects the text; the stored density then stays as it was.
+bool StoreTypedDensity(shell::Program& p, Control& box) {
+  shell::MaterialShown& s = p.MaterialShown;
+  if (s.Checked && box.text() == s.CheckedText) return true;  // unchanged since the check
   std::string text = box.text();
   float v = 0;
   try {
@@ -57,7 +60,7 @@ bool StoreTypedDensity(shell::Program& p, Control& box, const Shown& shown) {
     p.platform.Warning(kMismatch);
     return false;
   }
-  if (CurrentInList(p)) CurrentDensity(p) = v;
+  if (InList(s.Index)) ShownDensity(p) = s.Density = v;
   return true;
 }
 
@@ -65,12 +68,14 @@ enum class Check { InRange, OutOfRange, Rejected };
 
 // The density check: stores the typed value, shows it as a whole number of at least two
 // digits and warns when it lies outside the accepted range (the value stays stored).
-Check DensityCheck(shell::Program& p, Control& box, Shown& shown) {
-  if (!StoreTypedDensity(p, box, shown)) return Check::Rejected;
-  if (!CurrentInList(p)) return Check::OutOfRange;
-  float v = CurrentDensity(p);
+Check DensityCheck(shell::Program& p, Control& box) {
+  if (!StoreTypedDensity(p, box)) return Check::Rejected;
+  shell::MaterialShown& s = p.MaterialShown;
+  if (!InList(s.Index)) return Check::OutOfRange;
+  float v = ShownDensity(p);
   box.SetText(platform::FormatNumber(v, "#00", p.platform.DecimalSeparator()));
-  shown = {box.text(), true};
+  s.CheckedText = box.text();
+  s.Checked = true;
   if (v < kMinDensity || v > kMaxDensity) {
     p.platform.Warning(kDensityWarning);
     return Check::OutOfRange;
@@ -112,47 +117,56 @@ void CreateMaterialWindow(shell::Program& p) {
   add(ControlKind::Label, "Label2", "kg/m3", 4425, 450, 615, 240, "fr11");
   Control& save = add(ControlKind::CommandButton, "Command2", "Save to file", 960, 1620, 1215, 375);
   Control& ok = add(ControlKind::CommandButton, "Command1", "OK", 3540, 1620, 1215, 375);
-  auto shown = std::make_shared<Shown>();
 
-  f.onLoad = [&p, &f, &combo, &box, shown] {
+  f.onLoad = [&p, &f, &combo] {
     Centre(p, f);
     matbas::FillMaterialList(p, combo);
-    box.SetText(DensityText(p));
-    *shown = {};
+    ShowCurrentMaterial(p, f);
   };
-  combo.onClick = [&p, &combo, &box, shown] {
+  combo.onClick = [&p, &f, &combo] {
     if (combo.listIndex() < 0) return;
     p.Document.MaterialIndex = static_cast<int16_t>(combo.listIndex());
-    box.SetText(DensityText(p));
-    *shown = {};
+    ShowCurrentMaterial(p, f);
     velmorabas::Recalculate(p);
   };
   box.onGotFocus = [&box] { box.SetBackColour(RGB(0, 255, 0)); };
   // Whatever the user types is read again, even the text the check wrote.
-  box.onChange = [shown] { shown->valid = false; };
+  box.onChange = [&p] { p.MaterialShown.Checked = false; };
   box.onKeyPress = [&f, &combo](int16_t& key) {
     if (key != 13) return;
     key = 0;
     f.SetFocus(combo);
   };
-  box.onLostFocus = [&p, &f, &box, shown] {
-    Check c = DensityCheck(p, box, *shown);
+  // An accepted density recalculates the current type, so that its window, the report and
+  // the saved document give the weight of the density shown.
+  box.onLostFocus = [&p, &f, &box] {
+    Check c = DensityCheck(p, box);
     box.SetBackColour(RGB(255, 255, 255));
     // A density outside the range or a rejected text calls the box back.
     if (c != Check::InRange) f.SetFocus(box);
+    else velmorabas::Recalculate(p);
   };
-  ok.onClick = [&p, &f, &box, shown] {
-    // The weight of the last computed area follows the accepted density; the output panel
-    // shows it at the next recalculation.
-    if (DensityCheck(p, box, *shown) == Check::InRange)
-      p.Results.Weight = matbas::Weight(p, p.Document.MaterialIndex, p.Results.Ax);
+  ok.onClick = [&p, &f, &box] {
+    if (DensityCheck(p, box) == Check::InRange) velmorabas::Recalculate(p);
     f.Unload();
   };
-  save.onClick = [&p, &box, shown] {
+  save.onClick = [&p, &box] {
     // Stored as typed, without range check and without reformatting the box.
-    if (!StoreTypedDensity(p, box, *shown)) return;
-    (void)matbas::SaveMaterials(p);  // a failed write is passed over
+    if (!StoreTypedDensity(p, box)) return;
+    std::string path;
+    if (!matbas::SaveMaterials(p, &path)) p.platform.Warning("can't save file - " + path);
   };
+}
+
+void FollowCurrentMaterial(shell::Program& p) {
+  Form* f = p.forms.Find("mat");
+  if (!f || !f->loaded()) return;
+  const shell::MaterialShown& s = p.MaterialShown;
+  bool changed = s.Index != p.Document.MaterialIndex ||
+                 (InList(s.Index) && ShownDensity(p) != s.Density);
+  if (!changed) return;
+  matbas::FillMaterialList(p, (*f)["cbomat"]);
+  ShowCurrentMaterial(p, *f);
 }
 
 void ShowMaterialWindow(shell::Program& p) {

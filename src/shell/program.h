@@ -23,7 +23,8 @@ struct ShellState {
   std::string ProgramFolder;     // folder of the program file, no trailing "/"
   std::string LastFolder;        // folder the next file dialog starts in (empty: the user's documents)
   std::string HelpFolder;        // ProgramFolder + "/Help/"
-  std::string DataFolder;        // size tables, text size tables, material list
+  std::string DataFolder;        // size tables, text size tables, bundled material list
+  std::string UserFolder;        // the user's own material list, beside the settings; may be empty
   std::string CommandLineFile;   // the document named on the command line, as given
   uint32_t LinkColour = 0;       // About box program name and links
   int16_t FirstActivation = 0;   // -1 until the main window has been activated once
@@ -51,6 +52,16 @@ struct Materials {
   std::array<float, kMaxMaterials> Density{};
 };
 
+// What the Material window shows: the material and the density its box stands for, and the
+// text its density check last wrote into the box (the stored value rounded for display),
+// which stands for the stored value until the user types again.
+struct MaterialShown {
+  int16_t Index = -1;
+  float Density = 0;
+  std::string CheckedText;
+  bool Checked = false;
+};
+
 struct Program {
   Program(platform::Platform& sys, const Registry& types) : platform(sys), registry(types) {}
   Program(const Program&) = delete;
@@ -64,6 +75,7 @@ struct Program {
   DocumentState Document;
   shell::Units Units;
   shell::Materials Materials;
+  shell::MaterialShown MaterialShown; // the Material window's material and density
   InputBlocks Inputs;             // every type's input block
   shell::Results Results;         // the section values of the last compute
   shell::ChosenSize ChosenSize;   // the dimensions of the profile computed last

@@ -1,6 +1,9 @@
 #include "shell/recalc.h"
 
+#include <cmath>
+
 #include "platform/checked.h"
+#include "shell/matwindow.h"
 #include "shell/registry.h"
 
 namespace velmorabas {
@@ -65,8 +68,28 @@ void DrawFigure(shell::Program& p) {
   if (const auto& draw = p.registry.hooks().drawFigure) draw(p);
 }
 
+namespace {
+
+// True when every section value is a number: an overflow inside a compute gives infinities
+// or NaN, which no window, report or document may show.
+bool AllFinite(const shell::Results& r) {
+  const double values[] = {
+      r.eyel, r.ezel, r.Iu,   r.Iv,   r.ezpl, r.eypl, r.zs,   r.u1,   r.u2,   r.AngleWorkU,
+      r.v1,   r.v2,   r.AngleWorkV,   r.Weight, r.PerimeterArea,  r.Ax,   r.Ay,   r.Az,
+      r.Ix,   r.Iy,   r.Iz,   r.iy,   r.iz,   r.iu,   r.iv,   r.Iyz,  r.Iw,   r.I1,   r.I2,
+      r.alfa, r.Wey1, r.Wey2, r.Wez1, r.Wez2, r.Wev1, r.Wev2, r.Weu1, r.Weu2, r.Wpy,  r.Wpz};
+  static_assert(sizeof(values) == sizeof(shell::Results), "every field of Results is checked");
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
 void Recalculate(shell::Program& p) {
   SetMainCaption(p);
+  // An open Material window shows the material and density that this recalculation uses.
+  velmora::FollowCurrentMaterial(p);
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
   if (row) {
     // A failing compute commits nothing: the records it fills are restored as they were.
@@ -83,6 +106,8 @@ void Recalculate(shell::Program& p) {
                                              &row->unitLabels})
           if (*step) (*step)(p);
       }
+      if (!AllFinite(p.Results))
+        throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
     } catch (const platform::RuntimeFault&) {
       p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = true;
       p.Results = results;

@@ -56,6 +56,7 @@ void Start(shell::Program& p, const StartOptions& options) {
   s.HelpFolder = options.programFolder + "/Help/";
   s.DataFolder = options.dataFolder;
   if (!s.DataFolder.empty() && s.DataFolder.back() != '/') s.DataFolder += '/';
+  s.UserFolder = p.platform.UserDataFolder();
   s.FirstActivation = -1;
 
   CreateMainWindow(p);

@@ -47,7 +47,33 @@ void ScaleAll(shell::Program& p, float factor, bool divide) {
     if (row.dimensions) row.dimensions(p, s);
 }
 
+// Checks the two steps of the rescaling for every value, without changing any.
+class FitChecker : public shell::DimensionVisitor {
+ public:
+  FitChecker(float from, float to) : from_(from), to_(to) {}
+  void Single(float& v) override {
+    float mm = static_cast<float>(v / static_cast<double>(from_));
+    float shown = static_cast<float>(mm * static_cast<double>(to_));
+    if (!std::isfinite(mm) || !std::isfinite(shown)) fits = false;
+  }
+  void Double(double& v) override {
+    double shown = v / static_cast<double>(from_) * static_cast<double>(to_);
+    if (!std::isfinite(shown)) fits = false;
+  }
+  bool fits = true;
+
+ private:
+  float from_, to_;
+};
+
 }  // namespace
+
+bool DimensionUnitFits(shell::Program& p, float newFactor) {
+  FitChecker check(p.Units.SecDimFactor, newFactor);
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.dimensions) row.dimensions(p, check);
+  return check.fits;
+}
 
 void ResetUnitChoices(shell::Program& p) {
   shell::Units& u = p.Units;

@@ -15,6 +15,11 @@ void ApplyPerimeterAreaUnit(shell::Program& p);
 // type from the factor held on entry to the new one, passing through millimetres.
 void ApplyDimensionUnit(shell::Program& p);
 void ApplyPropertyUnit(shell::Program& p);
+// True when every stored typed dimension of every type, taken from the factor held to the
+// given one (through millimetres, as the rescaling does), stays within single precision.
+bool DimensionUnitFits(shell::Program& p, float newFactor);
+// The warning of a dimension-unit change refused because a value would not fit.
+inline constexpr const char* kUnitOverflow = "Overflow - section dimension unit not changed ";
 // The four set-up procedures in their order: density, dimension, property, perimeter area.
 void ApplyAll(shell::Program& p);
 

@@ -137,6 +137,13 @@ int DefaultDimensionDecimals(int unit) {
 void DimensionUnitPicked(shell::Program& p, Form& f) {
   int16_t i = Index(f["cbo_secdim"]);
   if (i < 0 || i == p.Units.SecDimUnit) return;
+  if (!unitbas::DimensionUnitFits(p, shell::kDimensionUnits[i].factor)) {
+    // A stored dimension would grow beyond single precision: nothing changes.
+    p.platform.Warning(unitbas::kUnitOverflow);
+    if (p.Units.SecDimUnit >= 0 && p.Units.SecDimUnit < static_cast<int>(std::size(shell::kDimensionUnits)))
+      f["cbo_secdim"].SetListIndex(p.Units.SecDimUnit);
+    return;
+  }
   p.Units.SecDimUnit = i;
   int d = DefaultDimensionDecimals(i);
   if (d >= 0) {
@@ -149,6 +156,10 @@ void DimensionUnitPicked(shell::Program& p, Form& f) {
 
 void DefaultValues(shell::Program& p, Form& f) {
   shell::Units& u = p.Units;
+  if (u.SecDimUnit != 0 && !unitbas::DimensionUnitFits(p, shell::kDimensionUnits[0].factor)) {
+    p.platform.Warning(unitbas::kUnitOverflow);
+    return;
+  }
   if (u.SecDimUnit != 0) {
     u.SecDimUnit = 0;
     u.SecDimDecimals = 1;

@@ -18,6 +18,8 @@
 #include "database/p09bas.h"
 #include "database/p10bas.h"
 #include "report_fixture.h"
+#include "shell/filecommands.h"
+#include "shell/matwindow.h"
 #include "shell/unitbas.h"
 
 namespace {
@@ -80,6 +82,29 @@ TEST_F(Reports, TheBritishDesignationFollowsTheStoredSeries) {
   EXPECT_FALSE(HasText(texts, "UB 203x133x25"));
   const auto joist = TextsOf(PrintType(102));
   ExpectTexts(joist, {{"J 76x76x13", kTab3, 11, true}, {"r", kTab1, DimLine(4)}});
+}
+
+TEST_F(Reports, TheBritishTabulatedMassSurvivesTheMaterialWindow) {
+  // UB 127x76x13 weighs 13.0 kg/m as tabulated; a density accepted in the Material window
+  // (Aluminium, 2700 kg/m3: 2700 x 16.5 cm2 would be 4.5 kg/m) changes neither the window
+  // nor the report printed straight after.
+  p().Materials.LastIndex = 1;
+  p().Materials.Name[1] = "Aluminium";
+  p().Materials.Density[1] = 2700;
+  p().Document.CurrentType = 101;
+  velmora::ShowProfileWindow(p());
+  velmorabas::Recalculate(p());
+  velmora::ShowMaterialWindow(p());
+  platform::Form& mat = p().forms["mat"];
+  mat["cbomat"].SetListIndex(1);
+  mat["cbomat"].onClick();
+  mat["imat"].SetText("2650");
+  mat["imat"].onChange();
+  mat["Command1"].onClick();
+  EXPECT_EQ(p().forms["p101"]["ostg"].text(), "13.0 kg/m");
+  const auto texts = TextsOf(PrintCurrent());
+  ExpectTexts(texts, {{"UB 127x76x13", kTab3, 11, true}, {"Aluminium", kTab3, 12, true},
+                      {"13.0 kg/m", kTab6, 28, true}});
 }
 
 TEST_F(Reports, BritishChannelsPrintTheChannelRowsAndTheFullBlock) {

@@ -398,6 +398,29 @@ TEST_F(Windows, FailedRecalculationCommitsNothing) {
   EXPECT_EQ(f["ostwpy"].text(), "");
 }
 
+TEST_F(Windows, ResultsThatAreNoNumberAreAFailedRecalculation) {
+  // An unsymmetric box with a top flange of 1e19 mm: its second moment overflows to infinity
+  // and the positions of the centroid become NaN. Nothing of it is shown or kept.
+  platform::Form& f = Open(35);
+  ASSERT_FALSE(p().Document.RecalcFailed[35]);
+  shell::Results before = p().Results;
+  p().Inputs.p35.Unsymmetric = 1;
+  p().Inputs.p35.tf1Unsym = 1e19f;
+  velmorabas::Recalculate(p());
+  EXPECT_TRUE(p().Document.RecalcFailed[35]);
+  EXPECT_EQ(p().Results, before);
+  for (const auto& c : f.controls()) {
+    EXPECT_EQ(c->text().find("NaN"), std::string::npos) << c->key() << " = " << c->text();
+    EXPECT_EQ(c->text().find("Inf"), std::string::npos) << c->key() << " = " << c->text();
+  }
+  EXPECT_EQ(f["ostiya"].text(), "");
+  // A sound flange computes again.
+  p().Inputs.p35.tf1Unsym = 20;
+  velmorabas::Recalculate(p());
+  EXPECT_FALSE(p().Document.RecalcFailed[35]);
+  EXPECT_NE(f["ostiya"].text(), "");
+}
+
 TEST_F(Windows, ClosedWindowIsLoadedByItsRecalculation) {
   platform::Form& f = Open(34);
   f.Unload();

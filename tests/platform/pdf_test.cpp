@@ -38,4 +38,25 @@ TEST(PdfWriter, GreekLettersAreSetInTheSymbolFont) {
   EXPECT_NE(plain.find("(Iy = 1.0) Tj"), std::string::npos);
 }
 
+TEST(PdfWriter, ABadByteIsOneReplacementCharacterAndTheRestIsKept) {
+  // The replacement character has no Windows ANSI byte: it prints as "?".
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Tr\xE4ger", "(Tr?ger) Tj"},              // "Träger" in Latin-1
+      {"a\x80" "b", "(a?b) Tj"},                  // a stray continuation byte
+      {"x\xC3", "(x?) Tj"},                       // cut off at the end
+      {"\xC0\xAF" "b", "(??b) Tj"},              // an overlong "/" is two bad bytes
+      {"\xED\xA0\x80z", "(???z) Tj"},           // a surrogate half
+      {"\xF0\x9F\x98\x80z", "(?z) Tj"},        // one character beyond the encoding
+      {"Tr\xC3\xA4ger", "(Tr\\344ger) Tj"},    // "Träger" in UTF-8
+  };
+  for (const Case& c : cases) {
+    const std::string pdf = platform::ToPdf(OneText(c.text));
+    EXPECT_NE(pdf.find(c.shown), std::string::npos) << c.shown << "\n" << pdf;
+  }
+}
+
 }  // namespace

@@ -124,6 +124,21 @@ TEST(Document, OlderDocumentsHaveNoMarker) {
   EXPECT_EQ(p.Inputs.p31.tf, 8.5f);
 }
 
+TEST(Document, AByteOrderMarkBeforeTheMarkerIsSkipped) {
+  // Saved by an editor that marks UTF-8: still a current document, not an older one.
+  Docs d;
+  shell::Program& p = d.p();
+  std::string path = d.Write("bom.velm", "\xEF\xBB\xBF" + Lines({"512", "2", "2650", "0", "1", "2", "3", "0",
+                                                                "1", "0", "3", "31", "P", "I", "300",
+                                                                "150", "7.1", "10.7"}));
+  ASSERT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Ok);
+  EXPECT_EQ(p.Document.MaterialIndex, 2);
+  EXPECT_EQ(p.Materials.Density[2], 2650.0f);
+  EXPECT_EQ(p.Document.CurrentType, 31);
+  EXPECT_EQ(p.Inputs.p31.h, 300.0f);
+  EXPECT_EQ(p.Inputs.p31.tf, 10.7f);
+}
+
 TEST(Document, OlderBoxDocumentReadsTheSymmetricSet) {
   Docs d;
   shell::Program& p = d.p();

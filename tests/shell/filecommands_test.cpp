@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "app/application.h"
@@ -97,6 +98,78 @@ TEST(FileCommands, AFailedSaveKeepsNameAndRecentList) {
   EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't save file - " + bad});
   EXPECT_EQ(p.Document.FileName[31], "New File");
   EXPECT_EQ(c.Recent(1), "");
+}
+
+TEST(FileCommands, SaveLeavesAReadOnlyDocumentAsItWas) {
+  Commands c;
+  shell::Program& p = c.p();
+  p.Document.CurrentType = 31;
+  std::string path = c.Path("locked.velm");
+  std::ofstream(path) << "the old document\r\n";
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  c.Answer(path);
+  velmora::SaveAs(p);
+  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't save file - " + path});
+  std::string text;
+  ASSERT_EQ(platform::ReadWholeFile(path, text), platform::FileResult::Ok);
+  EXPECT_EQ(text, "the old document\r\n") << "not replaced";
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)
+      << "still read-only";
+  EXPECT_EQ(p.Document.FileName[31], "New File");
+  EXPECT_EQ(c.Recent(1), "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(c.folder), fs::directory_iterator{}), 1)
+      << "no temporary file left";
+}
+
+TEST(FileCommands, SaveKeepsTheTargetsPermissionsAndFollowsALink) {
+  Commands c;
+  shell::Program& p = c.p();
+  p.Document.CurrentType = 31;
+  // A document shared with the group: it stays so after the save.
+  std::string shared = c.Path("shared.velm");
+  std::ofstream(shared) << "old\r\n";
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::group_write;
+  fs::permissions(shared, mode);
+  c.Answer(shared);
+  velmora::SaveAs(p);
+  EXPECT_TRUE(c.fake.warnings.empty());
+  EXPECT_EQ(fs::status(shared).permissions() & fs::perms::all, mode);
+  std::string text;
+  ASSERT_EQ(platform::ReadWholeFile(shared, text), platform::FileResult::Ok);
+  EXPECT_EQ(text.substr(0, 5), "512\r\n");
+
+  // A link in another folder to the real document: the link stays, the file it names is
+  // replaced, and no temporary file is left beside either.
+  fs::create_directories(c.folder / "real");
+  fs::create_directories(c.folder / "links");
+  std::string real = c.Path("real/beam.velm");
+  std::ofstream(real) << "old\r\n";
+  std::string link = c.Path("links/beam.velm");
+  fs::create_symlink("../real/beam.velm", link);
+  c.Answer(link);
+  velmora::SaveAs(p);
+  EXPECT_TRUE(c.fake.warnings.empty());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  ASSERT_EQ(platform::ReadWholeFile(real, text), platform::FileResult::Ok);
+  EXPECT_EQ(text.substr(0, 5), "512\r\n");
+  EXPECT_EQ(p.Document.FileName[31], link) << "the name the user chose";
+  EXPECT_EQ(std::distance(fs::directory_iterator(c.folder / "real"), fs::directory_iterator{}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(c.folder / "links"), fs::directory_iterator{}), 1);
+
+  // A link to a read-only document is refused like the document itself.
+  fs::permissions(real, fs::perms::owner_read);
+  c.Answer(link);
+  velmora::SaveAs(p);
+  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't save file - " + link});
+  // A loop of links is no file to write.
+  c.fake.warnings.clear();
+  fs::create_symlink("loop2.velm", c.Path("loop1.velm"));
+  fs::create_symlink("loop1.velm", c.Path("loop2.velm"));
+  c.Answer(c.Path("loop1.velm"));
+  velmora::SaveAs(p);
+  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't save file - " + c.Path("loop1.velm")});
 }
 
 TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderResetsTheUnitsOnly) {

@@ -1,5 +1,6 @@
 // The material list file: read up to eleven materials, names with blanks and commas inside
-// their quotes, written back into the program folder.
+// their quotes; the user's copy beside the settings read before the bundled one, and a save
+// written into the user's copy, so that the next start reads what was saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,7 +55,7 @@ TEST(Materials, MissingFileLeavesTheListEmpty) {
   EXPECT_EQ(f.p().Materials.LastIndex, -1);
 }
 
-TEST(Materials, SaveWritesTheProgramFolderAndDropsQuotesFromNames) {
+TEST(Materials, SaveWritesTheUserCopyAndDropsQuotesFromNames) {
   TempFolder t;
   ProgramFixture f;
   f.Start();
@@ -64,16 +65,53 @@ TEST(Materials, SaveWritesTheProgramFolderAndDropsQuotesFromNames) {
   m.Density[0] = 7850;
   m.Name[1] = "Timber, glulam";
   m.Density[1] = 62.7f;
-  f.p().Shell.ProgramFolder = t.path.string();
-  ASSERT_TRUE(matbas::SaveMaterials(f.p()));
+  // The user's folder does not exist yet: the save makes it.
+  f.p().Shell.UserFolder = (t.path / "config" / "Velmora").string();
+  std::string where;
+  ASSERT_TRUE(matbas::SaveMaterials(f.p(), &where));
+  EXPECT_EQ(where, (t.path / "config" / "Velmora" / "mat.dat").string());
   std::string text;
-  ASSERT_EQ(platform::ReadWholeFile((t.path / "mat.dat").string(), text), platform::FileResult::Ok);
+  ASSERT_EQ(platform::ReadWholeFile(where, text), platform::FileResult::Ok);
   EXPECT_EQ(text, "\"Steel S355\"\r\n7850\r\n\"Timber, glulam\"\r\n62.7\r\n");
 
-  f.p().Shell.ProgramFolder = (t.path / "missing").string();
-  std::string where;
+  // A folder that cannot be made (a file stands in its way), and no user folder at all.
+  t.Write("file", "x");
+  f.p().Shell.UserFolder = (t.path / "file" / "Velmora").string();
   EXPECT_FALSE(matbas::SaveMaterials(f.p(), &where));
-  EXPECT_EQ(where, (t.path / "missing" / "mat.dat").string());
+  EXPECT_EQ(where, (t.path / "file" / "Velmora" / "mat.dat").string());
+  f.p().Shell.UserFolder = "";
+  EXPECT_FALSE(matbas::SaveMaterials(f.p(), &where));
+  EXPECT_EQ(where, "mat.dat");
+}
+
+TEST(Materials, TheNextStartReadsTheSavedListFromTheUserCopy) {
+  TempFolder t;
+  fs::create_directories(t.path / "data");
+  t.Write("data/mat.dat", "\"Steel\"\r\n7850\r\n\"Aluminium\"\r\n2700\r\n");
+  const std::string user = (t.path / "user").string();
+  auto start = [&](ProgramFixture& f) {
+    f.fake.userFolder = user;
+    velmora::StartOptions o;
+    o.programFolder = (t.path / "bin").string();
+    o.dataFolder = (t.path / "data").string();
+    velmora::Start(f.p(), o);
+  };
+  ProgramFixture first;
+  start(first);
+  EXPECT_EQ(matbas::MaterialFilePath(first.p()), (t.path / "data" / "mat.dat").string())
+      << "no user copy yet: the bundled list";
+  ASSERT_EQ(first.p().Materials.LastIndex, 1);
+  first.p().Materials.Density[1] = 2650;
+  ASSERT_TRUE(matbas::SaveMaterials(first.p()));
+
+  ProgramFixture second;
+  start(second);
+  EXPECT_EQ(matbas::MaterialFilePath(second.p()), user + "/mat.dat");
+  EXPECT_EQ(second.p().Materials.Density[1], 2650.0f) << "the saved density";
+  std::string bundled;
+  ASSERT_EQ(platform::ReadWholeFile((t.path / "data" / "mat.dat").string(), bundled),
+            platform::FileResult::Ok);
+  EXPECT_NE(bundled.find("2700"), std::string::npos) << "the bundled list is never written";
 }
 
 TEST(Materials, BundledListHoldsStructuralSteelFirst) {

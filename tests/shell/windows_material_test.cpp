@@ -3,17 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "fixture.h"
 #include "platform/textfile.h"
+#include "shell/document.h"
 #include "shell/matwindow.h"
+#include "shell/recalc.h"
 
 namespace {
 
+// A type whose compute weighs an area of 10000 mm2 with the current material's density.
+shell::Registry WeighingType() {
+  shell::TypeRow row;
+  row.code = 1;
+  row.compute = [](shell::Program& p) {
+    p.Results.Ax = 10000;
+    p.Results.Weight = p.Materials.Density[static_cast<std::size_t>(p.Document.MaterialIndex)] *
+                       p.Results.Ax * 0.000001;
+  };
+  return shell::Registry({row});
+}
+
 struct MaterialFixture : ProgramFixture {
   explicit MaterialFixture(char decimalSep = '.', char groupSep = ',')
-      : ProgramFixture({}, decimalSep, groupSep) {
+      : ProgramFixture(WeighingType(), decimalSep, groupSep) {
     Start();
     shell::Materials& m = p().Materials;
     m.LastIndex = 2;
@@ -103,7 +118,7 @@ TEST(WindowsMaterial, DensityCheckOnLeavingTheBox) {
       EXPECT_EQ(f.mat().focus(), &f.mat()["cbomat"]);
       EXPECT_EQ(f.box().backColour(), platform::RGB(255, 255, 255));
     }
-    EXPECT_FALSE(f.Recalculated()) << r.typed << ": leaving the box does not recalculate";
+    EXPECT_EQ(f.Recalculated(), !r.warned) << r.typed << ": an accepted density recalculates";
   }
 }
 
@@ -136,14 +151,14 @@ TEST(WindowsMaterial, FocusColoursAndEnter) {
   EXPECT_EQ(key, '5') << "other keys pass";
 }
 
-TEST(WindowsMaterial, OkRecomputesTheWeightOnlyInsideTheRange) {
+TEST(WindowsMaterial, OkRecalculatesOnlyInsideTheRange) {
   {
     MaterialFixture f;
-    f.p().Results.Ax = 10000;  // mm2
     f.p().Results.Weight = 1;
     f.box().SetText("7800");
     f.mat()["Command1"].onClick();
-    EXPECT_DOUBLE_EQ(f.p().Results.Weight, 78.0);
+    EXPECT_DOUBLE_EQ(f.p().Results.Weight, 78.0) << "7800 kg/m3 x 0.01 m2";
+    EXPECT_TRUE(f.Recalculated());
     EXPECT_FALSE(f.mat().loaded()) << "closed";
     EXPECT_TRUE(f.fake.warnings.empty());
   }
@@ -154,6 +169,7 @@ TEST(WindowsMaterial, OkRecomputesTheWeightOnlyInsideTheRange) {
     f.box().SetText("20000");
     f.mat()["Command1"].onClick();
     EXPECT_EQ(f.p().Results.Weight, 1.0) << "not recomputed";
+    EXPECT_FALSE(f.Recalculated());
     EXPECT_EQ(f.p().Materials.Density[0], 20000.0f) << "stays stored";
     ASSERT_EQ(f.fake.warnings.size(), 1u);
     EXPECT_EQ(f.fake.warnings[0], " 50 <= dens <= 12000 ");
@@ -161,12 +177,12 @@ TEST(WindowsMaterial, OkRecomputesTheWeightOnlyInsideTheRange) {
   }
 }
 
-TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheProgramFolder) {
+TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheUserCopy) {
   std::string folder = (std::filesystem::temp_directory_path() / "velmora_windows_mat").string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   MaterialFixture f;
-  f.p().Shell.ProgramFolder = folder;
+  f.p().Shell.UserFolder = folder;
   f.box().SetText("20000");  // out of range: written without a warning
   f.mat()["Command2"].onClick();
   EXPECT_TRUE(f.fake.warnings.empty());
@@ -175,6 +191,14 @@ TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheProgramFolder) {
   std::string text;
   ASSERT_EQ(platform::ReadWholeFile(folder + "/mat.dat", text), platform::FileResult::Ok);
   EXPECT_EQ(text, "\"Steel\"\r\n20000\r\n\"Aluminium\"\r\n2700\r\n\"Oak, dry\"\r\n690.5\r\n");
+
+  // A write that fails is reported, and the window stays open.
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "a file where the folder should be";
+  f.mat()["Command2"].onClick();
+  ASSERT_EQ(f.fake.warnings.size(), 1u);
+  EXPECT_EQ(f.fake.warnings[0], "can't save file - " + folder + "/mat.dat");
+  EXPECT_TRUE(f.mat().visible());
   std::filesystem::remove_all(folder);
 }
 
@@ -222,4 +246,53 @@ TEST(WindowsMaterial, OkAndSaveKeepTheTypedDensityThatTheBoxShowsRounded) {
   f.Type("50");
   EXPECT_EQ(f.p().Materials.Density[0], 50.0f);
   EXPECT_TRUE(f.fake.warnings.empty());
+}
+
+TEST(WindowsMaterial, AWindowLeftOpenFollowsTheMaterialOfAnOpenedDocument) {
+  // Steel is shown when a document of Aluminium with its own density is read: the window
+  // follows, and OK then keeps both densities as they are.
+  MaterialFixture f;
+  ASSERT_EQ(f.box().text(), "7850");
+  const std::string doc = "512\r\n1\r\n2650\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n1\r\n";
+  ASSERT_EQ(velmorabas::ReadDocumentText(f.p(), doc, "/docs/alu.velm"), velmorabas::FileStatus::Ok);
+  velmorabas::Recalculate(f.p());  // as Open does
+  EXPECT_EQ(f.mat()["cbomat"].listIndex(), 1);
+  EXPECT_EQ(f.mat()["cbomat"].text(), "Aluminium");
+  EXPECT_EQ(f.box().text(), "2650");
+  f.mat()["Command1"].onClick();
+  EXPECT_EQ(f.p().Materials.Density[0], 7850.0f) << "Steel untouched";
+  EXPECT_EQ(f.p().Materials.Density[1], 2650.0f) << "the document's density stays";
+  EXPECT_DOUBLE_EQ(f.p().Results.Weight, 26.5) << "2650 kg/m3 x 0.01 m2";
+
+  // The same material with another density: the box follows the density.
+  velmora::ShowMaterialWindow(f.p());
+  const std::string same = "512\r\n1\r\n2700\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n1\r\n";
+  ASSERT_EQ(velmorabas::ReadDocumentText(f.p(), same, "/docs/alu2.velm"), velmorabas::FileStatus::Ok);
+  velmorabas::Recalculate(f.p());
+  EXPECT_EQ(f.box().text(), "2700");
+}
+
+TEST(WindowsMaterial, AnotherRecalculationLeavesTheCheckedTextAlone) {
+  // Nothing changed the material: the box keeps what the check showed, and OK keeps the value
+  // typed, not the rounded text.
+  MaterialFixture f;
+  f.Type("62.7");
+  ASSERT_EQ(f.box().text(), "63");
+  velmorabas::Recalculate(f.p());
+  EXPECT_EQ(f.box().text(), "63");
+  f.mat()["Command1"].onClick();
+  EXPECT_EQ(f.p().Materials.Density[0], 62.7f);
+}
+
+TEST(WindowsMaterial, OkWritesOnlyIntoTheMaterialShown) {
+  // Should the current material change under the window without a recalculation, OK stores
+  // what was typed into the material the window shows, and recalculates the current type.
+  MaterialFixture f;
+  f.p().Document.MaterialIndex = 1;
+  f.box().SetText("7800");
+  f.box().onChange();
+  f.mat()["Command1"].onClick();
+  EXPECT_EQ(f.p().Materials.Density[0], 7800.0f);
+  EXPECT_EQ(f.p().Materials.Density[1], 2700.0f);
+  EXPECT_DOUBLE_EQ(f.p().Results.Weight, 27.0) << "the current material's weight";
 }

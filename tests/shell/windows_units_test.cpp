@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "fixture.h"
@@ -204,6 +205,37 @@ TEST(WindowsUnits, PickingTheDimensionUnitInForceChangesNothing) {
   EXPECT_FALSE(f.Recalculated());
   EXPECT_EQ(f.p().Units.SecDimDecimals, 3) << "the unit's own decimals come only with a change";
   EXPECT_EQ(f.Shown("cbo_secdim_format"), "0.123");
+}
+
+TEST(WindowsUnits, AUnitThatWouldPushADimensionBeyondSinglePrecisionIsRefused) {
+  // A flange of 1e37 m is 1e40 mm, beyond the largest single-precision value (3.4e38): the
+  // change to millimetres, or to the defaults, is refused and nothing changes.
+  UnitsFixture f;
+  f.Pick("cbo_secdim", 2);  // m
+  shell::InputBlocks& in = f.p().Inputs;
+  in.p31.tf = 1e37f;
+  const shell::InputBlocks before = in;
+  f.p().forms["velmora"].SetCaption("Velmora");
+  f.Pick("cbo_secdim", 0);  // mm
+  EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"Overflow - section dimension unit not changed "});
+  EXPECT_EQ(f.p().Units.SecDimUnit, 2);
+  EXPECT_EQ(f.p().Units.SecDimDecimals, 3);
+  EXPECT_EQ(f.Shown("cbo_secdim"), f.unit()["cbo_secdim"].items()[2]) << "the combo shows m again";
+  EXPECT_TRUE(in == before);
+  EXPECT_FALSE(f.Recalculated());
+  f.unit()["Command2"].onClick();  // Deafault Values
+  EXPECT_EQ(f.fake.warnings.size(), 2u);
+  EXPECT_EQ(f.p().Units.SecDimUnit, 2);
+  EXPECT_TRUE(in == before);
+  // Feet would pass through millimetres as well: refused. 1e34 m is 1e37 mm: taken.
+  f.Pick("cbo_secdim", 4);
+  EXPECT_EQ(f.fake.warnings.size(), 3u);
+  EXPECT_EQ(f.p().Units.SecDimUnit, 2);
+  in.p31.tf = 1e34f;
+  f.Pick("cbo_secdim", 0);
+  EXPECT_EQ(f.fake.warnings.size(), 3u);
+  EXPECT_EQ(f.p().Units.SecDimUnit, 0);
+  EXPECT_NEAR(in.p31.tf / 1e37, 1.0, 1e-6);
 }
 
 TEST(WindowsUnits, DefaultValuesFromCentimetres) {

@@ -66,6 +66,7 @@ class FakePlatform : public Platform {
   char GroupSeparator() override { return groupSep; }
   DateTime Now() override { return now; }
   void SetMousePointer(MousePointer p) override { mousePointer = p; }
+  std::string UserDataFolder() override { return userFolder; }
 
   MemorySettings settingsStore;
   RecordingPrinter printerDevice;
@@ -75,6 +76,7 @@ class FakePlatform : public Platform {
   char groupSep = ',';
   DateTime now{2026, 12, 15, 9, 30, 0};
   MousePointer mousePointer = MousePointer::Default;
+  std::string userFolder;  // none unless a test or the driver names one
 
   // Warnings shown, in order; onWarning is told of each as it appears.
   std::vector<std::string> warnings;
