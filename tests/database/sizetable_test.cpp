@@ -310,8 +310,9 @@ TEST_F(TabText, TheBundledRailAndOvalTablesThroughTheirReaders) {
   EXPECT_EQ(rail[5], 69.77f);
   EXPECT_EQ(rail[7], 7.51f);
   for (int r = 0; r < rails; ++r) EXPECT_FALSE(names[static_cast<std::size_t>(r)].empty());
-  // oval.dat: eleven ovals of fifteen fields; 300 x 150 x 8 first; the mass per metre (field
-  // 4) is 0.785 x the area in cm2 (field 5).
+  // oval.dat: eleven ovals of fifteen fields; 300 x 150 x 8 first; the published mass per
+  // metre (field 4) is 0.785 x the published area in cm2 (field 5) within their three-figure
+  // rounding; EHS 300x150x8 publishes 54.5 cm2 and 42.8 kg/m.
   std::array<float, 31 * 16> oval{};
   ASSERT_EQ(sizetable::LoadTabText(p(), kBundledData + "/oval.dat", oval, 31, 16, 15), 11);
   EXPECT_EQ(oval[1], 300.0f);
@@ -319,8 +320,10 @@ TEST_F(TabText, TheBundledRailAndOvalTablesThroughTheirReaders) {
   EXPECT_EQ(oval[3], 8.0f);
   for (int r = 0; r < 11; ++r) {
     const float* row = &oval[static_cast<std::size_t>(r * 16)];
-    EXPECT_NEAR(row[4], 0.785 * row[5], 1e-3 * row[4]) << r;
+    EXPECT_NEAR(row[4], 0.785 * row[5], 0.005 * row[4]) << r;
   }
+  EXPECT_EQ(oval[5], 54.5f);
+  EXPECT_EQ(oval[4], 42.8f);
 }
 
 }  // namespace
