@@ -201,7 +201,7 @@ TEST(Generator, CommittedTablesAreUpToDate) {
     EXPECT_TRUE(slurp(e.path()) == slurp(kData / name))
         << name << " differs from what data/sources gives: rebuild with the target regenerate-sizetables";
   }
-  EXPECT_EQ(files, 29u);
+  EXPECT_EQ(files, 35u);
   fs::remove_all(dir);
 }
 

@@ -1,7 +1,8 @@
 // Checks every committed size table in data/: byte length, listed rows,
-// column order, the generated values against the published figures carried
-// in data/sources, and the internal consistency of each series. The tables
-// are read back by small readers of the same layouts as the program's.
+// column order, the published figures in the tables that show a row as
+// tabulated, the generator's computed values against the published figures
+// carried in data/sources, and the internal consistency of each series. The
+// tables are read back by small readers of the same layouts as the program's.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,10 +12,14 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "csv.hpp"
+#include "output.hpp"
+#include "tables.hpp"
 
 namespace {
 
@@ -35,10 +40,9 @@ struct Table {
   std::vector<std::vector<float>> cell;  // [row][column], column 0 unused
   float at(int row, int column) const { return cell.at(row).at(column); }
 };
-Table loadBinary(const std::string& name, int rows, int values, int lastColumn = 0) {
+Table fromBytes(const std::string& bytes, int rows, int values, int lastColumn = 0) {
   Table t;
   t.cell.assign(rows, std::vector<float>(std::max(values, lastColumn) + 1, 0.0f));
-  const std::string bytes = readBytes(name);
   std::size_t pos = 0;
   for (int r = 0; r < rows; ++r)
     for (int c = 1; c <= values; ++c) {
@@ -49,6 +53,24 @@ Table loadBinary(const std::string& name, int rows, int values, int lastColumn =
       pos += 4;
     }
   return t;
+}
+Table loadBinary(const std::string& name, int rows, int values, int lastColumn = 0) {
+  return fromBytes(readBytes(name), rows, values, lastColumn);
+}
+
+// The generator's own computed values: every table built with the computed figures in place
+// of the published ones, as bytes of the file's layout.
+const velmora::sizetables::Output& computedTables() {
+  static const velmora::sizetables::Output out =
+      velmora::sizetables::buildTables(kData + "/sources", velmora::sizetables::Figures::Computed);
+  return out;
+}
+std::string computedBytes(const std::string& name) {
+  for (const auto& t : computedTables().binary)
+    if (t.file == name) return velmora::sizetables::encode(t);
+  for (const auto& t : computedTables().text)
+    if (t.file == name) return t.content;
+  throw std::logic_error("the generator builds no " + name);
 }
 
 // Reader of the comma/blank separated text tables (i.dat, t.dat): `per`
@@ -71,6 +93,15 @@ std::vector<std::vector<double>> loadNumbers(const std::string& name, int per) {
 
 CsvTable source(const std::string& series) { return CsvTable::load(kData + "/sources/" + series + ".csv"); }
 
+// The source rows a file holds, in file order: the rows marked listed where the source
+// holds more sizes than its table takes (the old angles), else every row.
+std::vector<std::size_t> fileRows(const CsvTable& s) {
+  std::vector<std::size_t> rows;
+  for (std::size_t r = 0; r < s.rows(); ++r)
+    if (!s.hasColumn("listed") || s.number(r, "listed") == 1.0) rows.push_back(r);
+  return rows;
+}
+
 struct Layout {
   const char* file;
   int records, values, listed;
@@ -85,12 +116,16 @@ const Layout kLayouts[] = {
     {"shs.dat", 101, 6, 101, "shs"}, {"cfshs.dat", 105, 7, 105, "cfshs"}, {"rhs.dat", 159, 9, 158, "rhs"},
     {"cfrhs.dat", 119, 9, 119, "cfrhs"}, {"chs.dat", 82, 2, 82, "chs"}, {"hp.dat", 47, 5, 47, "hp"},
     {"l3.dat", 11, 6, 11, "l3"},      {"fb.dat", 253, 2, 253, "fb"},     {"inp_old.dat", 23, 9, 23, "inp_old"},
+    {"dipex.dat", 24, 10, 24, "dipex"}, {"dimel.dat", 33, 10, 32, "dimel"}, {"dip.dat", 33, 10, 32, "dip"},
+    {"dimax.dat", 33, 10, 32, "dimax"}, {"l1_old.dat", 62, 9, 62, "l1_old"}, {"l2_old.dat", 62, 13, 62, "l2_old"},
 };
 
-// Listed rows that have no size: the cold-formed square series has 96
-// published sizes for its 105 list entries, the flat bars 247 standard sizes
-// for 253 entries (see data/README.md).
-const std::map<std::string, int> kKnownShortLists = {{"cfshs.dat", 96}, {"fb.dat", 247}};
+// Tables with fewer sizes than their list's fixed count (see data/README.md): the cold-formed
+// square series has 96 published sizes for 105 records, the flat bars 247 standard sizes for
+// 253, the old parallel-flange series 22 (DIPEX, of 24), 30 (DIMEL, DIP) and 29 (DIMAX, of 32
+// listed). Their lists offer only the rows that hold a size.
+const std::map<std::string, int> kKnownShortLists = {{"cfshs.dat", 96}, {"fb.dat", 247}, {"dipex.dat", 22},
+                                                     {"dimel.dat", 30}, {"dip.dat", 30},  {"dimax.dat", 29}};
 
 bool zeroRow(const Table& t, int r) {
   for (float v : t.cell[r])
@@ -103,7 +138,7 @@ TEST(SizeTableLayout, ExactLengthAndListedRows) {
     SCOPED_TRACE(l.file);
     EXPECT_EQ(readBytes(l.file).size(), static_cast<std::size_t>(l.records) * l.values * 4);
     const Table t = loadBinary(l.file, l.records, l.values);
-    const int real = static_cast<int>(source(l.source).rows());
+    const int real = static_cast<int>(fileRows(source(l.source)).size());
     const auto known = kKnownShortLists.find(l.file);
     if (known == kKnownShortLists.end())
       EXPECT_GE(real, l.listed) << "every listed row needs a size";
@@ -145,6 +180,12 @@ const Link kCopied[] = {
     {"l3.dat", 5, "r1_mm", 1},   {"l3.dat", 6, "r2_mm", 1},   {"fb.dat", 1, "h_mm", 1},   {"fb.dat", 2, "t_mm", 1},
     {"inp_old.dat", 1, "h_mm", 0.1}, {"inp_old.dat", 2, "b_mm", 1}, {"inp_old.dat", 3, "tf_mm", 1},
     {"inp_old.dat", 4, "tw_mm", 1},
+    {"dipex.dat", 1, "size", 1}, {"dipex.dat", 2, "h_mm", 1}, {"dipex.dat", 3, "b_mm", 1}, {"dipex.dat", 4, "tw_mm", 1},
+    {"dipex.dat", 5, "tf_mm", 1}, {"dimel.dat", 1, "size", 1}, {"dimel.dat", 4, "tw_mm", 1}, {"dimel.dat", 5, "tf_mm", 1},
+    {"dip.dat", 1, "size", 1},   {"dip.dat", 4, "tw_mm", 1},  {"dip.dat", 5, "tf_mm", 1}, {"dimax.dat", 1, "size", 1},
+    {"dimax.dat", 2, "h_mm", 1}, {"dimax.dat", 4, "tw_mm", 1}, {"dimax.dat", 5, "tf_mm", 1},
+    {"l1_old.dat", 1, "a_mm", 1}, {"l1_old.dat", 2, "t_mm", 1}, {"l1_old.dat", 3, "r1_mm", 1},
+    {"l2_old.dat", 1, "h_mm", 1}, {"l2_old.dat", 2, "b_mm", 1}, {"l2_old.dat", 3, "t_mm", 1}, {"l2_old.dat", 4, "r1_mm", 1},
 };
 
 const Layout& layoutOf(const std::string& file) {
@@ -159,9 +200,10 @@ TEST(SizeTableLayout, DimensionColumnsInTheirPlaces) {
     const Layout& l = layoutOf(k.file);
     const Table t = loadBinary(l.file, l.records, l.values);
     const CsvTable s = source(l.source);
-    for (std::size_t r = 0; r < s.rows(); ++r)
-      EXPECT_EQ(t.at(static_cast<int>(r), k.column), static_cast<float>(k.scale * s.number(r, k.sourceColumn)))
-          << s.text(r, "designation");
+    const std::vector<std::size_t> rows = fileRows(s);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      EXPECT_EQ(t.at(static_cast<int>(r), k.column), static_cast<float>(k.scale * s.number(rows[r], k.sourceColumn)))
+          << s.text(rows[r], "designation");
   }
 }
 
@@ -215,7 +257,16 @@ const Published kPublished[] = {
     {"ubp.dat", 14, "pub_Wply_cm3", 1, Kind::Plastic}, {"ubp.dat", 15, "pub_Iz_cm4", 1, Kind::Section},
     {"ubp.dat", 17, "pub_Wplz_cm3", 1, Kind::Plastic}, {"ubp.dat", 18, "pub_It_cm4", 1, Kind::Torsion},
     {"ubp.dat", 19, "pub_Iw_dm6", 1000, Kind::Torsion},
+    {"ub.dat", 4, "pub_mass_kg_m", 1, Kind::Section}, {"ub.dat", 11, "pub_surface_m2_m", 1, Kind::Section},
+    {"ub.dat", 13, "pub_Wely_cm3", 1, Kind::Section}, {"ub.dat", 16, "pub_Welz_cm3", 1, Kind::Section},
+    {"uc.dat", 4, "pub_mass_kg_m", 1, Kind::Section}, {"uc.dat", 11, "pub_surface_m2_m", 1, Kind::Section},
+    {"uc.dat", 13, "pub_Wely_cm3", 1, Kind::Section}, {"uc.dat", 16, "pub_Welz_cm3", 1, Kind::Section},
+    {"ubp.dat", 4, "pub_mass_kg_m", 1, Kind::Section}, {"ubp.dat", 11, "pub_surface_m2_m", 1, Kind::Section},
+    {"ubp.dat", 13, "pub_Wely_cm3", 1, Kind::Section}, {"ubp.dat", 16, "pub_Welz_cm3", 1, Kind::Section},
+    {"pfc.dat", 4, "pub_mass_kg_m", 1, Kind::Section}, {"pfc.dat", 11, "pub_surface_m2_m", 1, Kind::Section},
+    {"pfc.dat", 13, "pub_Wely_cm3", 1, Kind::Section}, {"pfc.dat", 16, "pub_Welz_cm3", 1, Kind::Section},
     {"j.dat", 10, "pub_A_cm2", 1, Kind::Section}, {"ch.dat", 11, "pub_A_cm2", 1, Kind::Section},
+    {"j.dat", 4, "pub_mass_kg_m", 1, Kind::Section}, {"ch.dat", 4, "pub_mass_kg_m", 1, Kind::Section},
     {"pfc.dat", 10, "pub_A_cm2", 1, Kind::Section}, {"pfc.dat", 12, "pub_Iy_cm4", 1, Kind::Section},
     {"pfc.dat", 14, "pub_Wply_cm3", 1, Kind::Plastic}, {"pfc.dat", 15, "pub_Iz_cm4", 1, Kind::Section},
     {"pfc.dat", 17, "pub_Wplz_cm3", 1, Kind::Plastic}, {"pfc.dat", 18, "pub_It_cm4", 1, Kind::Torsion},
@@ -263,6 +314,13 @@ const std::map<std::pair<std::string, std::string>, std::set<std::string>> kKnow
     {{"hem.dat", "pub_Iw_cm6"}, {}},     // HEM 100: the published figure is below the thin-walled value
     {{"j.dat", "pub_A_cm2"}, {}},        // taper convention fitted to the published areas, up to 0.8 %
     {{"ch.dat", "pub_A_cm2"}, {}},       // toe radii larger than the flange tips: up to 2.4 %
+    {{"j.dat", "pub_mass_kg_m"}, {}},    // 7850 x the modelled area: up to -2.5 % (J 89x89x19: 19.0 for 19.5)
+    {{"ch.dat", "pub_mass_kg_m"}, {}},   // 7850 x the modelled area: up to 1.4 %
+    // The published surfaces of UB 1016x305x415 and 494 are 0.55 % and 1.4 % above the outline's
+    // exact length (and above their neighbours' steps); the published Wel,z of UB 1016x305x438 is
+    // 0.4 % above its own Iz / (b/2). The tables keep the computed values of these three.
+    {{"ub.dat", "pub_surface_m2_m"}, {"UB 1016x305x415", "UB 1016x305x494"}},
+    {{"ub.dat", "pub_Welz_cm3"}, {"UB 1016x305x438"}},
     {{"upe.dat", "pub_Wplz_cm3"}, {}},   // published Wpl,z of the larger UPE sizes is low (hand check)
     {{"upe.dat", "pub_Iw_dm6"}, {}},     // UPE 80-120: two-figure published values, thin-walled formula above them
     // UNP 320 and 380: the published figures are below those of their neighbours' geometry
@@ -293,7 +351,8 @@ TEST(SizeTableValues, GeneratedAgainstPublished) {
   int compared = 0;
   for (const Published& p : kPublished) {
     const Layout& l = layoutOf(p.file);
-    const Table t = loadBinary(l.file, l.records, l.values);
+    // The generator's computed figures, also for the tables that carry the published ones.
+    const Table t = fromBytes(computedBytes(l.file), l.records, l.values);
     const CsvTable s = source(l.source);
     for (std::size_t r = 0; r < s.rows(); ++r) {
       const std::string& text = s.text(r, p.pubColumn);
@@ -321,16 +380,103 @@ TEST(SizeTableValues, GeneratedAgainstPublished) {
   }
 }
 
+// The tables whose rows the program shows as tabulated (the British sections, the hollow
+// sections) hold the published figure wherever the source publishes one; the few published
+// figures that are evidently wrong are replaced by the computed value (data/README.md), and
+// the columns without a published figure (J and CH beyond area and mass) hold the computed one.
+const std::set<std::string> kTabulated = {"ub.dat", "uc.dat", "ubp.dat", "j.dat", "pfc.dat", "ch.dat",
+                                          "shs.dat", "cfshs.dat", "rhs.dat", "cfrhs.dat"};
+const std::set<std::pair<std::string, std::string>> kEvidentlyWrong = {
+    {"UB 1016x305x415", "pub_surface_m2_m"}, {"UB 1016x305x494", "pub_surface_m2_m"}, {"UB 1016x305x438", "pub_Welz_cm3"}};
+
+TEST(SizeTableValues, TabulatedTablesHoldThePublishedFigures) {
+  int published = 0, computed = 0;
+  for (const Published& p : kPublished) {
+    if (!kTabulated.count(p.file)) continue;
+    const Layout& l = layoutOf(p.file);
+    const Table t = loadBinary(l.file, l.records, l.values);
+    const Table c = fromBytes(computedBytes(l.file), l.records, l.values);
+    const CsvTable s = source(l.source);
+    for (std::size_t r = 0; r < s.rows(); ++r) {
+      const std::string& size = s.text(r, "designation");
+      SCOPED_TRACE(std::string(p.file) + " " + size + " " + p.pubColumn);
+      const int row = static_cast<int>(r);
+      ASSERT_FALSE(s.text(r, p.pubColumn).empty());
+      if (kEvidentlyWrong.count({size, p.pubColumn})) {
+        EXPECT_EQ(t.at(row, p.column), c.at(row, p.column));
+        EXPECT_NE(t.at(row, p.column), static_cast<float>(p.scale * s.number(r, p.pubColumn)));
+        ++computed;
+      } else {
+        EXPECT_EQ(t.at(row, p.column), static_cast<float>(p.scale * s.number(r, p.pubColumn)));
+        ++published;
+      }
+    }
+  }
+  EXPECT_EQ(computed, 3);
+  EXPECT_GT(published, 3000);
+  // J 89x89x19: the published 19.5 kg/m (7850 x the modelled area would give 19.0).
+  EXPECT_EQ(loadBinary("j.dat", 13, 19).at(2, 4), 19.5f);
+  // J and CH publish only area and mass: the other properties are the computed ones.
+  for (const auto& [file, values, first] : {std::tuple{"j.dat", 19, 11}, std::tuple{"ch.dat", 22, 12}}) {
+    const Layout& l = layoutOf(file);
+    const Table t = loadBinary(file, l.records, values), c = fromBytes(computedBytes(file), l.records, values);
+    for (int r = 0; r < l.records; ++r)
+      for (int k = first; k <= values; ++k) EXPECT_EQ(t.at(r, k), c.at(r, k)) << file << " row " << r << " column " << k;
+  }
+}
+
+// The oval table's fields hold the published figures (field 13, the torsion modulus, is not
+// published and not read by the program); the generator's computed fields agree with them.
+TEST(SizeTableValues, OvalFieldsPublishedAndComputed) {
+  const CsvTable s = source("oval");
+  const char* columns[15] = {nullptr,         nullptr,        nullptr,        "pub_mass_kg_m", "pub_A_cm2",
+                             "pub_Iy_cm4",    "pub_Iz_cm4",   "pub_Wely_cm3", "pub_Welz_cm3",  "pub_Wply_cm3",
+                             "pub_Wplz_cm3",  "pub_It_cm4",   nullptr,        "pub_surface_m2_m", nullptr};
+  auto fieldsOf = [](const std::string& text) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(text);
+    std::string line, field;
+    while (std::getline(in, line)) {
+      std::vector<double> f;
+      std::istringstream fields(line);
+      while (std::getline(fields, field, '\t')) f.push_back(std::stod(field));
+      rows.push_back(f);
+    }
+    return rows;
+  };
+  const auto shipped = fieldsOf(readBytes("oval.dat")), generated = fieldsOf(computedBytes("oval.dat"));
+  ASSERT_EQ(shipped.size(), s.rows());
+  ASSERT_EQ(generated.size(), s.rows());
+  for (std::size_t r = 0; r < s.rows(); ++r)
+    for (int k = 0; k < 15; ++k) {
+      if (!columns[k]) continue;
+      SCOPED_TRACE(s.text(r, "designation") + " " + columns[k]);
+      const double pub = s.number(r, columns[k]);
+      EXPECT_EQ(static_cast<float>(shipped[r][k]), static_cast<float>(pub));
+      // Within 0.5 % (the torsion constant 5 %), widened to the published rounding.
+      const double tolerance = k == 11 ? 0.05 : k == 9 || k == 10 ? 0.01 : 0.005;
+      EXPECT_NEAR(generated[r][k], pub, std::max(tolerance * pub, roundingOf(s.text(r, columns[k])) * 1.0001));
+    }
+}
+
 TEST(SizeTableValues, SeriesConsistency) {
-  // mass = 7850 kg/m3 x A, elastic moduli = I / (h/2), against the British files' own columns.
+  // mass = 7850 kg/m3 x A, elastic moduli = I / (h/2), against the British files' own columns:
+  // exact for the generator's computed figures; for the published three-figure ones within
+  // their rounding (0.5 % for the mass, 0.7 % for the moduli), the J masses within 2 % (the
+  // published J masses run up to 1.8 % above 0.785 x the published areas).
   for (const char* f : {"ub.dat", "uc.dat", "ubp.dat", "j.dat"}) {
     const Layout& l = layoutOf(f);
     const Table t = loadBinary(l.file, l.records, l.values);
+    const Table c = fromBytes(computedBytes(f), l.records, l.values);
+    const double mass = std::string(f) == "j.dat" ? 0.02 : 0.0055;
     for (int r = 0; r < static_cast<int>(source(l.source).rows()); ++r) {
       SCOPED_TRACE(std::string(f) + " row " + std::to_string(r));
-      EXPECT_NEAR(t.at(r, 4), 0.785 * t.at(r, 10), 1e-5 * t.at(r, 4));
-      EXPECT_NEAR(t.at(r, 13), t.at(r, 12) / (t.at(r, 5) / 20.0), 1e-5 * t.at(r, 13));
-      EXPECT_NEAR(t.at(r, 16), t.at(r, 15) / (t.at(r, 6) / 20.0), 1e-5 * t.at(r, 16));
+      EXPECT_NEAR(c.at(r, 4), 0.785 * c.at(r, 10), 1e-5 * c.at(r, 4));
+      EXPECT_NEAR(c.at(r, 13), c.at(r, 12) / (c.at(r, 5) / 20.0), 1e-5 * c.at(r, 13));
+      EXPECT_NEAR(c.at(r, 16), c.at(r, 15) / (c.at(r, 6) / 20.0), 1e-5 * c.at(r, 16));
+      EXPECT_NEAR(t.at(r, 4), 0.785 * t.at(r, 10), mass * t.at(r, 4));
+      EXPECT_NEAR(t.at(r, 13), t.at(r, 12) / (t.at(r, 5) / 20.0), 0.007 * t.at(r, 13));
+      EXPECT_NEAR(t.at(r, 16), t.at(r, 15) / (t.at(r, 6) / 20.0), 0.007 * t.at(r, 16));
       EXPECT_GT(t.at(r, 14), t.at(r, 13));  // plastic above elastic
       EXPECT_GT(t.at(r, 17), t.at(r, 16));
     }
@@ -424,7 +570,8 @@ TEST(SizeTableLoader, TextTables) {
     while (std::getline(fields, field, '\t')) f.push_back(std::stod(field));
     ASSERT_EQ(f.size(), 15u) << line;
     EXPECT_GT(f[4], 0.0);
-    EXPECT_NEAR(f[3], 0.785 * f[4], 1e-3 * f[3]);  // mass per metre
+    // The published mass per metre: 0.785 x the published area within their rounding.
+    EXPECT_NEAR(f[3], 0.785 * f[4], 0.005 * f[3]);
   }
   EXPECT_EQ(ovals, 11);
 }
@@ -481,6 +628,131 @@ TEST(SizeTableValues, OldSeriesConsistency) {
     EXPECT_GT(t.at(r, 6), t.at(r, 7));
     EXPECT_GT(t.at(r, 9), 0.0f);
   }
+}
+
+TEST(SizeTableValues, OldParallelFlangeSeries) {
+  // Each row: the series number, h, b, tw, tf mm, A cm2, Iy Iz It cm4, Iw cm6. The program
+  // takes the root radius back from the area, r = sqrt((A - 2 b tf - (h - 2 tf) tw) / (4 - pi)):
+  // with the area computed with the fillets it gives the source's radius for every size.
+  for (const char* series : {"dipex", "dimel", "dip", "dimax"}) {
+    const std::string file = std::string(series) + ".dat";
+    const Layout& l = layoutOf(file);
+    const Table t = loadBinary(file, l.records, l.values);
+    const CsvTable s = source(series);
+    for (std::size_t i = 0; i < s.rows(); ++i) {
+      const int r = static_cast<int>(i);
+      SCOPED_TRACE(s.text(i, "designation"));
+      const double h = t.at(r, 2), b = t.at(r, 3), tw = t.at(r, 4), tf = t.at(r, 5);
+      const double root = std::sqrt((t.at(r, 6) * 100 - 2 * b * tf - (h - 2 * tf) * tw) / (4 - M_PI));
+      EXPECT_NEAR(root, s.number(i, "r_mm"), 0.01);
+      EXPECT_GT(t.at(r, 7), t.at(r, 8));  // Iy above Iz
+      EXPECT_GT(t.at(r, 9), 0.0f);
+      // The warping constant of the two flanges, tf b^3 (h - tf)^2 / 24.
+      EXPECT_NEAR(t.at(r, 10), tf * b * b * b * (h - tf) * (h - tf) / 24 / 1e6, 1e-5 * t.at(r, 10));
+    }
+  }
+  // By hand, with each fillet of area (1 - pi/4) r^2 = 48.285 mm2 (r 15) and its centroid
+  // 0.2234 r from both faces, its own second moment 0.0075 r^4 = 380 mm4:
+  // DIL 20 (DIPEX20, row 5): h 200, b 200, tw 6, tf 15. A = 6000 + 170 x 6 + 193.14 = 7213.1 mm2;
+  // Iy = 2 (200 x 15^3 / 12 + 3000 x 92.5^2) + 6 x 170^3 / 12 + 4 x 48.285 x (85 - 3.351)^2
+  // + 4 x 380 = 51 450 000 + 2 456 500 + 1 287 570 + 1 520 = 5519.6 cm4, iy = sqrt(Iy / A)
+  // = 8.748 cm; Iw = 15 x 200^3 x 185^2 / 24 = 171 125 cm6.
+  const Table dipex = loadBinary("dipex.dat", 24, 10);
+  EXPECT_EQ(dipex.at(5, 1), 20.0f);
+  EXPECT_NEAR(dipex.at(5, 6), 72.131, 0.001);
+  EXPECT_NEAR(dipex.at(5, 7), 5519.6, 0.1);
+  EXPECT_NEAR(std::sqrt(dipex.at(5, 7) / dipex.at(5, 6)), 8.748, 0.001);
+  EXPECT_NEAR(dipex.at(5, 10), 171125, 1);
+  // DIE 20 (DIMEL20, row 5): h 190, b 197, tw 7, tf 11: A = 4334 + 168 x 7 + 193.14 = 57.03 cm2.
+  // DIE 42.5 lists with its fraction: the designation number is the series number.
+  const Table dimel = loadBinary("dimel.dat", 33, 10);
+  EXPECT_NEAR(dimel.at(5, 6), 57.031, 0.001);
+  EXPECT_EQ(dimel.at(16, 1), 42.5f);
+  EXPECT_EQ(dimel.at(16, 2), 415.0f);
+  // DIN 20 (DIP20, row 5): h 200, b 200, tw 10, tf 16: A = 6400 + 1680 + 193.14 = 82.73 cm2;
+  // Iz = 2 x 16 x 200^3 / 12 + 168 x 10^3 / 12 + 4 x 48.285 x (5 + 3.351)^2 + 4 x 380
+  // = 21 333 333 + 14 000 + 13 470 + 1 520 = 2136.2 cm4, iz = 5.081 cm.
+  const Table dip = loadBinary("dip.dat", 33, 10);
+  EXPECT_NEAR(dip.at(5, 6), 82.731, 0.001);
+  EXPECT_NEAR(dip.at(5, 8), 2136.2, 0.1);
+  EXPECT_NEAR(std::sqrt(dip.at(5, 8) / dip.at(5, 6)), 5.081, 0.001);
+  // DIR 22 (DIMAX22, row 4; the series starts at DIR 14): h 240, b 226, tw 16, tf 26:
+  // A = 11 752 + 188 x 16 + 193.14 = 149.53 cm2.
+  const Table dimax = loadBinary("dimax.dat", 33, 10);
+  EXPECT_EQ(dimax.at(4, 1), 22.0f);
+  EXPECT_NEAR(dimax.at(4, 6), 149.531, 0.001);
+}
+
+TEST(SizeTableValues, OldAngles) {
+  // The 62 sizes of each table: every old size that today's table (l1.dat, l2.dat) lacks, and
+  // the others spread evenly over the old list (18 of them, at positions round(k (n - 1) / 17)).
+  for (const auto& [oldSeries, today] : {std::pair{"l1_old", "l1"}, std::pair{"l2_old", "l2"}}) {
+    SCOPED_TRACE(oldSeries);
+    const CsvTable old = source(oldSeries), now = source(today);
+    std::set<std::string> current;
+    for (std::size_t r = 0; r < now.rows(); ++r) current.insert(now.text(r, "designation"));
+    std::vector<std::size_t> common;
+    int missing = 0;
+    for (std::size_t r = 0; r < old.rows(); ++r) {
+      if (current.count(old.text(r, "designation"))) {
+        common.push_back(r);
+      } else {
+        ++missing;
+        EXPECT_EQ(old.number(r, "listed"), 1.0) << old.text(r, "designation");
+      }
+    }
+    const int spread = 62 - missing;
+    ASSERT_GE(spread, 2);
+    std::set<std::size_t> chosen;
+    for (int k = 0; k < spread; ++k)
+      chosen.insert(common[static_cast<std::size_t>(std::lround(double(k) * (common.size() - 1) / (spread - 1)))]);
+    for (std::size_t r : common) EXPECT_EQ(old.number(r, "listed") == 1.0, chosen.count(r) > 0) << old.text(r, "designation");
+    EXPECT_EQ(fileRows(old).size(), 62u);
+  }
+  // Equal angles: a, t, r1 mm, A mm2, e, u2 mm, Iy, Iu, Iv cm4.
+  const Table l1 = loadBinary("l1_old.dat", 62, 9);
+  for (int r = 0; r < 62; ++r) {
+    SCOPED_TRACE("l1_old row " + std::to_string(r));
+    EXPECT_NEAR(l1.at(r, 8) + l1.at(r, 9), 2.0 * l1.at(r, 7), 1e-5 * l1.at(r, 8));  // Iu + Iv = Iy + Iz
+    EXPECT_NEAR(l1.at(r, 6), l1.at(r, 5) * std::sqrt(2.0), 1e-4 * l1.at(r, 6));     // heel on the u axis
+    EXPECT_GT(l1.at(r, 8), l1.at(r, 7));
+    if (r > 0) EXPECT_TRUE(l1.at(r, 1) > l1.at(r - 1, 1) || l1.at(r, 2) > l1.at(r - 1, 2));
+  }
+  // L 16x16x3 (row 0), r1 5, r2 2.5, by hand: legs 16 x 3 + 13 x 3, the root fillet adds
+  // (1 - pi/4) 25 = 5.365 mm2 with its centroid 0.2234 x 5 = 1.117 from both faces, each toe
+  // rounding takes (1 - pi/4) 6.25 = 1.342 mm2 at 0.2234 x 2.5 = 0.559 from its faces:
+  // A = 48 + 39 + 5.365 - 2.683 = 89.68 mm2; about the back of a leg 48 x 1.5 + 39 x 9.5
+  // + 5.365 x 4.117 - 1.342 x 2.441 - 1.342 x 15.441 = 440.60 mm3, e = 4.913 mm, u2 = e sqrt 2.
+  EXPECT_NEAR(l1.at(0, 4), 89.68, 0.01);
+  EXPECT_NEAR(l1.at(0, 5), 4.913, 0.001);
+  EXPECT_NEAR(l1.at(0, 6), 6.948, 0.001);
+  // Unequal angles: h, b, t, r1 mm, A mm2, ez, ey, u2 mm, tan alpha, Iy, Iz, Iu, Iv cm4.
+  const Table l2 = loadBinary("l2_old.dat", 62, 13);
+  for (int r = 0; r < 62; ++r) {
+    SCOPED_TRACE("l2_old row " + std::to_string(r));
+    const double iy = l2.at(r, 10), iz = l2.at(r, 11), iu = l2.at(r, 12), iv = l2.at(r, 13);
+    EXPECT_NEAR(iu + iv, iy + iz, 1e-5 * iu);
+    const double a = std::atan(l2.at(r, 9));
+    EXPECT_NEAR(iu - iv, (iy - iz) / std::cos(2 * a), 1e-4 * iu);
+    EXPECT_NEAR(l2.at(r, 8), l2.at(r, 7) * std::cos(a) + l2.at(r, 6) * std::sin(a), 1e-4 * l2.at(r, 8));
+    EXPECT_GT(iy, iz);  // about the axis across the longer leg
+    EXPECT_GT(l2.at(r, 6), l2.at(r, 7));
+    // i = sqrt(I/A): the radii lie within the legs' reach.
+    EXPECT_LT(std::sqrt(iv * 1e4 / l2.at(r, 5)), std::sqrt(iz * 1e4 / l2.at(r, 5)));
+  }
+  // L 30x20x3 (row 0), r1 5, r2 2.5, by hand as above: A = 90 + 51 + 5.365 - 2.683
+  // = 143.68 mm2; about the back of the leg h 90 x 1.5 + 51 x 11.5 + 5.365 x 4.117
+  // - 1.342 x 19.441 - 1.342 x 2.441 = 714.23 mm3, ey = 4.971 mm; about the back of the leg b
+  // 60 x 1.5 + 81 x 16.5 + 5.365 x 4.117 - 1.342 x 2.441 - 1.342 x 29.441 = 1405.82 mm3,
+  // ez = 9.784 mm.
+  EXPECT_NEAR(l2.at(0, 5), 143.68, 0.01);
+  EXPECT_NEAR(l2.at(0, 7), 4.971, 0.001);
+  EXPECT_NEAR(l2.at(0, 6), 9.784, 0.001);
+  // The old table's L 90x60x6 with r2 = r1 / 2 = 4.75 (its printed 47.5 is a misplaced point).
+  bool found = false;
+  for (int r = 0; r < 62; ++r)
+    if (l2.at(r, 1) == 90.0f && l2.at(r, 2) == 60.0f && l2.at(r, 3) == 6.0f) found = l2.at(r, 4) == 9.5f;
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -147,3 +147,55 @@ TEST(Catalogue, TextTableIFromItsPublishedDimensions) {
 }
 
 }  // namespace
+
+namespace {
+
+using catalogue::CheckEverySize;
+using catalogue::Tabulated;
+
+// The British sections show every property as tabulated and the tabulated mass: every size of
+// UB, UC, UBP, PFC shows the published figures, every J and CH size its published area and mass
+// (J 89x89x19: 19.5 kg/m). Three published UB figures are evidently wrong and show the computed
+// value (data/README.md): the surfaces of UB 1016x305x415 (3.17 for 3.15 m2/m) and 494 (3.24 for
+// 3.19), the Wel,z of UB 1016x305x438 (1540, its own Iz / (b/2) is 1534 cm3).
+const std::vector<Tabulated> kBritish = {
+    {"ostg", "pub_mass_kg_m", 1},     {"osta", "pub_A_cm2", 1e2},        {"ostf", "pub_surface_m2_m", 1},
+    {"ostiy", "pub_Iy_cm4", 1e4},     {"ostwey", "pub_Wely_cm3", 1e3},   {"ostwpy", "pub_Wply_cm3", 1e3},
+    {"ostiz", "pub_Iz_cm4", 1e4},     {"ostwez", "pub_Welz_cm3", 1e3},   {"ostwpz", "pub_Wplz_cm3", 1e3},
+    {"ostix", "pub_It_cm4", 1e4},     {"ostiw", "pub_Iw_dm6", 1e12}};
+const std::vector<Tabulated> kAreaAndMass = {{"ostg", "pub_mass_kg_m", 1}, {"osta", "pub_A_cm2", 1e2}};
+
+TEST(Catalogue, BritishSectionsShowThePublishedFiguresOfEverySize) {
+  const std::set<std::pair<std::string, std::string>> computed = {
+      {"UB 1016x305x415", "pub_surface_m2_m"},
+      {"UB 1016x305x494", "pub_surface_m2_m"},
+      {"UB 1016x305x438", "pub_Welz_cm3"}};
+  EXPECT_EQ(CheckEverySize(101, nullptr, "ub.csv", kBritish, computed), 81 * 11);
+  EXPECT_EQ(CheckEverySize(101, "prof2", "uc.csv", kBritish), 31 * 11);
+  EXPECT_EQ(CheckEverySize(101, "prof3", "ubp.csv", kBritish), 17 * 11);
+  EXPECT_EQ(CheckEverySize(102, nullptr, "j.csv", kAreaAndMass), 13 * 2);
+  EXPECT_EQ(CheckEverySize(103, nullptr, "pfc.csv", kBritish), 16 * 11);
+  EXPECT_EQ(CheckEverySize(103, "prof2", "ch.csv", kAreaAndMass), 17 * 2);
+}
+
+// The hollow sections show their tables' tabulated columns as they stand: every size shows the
+// published area, second moments, plastic moduli and torsion constant (the ovals also the
+// elastic moduli and the painted surface).
+TEST(Catalogue, HollowSectionsShowThePublishedFiguresOfEverySize) {
+  const std::vector<Tabulated> square = {{"osta", "pub_A_cm2", 1e2}, {"ostiy", "pub_I_cm4", 1e4},
+                                         {"ostwpy", "pub_Wpl_cm3", 1e3}, {"ostix", "pub_It_cm4", 1e4}};
+  const std::vector<Tabulated> rectangular = {
+      {"osta", "pub_A_cm2", 1e2},      {"ostiy", "pub_Iy_cm4", 1e4},    {"ostiz", "pub_Iz_cm4", 1e4},
+      {"ostwpy", "pub_Wply_cm3", 1e3}, {"ostwpz", "pub_Wplz_cm3", 1e3}, {"ostix", "pub_It_cm4", 1e4}};
+  std::vector<Tabulated> oval = rectangular;
+  oval.insert(oval.end(), {{"ostwey", "pub_Wely_cm3", 1e3}, {"ostwez", "pub_Welz_cm3", 1e3},
+                           {"ostf", "pub_surface_m2_m", 1}});
+  EXPECT_EQ(CheckEverySize(13, nullptr, "shs.csv", square), 101 * 4);
+  EXPECT_EQ(CheckEverySize(14, nullptr, "cfshs.csv", square), 96 * 4);
+  // The last hot-finished RHS row is held but not listed: its 158 listed sizes.
+  EXPECT_EQ(CheckEverySize(15, nullptr, "rhs.csv", rectangular, {}, 158), 158 * 6);
+  EXPECT_EQ(CheckEverySize(16, nullptr, "cfrhs.csv", rectangular), 119 * 6);
+  EXPECT_EQ(CheckEverySize(151, nullptr, "oval.csv", oval), 11 * 9);
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include "hollow.hpp"
 
@@ -44,12 +46,25 @@ void expectRows(const CsvTable& t, std::size_t atLeast, std::size_t atMost) {
 
 class Sources {
 public:
-  explicit Sources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  Sources(std::filesystem::path folder, Figures figures) : folder_(std::move(folder)), figures_(figures) {}
   CsvTable load(const std::string& series) const { return CsvTable::load(folder_ / (series + ".csv")); }
+  Figures figures() const { return figures_; }
 
 private:
   std::filesystem::path folder_;
+  Figures figures_;
 };
+
+// A column of a table that shows its row as tabulated: `scale` x the published
+// figure where the source gives one (and it is not evidently wrong), else the
+// computed value (already in the file's unit).
+double tabulated(const Sources& src, const Row& r, const char* pubColumn, double scale, double computed) {
+  if (src.figures() == Figures::Computed || !r.t.hasColumn(pubColumn)) return computed;
+  const std::optional<double> pub = r.t.optionalNumber(r.i, pubColumn);
+  if (!pub || evidentlyWrong(r.text("designation"), pubColumn)) return computed;
+  if (*pub <= 0.0) r.t.fail(r.i, std::string("column '") + pubColumn + "' must be greater than zero");
+  return scale * *pub;
+}
 
 IShape parallelI(const Row& r) {
   return {r.dim("h_mm"), r.dim("b_mm"), r.dim("tw_mm"), {r.dim("tf_mm"), 0.0, 0.0}, r.dimOrZero("r_mm"), 0.0};
@@ -111,6 +126,16 @@ TextTable iText(const Sources& src) {
 
 std::vector<double> designation(const Row& r) { return {r.dim("n1"), r.dim("n2"), r.dim("n3")}; }
 
+// The property columns of the British tables, cm units: A, surface per metre, Iy, Wel,y,
+// Wpl,y, Iz, Wel,z, Wpl,z, It, Iw (10^3 cm6, the published dm6 x 1000).
+std::vector<double> britishProperties(const Sources& src, const Row& r, const RolledProperties& p) {
+  return {tabulated(src, r, "pub_A_cm2", 1, p.A / 1e2),        tabulated(src, r, "pub_surface_m2_m", 1, p.perimeter / 1e3),
+          tabulated(src, r, "pub_Iy_cm4", 1, p.Iy / 1e4),      tabulated(src, r, "pub_Wely_cm3", 1, p.Wely / 1e3),
+          tabulated(src, r, "pub_Wply_cm3", 1, p.Wply / 1e3),  tabulated(src, r, "pub_Iz_cm4", 1, p.Iz / 1e4),
+          tabulated(src, r, "pub_Welz_cm3", 1, p.Welz / 1e3),  tabulated(src, r, "pub_Wplz_cm3", 1, p.Wplz / 1e3),
+          tabulated(src, r, "pub_It_cm4", 1, p.It / 1e4),      tabulated(src, r, "pub_Iw_dm6", 1e3, p.Iw / 1e9)};
+}
+
 BinaryTable britishI(const Sources& src, const std::string& series, int records, std::size_t rows) {
   const CsvTable t = src.load(series);
   expectRows(t, rows, rows);
@@ -126,9 +151,9 @@ BinaryTable britishI(const Sources& src, const std::string& series, int records,
     }
     const RolledProperties p = guarded(r, [&] { return rolledI(s); });
     auto v = designation(r);
-    for (double x : {p.mass, s.h, s.b, s.tw, s.flange.tf, s.r1, p.A / 1e2, p.perimeter / 1e3, p.Iy / 1e4,
-                     p.Wely / 1e3, p.Wply / 1e3, p.Iz / 1e4, p.Welz / 1e3, p.Wplz / 1e3, p.It / 1e4, p.Iw / 1e9})
-      v.push_back(x);
+    v.push_back(tabulated(src, r, "pub_mass_kg_m", 1, p.mass));
+    for (double x : {s.h, s.b, s.tw, s.flange.tf, s.r1}) v.push_back(x);
+    for (double x : britishProperties(src, r, p)) v.push_back(x);
     out.rows.push_back(std::move(v));
   }
   return out;
@@ -149,11 +174,12 @@ BinaryTable britishChannel(const Sources& src, const std::string& series, int re
       s = {r.dim("h_mm"), b, tw, {tf, 0.0, 0.0}, r.dimOrZero("r_mm"), 0.0};
     const RolledProperties p = guarded(r, [&] { return rolledChannel(s); });
     auto v = designation(r);
-    for (double x : {p.mass, s.h, s.b, s.tw, tf, s.r1}) v.push_back(x);
+    v.push_back(tabulated(src, r, "pub_mass_kg_m", 1, p.mass));
+    for (double x : {s.h, s.b, s.tw, tf, s.r1}) v.push_back(x);
     if (ch) v.push_back(s.r2);
-    for (double x : {p.A / 1e2, p.perimeter / 1e3, p.Iy / 1e4, p.Wely / 1e3, p.Wply / 1e3, p.Iz / 1e4, p.Welz / 1e3,
-                     p.Wplz / 1e3, p.It / 1e4, p.Iw / 1e9, p.e / 10.0, (p.e + p.es) / 10.0})
-      v.push_back(x);
+    for (double x : britishProperties(src, r, p)) v.push_back(x);
+    v.push_back(p.e / 10.0);
+    v.push_back((p.e + p.es) / 10.0);
     out.rows.push_back(std::move(v));
   }
   return out;
@@ -238,7 +264,9 @@ BinaryTable squareHollow(const Sources& src, const std::string& series, Forming 
     const HollowProperties p = rectangularHollow(h, h, th, cornerRadii(forming, th));
     std::vector<double> v{h};
     if (cold) v.push_back(h);  // not read by the program: the width, equal to h
-    for (double x : {th, p.A / 1e2, p.Iy / 1e4, p.Wply / 1e3, p.It / 1e4}) v.push_back(x);
+    for (double x : {th, tabulated(src, r, "pub_A_cm2", 1, p.A / 1e2), tabulated(src, r, "pub_I_cm4", 1, p.Iy / 1e4),
+                     tabulated(src, r, "pub_Wpl_cm3", 1, p.Wply / 1e3), tabulated(src, r, "pub_It_cm4", 1, p.It / 1e4)})
+      v.push_back(x);
     out.rows.push_back(std::move(v));
   }
   return out;
@@ -253,7 +281,9 @@ BinaryTable rectangularHollowTable(const Sources& src, const std::string& series
     const double h = r.dim("h_mm"), b = r.dim("b_mm"), th = r.dim("t_mm");
     if (2.0 * th >= std::min(h, b)) t.fail(i, "the wall is too thick for the size");
     const HollowProperties p = rectangularHollow(h, b, th, cornerRadii(forming, th));
-    out.rows.push_back({h, b, th, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.Wply / 1e3, p.Wplz / 1e3, p.It / 1e4});
+    out.rows.push_back({h, b, th, tabulated(src, r, "pub_A_cm2", 1, p.A / 1e2), tabulated(src, r, "pub_Iy_cm4", 1, p.Iy / 1e4),
+                        tabulated(src, r, "pub_Iz_cm4", 1, p.Iz / 1e4), tabulated(src, r, "pub_Wply_cm3", 1, p.Wply / 1e3),
+                        tabulated(src, r, "pub_Wplz_cm3", 1, p.Wplz / 1e3), tabulated(src, r, "pub_It_cm4", 1, p.It / 1e4)});
   }
   return out;
 }
@@ -282,9 +312,22 @@ TextTable ovalText(const Sources& src) {
     const HollowProperties p = ellipticalHollow(h, b, th);
     // Fields 4, 13 and 15 are not read by the program: mass per metre,
     // torsion modulus, and 0.
-    const double fields[15] = {h,           b,           th,          massOf(p.A), p.A / 1e2,
-                               p.Iy / 1e4,  p.Iz / 1e4,  p.Wely / 1e3, p.Welz / 1e3, p.Wply / 1e3,
-                               p.Wplz / 1e3, p.It / 1e4, p.Wt / 1e3,  p.surface / 1e3, 0.0};
+    auto pub = [&](const char* column, double computed) { return tabulated(src, r, column, 1, computed); };
+    const double fields[15] = {h,
+                               b,
+                               th,
+                               pub("pub_mass_kg_m", massOf(p.A)),
+                               pub("pub_A_cm2", p.A / 1e2),
+                               pub("pub_Iy_cm4", p.Iy / 1e4),
+                               pub("pub_Iz_cm4", p.Iz / 1e4),
+                               pub("pub_Wely_cm3", p.Wely / 1e3),
+                               pub("pub_Welz_cm3", p.Welz / 1e3),
+                               pub("pub_Wply_cm3", p.Wply / 1e3),
+                               pub("pub_Wplz_cm3", p.Wplz / 1e3),
+                               pub("pub_It_cm4", p.It / 1e4),
+                               p.Wt / 1e3,
+                               pub("pub_surface_m2_m", p.surface / 1e3),
+                               0.0};
     for (int k = 0; k < 15; ++k) text += (k ? "\t" : "") + formatNumber(fields[k]);
     text += "\n";
   }
@@ -306,6 +349,68 @@ BinaryTable oldInp(const Sources& src) {
     const IShape s{h, b, tw, inpFlange(b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
     const RolledProperties p = guarded(r, [&] { return rolledI(s); });
     out.rows.push_back({h / 10.0, b, tf, tw, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e4, p.Iw / 1e6});
+  }
+  return out;
+}
+
+// ---- Old parallel-flange I series (DIPEX, DIMEL, DIP, DIMAX) ------------------------------
+
+// Designation number (the series number), h, b, tw, tf in mm, A cm2, Iy Iz It cm4, Iw cm6;
+// every property from the dimensions with the root radius, as for the rolled shapes.
+BinaryTable oldI(const Sources& src, const std::string& series, int records) {
+  const CsvTable t = src.load(series);
+  expectRows(t, 1, static_cast<std::size_t>(records));
+  BinaryTable out{series + ".dat", records, 10, {}};
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const Row r{t, i};
+    const IShape s = parallelI(r);
+    const RolledProperties p = guarded(r, [&] { return rolledI(s); });
+    out.rows.push_back({r.dim("size"), s.h, s.b, s.tw, s.flange.tf, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e4,
+                        p.Iw / 1e6});
+  }
+  return out;
+}
+
+// ---- Old angles ----------------------------------------------------------------------------
+
+// The rows of an old angle table that it lists (column `listed` 1); 0 leaves a size out.
+std::vector<std::size_t> listedRows(const CsvTable& t, std::size_t wanted) {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    const double listed = t.number(i, "listed");
+    if (listed != 0.0 && listed != 1.0) t.fail(i, "column 'listed' must be 0 or 1");
+    if (listed == 1.0) rows.push_back(i);
+  }
+  if (rows.size() != wanted)
+    throw SourceError(t.name() + ": " + std::to_string(rows.size()) + " sizes listed, the table takes " +
+                      std::to_string(wanted));
+  return rows;
+}
+
+// Equal angles: a, t, r (root radius) mm, A mm2, e and u2 mm, Iy Iu Iv cm4.
+BinaryTable oldEqualAngles(const Sources& src) {
+  const CsvTable t = src.load("l1_old");
+  BinaryTable out{"l1_old.dat", 62, 9, {}};
+  for (std::size_t i : listedRows(t, 62)) {
+    const Row r{t, i};
+    const AngleShape s{r.dim("a_mm"), r.dim("a_mm"), r.dim("t_mm"), r.dimOrZero("r1_mm"), r.dimOrZero("r2_mm")};
+    const AngleProperties p = guarded(r, [&] { return rolledAngle(s); });
+    out.rows.push_back({s.h, s.t, s.r1, p.A, p.ez, p.u2, p.Iy / 1e4, p.Iu / 1e4, p.Iv / 1e4});
+  }
+  return out;
+}
+
+// Unequal angles: h, b, t, r mm, A mm2, ez, ey, u2 mm, tan alpha, Iy Iz Iu Iv cm4.
+BinaryTable oldUnequalAngles(const Sources& src) {
+  const CsvTable t = src.load("l2_old");
+  BinaryTable out{"l2_old.dat", 62, 13, {}};
+  for (std::size_t i : listedRows(t, 62)) {
+    const Row r{t, i};
+    const AngleShape s{r.dim("h_mm"), r.dim("b_mm"), r.dim("t_mm"), r.dimOrZero("r1_mm"), r.dimOrZero("r2_mm")};
+    if (s.b >= s.h) t.fail(i, "the leg h must be the longer leg");
+    const AngleProperties p = guarded(r, [&] { return rolledAngle(s); });
+    out.rows.push_back({s.h, s.b, s.t, s.r1, p.A, p.ez, p.ey, p.u2, p.tanAlpha, p.Iy / 1e4, p.Iz / 1e4, p.Iu / 1e4,
+                        p.Iv / 1e4});
   }
   return out;
 }
@@ -454,8 +559,18 @@ AngleProperties rolledAngle(const AngleShape& s) {
   return p;
 }
 
-Output buildTables(const std::filesystem::path& folder) {
-  const Sources src(folder);
+bool evidentlyWrong(const std::string& designation, const std::string& pubColumn) {
+  // Each named in data/README.md with its reason.
+  static const std::set<std::pair<std::string, std::string>> wrong = {
+      {"UB 1016x305x415", "pub_surface_m2_m"},
+      {"UB 1016x305x494", "pub_surface_m2_m"},
+      {"UB 1016x305x438", "pub_Welz_cm3"},
+  };
+  return wrong.count({designation, pubColumn}) > 0;
+}
+
+Output buildTables(const std::filesystem::path& folder, Figures figures) {
+  const Sources src(folder, figures);
   Output out;
   out.binary.push_back(europeanI(src, "hea", 26, 24));
   out.binary.push_back(europeanI(src, "heb", 26, 24));
@@ -463,6 +578,12 @@ Output buildTables(const std::filesystem::path& folder) {
   out.binary.push_back(europeanI(src, "ipe", 20, 18));
   out.binary.push_back(inp(src));
   out.binary.push_back(oldInp(src));
+  out.binary.push_back(oldI(src, "dipex", 24));
+  out.binary.push_back(oldI(src, "dimel", 33));
+  out.binary.push_back(oldI(src, "dip", 33));
+  out.binary.push_back(oldI(src, "dimax", 33));
+  out.binary.push_back(oldEqualAngles(src));
+  out.binary.push_back(oldUnequalAngles(src));
   out.text.push_back(iText(src));
   out.binary.push_back(britishI(src, "ub", 81, 81));
   out.binary.push_back(britishI(src, "uc", 31, 31));

@@ -43,8 +43,19 @@ Flange joistFlange(double b, double tw, double tf);
 Flange unpFlange(double h, double b, double tw, double tf);
 Flange britishChannelFlange(double b, double tw, double tf);
 
+// Which figures the tables that show a row as tabulated carry (the British
+// sections, the hollow sections): the published figure wherever the source
+// gives one (the bundled tables), or every value computed from the dimensions
+// (for the checks of the computation against the published figures).
+enum class Figures { Published, Computed };
+
 // Reads every source table in `sources` and builds all tables. Throws
 // SourceError (naming file, line and column) for a malformed source.
-Output buildTables(const std::filesystem::path& sources);
+Output buildTables(const std::filesystem::path& sources, Figures figures = Figures::Published);
+
+// Published figures that are evidently wrong (their neighbours and an exact
+// computation agree against them): the tables keep the computed value.
+// Pairs of designation and published column.
+bool evidentlyWrong(const std::string& designation, const std::string& pubColumn);
 
 }  // namespace velmora::sizetables
