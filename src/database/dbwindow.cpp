@@ -334,8 +334,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   Control& list = f["cbo"];
   list.onClick = [&p, &spec, &list] {
     if (list.listIndex() < 0) return;
-    // The entry's row, which is its position unless the table has rows without a size.
-    if (spec.pick) spec.pick(p, static_cast<int16_t>(sizetable::RowAt(list, list.listIndex())));
+    if (spec.pick) spec.pick(p, static_cast<int16_t>(list.listIndex()));
     velmorabas::Recalculate(p);
   };
   list.onKeyPress = [&f](int16_t& key) { MoveFocus(f, "iproj", key); };
@@ -379,13 +378,12 @@ Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec, std::initializer
 
 void SelectRow(Form& f, long long index) {
   Control& list = f["cbo"];
-  const int position = sizetable::PositionOf(list, index);
-  if (position < 0) {
+  if (index < 0 || index >= static_cast<long long>(list.items().size())) {
     list.SetListIndex(-1);
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
                                  "Invalid property value");
   }
-  if (list.listIndex() != position) list.SetListIndex(position);
+  if (list.listIndex() != index) list.SetListIndex(static_cast<int>(index));
 }
 
 void MarkSeries(Form& f, const WindowSpec& spec, int k) {

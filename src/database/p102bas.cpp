@@ -20,7 +20,8 @@ void FillSizeList(shell::Program& p) {
   sizetable::FillList(list, sizetable::Entries(p.Tables.J, kListed, "J ", [&p](const auto& row) {
                         return sizetable::Joined(p, row, 1, 3);
                       }));
-  sizetable::SelectRowIfListed(list, p.Inputs.p102.SizeIndex);
+  int index = p.Inputs.p102.SizeIndex;
+  if (index >= 0 && index < kListed) list.SetListIndex(index);
 }
 
 void Compute(shell::Program& p) {
