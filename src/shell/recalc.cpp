@@ -1,6 +1,7 @@
 #include "shell/recalc.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "platform/checked.h"
 #include "shell/matwindow.h"
@@ -78,7 +79,9 @@ bool AllFinite(const shell::Results& r) {
       r.v1,   r.v2,   r.AngleWorkV,   r.Weight, r.PerimeterArea,  r.Ax,   r.Ay,   r.Az,
       r.Ix,   r.Iy,   r.Iz,   r.iy,   r.iz,   r.iu,   r.iv,   r.Iyz,  r.Iw,   r.I1,   r.I2,
       r.alfa, r.Wey1, r.Wey2, r.Wez1, r.Wez2, r.Wev1, r.Wev2, r.Weu1, r.Weu2, r.Wpy,  r.Wpz};
-  static_assert(sizeof(values) == sizeof(shell::Results), "every field of Results is checked");
+  // Every double of Results is listed; the record ends with the type code of its compute.
+  static_assert(sizeof(values) == offsetof(shell::Results, ComputedType),
+                "every section value of Results is checked");
   for (double v : values)
     if (!std::isfinite(v)) return false;
   return true;
