@@ -1,5 +1,6 @@
 #include "database/dbwindow.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "database/sizetable.h"
@@ -23,6 +24,11 @@ constexpr int kLabelHeight = 240;
 // at their design tops, further rows every 300 twips.
 constexpr int kDimensionTops[] = {1560, 1815, 2100, 2400, 2700};
 constexpr int kFurtherRowStep = 300;
+// The series frame: its caption above the option buttons, each button wide enough for its
+// indicator and a caption such as "UBP".
+constexpr int kSeriesFrameHeight = 600;
+constexpr int kSeriesButtonTop = 255;
+constexpr int kSeriesPitch = 740;
 
 Control& AddLabel(Form& f, const std::string& name, const std::string& parent,
                   const std::string& caption, int left, int top, int width) {
@@ -66,17 +72,23 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
   AddBox(f, "iproj", 240, 2520);
   AddLabel(f, "lbl_iident", "pic1", "Identification:", 0, 600, 1500);
   AddBox(f, "iident", 840, 2505);
+  // The series frame pushes the size list and the dimension rows down by what it needs
+  // beyond the room its design left between the identification box and the list.
+  int down = 0;
   if (!spec.seriesButtons.empty()) {
-    // Between the identification box and the size list; the buttons side by side.
+    // Between the identification box and the size list; the buttons side by side, under
+    // the frame's caption and above its bottom edge.
     Control& fr = AddFrame(f, "fr11", "pic1", "Profile type", 0x000000);
-    fr.Move(0, 1135, 2040, 420);
+    const int count = static_cast<int>(spec.seriesButtons.size());
+    fr.Move(0, 1135, std::max(2040, 60 + count * kSeriesPitch), kSeriesFrameHeight);
+    down = kSeriesFrameHeight - 420;
     int left = 60;
     for (std::size_t k = 0; k < spec.seriesButtons.size(); ++k) {
       Control& b = f.Add(ControlKind::OptionButton, "prof" + std::to_string(k + 1));
       b.parent = "fr11";
       b.SetText(spec.seriesButtons[k]);
-      b.Move(left, 190, 640, 225);
-      left += 660;
+      b.Move(left, kSeriesButtonTop, kSeriesPitch - 20, 285);
+      left += kSeriesPitch;
     }
   }
   for (const TypedBox& t : spec.typed) {
@@ -90,7 +102,9 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
   }
   Control& list = f.Add(ControlKind::ComboBox, "cbo");
   list.parent = "pic1";
-  list.Move(spec.listLeft, spec.listTop, spec.listWidth, 345);
+  list.Move(spec.listLeft, spec.listTop + down, spec.listWidth, 345);
+  // A list wider than its design pushes the dimension rows beside it to its right.
+  const int listRight = spec.listLeft + spec.listWidth + 60;
   int top = 0;
   for (std::size_t i = 0; i < spec.dimensions.size(); ++i) {
     const DimensionLabel& d = spec.dimensions[i];
@@ -102,12 +116,15 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
       top += kFurtherRowStep;
     }
     std::string captionName = d.captionName ? d.captionName : std::string("lbl_") + d.label;
-    AddLabel(f, captionName, "pic1", d.caption, d.captionLeft, top,
-             d.valueLeft - 30 - d.captionLeft);
-    AddLabel(f, d.label, "pic1", "", d.valueLeft, top, d.valueWidth);
+    const int right = d.captionLeft >= 2100 ? std::max(0, listRight - d.captionLeft) : 0;
+    AddLabel(f, captionName, "pic1", d.caption, d.captionLeft + right, top + down,
+             d.valueLeft - 30 - d.captionLeft)
+        .SetVisible(d.shown);
+    AddLabel(f, d.label, "pic1", "", d.valueLeft + right, top + down, d.valueWidth)
+        .SetVisible(d.shown);
   }
   // A long column of rows (the angles) makes the panel taller than its usual design.
-  int bottom = top + kLabelHeight + 60;
+  int bottom = top + down + kLabelHeight + 60;
   if (bottom > panel.height()) panel.Move(panel.left(), panel.top(), panel.width(), bottom);
 }
 
@@ -282,7 +299,7 @@ const OutputFrame& IAndChannelOutput() {
               {nullptr, 360,
                {{"Material:", "omat", kMaterial, 180, 900, 1065},
                 {"Weight:", "ostg", kWeight, 2160, 2820, 1005},
-                {"S =", "ostf", kPerimeter, 4740, 5400, 2565}}},
+                {"S =", "ostf", kPerimeter, 4740, 5400, 3900}}},
               {"Area:", 825,
                {{"Ax =", "osta", Property(&R::Ax, 2), 2160, 2760, 1380},
                 {"Ay =", "ostay", Property(&R::Ay, 2), 4740, 5400},

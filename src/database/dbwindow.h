@@ -36,6 +36,7 @@ struct DimensionLabel {
   int captionLeft = 2100;     // a longer caption below the size list starts further left
   int valueLeft = 2520;       // the value column (a wider size list pushes it right)
   int valueWidth = 1005;
+  bool shown = true;          // false: a row kept for the design that nothing writes, hidden
 };
 
 using DimensionRef = float& (*)(shell::InputBlocks&);

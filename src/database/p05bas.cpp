@@ -80,10 +80,10 @@ const dbwindow::WindowSpec& Window() {
       .caption = "INP",
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p05.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p05.Identification; },
-      // The window also has an "es =" label that nothing writes.
+      // The window also has an "es =" label that nothing writes: kept, but not shown.
       .dimensions = [] {
         auto d = dbwindow::IDimensions();
-        d.push_back({"es =", "stes", 3000});
+        d.push_back({"es =", "stes", 3000, nullptr, 2100, false});
         return d;
       }(),
       .panel = dbwindow::Panel::PlacedAndScaled,

@@ -281,7 +281,7 @@ dbwindow::WindowSpec HollowWindow(Shape shape, Forming forming) {
   dbwindow::WindowSpec s{};
   s.heightFactor = 2.5;
   s.dimensions = DimensionsOf(shape);
-  s.listWidth = 2040;  // "CFRHS 300x200x12.5 mm"
+  s.listWidth = 2600;  // "CFRHS 180x180x12.5 mm" with its arrow
   const bool bothAxes = shape == Shape::Rectangular || shape == Shape::Oval;
   s.output = bothAxes ? BothAxesOutput() : OneAxisOutput();
   s.panel = forming == Forming::Cold ? dbwindow::Panel::PlacedWideBoxes

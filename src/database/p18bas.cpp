@@ -100,7 +100,7 @@ const dbwindow::WindowSpec& Window() {
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p18.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p18.Identification; },
       .dimensions = {{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}},
-      .listWidth = 2040,
+      .listWidth = 2600,  // "I 550x210x11.1x17.2 mm" with its arrow
       .panel = dbwindow::Panel::PlacedAndScaled,
       .figureInLayoutArea = true,
       .fill = FillSizeList,

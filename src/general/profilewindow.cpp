@@ -28,9 +28,14 @@ constexpr int kBoxWidth = 840, kBoxHeight = 285;
 constexpr int kUnitWidth = 390, kLabelHeight = 255;
 
 // Output frame grid: rows under each other, the first row without a group caption.
-constexpr int kOutputFirstTop = 240;
+// The first row keeps clear of the frame's caption and top edge.
+constexpr int kOutputFirstTop = 360;
 constexpr int kOutputRowStep = 270;
 constexpr int kOutputLineGap = 60;
+struct FirstRowCell {
+  int captionLeft, valueLeft, width;
+};
+constexpr FirstRowCell kFirstRow[] = {{120, 900, 1210}, {2160, 2820, 1870}, {4740, 5400, 3900}};
 
 
 Control& AddLabel(Form& f, const std::string& name, const std::string& parent,
@@ -96,17 +101,20 @@ void DeclareOutputFrame(Form& f, const OutputFrame& out) {
   for (std::size_t r = 0; r < out.rows.size(); ++r) {
     const OutputRow& row = out.rows[r];
     int top = kOutputFirstTop + static_cast<int>(r) * kOutputRowStep + (r > 0 ? kOutputLineGap : 0);
-    // The first row (material, weight, perimeter area) has wide cells and no group caption.
-    int first = row.group ? 2100 : 120;
-    int pitch = row.group ? 2450 : 3100;
-    int captionWidth = row.group ? 650 : 800;
     if (row.group)
       AddLabel(f, "lbl_" + base + "_" + std::to_string(r), base, row.group, 120, top, 1950);
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
       const OutputCell& cell = row.cells[c];
-      int left = first + static_cast<int>(c) * pitch;
+      int left = 2100 + static_cast<int>(c) * 2450, captionWidth = 650, width = 2450 - 650 - 50;
+      if (!row.group && c < std::size(kFirstRow)) {
+        // The first row (material, weight, perimeter area) has cells of its own and no group
+        // caption; the perimeter area with its tail reaches to the frame's right edge.
+        left = kFirstRow[c].captionLeft;
+        captionWidth = kFirstRow[c].valueLeft - left;
+        width = kFirstRow[c].width;
+      }
       AddLabel(f, std::string("lbl_") + cell.label, base, cell.caption, left, top, captionWidth);
-      AddLabel(f, cell.label, base, "", left + captionWidth, top, pitch - captionWidth - 50);
+      AddLabel(f, cell.label, base, "", left + captionWidth, top, width);
     }
     if (r == 0) {
       Control& line = f.Add(ControlKind::Line, base + "_line");

@@ -1,5 +1,6 @@
 #include "report/page.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -228,6 +229,12 @@ void PrintRightAt(platform::Canvas& page, double x, const std::string& text, boo
   page.Print(text, lineEnd);
 }
 
+void PrintValueAfter(platform::Canvas& page, double equals, double x, const std::string& text,
+                     bool lineEnd) {
+  page.currentX = std::max(x - page.TextWidth(text), equals + page.TextWidth("= "));
+  page.Print(text, lineEnd);
+}
+
 void AdvanceAndSet(shell::Program& p, platform::Canvas& page, float advance) {
   p.PrintLayout.Y += advance;
   page.currentY = p.PrintLayout.Y;
@@ -261,7 +268,7 @@ void PrintDimensionRows(shell::Program& p, platform::Canvas& page,
     first = false;
     PrintAt(page, L.Tab1, row.name);
     PrintAt(page, L.Tab2, "=");
-    PrintRightAt(page, L.Tab3, row.value, true);
+    PrintValueAfter(page, L.Tab2, L.Tab3, row.value, true);
   }
 }
 
@@ -298,11 +305,11 @@ void PrintValueRow(shell::Program& p, platform::Canvas& page, float advance,
   const bool hasRight = !right.name.empty();
   PrintAt(page, L.Tab4, left.name);
   PrintAt(page, L.Tab5, "=");
-  PrintRightAt(page, L.Tab6, left.value, lineEnd && !hasRight);
+  PrintValueAfter(page, L.Tab5, L.Tab6, left.value, lineEnd && !hasRight);
   if (!hasRight) return;
   PrintAt(page, L.Tab7, right.name);
   PrintAt(page, L.Tab8, "=");
-  PrintRightAt(page, L.Tab9, right.value, lineEnd);
+  PrintValueAfter(page, L.Tab8, L.Tab9, right.value, lineEnd);
 }
 
 }  // namespace report

@@ -86,6 +86,10 @@ void SetTabColumns(shell::Program& p, platform::Canvas& page);
 void UseReportFont(shell::Program& p, platform::Canvas& page);
 void PrintAt(platform::Canvas& page, double x, const std::string& text, bool lineEnd = false);
 void PrintRightAt(platform::Canvas& page, double x, const std::string& text, bool lineEnd = false);
+// A value right at x after its "=" at column equals: a text too wide for the room between
+// them starts a blank after the "=" instead of running into it, and ends past x.
+void PrintValueAfter(platform::Canvas& page, double equals, double x, const std::string& text,
+                     bool lineEnd = false);
 // Raises PrintLayout.Y by advance and moves the print position's line to it.
 void AdvanceAndSet(shell::Program& p, platform::Canvas& page, float advance);
 
@@ -101,7 +105,8 @@ struct Item {
 // designation the report's type name stands for it.
 void PrintBodyHead(shell::Program& p, platform::Canvas& page);
 void PrintBodyHead(shell::Program& p, platform::Canvas& page, const std::string& designation);
-// The dimension rows: name at Tab1, "=" at Tab2, value right at Tab3 with a line end. The
+// The dimension rows: name at Tab1, "=" at Tab2, value right at Tab3 (PrintValueAfter) with a
+// line end. The
 // first row stands on the line of "Profile data:"; each further row is printed where the line
 // end of the row above left the position (one text height lower), only its columns are set,
 // and PrintLayout.Y is raised by 1 for it.
@@ -120,7 +125,7 @@ enum class Placement { Set, Follow };
 
 // A result row: Y + advance; the heading (if any) at Tab0; the left item's name at Tab4, "="
 // at Tab5 and value right at Tab6; the right item (if it has a name) at Tab7, Tab8 and right
-// at Tab9. The row's last text ends the line when lineEnd.
+// at Tab9 (values placed by PrintValueAfter). The row's last text ends the line when lineEnd.
 void PrintValueRow(shell::Program& p, platform::Canvas& page, float advance,
                    const std::string& heading, const Item& left, const Item& right = {},
                    bool lineEnd = true, Placement placement = Placement::Set);

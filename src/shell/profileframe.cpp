@@ -1,5 +1,6 @@
 #include "shell/profileframe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/checked.h"
@@ -11,6 +12,9 @@ namespace {
 
 // A product in twips, rounded to the nearest integer with a half going to the even neighbour.
 int16_t Twips(double v) { return platform::ToInt16(v); }
+
+// The room the output frame keeps free under its bottom edge, in twips.
+constexpr int kOutputBottomGap = 45;
 
 }  // namespace
 
@@ -65,8 +69,14 @@ void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outpu
   l.GeometryHeight = Twips(times(0.6f, H));
   f["fr2"].Move(Twips(times(0.47f, W)), 0, l.GeometryWidth, l.FrameHeight);
   l.OutputWidth = Twips(times(0.97f, W));
+  // The output frame takes a third of the outer height, but never more than the client area
+  // leaves under the other two frames: in the lower windows the title bar would otherwise
+  // cut off its bottom edge.
+  double height = times(0.33f, H);
+  if (f.scaleHeight() > 0)
+    height = std::min(height, static_cast<double>(f.scaleHeight() - l.FrameHeight - kOutputBottomGap));
   f[outputFrame].Move(Twips(times(0.01f, W)), l.FrameHeight, l.OutputWidth,
-                      Twips(times(0.33f, H)));
+                      Twips(std::max(0.0, height)));
 }
 
 void PlaceFigure(platform::Form& f, double width, double height) {

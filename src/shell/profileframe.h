@@ -26,7 +26,8 @@ void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor);
 
 // The frames for the window's current outer size W x H: input frame fr1 (0.45 W by 0.6 H at
 // 0.01 W), the input panel pic1 0.95 of fr1 wide, figure frame fr2 (0.51 W at 0.47 W), the
-// output frame (0.97 W by 0.33 H under the other two). The rounded products are written into
+// output frame (0.97 W by 0.33 H under the other two, less where the client area is too low
+// to show its bottom edge). The rounded products are written into
 // FormLayout.
 void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outputFrame);
 

@@ -178,9 +178,10 @@ TEST_F(HollowWindows, TheColdFormedRadiusHintHangsUnderThePointer) {
     EXPECT_TRUE(tip.visible());
     EXPECT_EQ(fake.mousePointer, platform::MousePointer::UpArrow);
     EXPECT_EQ(tip.text(), " r = 2*t ; t<=6 \n r = 2.5*t ; 6<t<=10 \n r = 3*t ; t>10 \n");
-    // left: str's left + 100 + 10 - 1635 / 2; top: str's top + 60 + its height + 15
-    ASSERT_EQ(r.left(), 2520);
-    EXPECT_EQ(tip.left(), 1812);  // 2520 + 110 - 817.5 = 1812.5, rounded to the even 1812
+    // left: str's left + 100 + 10 - 1635 / 2; top: str's top + 60 + its height + 15. The
+    // wide size list ("CFRHS 180x180x12.5 mm") puts the rows 560 further right.
+    ASSERT_EQ(r.left(), 3080);
+    EXPECT_EQ(tip.left(), 2372);  // 3080 + 110 - 817.5 = 2372.5, rounded to the even 2372
     EXPECT_EQ(tip.top(), r.top() + 60 + r.height() + 15);
     f["pic1"].onMouseMove(0, 0, 10, 10);
     EXPECT_FALSE(tip.visible());

@@ -145,11 +145,17 @@ TEST(OutputBlocks, UnitBases) {
   for (int code : {6, 8, 91, 103, 51}) EXPECT_EQ(report::BlockBasisOf(code), Basis::Millimetres);
 }
 
-TEST(OutputBlocks, WideValueEndsAtItsColumn) {
+// A value too wide for the room between its "=" and its column would run into the "=": it
+// starts one blank after the "=" instead ("= " is 862/1000 em) and ends past the column. A
+// value that fits still ends at its column.
+TEST(OutputBlocks, WideValueStartsAfterItsEquals) {
   BlockFixture f;
-  f.p().Results.Iy = -1.2345678e300;
+  f.p().Results.Iy = -1.2345678e300;  // "-1.235E+300 mm4": 8254/1000 em, 16.9 columns of 18
+  f.p().Results.iy = 12.5;
   const auto t = f.Run(report::PrintOutputTableStiffener);
-  ExpectTexts(t, {{"-1.235E+300 mm4", kTab6, 35, true}});
+  ExpectTexts(t, {{"-1.235E+300 mm4", kTab5 + 862 * kEm11 / kCol, 35},
+                  {"=", kTab5, 35},
+                  {"1.250E+1 mm", kTab6, 37, true}});
 }
 
 }  // namespace
