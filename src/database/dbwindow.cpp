@@ -351,7 +351,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   Control& list = f["cbo"];
   list.onClick = [&p, &spec, &list] {
     if (list.listIndex() < 0) return;
-    if (spec.pick) spec.pick(p, static_cast<int16_t>(list.listIndex()));
+    // The entry's row, which is its position unless the table has rows without a size.
+    if (spec.pick) spec.pick(p, static_cast<int16_t>(sizetable::RowAt(list, list.listIndex())));
     velmorabas::Recalculate(p);
   };
   list.onKeyPress = [&f](int16_t& key) { MoveFocus(f, "iproj", key); };
@@ -395,12 +396,13 @@ Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec, std::initializer
 
 void SelectRow(Form& f, long long index) {
   Control& list = f["cbo"];
-  if (index < 0 || index >= static_cast<long long>(list.items().size())) {
+  const int position = sizetable::PositionOf(list, index);
+  if (position < 0) {
     list.SetListIndex(-1);
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
                                  "Invalid property value");
   }
-  if (list.listIndex() != index) list.SetListIndex(static_cast<int>(index));
+  if (list.listIndex() != position) list.SetListIndex(position);
 }
 
 void MarkSeries(Form& f, const WindowSpec& spec, int k) {

@@ -125,7 +125,7 @@ struct WindowSpec {
   int figureHeight = 3165;
   // Fills the size list (and, for a window with series, marks the stored series' button).
   void (*fill)(shell::Program&) = nullptr;
-  // Stores a pick in the size list (list position from 0).
+  // Stores a pick in the size list: the table row of the picked entry.
   void (*pick)(shell::Program&, int16_t index) = nullptr;
   // Stores a series button's series (1 for prof1 ...).
   void (*series)(shell::Program&, int16_t series) = nullptr;
@@ -155,7 +155,8 @@ struct Shown {
 // identification boxes, then the dimension labels in the order given.
 platform::Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec,
                                std::initializer_list<Shown> dimensions);
-// Selects list row `index`; a row the list does not hold is a run-time failure.
+// Selects the entry of table row `index`; a row the list does not offer (no such row, or a row
+// without a size) is a run-time failure.
 void SelectRow(platform::Form& f, long long index);
 // Marks series button k (0 for prof1) as chosen without its click, and refills the list when
 // the button was not the chosen one (a document brought another series). A series the window

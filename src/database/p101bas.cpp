@@ -44,7 +44,7 @@ void FillSizeList(shell::Program& p) {
   platform::Form& f = p.forms[spec.name];
   int series = p.Inputs.p101.Series;
   auto text = [&p](const auto& row) { return sizetable::Joined(p, row, 1, 3); };
-  std::vector<std::string> entries;
+  std::vector<sizetable::Entry> entries;
   switch (series) {
     case 1: entries = sizetable::Entries(p.Tables.UB, kListedUB, "UB ", text); break;
     case 2: entries = sizetable::Entries(p.Tables.UC, kListedUC, "UC ", text); break;
@@ -56,7 +56,7 @@ void FillSizeList(shell::Program& p) {
   // The stored row of the series, when the list holds it.
   const shell::p101Input& in = p.Inputs.p101;
   int index = series == 1 ? in.SizeIndexUB : series == 2 ? in.SizeIndexUC : in.SizeIndexUBP;
-  if (index >= 0 && index < static_cast<int>(entries.size())) f["cbo"].SetListIndex(index);
+  sizetable::SelectRowIfListed(f["cbo"], index);
 }
 
 std::span<const float> ChosenRow(const shell::Program& p) {

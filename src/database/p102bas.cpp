@@ -20,8 +20,7 @@ void FillSizeList(shell::Program& p) {
   sizetable::FillList(list, sizetable::Entries(p.Tables.J, kListed, "J ", [&p](const auto& row) {
                         return sizetable::Joined(p, row, 1, 3);
                       }));
-  int index = p.Inputs.p102.SizeIndex;
-  if (index >= 0 && index < kListed) list.SetListIndex(index);
+  sizetable::SelectRowIfListed(list, p.Inputs.p102.SizeIndex);
 }
 
 void Compute(shell::Program& p) {

@@ -38,13 +38,13 @@ void FillSizeList(shell::Program& p) {
   platform::Form& f = p.forms[spec.name];
   const shell::p103Input& in = p.Inputs.p103;
   auto text = [&p](const auto& row) { return sizetable::Joined(p, row, 1, 3); };
-  std::vector<std::string> entries;
+  std::vector<sizetable::Entry> entries;
   if (in.Series == 1) entries = sizetable::Entries(p.Tables.PFC, kListedPFC, "PFC ", text);
   if (in.Series == 2) entries = sizetable::Entries(p.Tables.CH, kListedCH, "CH ", text);
   dbwindow::MarkSeries(f, spec, in.Series - 1);
   sizetable::FillList(f["cbo"], entries);
   int index = in.Series == 1 ? in.SizeIndexPFC : in.SizeIndexCH;
-  if (index >= 0 && index < static_cast<int>(entries.size())) f["cbo"].SetListIndex(index);
+  sizetable::SelectRowIfListed(f["cbo"], index);
 }
 
 std::span<const float> ChosenRow(const shell::Program& p) {

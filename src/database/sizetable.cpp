@@ -197,9 +197,21 @@ std::string MillimetreEnding(const shell::Program& p) {
   return p.Units.SecDimUnit != 0 ? " mm" : "";
 }
 
-void FillList(platform::Control& list, const std::vector<std::string>& entries) {
+void FillList(platform::Control& list, const std::vector<Entry>& entries) {
   list.Clear();
-  for (const std::string& e : entries) list.AddItem(e);
+  for (const Entry& e : entries) list.AddItem(e.text, e.row);
+}
+
+int PositionOf(const platform::Control& list, long long row) {
+  for (int i = 0; i < static_cast<int>(list.items().size()); ++i)
+    if (list.itemData(i) == row) return i;
+  return -1;
+}
+
+int RowAt(const platform::Control& list, int position) { return list.itemData(position); }
+
+void SelectRowIfListed(platform::Control& list, long long row) {
+  list.SetListIndex(PositionOf(list, row));
 }
 
 }  // namespace sizetable

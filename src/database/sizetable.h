@@ -125,12 +125,31 @@ std::string JoinedColumns(const shell::Program& p, const std::array<float, C>& r
   return s;
 }
 
-// The designations of rows 0 to count - 1: prefix followed by the row's text.
+// An entry of a size list: its designation and the table row it stands for. A list offers
+// only the rows that hold a size, so an entry's position need not be its row: the row is what
+// a pick stores and what a stored size index names.
+struct Entry {
+  std::string text;
+  int row = 0;
+};
+
+// Whether a row holds a size: any of its cells is not zero (a table's empty rows, those its
+// file did not fill, are all zero).
+template <std::size_t C>
+bool HoldsSize(const std::array<float, C>& row) {
+  for (float v : row)
+    if (v != 0.0f) return true;
+  return false;
+}
+
+// The designations of the rows among 0 to count - 1 that hold a size: prefix followed by the
+// row's text.
 template <std::size_t R, std::size_t C, class Text>
-std::vector<std::string> Entries(const shell::SizeTable<R, C>& table, int count,
-                                 const std::string& prefix, Text text) {
-  std::vector<std::string> out;
-  for (int i = 0; i < count; ++i) out.push_back(prefix + text(Row(table, i)));
+std::vector<Entry> Entries(const shell::SizeTable<R, C>& table, int count,
+                           const std::string& prefix, Text text) {
+  std::vector<Entry> out;
+  for (int i = 0; i < count; ++i)
+    if (HoldsSize(Row(table, i))) out.push_back({prefix + text(Row(table, i)), i});
   return out;
 }
 
@@ -141,7 +160,7 @@ std::string MillimetreEnding(const shell::Program& p);
 // The designations of the lists that name their sizes in millimetres whatever the unit: prefix,
 // the chosen columns joined by "x", and the millimetre ending of the unit at fill time.
 template <std::size_t R, std::size_t C>
-std::vector<std::string> MillimetreEntries(const shell::Program& p,
+std::vector<Entry> MillimetreEntries(const shell::Program& p,
                                            const shell::SizeTable<R, C>& table, int count,
                                            const std::string& prefix,
                                            std::initializer_list<int> columns) {
@@ -150,7 +169,14 @@ std::vector<std::string> MillimetreEntries(const shell::Program& p,
                  [&](const auto& row) { return JoinedColumns(p, row, columns) + ending; });
 }
 
-// Empties a size list and adds the entries in order.
-void FillList(platform::Control& list, const std::vector<std::string>& entries);
+// Empties a size list and adds the entries in order, each keyed by its row.
+void FillList(platform::Control& list, const std::vector<Entry>& entries);
+
+// The position of the entry that stands for table row `row`, or -1 when the list offers none.
+int PositionOf(const platform::Control& list, long long row);
+// The table row of the entry at `position` (a position the list holds).
+int RowAt(const platform::Control& list, int position);
+// Selects the entry of table row `row` when the list offers one, else leaves no entry selected.
+void SelectRowIfListed(platform::Control& list, long long row);
 
 }  // namespace sizetable

@@ -108,14 +108,24 @@ void Control::SetSelection(int start, int length) {
 
 void Control::Clear() {
   items_.clear();
+  itemData_.clear();
   listIndex_ = -1;
   if (kind_ == ControlKind::ComboBox) text_.clear();
   Notify(Prop::Items);
 }
 
-void Control::AddItem(const std::string& item) {
+void Control::AddItem(const std::string& item) { AddItem(item, 0); }
+
+void Control::AddItem(const std::string& item, int data) {
   items_.push_back(item);
+  itemData_.push_back(data);
   Notify(Prop::Items);
+}
+
+int Control::itemData(int i) const {
+  if (i < 0 || i >= static_cast<int>(itemData_.size()))
+    throw std::out_of_range("Invalid property value: item " + std::to_string(i) + " of " + key());
+  return itemData_[static_cast<std::size_t>(i)];
 }
 
 void Control::SetListIndex(int i) {

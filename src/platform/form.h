@@ -122,6 +122,9 @@ class Control {
   const std::vector<std::string>& items() const { return items_; }
   void Clear();
   void AddItem(const std::string& item);
+  // An item with a number of its own (the program's key of the item, 0 when none is given).
+  void AddItem(const std::string& item, int data);
+  int itemData(int i) const;                       // throws outside the items
   int listIndex() const { return listIndex_; }     // -1 when nothing is chosen
   void SetListIndex(int i);                        // also sets a combo's text
 
@@ -204,6 +207,7 @@ class Control {
   bool enabled_ = true;
   int selStart_ = 0, selLength_ = 0;
   std::vector<std::string> items_;
+  std::vector<int> itemData_;
   int listIndex_ = -1;
   bool value_ = false;
   bool checked_ = false;

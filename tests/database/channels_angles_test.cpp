@@ -244,18 +244,17 @@ struct MissingTables : ::testing::Test, DatabaseFixture {
   MissingTables() : DatabaseFixture("/nonexistent-velmora-data") {}
 };
 
-TEST_F(MissingTables, TheListsStillOfferTheirEntriesAndTheRecalculationFailsSilently) {
-  struct Case {
-    int code;
-    std::size_t count;
-    const char* entry;
-  };
-  for (const Case& c : {Case{6, 14, "UPE0"}, Case{8, 16, "UNP0"}, Case{9, 62, "L 0x0x0"},
-                        Case{10, 49, "L 0x0x0"}}) {
-    platform::Form& f = Open(c.code);
-    ASSERT_EQ(f["cbo"].items().size(), c.count) << c.code;
-    EXPECT_EQ(f["cbo"].items().back(), c.entry);
-    EXPECT_EQ(f["osta"].text(), "") << c.code;
+TEST_F(MissingTables, AnEmptyTableGivesAnEmptyListAndBlankOutputs) {
+  // A missing table file leaves the table empty: its list offers no entry (no "UPE0" or
+  // "L 0x0x0"), and the recalculation of the stored row fails silently with blank outputs.
+  for (int code : {1, 4, 5, 6, 8, 9, 10, 101, 102, 103, 13, 14, 15, 16, 17, 151}) {
+    SCOPED_TRACE(code);
+    platform::Form& f = Open(code);
+    EXPECT_TRUE(f["cbo"].items().empty());
+    EXPECT_EQ(f["cbo"].listIndex(), -1);
+    EXPECT_EQ(f["osta"].text(), "");
+    EXPECT_EQ(f["ostg"].text(), "");
+    EXPECT_TRUE(p().Document.RecalcFailed[code]);
     EXPECT_TRUE(fake.warnings.empty());
   }
 }

@@ -6,6 +6,8 @@
 // documents of the family.
 #include <gtest/gtest.h>
 
+#include "database/sizetable.h"
+
 #include <algorithm>
 
 #include "database_fixture.h"
@@ -38,7 +40,8 @@ TEST_F(HollowWindows, TheSixWindowsOpenedByTheirButtons) {
   const std::vector<const char*> box = {"sth", "stb", "sttw", "str"};
   for (const Case& c : std::vector<Case>{
            {13, "RHS - Square - Hot Formed", 9720, 7912, 101, "RHS 40x40x3.6", "Hot Formed", box, false},
-           {14, "CFRSH - Square - Cold formed", 9720, 7912, 105, "CFRHS 25x25x2", "Cold Formed", box, false},
+           // 96 sizes in the 105 records: the list offers only the rows that hold a size.
+           {14, "CFRSH - Square - Cold formed", 9720, 7912, 96, "CFRHS 25x25x2", "Cold Formed", box, false},
            {15, "RHS - Rectangular - Hot Formed", 9720, 7912, 158, "RHS 50x30x3.2", "Hot Formed", box, true},
            {16, "CFRHS - Rectangular - Cold formed", 9720, 7912, 119, "CFRHS 50x30x3", "Cold Formed", box, true},
            {17, "CHS - Hot Formed", 9720, 7912, 82, "CHS 48.3x3.2", nullptr, {"std", "sttw"}, false},
@@ -132,11 +135,17 @@ TEST_F(HollowWindows, TheListSaysMmWhenFilledInAnotherUnitAndKeepsItsEntries) {
 }
 
 TEST_F(HollowWindows, AZeroRowOrARowTheListDoesNotOfferBlanksTheOutputs) {
-  // Cold formed squares: rows 96 to 104 are listed zeros. Hot formed rectangles: row 158 is
-  // loaded but not listed (a document can bring it).
+  // Cold formed squares: rows 96 to 104 are zeros, and the list offers no entry for them (no
+  // "CFRHS 0x0x0"); a document naming one of them fails its recalculation. Hot formed
+  // rectangles: row 158 is loaded but not listed (a document can bring it).
   platform::Form& cf = Open(14);
-  EXPECT_EQ(cf["cbo"].items()[104], "CFRHS 0x0x0");
-  Pick(cf, 100);
+  ASSERT_EQ(cf["cbo"].items().size(), 96u);
+  EXPECT_EQ(cf["cbo"].items().back(), "CFRHS " + sizetable::Number(p(), p().Tables.CFSHS[95][1]) + "x" +
+                                          sizetable::Number(p(), p().Tables.CFSHS[95][1]) + "x" +
+                                          sizetable::Number(p(), p().Tables.CFSHS[95][3]));
+  for (const std::string& e : cf["cbo"].items()) EXPECT_EQ(e.find("x0x0"), std::string::npos) << e;
+  p().Inputs.p14.SizeIndex = 100;
+  velmorabas::Recalculate(p());
   EXPECT_EQ(cf["osta"].text(), "");
   EXPECT_EQ(cf["sth"].text(), "");
   EXPECT_EQ(cf["cbo"].listIndex(), -1);

@@ -207,6 +207,87 @@ TEST_F(Bundled, BritishListsJoinTheirThreeNumbersWithX) {
   EXPECT_EQ(g["cbo"].items()[0], "CH 76x38x7");
 }
 
+// ---- Lists offer only the rows that hold a size ---------------------------------------------
+
+// A table row emptied after the start-up load stands for a damaged or short file: the list
+// leaves it out, its later entries keep their own rows, and a stored row without a size fails
+// the recalculation.
+TEST_F(Bundled, AListSkipsRowsWithoutASizeAndAPickStoresTheEntrysRow) {
+  p().Tables.HEA[3].fill(0);  // HEA 160
+  platform::Form& f = Open(1);
+  const auto& items = f["cbo"].items();
+  ASSERT_EQ(items.size(), 23u);
+  EXPECT_EQ(items[2], "HEA140");
+  EXPECT_EQ(items[3], "HEA180");
+  for (const std::string& e : items) EXPECT_NE(e, "HEA0");
+  // Entry 3 is row 4: the pick stores the row, the compute and the display follow it.
+  Pick(f, 3);
+  EXPECT_EQ(p().Inputs.p01.SizeIndex, 4);
+  EXPECT_EQ(f["cbo"].listIndex(), 3);
+  EXPECT_EQ(f["cbo"].text(), "HEA180");
+  EXPECT_EQ(p().ChosenSize.h, p().Tables.HEA[4][2]);
+  EXPECT_NE(f["osta"].text(), "");
+  EXPECT_FALSE(p().Document.RecalcFailed[1]);
+  // A document naming the emptied row (its meaning kept: row 3) shows a failed recalculation.
+  p().Inputs.p01.SizeIndex = 3;
+  Recalculate(1);
+  EXPECT_TRUE(p().Document.RecalcFailed[1]);
+  EXPECT_EQ(f["osta"].text(), "");
+  EXPECT_EQ(f["sth"].text(), "");
+  EXPECT_EQ(f["cbo"].listIndex(), -1);
+  // The row after the gap is selected again by its own row, not by its position.
+  p().Inputs.p01.SizeIndex = 23;
+  Recalculate(1);
+  EXPECT_FALSE(p().Document.RecalcFailed[1]);
+  EXPECT_EQ(f["cbo"].listIndex(), 22);
+  EXPECT_EQ(f["cbo"].text(), "HEA1000");
+}
+
+TEST_F(Bundled, SeriesListsSelectTheStoredRowByItsEntry) {
+  // UC row 0 emptied: the UC list starts with row 1, and the stored UC row 5 is entry 4.
+  p().Tables.UC[0].fill(0);
+  p().Inputs.p101.SizeIndexUC = 5;
+  platform::Form& f = Open(101);
+  f["prof2"].onClick();
+  ASSERT_EQ(f["cbo"].items().size(), 30u);
+  EXPECT_EQ(f["cbo"].listIndex(), 4);
+  EXPECT_EQ(sizetable::RowAt(f["cbo"], 4), 5);
+  Pick(f, 0);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUC, 1);
+  EXPECT_EQ(p().Inputs.p101.SizeIndexUB, 0);  // the other series keep theirs
+  // The stored row 0 has no entry: nothing is selected and the recalculation fails.
+  p().Inputs.p101.SizeIndexUC = 0;
+  Recalculate(101);
+  EXPECT_TRUE(p().Document.RecalcFailed[101]);
+  EXPECT_EQ(f["cbo"].listIndex(), -1);
+  EXPECT_EQ(f["ostg"].text(), "");
+}
+
+TEST(SizeListEntries, OnlyRowsWithASizeEachWithItsRow) {
+  shell::SizeTable<5, 3> t{};
+  t[0] = {0, 100, 5};
+  t[2] = {0, 0, 7};  // a row cut short still holds part of a size
+  t[4] = {0, 300, 9};
+  const auto entries = sizetable::Entries(t, 4, "X", [](const auto& row) { return std::to_string(int(row[1])); });
+  ASSERT_EQ(entries.size(), 2u);  // row 4 lies beyond the count
+  EXPECT_EQ(entries[0].text, "X100");
+  EXPECT_EQ(entries[0].row, 0);
+  EXPECT_EQ(entries[1].text, "X0");
+  EXPECT_EQ(entries[1].row, 2);
+  platform::Form f("w");
+  auto& list = f.Add(platform::ControlKind::ComboBox, "cbo");
+  sizetable::FillList(list, entries);
+  EXPECT_EQ(sizetable::PositionOf(list, 2), 1);
+  EXPECT_EQ(sizetable::PositionOf(list, 1), -1);
+  EXPECT_EQ(sizetable::PositionOf(list, -1), -1);
+  sizetable::SelectRowIfListed(list, 1);
+  EXPECT_EQ(list.listIndex(), -1);
+  sizetable::SelectRowIfListed(list, 2);
+  EXPECT_EQ(list.listIndex(), 1);
+  sizetable::FillList(list, {});
+  EXPECT_TRUE(list.items().empty());
+}
+
 // ---- Named and TAB-separated text tables -------------------------------------------------
 
 struct NamedText : ::testing::Test {

@@ -82,6 +82,21 @@ TEST(Form, ListIndexSetsComboTextAndRejectsEntriesOutsideTheList) {
   EXPECT_EQ(cbo.text(), "");
 }
 
+TEST(Form, AnItemKeepsItsOwnNumberUntilTheListIsCleared) {
+  Form f("p01");
+  auto& cbo = f.Add(ControlKind::ComboBox, "cbo");
+  cbo.AddItem("HEA 100", 0);
+  cbo.AddItem("HEA 140", 2);  // the program's row 1 holds no size: not added
+  cbo.AddItem("plain");
+  EXPECT_EQ(cbo.itemData(0), 0);
+  EXPECT_EQ(cbo.itemData(1), 2);
+  EXPECT_EQ(cbo.itemData(2), 0);
+  EXPECT_THROW(cbo.itemData(3), std::out_of_range);
+  EXPECT_THROW(cbo.itemData(-1), std::out_of_range);
+  cbo.Clear();
+  EXPECT_THROW(cbo.itemData(0), std::out_of_range);
+}
+
 TEST(FormSet, ShowLoadsOnceAndActivatesOnlyWhenTheFormBecomesActive) {
   platform::FormSet set;
   Form& main = set.Create("velmora");
