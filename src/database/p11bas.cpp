@@ -43,7 +43,7 @@ void LoadShipAngles(const shell::Program& p, Table& table) {
   sizetable::LoadBinary(sizetable::DataPath(p, "l3.dat"), table, kRecords, kValues);
 }
 
-std::vector<std::string> ShipAngleEntries(const shell::Program& p, const Table& table) {
+std::vector<sizetable::Entry> ShipAngleEntries(const shell::Program& p, const Table& table) {
   return sizetable::MillimetreEntries(p, table, kRecords, "L ", {1, 2, 3, 4});
 }
 

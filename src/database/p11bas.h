@@ -3,6 +3,7 @@
 // "l3.dat", which the plate with an angle stiffener reads into a table of its own.
 #pragma once
 
+#include "database/sizetable.h"
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ using Table = shell::SizeTable<11, 7>;
 // Reads "l3.dat" (11 records of h, b, tw, tf, r1, r2) into a table of ship angles.
 void LoadShipAngles(const shell::Program& p, Table& table);
 // "L 200x90x9x14" for the 11 rows, followed by " mm" when the dimension unit is not mm.
-std::vector<std::string> ShipAngleEntries(const shell::Program& p, const Table& table);
+std::vector<sizetable::Entry> ShipAngleEntries(const shell::Program& p, const Table& table);
 
 // The start-up load of the type's own table.
 void LoadTable(shell::Program& p);

@@ -21,7 +21,7 @@ void LoadBulbFlats(const shell::Program& p, Table& table) {
   sizetable::LoadBinary(sizetable::DataPath(p, "hp.dat"), table, kRecords, kValues);
 }
 
-std::vector<std::string> BulbFlatEntries(const shell::Program& p, const Table& table) {
+std::vector<sizetable::Entry> BulbFlatEntries(const shell::Program& p, const Table& table) {
   return sizetable::MillimetreEntries(p, table, kRecords, "BF ", {1, 2});
 }
 

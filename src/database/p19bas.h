@@ -25,7 +25,7 @@ int16_t LoadTSections(const shell::Program& p, shell::SizeTable<R, 5>& table) {
 }
 // "T 100x100x10x10" for rows 0 to lastRow, followed by " mm" when the dimension unit is not mm.
 template <std::size_t R>
-std::vector<std::string> TSectionEntries(const shell::Program& p,
+std::vector<sizetable::Entry> TSectionEntries(const shell::Program& p,
                                          const shell::SizeTable<R, 5>& table, int lastRow) {
   return sizetable::MillimetreEntries(p, table, lastRow + 1, "T ", {1, 2, 3, 4});
 }

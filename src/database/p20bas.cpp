@@ -32,7 +32,7 @@ int16_t LoadTBulbs(const shell::Program& p, Table& table) {
   return static_cast<int16_t>(sizetable::LoadText(sizetable::DataPath(p, "tb.dat"), table, kValues) - 1);
 }
 
-std::vector<std::string> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
+std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
                                       bool withEnding) {
   if (withEnding) return sizetable::MillimetreEntries(p, table, lastRow + 1, "TB ", {1, 2});
   return sizetable::Entries(table, lastRow + 1, "TB ", [&p](const auto& row) {

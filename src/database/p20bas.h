@@ -24,7 +24,7 @@ using Table = shell::SizeTable<11, 7>;
 // returns its last-row counter (-1 when no row was read).
 int16_t LoadTBulbs(const shell::Program& p, Table& table);
 // "TB 50x20" for rows 0 to lastRow, with " mm" when withEnding and the dimension unit is not mm.
-std::vector<std::string> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
+std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
                                       bool withEnding);
 
 // The T-bulb of a bulb row and a web of overall height h and thickness t (mm): ChosenSize (b,

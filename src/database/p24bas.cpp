@@ -30,11 +30,12 @@ void LoadTable(shell::Program& p) {
 void FillSizeList(shell::Program& p) {
   LoadTable(p);
   const int count = p.Tables.RailLastRow + 1;
-  std::vector<std::string> names(p.Tables.RailName.begin(), p.Tables.RailName.begin() + count);
+  // Every rail read, by its name (a rail is listed by its name, row for row).
+  std::vector<sizetable::Entry> names;
+  for (int i = 0; i < count; ++i) names.push_back({p.Tables.RailName[static_cast<std::size_t>(i)], i});
   platform::Control& list = dbwindow::SizeList(p, Window());
   sizetable::FillList(list, names);
-  const int stored = p.Inputs.p24.SizeIndex;
-  if (stored >= 0 && stored < count) list.SetListIndex(stored);
+  sizetable::SelectRowIfListed(list, p.Inputs.p24.SizeIndex);
 }
 
 void Compute(shell::Program& p) {

@@ -187,10 +187,10 @@ TEST_F(StiffenerWindows, ListsOfMissingAndLongTables) {
   p().Tables = {};  // as at the start of a run
   for (const shell::TypeRow& r : p().registry.rows())
     if (r.loadTables) r.loadTables(p());
-  // No "l3.dat": eleven entries of zeros; picking one fails silently.
+  // No "l3.dat": an empty table gives an empty list (no "L 0x0x0x0" entries) and the
+  // recalculation of the stored row fails silently.
   platform::Form& l = Open(11);
-  ASSERT_EQ(l["cbo"].items().size(), 11u);
-  EXPECT_EQ(l["cbo"].items()[10], "L 0x0x0x0 mm");
+  EXPECT_TRUE(l["cbo"].items().empty());
   EXPECT_TRUE(p().Document.RecalcFailed[11]);
   EXPECT_EQ(l["osta"].text(), "");
   platform::Form& t = Open(19);
