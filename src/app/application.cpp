@@ -7,6 +7,7 @@
 #include "figure/sketches.h"
 #include "database/register.h"
 #include "general/register.h"
+#include "reinforced/register.h"
 #include "report/register.h"
 #include "shell/inputs.h"
 #include "shell/recalc.h"
@@ -27,6 +28,7 @@ shell::Registry BuildRegistry() {
   general::RegisterTypes(row);
   database::RegisterTypes(row);
   builtup::RegisterTypes(row);
+  reinforced::RegisterTypes(row);
   figure::RegisterSketches(row);
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;

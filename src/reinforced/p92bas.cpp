@@ -1,0 +1,190 @@
+#include "reinforced/p92bas.h"
+
+#include <cmath>
+
+#include "platform/checked.h"
+#include "reinforced/section.h"
+
+namespace p92bas {
+namespace {
+
+using platform::Div;
+using reinforced::Part;
+using reinforced::Rectangle;
+
+struct Base {
+  double h, b, tf, tw, hw;
+  float f;
+};
+
+Base BaseOf(const shell::Program& p) {
+  const shell::p92Input& in = p.Inputs.p92;
+  const double h = in.h, b = in.b, tf = in.tf, tw = in.tw;
+  return {h, b, tf, tw, h - 2 * tf, p.Units.SecDimFactor};
+}
+
+// The common tail of kinds 0 to 2: elastic properties, weight, plastic axis.
+void Finish(shell::Program& p, const Base& s, double H) {
+  reinforced::MonoSymmetric(p, H);
+  shell::Results& r = p.Results;
+  r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
+  reinforced::PlasticAboutY(p, r.Ax, s.f, H);
+}
+
+void FigureFrame(shell::Program& p, const Base& s, double W, double H, int rects) {
+  shell::Figure& fig = p.Figure;
+  fig.RectCount = static_cast<int16_t>(rects);
+  fig.Width = static_cast<float>(W);
+  fig.Height = static_cast<float>(H);
+  fig.OffsetY = static_cast<float>(s.b);
+  fig.CentroidY = W / 2;
+  fig.CentroidZ = p.Results.ezel;
+}
+
+}  // namespace
+
+void ComputeKind0(shell::Program& p) {
+  const shell::p92Input& in = p.Inputs.p92;
+  const Base s = BaseOf(p);
+  const double hr = in.hr0, br = in.br0, tfr = in.tfr0, twr = in.twr0;
+  const double H = s.h + hr;
+  const Part parts[] = {{s.b, s.tf, 0, H - s.tf},
+                        {s.tw, s.hw, 0, hr + s.tf},
+                        {s.b, s.tf, 0, hr},
+                        {twr, hr - tfr, 0, tfr},
+                        {br, tfr, 0, 0}};
+  reinforced::Tabulate(p, parts);
+  shell::Results& r = p.Results;
+  r.Ay = 2 * s.b * s.tf + br * tfr;
+  r.Az = s.hw * s.tw + (hr - tfr) * twr;
+  r.Wpz = (s.tw * s.tw * s.hw + s.b * s.b * 2 * s.tf + br * br * tfr + twr * twr * (hr - tfr)) / 4;
+  r.PerimeterArea = 4 * s.b - 2 * s.tw + 2 * H + 2 * br - 2 * twr;
+  Finish(p, s, H);
+  const double wider = s.b > br ? s.b : br;
+  r.Wez1 = Div(r.Iz, wider / 2);
+
+  const double o = br >= s.b ? (br - s.b) / 2 : 0, b = s.b, h = s.h, tf = s.tf, tw = s.tw;
+  shell::Figure& fig = p.Figure;
+  Rectangle(fig, 1, o, 0, o + b, tf);
+  Rectangle(fig, 2, o + b / 2 - tw / 2, tf, o + b / 2 + tw / 2, h - tf);
+  Rectangle(fig, 3, o, h, o + b, h - tf);
+  Rectangle(fig, 4, o + b / 2 - twr / 2, h, o + b / 2 + twr / 2, H - tfr);
+  Rectangle(fig, 5, o + b / 2 - br / 2, H - tfr, o + b / 2 + br / 2, H);
+  FigureFrame(p, s, wider, H, 5);
+}
+
+void ComputeKind1(shell::Program& p) {
+  const shell::p92Input& in = p.Inputs.p92;
+  const Base s = BaseOf(p);
+  const double hr = in.hr1, tr = in.tr1, h = s.h, b = s.b, tf = s.tf, tw = s.tw;
+  const Part parts[] = {{b, tf, 0, h - tf},
+                        {tw, s.hw, 0, tf},
+                        {b, tf, 0, 0},
+                        {tr, hr, (b - tr) / 2, h - tf - hr},
+                        {tr, hr, -(b - tr) / 2, h - tf - hr}};
+  reinforced::Tabulate(p, parts);
+  shell::Results& r = p.Results;
+  r.Ay = 2 * b * tf;
+  r.Az = s.hw * tw + 2 * tr * hr;
+  r.Wpz = (b * b * 2 * tf + tw * tw * s.hw) / 4 + hr * tr * (b - tr);
+  r.PerimeterArea = 4 * b - 2 * tw + 2 * h + 4 * hr;
+  Finish(p, s, h);
+  r.Wez1 = Div(r.Iz, b / 2);
+
+  shell::Figure& fig = p.Figure;
+  Rectangle(fig, 1, 0, 0, b, tf);
+  Rectangle(fig, 2, b / 2 - tw / 2, tf, b / 2 + tw / 2, h - tf);
+  Rectangle(fig, 3, 0, h, b, h - tf);
+  Rectangle(fig, 4, 0, tf, tr, tf + hr);
+  Rectangle(fig, 5, b - tr, tf, b, tf + hr);
+  FigureFrame(p, s, b, h, 5);
+}
+
+void ComputeKind2(shell::Program& p) {
+  const shell::p92Input& in = p.Inputs.p92;
+  const Base s = BaseOf(p);
+  const double hr = in.hr2, br = in.br2, tr = in.tr2, h = s.h, b = s.b, tf = s.tf, tw = s.tw;
+  const Part parts[] = {{b, tf, 0, h - tf},
+                        {tw, s.hw, 0, tf},
+                        {b, tf, 0, 0},
+                        {br, tr, -(b + br) / 2, h - tr},
+                        {br, tr, (b + br) / 2, h - tr},
+                        {tr, hr - tr, -(b / 2 + br - tr / 2), h - hr},
+                        {tr, hr - tr, b / 2 + br - tr / 2, h - hr}};
+  reinforced::Tabulate(p, parts);
+  shell::Results& r = p.Results;
+  r.Ay = 2 * tr * br + 2 * tf * b;
+  r.Az = (hr - tr) * 2 * tr + s.hw * tw;
+  r.Wpz = (b * b * 2 * tf + tw * tw * s.hw) / 4 + (2 * br + b - tr) * tr * (hr - tr) +
+          tr * br * (b + br);
+  r.PerimeterArea = 4 * b - 2 * tw + 2 * h + 4 * (hr + br) - 2 * tr;
+  Finish(p, s, h);
+  r.Wez1 = Div(r.Iz, b / 2 + br);
+
+  shell::Figure& fig = p.Figure;
+  const double W = 2 * br + b;
+  Rectangle(fig, 1, br, 0, br + b, tf);
+  Rectangle(fig, 2, br + b / 2 - tw / 2, tf, br + b / 2 + tw / 2, h - tf);
+  Rectangle(fig, 3, br, h, br + b, h - tf);
+  Rectangle(fig, 4, 0, 0, br, tr);
+  Rectangle(fig, 5, br + b, 0, W, tr);
+  Rectangle(fig, 6, 0, tr, tr, hr);
+  Rectangle(fig, 7, W - tr, tr, W, hr);
+  FigureFrame(p, s, W, h, 7);
+}
+
+void ComputeKind3(shell::Program& p) {
+  const shell::p92Input& in = p.Inputs.p92;
+  const Base s = BaseOf(p);
+  const double a = in.a3, tr = in.tr3, h = s.h, b = s.b, tf = s.tf, tw = s.tw, hw = s.hw;
+  const double hm = h - tf, bm = b - 2 * a - tr;
+  // The plates' mid-planes apart (2 a + tr below b), and not beyond the flange tips.
+  reinforced::RequirePositive({bm});
+  if (a < 0) reinforced::RequirePositive({a});
+  // y of the centres from the left flange tip.
+  const Part parts[] = {{b, tf, b / 2, h - tf},
+                        {tw, hw, b / 2, tf},
+                        {b, tf, b / 2, 0},
+                        {tr, hw, a + tr / 2, tf},
+                        {tr, hw, b - a - tr / 2, tf}};
+  reinforced::Tabulate(p, parts);
+  partsbas::CentroidAndMoments(p);  // Ax, ye, ze from the lower left; Iy, Iz
+  shell::Results& r = p.Results;
+  r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
+  r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
+  r.ezel = h - r.ezel;
+  r.Wey1 = Div(r.Iy, h / 2);
+  // The closed cell between the mid-planes of the flanges and the plates, and the four
+  // flange outstands beyond the plates' mid-planes.
+  r.Ix = Div(2 * bm * bm * hm * hm, Div(bm, tf) + Div(hm, tr)) + 2 * std::pow(tf, 3) * (2 * a + tr) / 3;
+  const double ratio = Div(tr * bm * bm - tf * b * hm, tr * bm * bm + tf * b * hm);
+  r.Iw = (tr * hm * bm * bm + tf * std::pow(b, 3)) * hm * hm / 24 * ratio * ratio;
+  r.Ay = 2 * b * tf;
+  r.Az = hw * (2 * tr + tw);
+  r.Wez1 = Div(r.Iz, b / 2);
+  r.Wpz = b * b * 2 * tf / 4 + tw * tw * hw / 4 + (b - 2 * a - tr) * tr * hw;
+  r.PerimeterArea = 2 * h + 2 * b + 4 * a;
+  r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
+  reinforced::PlasticAboutY(p, r.Ax, s.f, h);
+
+  shell::Figure& fig = p.Figure;
+  Rectangle(fig, 1, 0, 0, b, tf);
+  Rectangle(fig, 2, b / 2 - tw / 2, tf, b / 2 + tw / 2, h - tf);
+  Rectangle(fig, 3, 0, h, b, h - tf);
+  Rectangle(fig, 4, a, tf, a + tr, h - tf);
+  Rectangle(fig, 5, b - a - tr, tf, b - a, h - tf);
+  FigureFrame(p, s, b, h, 5);
+}
+
+void Compute(shell::Program& p) {
+  switch (p.Inputs.p92.Reinf) {
+    case 0: ComputeKind0(p); break;
+    case 1: ComputeKind1(p); break;
+    case 2: ComputeKind2(p); break;
+    case 3: ComputeKind3(p); break;
+    default:
+      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
+  }
+}
+
+}  // namespace p92bas

@@ -1,0 +1,68 @@
+#include "reinforced/section.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "platform/checked.h"
+
+namespace reinforced {
+
+using platform::Div;
+using platform::Sqrt;
+
+void RequirePositive(std::initializer_list<double> lengths) {
+  for (double v : lengths)
+    if (!(v > 0))
+      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
+}
+
+void Store(shell::Program& p, std::span<const Part> parts) {
+  if (parts.size() > static_cast<std::size_t>(shell::kMaxParts))
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  for (const Part& part : parts) RequirePositive({part.w, part.t});
+  p.Parts.Count = static_cast<int16_t>(parts.size());
+  int16_t i = 1;
+  for (const Part& part : parts)
+    partsbas::SetRectangle(p, i++, part.w, part.t, part.yc - part.w / 2, part.z);
+}
+
+void Tabulate(shell::Program& p, std::span<const Part> parts) {
+  Store(p, parts);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+}
+
+int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]) {
+  return partsbas::StoreLayers(p, out);
+}
+
+void MonoSymmetric(shell::Program& p, double H) {
+  shell::Results& r = p.Results;
+  r.Ax = partsbas::Total(p, 1);
+  r.ezel = H - Div(partsbas::Total(p, 5), r.Ax);
+  const double below = H - r.ezel;  // the centroid above the underside
+  r.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - below * below * r.Ax;
+  r.Iz = partsbas::Total(p, 9) + partsbas::Total(p, 6);
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.iz = Sqrt(Div(r.Iz, r.Ax));
+  r.Wey1 = Div(r.Iy, r.ezel);
+  r.Wey2 = Div(r.Iy, below);
+}
+
+void PlasticAboutY(shell::Program& p, double area, float f, double H) {
+  partsbas::Layer layers[shell::kMaxParts];
+  const int n = Layers(p, layers);
+  std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
+  const double axis = partsbas::PlasticAxis(parts, area, f);
+  p.Results.Wpy = partsbas::PlasticModulus(parts, axis);
+  p.Results.ezpl = H - axis;
+}
+
+void Rectangle(shell::Figure& fig, int k, double y1, double z1, double y2, double z2) {
+  general::Corner(fig, 2 * k - 1, y1, z1);
+  general::Corner(fig, 2 * k, y2, z2);
+}
+
+float Density(const shell::Program& p) { return general::Density(p); }
+
+}  // namespace reinforced

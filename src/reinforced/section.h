@@ -1,0 +1,58 @@
+// What the three reinforced types share: the part table of a section laid out as
+// axis-parallel rectangles (types 92 and 93, and the rectangles of the rolled type's plastic
+// axis), the elastic properties of a section symmetric about the web's centre line, the
+// plastic neutral axis through the rectangle-parts engine, and the figure's rectangles.
+//
+// A part of zero or negative height or width (a T web with tfr >= hr, a lip with tr >= hr,
+// box plates with 2 a + tr >= b ...) describes no section: the compute fails instead of
+// summing signed areas.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "general/partsbas.h"
+#include "shell/program.h"
+
+namespace reinforced {
+
+// A rectangle: width along y, height along z, the y of its centre (from the web's centre
+// line, or from the left flange tip for the box) and the z of its underside.
+struct Part {
+  double w = 0;
+  double t = 0;
+  double yc = 0;
+  double z = 0;
+};
+
+// Fails (a run-time failure of the recalculation) unless every length is above 0.
+void RequirePositive(std::initializer_list<double> lengths);
+
+// Parts 1 to n into the store, rows 1 to n and the totals row of the part table, and
+// Results.Ix := the parts' thin-rectangle torsion sum. A part of no positive size fails.
+void Tabulate(shell::Program& p, std::span<const Part> parts);
+
+// Parts 1 to n into the store only (their width, height and underside; the part table and
+// the results are not touched). A part of no positive size fails.
+void Store(shell::Program& p, std::span<const Part> parts);
+
+// The store's parts as layers along z.
+int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]);
+
+// From the totals row of a section symmetric about y = 0, total height H: Ax, ezel (from the
+// top), Iy, Iz (about the web's centre line), iy, iz, Wey1 (top fibre), Wey2 (bottom fibre).
+void MonoSymmetric(shell::Program& p, double H);
+
+// The plastic neutral axis of the store's parts over the grid of factor f (2 f, then steps of
+// 0.1 f; below the first trial the exact axis), half of `area` below it: Results.Wpy about
+// it and Results.ezpl := H - its height.
+void PlasticAboutY(shell::Program& p, double area, float f, double H);
+
+// Rectangle k of the figure by two opposite corners (points 2k - 1 and 2k), y from the
+// figure's left edge, z down from the top.
+void Rectangle(shell::Figure& fig, int k, double y1, double z1, double y2, double z2);
+
+// The density of the current material, kg/m3.
+float Density(const shell::Program& p);
+
+}  // namespace reinforced

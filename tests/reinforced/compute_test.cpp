@@ -1,0 +1,452 @@
+// The computes of the reinforced types against the worked sections: the welded I (92) with the
+// new-document defaults in every kind and in centimetres, the I with unequal flanges (93), the
+// rolled base (91) in every kind on a base row of known values; the plastic axis below the
+// first trial found exactly; the bounded search; sections with parts of no size refused.
+#include <gtest/gtest.h>
+
+#include "reinforced_fixture.h"
+
+namespace {
+
+struct Compute : ::testing::Test, ReinforcedFixture {};
+
+// ---- Type 92, the new-document defaults: I 300 x 200 x 10 x 15 ----------------------------
+
+TEST_F(Compute, WeldedKind0TUnderTheBottomFlange) {
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  EXPECT_DOUBLE_EQ(r().Ax, 11600);
+  EXPECT_DOUBLE_EQ(r().Ay, 8000);
+  EXPECT_DOUBLE_EQ(r().Az, 3600);
+  EXPECT_REL(r().Ix, 636666.7, 1e-7);
+  EXPECT_REL(r().Iy, 2.550690e8, 1e-6);
+  EXPECT_REL(r().Iz, 2.669667e7, 1e-6);
+  EXPECT_REL(r().iy, 148.286, 1e-5);
+  EXPECT_REL(r().iz, 47.973, 1e-5);
+  EXPECT_REL(r().ezel, 207.371, 1e-5);
+  EXPECT_REL(r().Wey1, 1230015, 1e-6);
+  EXPECT_REL(r().Wey2, 1324144, 1e-6);
+  EXPECT_REL(r().Wez1, 266966.7, 1e-6);
+  EXPECT_DOUBLE_EQ(r().Wpz, 409000);
+  EXPECT_REL(r().Wpy, 1493452, 1e-6);
+  // Half the area lies exactly 114.5 above the underside; the running sum of the steps stays
+  // just short of it there, so the axis is the next step.
+  EXPECT_NEAR(r().ezpl, 285.4, 1e-9);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 1960);
+  EXPECT_REL(r().Weight, 7850 * 11600e-6, 1e-12);
+  const shell::Figure& f = p().Figure;
+  EXPECT_EQ(f.RectCount, 5);
+  EXPECT_DOUBLE_EQ(f.Width, 200);
+  EXPECT_DOUBLE_EQ(f.Height, 400);
+  EXPECT_DOUBLE_EQ(f.OffsetY, 200);
+  EXPECT_DOUBLE_EQ(f.CentroidY, 100);
+  EXPECT_DOUBLE_EQ(f.CentroidZ, r().ezel);
+  // The T flange forms the bottom face: its rectangle from (0, 390) to (200, 400).
+  EXPECT_DOUBLE_EQ(f.Outline[9][0], 0);
+  EXPECT_DOUBLE_EQ(f.Outline[9][1], 390);
+  EXPECT_DOUBLE_EQ(f.Outline[10][0], 200);
+  EXPECT_DOUBLE_EQ(f.Outline[10][1], 400);
+}
+
+TEST_F(Compute, WeldedKind1PlatesFromTheTopFlangeTips) {
+  p().Inputs.p92.Reinf = 1;
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  EXPECT_DOUBLE_EQ(r().Ax, 9700);
+  EXPECT_DOUBLE_EQ(r().Az, 3700);
+  EXPECT_REL(r().Ix, 573333.3, 1e-7);
+  EXPECT_REL(r().Iy, 1.494134e8, 1e-6);
+  EXPECT_REL(r().Iz, 2.905583e7, 1e-6);
+  EXPECT_REL(r().ezel, 138.660, 1e-5);
+  EXPECT_REL(r().Wey1, 1077554, 1e-6);
+  EXPECT_REL(r().Wey2, 926076.7, 1e-6);
+  EXPECT_REL(r().Wez1, 290558.3, 1e-6);
+  EXPECT_DOUBLE_EQ(r().Wpz, 401750);
+  EXPECT_REL(r().Wpy, 1122250, 1e-6);
+  EXPECT_NEAR(r().ezpl, 99.9, 1e-9);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 1580);
+}
+
+TEST_F(Compute, WeldedKind2WidenedTopFlange) {
+  p().Inputs.p92.Reinf = 2;
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  EXPECT_DOUBLE_EQ(r().Ax, 9400);
+  EXPECT_DOUBLE_EQ(r().Ay, 6250);
+  EXPECT_DOUBLE_EQ(r().Az, 3150);
+  EXPECT_REL(r().Ix, 545833.3, 1e-7);
+  EXPECT_REL(r().Iy, 1.497204e8, 1e-6);
+  EXPECT_REL(r().Iz, 2.995333e7, 1e-6);
+  EXPECT_REL(r().ezel, 140.213, 1e-5);
+  EXPECT_REL(r().Wez1, 239626.7, 1e-6);
+  EXPECT_DOUBLE_EQ(r().Wpz, 390000);
+  EXPECT_REL(r().Wpy, 1117000, 1e-6);
+  EXPECT_NEAR(r().ezpl, 114.9, 1e-9);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 1670);
+  EXPECT_DOUBLE_EQ(p().Figure.Width, 250);
+  EXPECT_EQ(p().Figure.RectCount, 7);
+}
+
+TEST_F(Compute, WeldedKind3BoxPlates) {
+  p().Inputs.p92.Reinf = 3;
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  EXPECT_DOUBLE_EQ(r().Ax, 14100);
+  EXPECT_DOUBLE_EQ(r().Ay, 6000);
+  EXPECT_DOUBLE_EQ(r().Az, 8100);
+  EXPECT_REL(r().Ix, 1.179287e8, 1e-6);
+  EXPECT_REL(r().Iw, 1.676466e11, 1e-6);
+  EXPECT_REL(r().Iy, 1.711575e8, 1e-6);
+  EXPECT_REL(r().Iz, 5.90825e7, 1e-6);
+  EXPECT_DOUBLE_EQ(r().ezel, 150);
+  EXPECT_REL(r().Wey1, 1141050, 1e-6);
+  EXPECT_REL(r().Wez1, 590825, 1e-6);
+  EXPECT_DOUBLE_EQ(r().Wpz, 765750);
+  EXPECT_REL(r().Wpy, 1401750, 1e-6);
+  // The symmetric axis at 150 is found one step late, as in kind 0.
+  EXPECT_NEAR(r().ezpl, 149.9, 1e-9);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 1040);
+}
+
+TEST_F(Compute, WeldedKind3FlushPlatesPerimeter) {
+  p().Inputs.p92.Reinf = 3;
+  p().Inputs.p92.a3 = 0;
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 2 * 300 + 2 * 200);
+}
+
+// In centimetres every result is the millimetre one in cm powers, but the axis follows the
+// grid of the unit: 0.2 cm, then steps of 0.01 cm (as single-precision factors).
+TEST_F(Compute, WeldedInCentimetresFollowsTheGridOfTheUnit) {
+  Unit(1);
+  ASSERT_FLOAT_EQ(p().Inputs.p92.h, 30);
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  EXPECT_REL(r().Ax, 116, 1e-6);
+  EXPECT_REL(r().Iy, 25506.90, 1e-6);
+  // The search ends after 1125 steps at 11.450000170618054 cm above the underside.
+  const double f = 0.1f;
+  double axis = 2 * f;
+  for (int k = 0; k < 1125; ++k) axis += 0.1 * f;
+  EXPECT_NEAR(axis, 11.450000170618054, 1e-12);
+  EXPECT_NEAR(r().ezpl, 40.0000005960464 - axis, 1e-6);  // H = 30 + 10 cm as singles
+  EXPECT_NEAR(r().ezpl, 28.55, 1e-5);
+  EXPECT_REL(r().Wpy, 1493.45, 1e-5);
+}
+
+// ---- Type 93, kind 1 of the worked example ------------------------------------------------
+
+TEST_F(Compute, UnequalFlangesKind1) {
+  shell::p93Input& in = p().Inputs.p93;
+  in.b1 = 200; in.b2 = 300; in.tf1 = 10; in.tf2 = 20; in.tw = 8; in.h = 400;
+  in.Reinf = 1; in.hr1 = 100; in.tr1 = 10;
+  Recalc(93);
+  ASSERT_FALSE(Failed(93));
+  EXPECT_DOUBLE_EQ(r().Ax, 12960);
+  EXPECT_DOUBLE_EQ(r().Ay, 8000);
+  EXPECT_DOUBLE_EQ(r().Az, 4960);
+  EXPECT_REL(r().ezel, 235.1235, 1e-6);
+  EXPECT_REL(r().Iy, 3.51588e8, 1e-5);
+  EXPECT_REL(r().Iz, 69749120, 1e-12);
+  EXPECT_REL(r().Wez1, 464994.13, 1e-8);  // the wider bottom flange's half width 150
+  EXPECT_DOUBLE_EQ(r().Wpz, 745920);
+  // Half the area lies 80 above the underside; the running sum stays just short of it.
+  EXPECT_NEAR(r().ezpl, 319.9, 1e-9);
+  EXPECT_REL(r().Wpy, 1968800.08, 1e-9);
+  EXPECT_DOUBLE_EQ(p().Figure.Width, 200);
+  EXPECT_DOUBLE_EQ(p().Figure.OffsetY, 200);
+}
+
+// Wez1 takes the widest part: b1 + 2 br or b2 in kind 2, the largest of b1, b2, br in kind 0.
+TEST_F(Compute, UnequalFlangesWidestPartSetsWez) {
+  shell::p93Input& in = p().Inputs.p93;
+  struct Case {
+    int16_t kind;
+    float b1, b2, br;
+    double halfWidth;
+  } cases[] = {{2, 300, 200, 50, 200}, {2, 100, 300, 50, 150}, {0, 250, 300, 200, 150},
+               {0, 300, 200, 400, 200}};
+  for (const Case& c : cases) {
+    in.Reinf = c.kind;
+    in.b1 = c.b1;
+    in.b2 = c.b2;
+    in.br0 = in.br2 = c.br;
+    Recalc(93);
+    ASSERT_FALSE(Failed(93));
+    EXPECT_DOUBLE_EQ(r().Wez1, r().Iz / c.halfWidth) << c.kind << " " << c.b1 << " " << c.b2;
+  }
+}
+
+TEST_F(Compute, UnequalFlangesDefaultKind2AndKind0) {
+  // Defaults: h 500, b1 300, b2 200, tf1 25, tf2 15, tw 10; kind 2 hr 100, br 50, tr 10.
+  shell::p93Input& in = p().Inputs.p93;
+  in.Reinf = 2;
+  Recalc(93);
+  ASSERT_FALSE(Failed(93));
+  // 300 x 25 + 10 x 460 + 200 x 15 + 2 x 50 x 10 + 2 x 10 x 90 = 17900.
+  EXPECT_DOUBLE_EQ(r().Ax, 17900);
+  EXPECT_DOUBLE_EQ(r().Ay, 300 * 25 + 200 * 15 + 2 * 10 * 50);
+  EXPECT_DOUBLE_EQ(r().Az, 460 * 10 + 2 * 10 * 90);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 2 * 500 - 20 + 2 * 500 + 4 * 150 - 20);
+  EXPECT_DOUBLE_EQ(p().Figure.Width, 400);
+  in.Reinf = 0;  // hr 100, br 200, tfr 10, twr 10: the T flange narrower than b1
+  Recalc(93);
+  ASSERT_FALSE(Failed(93));
+  EXPECT_DOUBLE_EQ(r().Ax, 7500 + 4600 + 3000 + 900 + 2000);
+  EXPECT_DOUBLE_EQ(p().Figure.Height, 600);
+  EXPECT_DOUBLE_EQ(p().Figure.Width, 300);
+  EXPECT_DOUBLE_EQ(r().Wez1, r().Iz / 150);
+}
+
+// ---- Type 91 on the base row h 300, b 300, tf 15, tw 10, r 25, A 12000 ------------------------
+
+TEST_F(Compute, RolledKind0) {
+  ExampleRow();
+  Recalc(91);
+  ASSERT_FALSE(Failed(91));
+  EXPECT_DOUBLE_EQ(r().Ax, 14900);
+  EXPECT_REL(r().ezel, 194.66442953020135, 1e-12);
+  EXPECT_REL(r().Iy, 325172488.8143177, 1e-12);
+  EXPECT_REL(r().Wey1, 1670425.8173878067, 1e-12);
+  EXPECT_REL(r().Wey2, 1583614.997003868, 1e-12);
+  EXPECT_REL(r().Iz, 66674166.666666664, 1e-12);
+  EXPECT_REL(r().Wez1, 444494.44444444444, 1e-12);  // b > br: the base's half width
+  EXPECT_REL(r().Wpz, 789678.898809375, 1e-12);
+  EXPECT_REL(r().Ix, 861666.6666666666, 1e-12);
+  EXPECT_DOUBLE_EQ(r().Ay, 11000);
+  EXPECT_DOUBLE_EQ(r().Az, 3600);
+  EXPECT_REL(r().PerimeterArea, 2317.07965, 1e-9);
+  EXPECT_DOUBLE_EQ(r().Iw, 1e12);  // the tabulated one, not shown for this kind
+  // Half of the rectangles' 14600 lies 114.667 above the underside, in the bottom flange:
+  // the first grid height above it is 114.7.
+  EXPECT_NEAR(r().ezpl, 285.3, 1e-9);
+  EXPECT_REL(r().Wpy, 1920967.0, 1e-9);
+  const shell::Figure& f = p().Figure;
+  EXPECT_EQ(f.PointCount, 21);
+  EXPECT_EQ(f.InnerEnd, 2);
+  EXPECT_DOUBLE_EQ(f.Width, 300);
+  EXPECT_DOUBLE_EQ(f.Height, 400);
+  EXPECT_DOUBLE_EQ(f.CentroidY, 150);
+  // Box 2, the T flange: (50, 390) to (250, 400).
+  EXPECT_DOUBLE_EQ(f.Outline[24][0], 50);
+  EXPECT_DOUBLE_EQ(f.Outline[24][1], 390);
+  EXPECT_DOUBLE_EQ(f.Outline[25][0], 250);
+  EXPECT_DOUBLE_EQ(f.Outline[25][1], 400);
+  EXPECT_FLOAT_EQ(p().ChosenSize.hw, 90);
+}
+
+TEST_F(Compute, RolledKind0WiderTShiftsTheBase) {
+  ExampleRow();
+  p().Inputs.p91.br0 = 400;
+  Recalc(91);
+  ASSERT_FALSE(Failed(91));
+  const shell::Figure& f = p().Figure;
+  EXPECT_DOUBLE_EQ(f.Width, 400);
+  EXPECT_DOUBLE_EQ(f.CentroidY, 200);
+  EXPECT_DOUBLE_EQ(f.Outline[1][0], 50);  // the base outline moved by (400 - 300) / 2
+  EXPECT_DOUBLE_EQ(r().Wez1, r().Iz / 200);
+  p().Inputs.p91.br0 = 300;  // equal widths: the test is b > br
+  Recalc(91);
+  EXPECT_DOUBLE_EQ(r().Wez1, r().Iz / 150);
+  EXPECT_DOUBLE_EQ(p().Figure.Outline[1][0], 0);
+}
+
+TEST_F(Compute, RolledKind1) {
+  ExampleRow();
+  p().Inputs.p91.Reinf = 1;
+  Recalc(91);
+  ASSERT_FALSE(Failed(91));
+  EXPECT_DOUBLE_EQ(r().Ax, 13000);
+  EXPECT_REL(r().ezel, 141.53846153846155, 1e-12);
+  EXPECT_REL(r().Iy, 211377564.1025641, 1e-12);
+  EXPECT_REL(r().Wey1, 1493428.4420289854, 1e-12);
+  EXPECT_REL(r().Wey2, 1333936.0841423948, 1e-12);
+  EXPECT_REL(r().Iz, 81033333.33333334, 1e-12);
+  EXPECT_REL(r().Wez1, 540222.2222222222, 1e-12);
+  EXPECT_REL(r().Wpz, 832428.898809375, 1e-12);
+  EXPECT_REL(r().Ix, 798333.3333333334, 1e-12);
+  EXPECT_REL(r().PerimeterArea, 1937.07965, 1e-9);
+  // Half of 12700 lies exactly 200 above the underside, in the web: one step late.
+  EXPECT_NEAR(r().ezpl, 99.9, 1e-9);
+  EXPECT_REL(r().Wpy, 1549750.1, 1e-9);
+}
+
+TEST_F(Compute, RolledKind2WorkedExample) {
+  ExampleRow();
+  shell::p91Input& in = p().Inputs.p91;
+  in.Reinf = 2;
+  in.br2 = 100; in.tr2 = 10; in.hr2 = 55;
+  Recalc(91);
+  ASSERT_FALSE(Failed(91));
+  EXPECT_DOUBLE_EQ(r().Ax, 14900);
+  EXPECT_NEAR(r().ezel, 123.44, 0.005);
+  EXPECT_DOUBLE_EQ(r().Ay, 11000);
+  EXPECT_DOUBLE_EQ(r().Az, 3600);
+  EXPECT_REL(r().Ix, 861666.7, 1e-7);
+  EXPECT_NEAR(r().PerimeterArea, 2317.08, 0.005);
+  // 7298 of the rectangles' 14600 below 261.6, 7301 below 261.7.
+  EXPECT_NEAR(r().ezpl, 38.3, 1e-9);
+  EXPECT_DOUBLE_EQ(r().Wez1, r().Iz / 250);
+  const shell::Figure& f = p().Figure;
+  EXPECT_EQ(f.InnerEnd, 4);
+  EXPECT_DOUBLE_EQ(f.Width, 500);
+  EXPECT_DOUBLE_EQ(f.Outline[1][0], 100);  // the base starts at br
+}
+
+TEST_F(Compute, RolledKind3BoxPlates) {
+  ExampleRow();
+  shell::p91Input& in = p().Inputs.p91;
+  in.Reinf = 3;
+  in.a3 = 20; in.tr3 = 10;
+  Recalc(91);
+  ASSERT_FALSE(Failed(91));
+  EXPECT_DOUBLE_EQ(r().Ax, 17400);
+  EXPECT_REL(r().Ix, 2.24905e8, 1e-5);
+  EXPECT_REL(r().Iw, 2.34478e11, 1e-5);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 1280);
+  EXPECT_DOUBLE_EQ(r().ezel, 150);
+  EXPECT_DOUBLE_EQ(r().Iy, 2e8 + 2 * 10 * 270.0 * 270 * 270 / 12);
+  in.a3 = 0;  // flush with the flange tips
+  Recalc(91);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 2 * 300 + 2 * 300);
+}
+
+// The typed reinforcement is in the dimension unit; the rolled type computes in millimetres.
+TEST_F(Compute, RolledInCentimetresKeepsMillimetreResults) {
+  ExampleRow();
+  Unit(1);
+  Recalc(91);
+  ASSERT_FALSE(Failed(91));
+  EXPECT_REL(r().Ax, 14900, 1e-6);
+  EXPECT_NEAR(r().ezpl, 285.3, 1e-4);
+}
+
+// ---- The plastic axis below the first trial ----------------------------------------------
+
+// A T flange 20000 x 2 under a 300 x 200 I: half the area lies 1.21775 above the underside,
+// below the first trial at 2.1: the axis is that exact height, in any unit.
+TEST_F(Compute, AxisBelowTheFirstTrialIsExact) {
+  shell::p92Input& in = p().Inputs.p92;
+  in.hr0 = 3; in.br0 = 20000; in.tfr0 = 2; in.twr0 = 10;
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  // Area 6000 + 2700 + 10 + 40000 = 48710; half 24355 = 20000 z.
+  EXPECT_DOUBLE_EQ(r().Ax, 48710);
+  EXPECT_NEAR(r().ezpl, 303 - 1.21775, 1e-9);
+  const double z = 1.21775;
+  const double wpy = 20000 * (z * z / 2 + (2 - z) * (2 - z) / 2) + 10 * 1 * (2.5 - z) +
+                     200 * 15 * (3 + 7.5 - z) + 10 * 270 * (18 + 135 - z) +
+                     200 * 15 * (303 - 7.5 - z);
+  EXPECT_REL(r().Wpy, wpy, 1e-12);
+  Unit(1);
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  EXPECT_NEAR(r().ezpl, 30.3 - 0.121775, 1e-6);
+}
+
+TEST_F(Compute, RolledAxisBelowTheFirstTrialIsExact) {
+  ExampleRow();
+  shell::p91Input& in = p().Inputs.p91;
+  in.hr0 = 3; in.br0 = 20000; in.tfr0 = 2; in.twr0 = 10;
+  Recalc(91);
+  ASSERT_FALSE(Failed(91));
+  // Rectangles: 9000 + 2700 + 10 + 40000 = 51710, half 25855 = 20000 z.
+  EXPECT_NEAR(r().ezpl, 303 - 1.29275, 1e-9);
+}
+
+// ---- Bounded search -----------------------------------------------------------------------
+
+// A section so tall that the axis lies beyond the search's cap of ten million steps of 0.1
+// (1 km in mm) ends in a failed recalculation: the previous results stay, nothing hangs. At
+// 1e17 the steps no longer change the running height at all.
+TEST_F(Compute, HugeHeightIsAFailedRecalculation) {
+  Recalc(92);
+  ASSERT_FALSE(Failed(92));
+  const shell::Results before = r();
+  for (float h : {1e9f, 1e17f}) {
+    p().Inputs.p92.h = h;
+    Recalc(92);
+    EXPECT_TRUE(Failed(92)) << h;
+    EXPECT_EQ(r().Ax, before.Ax) << h;
+    EXPECT_EQ(r().ezpl, before.ezpl) << h;
+  }
+}
+
+// The cap in steps: an axis 0.1 x (1e7 - 2e4) above the first trial is reached, one beyond
+// 1e7 steps is not. Equal flanges with tiny plates: the axis lies just above h / 2.
+TEST_F(Compute, SearchCapIsTenMillionSteps) {
+  shell::p93Input& in = p().Inputs.p93;
+  in.b1 = in.b2 = 200;
+  in.tf1 = in.tf2 = 20;
+  in.tw = 10;
+  in.Reinf = 1;
+  in.hr1 = 0.1f;
+  in.tr1 = 0.1f;
+  in.h = 1.996e6f;  // axis about 998000: about 9 980 000 steps
+  Recalc(93);
+  ASSERT_FALSE(Failed(93));
+  EXPECT_NEAR(p().Inputs.p93.h - r().ezpl, 998000, 1);
+  in.h = 2.004e6f;  // axis about 1 002 000: beyond the cap
+  Recalc(93);
+  EXPECT_TRUE(Failed(93));
+}
+
+// ---- Parts of no size, kinds and series the types do not have --------------------------
+
+TEST_F(Compute, PartsOfNoSizeAreAFailedRecalculation) {
+  struct Case {
+    const char* what;
+    void (*set)(shell::InputBlocks&);
+    int code;
+  } cases[] = {
+      {"92 kind 0 tfr = hr", [](shell::InputBlocks& b) { b.p92.Reinf = 0; b.p92.tfr0 = b.p92.hr0; }, 92},
+      {"92 kind 0 tfr > hr", [](shell::InputBlocks& b) { b.p92.Reinf = 0; b.p92.tfr0 = 120; }, 92},
+      {"92 kind 2 tr = hr", [](shell::InputBlocks& b) { b.p92.Reinf = 2; b.p92.tr2 = b.p92.hr2; }, 92},
+      {"92 kind 3 2a + tr = b", [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = 95; }, 92},
+      {"92 kind 3 a < 0", [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = -1; }, 92},
+      {"92 web 2 tf = h", [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.tf = 150; }, 92},
+      {"92 zero width", [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.b = 0; }, 92},
+      {"92 negative plate", [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.tr1 = -10; }, 92},
+      {"93 kind 0 tfr > hr", [](shell::InputBlocks& b) { b.p93.Reinf = 0; b.p93.tfr0 = 101; }, 93},
+      {"93 kind 2 tr > hr", [](shell::InputBlocks& b) { b.p93.Reinf = 2; b.p93.tr2 = 101; }, 93},
+      {"93 web tf1 + tf2 = h", [](shell::InputBlocks& b) { b.p93.tf1 = 485; }, 93},
+      {"91 kind 0 tfr = hr", [](shell::InputBlocks& b) { b.p91.Reinf = 0; b.p91.tfr0 = b.p91.hr0; }, 91},
+      {"91 kind 1 plates past the web", [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.hr1 = 270; }, 91},
+      {"91 kind 2 tr = hr", [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.tr2 = b.p91.hr2; }, 91},
+      {"91 kind 3 2a + tr = b", [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 145; }, 91},
+  };
+  for (const Case& c : cases) {
+    ReinforcedFixture fresh;
+    fresh.ExampleRow();
+    c.set(fresh.p().Inputs);
+    fresh.Recalc(c.code);
+    EXPECT_TRUE(fresh.Failed(c.code)) << c.what;
+  }
+}
+
+// A kind or series outside the type's range (the reader refuses it; set here directly) is a
+// failed recalculation, never the previous type's results under this type's name.
+TEST_F(Compute, KindOrSeriesOutsideTheRangeIsAFailedRecalculation) {
+  p().Inputs.p92.Reinf = 4;
+  Recalc(92);
+  EXPECT_TRUE(Failed(92));
+  p().Inputs.p93.Reinf = 3;
+  Recalc(93);
+  EXPECT_TRUE(Failed(93));
+  p().Inputs.p91.Series = 3;
+  Recalc(91);
+  EXPECT_TRUE(Failed(91));
+}
+
+TEST_F(Compute, RolledTablesOfTheDataFolder) {
+  // HEA, HEB and IPE as loaded: the default kind computes on each series' first row.
+  for (int16_t series : {0, 1, 2}) {
+    p().Inputs.p91.Series = series;
+    Recalc(91);
+    EXPECT_FALSE(Failed(91)) << series;
+    EXPECT_GT(r().Ax, 0) << series;
+  }
+}
+
+}  // namespace
