@@ -182,9 +182,11 @@ void RescaleReinforcement(Block& b, DimensionVisitor& v) {
   }
 }
 
+// The kind of a reinforced type: 0 to 3 (0 to 2 for the type without box plates); a document
+// with any other kind is refused, since no compute belongs to it.
 template <class Block>
 void WalkReinforcement(Block& b, BlockVisitor& v) {
-  Choice(v, b.Reinf);
+  v.Int(b.Reinf, 0, kHasKind3<Block> ? 3 : 2);
   switch (b.Reinf) {
     case 0: v.Single(b.hr0); v.Single(b.br0); v.Single(b.twr0); v.Single(b.tfr0); break;
     case 1: v.Single(b.hr1); v.Single(b.tr1); break;
@@ -212,7 +214,7 @@ void ReinforcementDefaults(Block& b, float hr2, float br2, float tr2) {
 }
 
 void WalkHeaHebIpeReinforced(p91Input& b, BlockVisitor& v) {
-  Choice(v, b.Series);
+  v.Int(b.Series, 0, 2);  // HEA, HEB, IPE; no other series has a table
   switch (b.Series) {
     case 0: SizeIndex(v, b.SizeIndexHEA, 26); break;  // hea.dat
     case 1: SizeIndex(v, b.SizeIndexHEB, 26); break;  // heb.dat

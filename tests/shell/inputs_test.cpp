@@ -384,7 +384,8 @@ TEST(InputBlocks, ItemsComeFromTheirFieldsInFileOrder) {
 }
 
 // The range an integer item carries: size indices within their table, counts up to the last
-// index of their table (a count of 0 or less gives no rows), series, kinds and flags open.
+// index of their table (a count of 0 or less gives no rows), the reinforced types' series and
+// kinds among their values, other series, kinds and flags open.
 TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
   struct Case { int code; std::vector<int> ints; std::size_t item; int lo, hi; };
   const Case cases[] = {
@@ -398,9 +399,10 @@ TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
       {72, {1, 1}, 2, 1, 16}, {72, {1, 1}, 3, 0, 3},
       {73, {}, 2, kMin, 17},   {73, {}, 3, kMin, 8},    {73, {}, 4, kMin, 8},
       {73, {}, 5, kMin, 5},    {73, {}, 6, kMin, kMax}, {73, {}, 7, kMin, kMax},
-      {91, {0}, 2, kMin, kMax}, {91, {0}, 3, 0, 25},    {91, {1}, 3, 0, 25},
-      {91, {2}, 3, 0, 19},     {91, {2, 0}, 4, kMin, kMax},
-      {92, {}, 6, kMin, kMax}, {93, {}, 8, kMin, kMax},
+      // The reinforced types' series and kinds: those with a table and a compute.
+      {91, {0}, 2, 0, 2},      {91, {0}, 3, 0, 25},    {91, {1}, 3, 0, 25},
+      {91, {2}, 3, 0, 19},     {91, {2, 0}, 4, 0, 3},
+      {92, {}, 6, 0, 3},       {93, {}, 8, 0, 2},
       {101, {1}, 3, 0, 80},    {101, {2}, 3, 0, 30},    {101, {3}, 3, 0, 17},
       {103, {1}, 3, 0, 15},    {103, {2}, 3, 0, 16},    {103, {1}, 2, kMin, kMax},
   };
