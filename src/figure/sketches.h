@@ -51,6 +51,11 @@ void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode);
 // size): the profile's outline as a small line drawing (solid profiles filled olive), the
 // series name under it where the shape alone does not tell it.
 void DrawButtonPicture(platform::Canvas& canvas, int typeCode);
+// The picture of a reinforced window's kind button (25 pixels square, centred): the type's
+// base I in black with the reinforcement of the kind in red (0 a T under the bottom flange, 1
+// plates hanging from the top flange's tips, 2 the top flange widened with lips turned down,
+// 3 box plates between the flanges).
+void DrawReinforcementKind(platform::Canvas& canvas, int typeCode, int kind);
 
 // Fills the sketch slot of every type's row (types 71 to 73 have none).
 void RegisterSketches(const shell::RowLookup& row);

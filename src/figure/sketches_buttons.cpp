@@ -199,4 +199,39 @@ void DrawButtonPicture(platform::Canvas& canvas, int code) {
   }
 }
 
+void DrawReinforcementKind(platform::Canvas& canvas, int code, int kind) {
+  const double tpp = canvas.twipsPerPixel() > 0 ? canvas.twipsPerPixel() : 15;
+  const double wpx = canvas.widthTwips() / tpp, hpx = canvas.heightTwips() / tpp;
+  if (wpx <= 0 || hpx <= 0) return;
+  Book k(canvas, wpx, hpx, kWhite, false);
+  const Pic p{k, (wpx - kSide) / 2, (hpx - kSide) / 2};
+  // The base: flanges 12 wide (the unequal I's top 14, bottom 9), 16 high, in the middle.
+  const bool unequal = code == 93, kind0 = kind == 0;
+  const double top = kind0 ? 2 : 5, h = kind0 ? 14 : 16, bt = unequal ? 14 : 12, bb = unequal ? 9 : 12;
+  const double tf = 2, tw = 1.5, c = 12.5;
+  p.Line(IShape(c, top, bt, bb, h, tw, tf, tf, code == 91 ? 1 : 0));
+  switch (kind) {
+    case 0:  // the T under the bottom flange
+      p.Solid(RectShape(c - tw / 2, top + h, tw, 4.5), kReinforcement);
+      p.Solid(RectShape(c - 6, top + h + 4.5, 12, 2), kReinforcement);
+      break;
+    case 1:  // plates from the top flange's tips
+      p.Solid(RectShape(c - bt / 2, top + tf, 1.5, 7), kReinforcement);
+      p.Solid(RectShape(c + bt / 2 - 1.5, top + tf, 1.5, 7), kReinforcement);
+      break;
+    case 2:  // the top flange widened, lips turned down
+      p.Solid(RectShape(c - bt / 2 - 4, top, 4, 1.5), kReinforcement);
+      p.Solid(RectShape(c + bt / 2, top, 4, 1.5), kReinforcement);
+      p.Solid(RectShape(c - bt / 2 - 4, top + 1.5, 1.5, 4), kReinforcement);
+      p.Solid(RectShape(c + bt / 2 + 2.5, top + 1.5, 1.5, 4), kReinforcement);
+      break;
+    case 3:  // box plates at the flange tips
+      p.Solid(RectShape(c - bt / 2, top + tf, 1.5, h - 2 * tf), kReinforcement);
+      p.Solid(RectShape(c + bt / 2 - 1.5, top + tf, 1.5, h - 2 * tf), kReinforcement);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace figure

@@ -1,0 +1,210 @@
+// The reinforced windows as form models: the kind buttons with their pictures, the frame of the
+// chosen kind at one place, the limits and their family messages, the kind-dependent Enter
+// cycles, the kind-3 labels, the rolled window's series buttons and size list (the IPE table
+// read again), and a failed recalculation blanking the outputs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "reinforced_fixture.h"
+#include "shell/filecommands.h"
+
+namespace {
+
+struct Windows : ::testing::Test, ReinforcedFixture {
+  platform::Form& Open(int code) {
+    p().Document.CurrentType = static_cast<int16_t>(code);
+    velmora::ShowProfileWindow(p());
+    return p().forms["p" + std::to_string(code)];
+  }
+  std::string EnterFrom(platform::Form& f, const std::string& box) {
+    EXPECT_EQ(PressEnter(f, box), 0);
+    return f.focus() ? f.focus()->name() : "";
+  }
+  std::vector<std::string>& Warnings() { return fake.warnings; }
+  void Click(platform::Form& f, const std::string& option) { f.SetOptionValue(f[option], true); }
+};
+
+TEST_F(Windows, OpeningShowsTheDefaultKind) {
+  platform::Form& f = Open(92);
+  EXPECT_EQ(f.caption(), "I - reinforced");
+  EXPECT_EQ(f["isthp92"].text(), "300.0");
+  EXPECT_EQ(f["isthrp920"].text(), "100.0");
+  EXPECT_TRUE(f["reinf0"].value());
+  EXPECT_TRUE(f["reinf_920"].visible());
+  EXPECT_FALSE(f["reinf_921"].visible());
+  EXPECT_EQ(f["osta"].text(), "1.160E+4 mm2");
+  EXPECT_EQ(f["ostezpl"].text(), "285.4 mm");
+  EXPECT_EQ(f["fr11"].text(), "Base Profile");
+  EXPECT_EQ(f["fr12"].text(), "Reinforcement");
+  EXPECT_EQ(Open(93).caption(), "I - unsymmetrical flanges - reinforced");
+  EXPECT_EQ(Open(91).caption(), "HEA/HEB/IPE - reinforced");
+}
+
+// Each kind button shows its own picture (drawn by the program) and brings its frame to the
+// place of the first kind's; the others hide.
+TEST_F(Windows, KindButtonsStackTheirFrames) {
+  for (int code : {91, 92, 93}) {
+    SCOPED_TRACE(code);
+    platform::Form& f = Open(code);
+    const int kinds = code == 93 ? 3 : 4;
+    EXPECT_EQ(f.Find("reinf3") != nullptr, code != 93);
+    const std::string stem = code == 93 ? "reinf_92" : "reinf_9" + std::to_string(code - 90);
+    const int left = f[stem + "0"].left(), top = f[stem + "0"].top();
+    for (int k = kinds - 1; k >= 0; --k) {
+      platform::Control& b = f["reinf" + std::to_string(k)];
+      EXPECT_EQ(b.width(), 510);
+      EXPECT_EQ(b.height(), 510);
+      ASSERT_TRUE(b.hasCanvas());
+      // The I in black and the reinforcement filled red.
+      bool red = false;
+      for (const platform::DrawOp& op : b.canvas().list().ops)
+        red = red || (op.filled && op.fillColour == platform::RGB(255, 0, 0));
+      EXPECT_TRUE(red) << k;
+      Click(f, "reinf" + std::to_string(k));
+      EXPECT_EQ((code == 91 ? p().Inputs.p91.Reinf : code == 92 ? p().Inputs.p92.Reinf : p().Inputs.p93.Reinf), k);
+      for (int i = 0; i < kinds; ++i) {
+        platform::Control& kf = f[stem + std::to_string(i)];
+        EXPECT_EQ(kf.visible(), i == k) << i;
+        if (i == k) {
+          EXPECT_EQ(kf.left(), left);
+          EXPECT_EQ(kf.top(), top);
+          EXPECT_EQ(kf.parent, "fr12");
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Windows, LimitsBringTheFamilyMessages) {
+  platform::Form& f = Open(92);
+  struct Case { const char* box; const char* text; const char* message; float stored; float* field; };
+  shell::p92Input& in = p().Inputs.p92;
+  const Case cases[] = {
+      {"isthp92", "0.09", " h >= 0.1 ", 0.1f, &in.h},
+      {"istbp92", "0", " b >= 0.1 ", 0.1f, &in.b},
+      {"isttwp92", "-3", " tw >= 0.1 ", 0.1f, &in.tw},
+      {"isttfp92", "0.05", " t1 >= 0.1 ", 0.1f, &in.tf},
+      {"isthrp920", "0", " h >= 0.1 ", 0.1f, &in.hr0},
+      {"isttfrp920", "0", " t1 >= 0.1 ", 0.1f, &in.tfr0},
+  };
+  for (const Case& c : cases) {
+    Warnings().clear();
+    TypeInto(f, c.box, c.text);
+    ASSERT_EQ(Warnings().size(), 1u) << c.box;
+    EXPECT_EQ(Warnings()[0], c.message);
+    EXPECT_FLOAT_EQ(*c.field, c.stored);
+    in = {};  // back to a sound section for the next case
+    in.h = 300; in.b = 200; in.tw = 10; in.tf = 15; in.hr0 = 100; in.br0 = 200; in.twr0 = 10; in.tfr0 = 10;
+  }
+  Click(f, "reinf3");
+  Warnings().clear();
+  TypeInto(f, "istarp923", "0");
+  EXPECT_TRUE(Warnings().empty());
+  EXPECT_FLOAT_EQ(in.a3, 0);
+  TypeInto(f, "istarp923", "-5");
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(Warnings()[0], " a >= 0 ");
+  EXPECT_FLOAT_EQ(in.a3, 0);
+  Warnings().clear();
+  TypeInto(f, "isthp92", "0.1");  // the limit itself passes
+  EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(Windows, EnterCyclesFollowTheKind) {
+  platform::Form& f = Open(92);
+  EXPECT_EQ(EnterFrom(f, "iproj"), "iident");
+  EXPECT_EQ(EnterFrom(f, "iident"), "isthp92");
+  EXPECT_EQ(EnterFrom(f, "isthp92"), "istbp92");
+  EXPECT_EQ(EnterFrom(f, "isttfp92"), "isthrp920");
+  EXPECT_EQ(EnterFrom(f, "isttfrp920"), "iproj");
+  Click(f, "reinf3");
+  EXPECT_EQ(EnterFrom(f, "isttfp92"), "isttwrp923");
+  EXPECT_EQ(EnterFrom(f, "isttwrp923"), "istarp923");
+  EXPECT_EQ(EnterFrom(f, "istarp923"), "iproj");
+  Click(f, "reinf1");
+  EXPECT_EQ(EnterFrom(f, "isttfp92"), "isthrp921");
+  EXPECT_EQ(EnterFrom(f, "isttwrp921"), "iproj");
+
+  platform::Form& g = Open(93);
+  Click(g, "reinf2");
+  EXPECT_EQ(EnterFrom(g, "isttf2p93"), "isthrp932");
+  EXPECT_EQ(EnterFrom(g, "isthrp932"), "istbrp932");
+  EXPECT_EQ(EnterFrom(g, "isttwrp932"), "iproj");
+
+  platform::Form& h = Open(91);
+  EXPECT_EQ(EnterFrom(h, "iident"), "isthrp910");
+  EXPECT_EQ(EnterFrom(h, "isttfrp910"), "iproj");
+  EXPECT_EQ(EnterFrom(h, "cbo"), "iproj");
+  Click(h, "reinf2");
+  EXPECT_EQ(EnterFrom(h, "iident"), "isthrp912");
+}
+
+// The box of kind 3 shows Wey and the warping constant, no distances and no Wey2; back to
+// another kind everything returns with fresh values.
+TEST_F(Windows, KindThreeSwitchesTheOutputLabels) {
+  platform::Form& f = Open(92);
+  Click(f, "reinf3");
+  EXPECT_FALSE(f["ostezel"].visible());
+  EXPECT_FALSE(f["ostezpl"].visible());
+  EXPECT_FALSE(f["ostwey2"].visible());
+  EXPECT_FALSE(f["lbl_fr3_1"].visible());
+  EXPECT_TRUE(f["ostiw"].visible());
+  EXPECT_EQ(f["lbl_ostwey1"].text(), "Wey =  ");
+  EXPECT_EQ(f["ostiw"].text(), "1.676E+11 mm6");
+  Click(f, "reinf0");
+  EXPECT_TRUE(f["ostezel"].visible());
+  EXPECT_TRUE(f["ostwey2"].visible());
+  EXPECT_FALSE(f["ostiw"].visible());
+  EXPECT_EQ(f["lbl_ostwey1"].text(), "Wey1 = ");
+  EXPECT_EQ(f["ostezpl"].text(), "285.4 mm");
+  platform::Form& g = Open(93);
+  EXPECT_EQ(g.Find("ostiw"), nullptr);
+  EXPECT_EQ(g["lbl_ostwey1"].text(), "Wey1 =");
+}
+
+// Each series keeps its own size; choosing IPE reads its table again.
+TEST_F(Windows, SeriesButtonsRefillTheList) {
+  platform::Form& f = Open(91);
+  ASSERT_EQ(f["cbo"].items().size(), 24u);
+  EXPECT_EQ(f["cbo"].items().front(), "HEA100");
+  Click(f, "prof1");
+  EXPECT_EQ(f["cbo"].items().front(), "HEB100");
+  f["cbo"].SetListIndex(5);
+  f["cbo"].onClick();
+  EXPECT_EQ(p().Inputs.p91.SizeIndexHEB, 5);
+  EXPECT_EQ(f["osthp91"].text(), "200.0 mm");  // HEB200
+  p().Tables.IPE = {};  // the IPE table comes back from its file when its list is filled
+  Click(f, "prof2");
+  ASSERT_EQ(f["cbo"].items().size(), 18u);
+  EXPECT_EQ(f["cbo"].items().front(), "IPE80");
+  f["cbo"].SetListIndex(2);
+  f["cbo"].onClick();
+  EXPECT_EQ(p().Inputs.p91.SizeIndexIPE, 2);
+  EXPECT_FALSE(Failed(91));
+  Click(f, "prof1");
+  EXPECT_EQ(f["cbo"].listIndex(), 5);
+  EXPECT_EQ(p().Inputs.p91.SizeIndexIPE, 2);
+  EXPECT_TRUE(f["prof1"].value());
+  EXPECT_FALSE(f["prof2"].value());
+}
+
+TEST_F(Windows, RolledWindowShowsMillimetreResultsInTheUnits) {
+  platform::Form& f = Open(91);
+  Unit(1);
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(f["osthp91"].text(), "9.6 cm");  // HEA100: 96 mm
+  EXPECT_EQ(f["isthrp910"].text(), "10.0");
+  EXPECT_EQ(f.At("mm", 0).text(), " cm");
+}
+
+TEST_F(Windows, AFailedRecalculationBlanksTheOutputs) {
+  platform::Form& f = Open(92);
+  ASSERT_FALSE(f["osta"].text().empty());
+  TypeInto(f, "isthrp920", "5");  // a T web of no height: tfr 10 >= hr 5
+  EXPECT_TRUE(Failed(92));
+  EXPECT_TRUE(f["osta"].text().empty());
+  EXPECT_TRUE(f["ostwpy"].text().empty());
+}
+
+}  // namespace
