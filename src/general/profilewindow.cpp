@@ -78,7 +78,16 @@ void DeclarePanel(Form& f) {
 
 void DeclareInputSet(Form& f, const InputSet& set) {
   std::string parent = "pic1";
-  if (set.frame) {
+  if (set.frame && set.borderless) {
+    Control& fr = f.Add(ControlKind::PictureBox, set.frame);
+    fr.parent = "pic1";
+    fr.SetText(set.frameCaption);
+    fr.borderStyle = 0;
+    fr.tabStop = false;
+    fr.SetBackColour(0xF0F0F0);
+    fr.Move(set.left, set.top, set.width, set.height);
+    parent = set.frame;
+  } else if (set.frame) {
     Control& fr = AddFrame(f, set.frame, "pic1", set.frameCaption, 0x000000);
     fr.Move(set.left, set.top, set.width, set.height);
     parent = set.frame;

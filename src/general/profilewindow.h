@@ -44,6 +44,9 @@ struct InputSet {
   int captionLeft = 135, boxLeft = 600, unitLeft = 1560;
   std::vector<DimensionBox> boxes{};
   std::vector<const char*> tabOrder{};   // the Tab key's order of the boxes; empty: top to bottom
+  // The frame is shown without a border (its caption never shows): a borderless container
+  // in place of a frame.
+  bool borderless = false;
 };
 
 struct OutputCell {

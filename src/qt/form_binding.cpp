@@ -1,5 +1,6 @@
 #include "qt/form_binding.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -367,7 +368,8 @@ void FormBinding::RefreshPictures(bool changedOnly) {
     if (c->kind() == ControlKind::PictureBox) {
       auto* p = static_cast<PictureWidget*>(w.data());
       if (!changedOnly || p->Changed()) p->update();
-    } else if (c->kind() == ControlKind::CommandButton && c->hasCanvas()) {
+    } else if ((c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton) &&
+               c->hasCanvas()) {
       if (buttonLooks_[c] != LookOf(*c)) Apply(*c, Prop::Picture);
     }
   }
@@ -455,7 +457,18 @@ QWidget* FormBinding::BuildControl(Control& c) {
     }
     case ControlKind::ComboBox: w = new QComboBox(parent); break;
     case ControlKind::ListBox: w = new QListWidget(parent); break;
-    case ControlKind::OptionButton: w = new QRadioButton(parent); break;
+    case ControlKind::OptionButton: {
+      auto* r = new QRadioButton(parent);
+      if (c.hasCanvas()) {
+        // A graphical option button: its picture fills it, raised, and sunk while chosen.
+        r->setStyleSheet(
+            "QRadioButton::indicator { width: 0px; height: 0px; }"
+            "QRadioButton { border: 2px outset #c0c0c0; background: #f0f0f0; padding: 0px; }"
+            "QRadioButton:checked { border: 2px inset #808080; background: #d8d8d8; }");
+      }
+      w = r;
+      break;
+    }
     case ControlKind::CheckBox: w = new QCheckBox(parent); break;
     case ControlKind::Frame: w = new QGroupBox(parent); break;
     case ControlKind::PictureBox: w = new PictureWidget(this, &c, parent, dpiX_, dpiY_); break;
@@ -771,8 +784,9 @@ void FormBinding::Apply(Control& c, Prop p) {
     }
     case Prop::Picture: {
       if (k == ControlKind::PictureBox && static_cast<PictureWidget*>(w)->painting) break;
-      if (k == ControlKind::CommandButton && c.hasCanvas()) {
-        auto* b = static_cast<QPushButton*>(w);
+      // A button with a picture (a graphical option button too) shows it as its icon.
+      if ((k == ControlKind::CommandButton || k == ControlKind::OptionButton) && c.hasCanvas()) {
+        auto* b = static_cast<QAbstractButton*>(w);
         QPixmap pm = CanvasPixmap(c, dpiX_, dpiY_);
         b->setIcon(QIcon(pm));
         b->setIconSize(pm.size());

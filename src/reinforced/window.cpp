@@ -92,6 +92,7 @@ const char* Keep(const std::string& s) {
 InputSet KindSet(int code, int k, std::vector<DimensionBox> boxes) {
   InputSet s = Set(KindFrame(code, k), std::move(boxes));
   s.frame = Keep(KindFrame(code, k));
+  s.borderless = true;
   return s;
 }
 
@@ -458,7 +459,8 @@ void ShowInput(shell::Program& p, int code) {
     f["osthp91"].SetText(unitbas::DimensionText(p, fac * p.ChosenSize.h, unitbas::Basis::DimensionUnit, false) + suffix);
     f["ostbp91"].SetText(unitbas::DimensionText(p, p.ChosenSize.b * fac, unitbas::Basis::DimensionUnit, false) + suffix);
     if (in.Series >= 0 && in.Series <= 2) {
-      for (int k = 0; k < 3; ++k) f["prof" + std::to_string(k)].SetValueSilently(k == in.Series);
+      // A document brought another series: its list first.
+      if (!f["prof" + std::to_string(in.Series)].value()) FillSizeList(p);
       const int index = in.Series == 0 ? in.SizeIndexHEA : in.Series == 1 ? in.SizeIndexHEB : in.SizeIndexIPE;
       Control& list = f["cbo"];
       if (index >= 0 && index < static_cast<int>(list.items().size()) && list.listIndex() != index)

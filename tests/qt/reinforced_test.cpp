@@ -1,0 +1,82 @@
+// The reinforced windows on the offscreen platform, driven through their widgets: the kind
+// buttons (their pictures as icons), the stacked kind frames, the kind-3 labels, the Enter
+// cycle through the chosen kind, and the rolled window's series switch with its size list.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "tests/qt/scenario_fixture.h"
+
+namespace scenario {
+namespace {
+
+TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
+  Click("velmora", "p92i");
+  auto* kind3 = As<QRadioButton>("p92", "reinf3");
+  ASSERT_NE(kind3, nullptr);
+  EXPECT_FALSE(kind3->icon().isNull()) << "the kind button shows no picture";
+  EXPECT_EQ(Text("p92", "osta"), "1.160E+4 mm2");
+  EXPECT_EQ(Text("p92", "ostezpl"), "285.4 mm");
+  Screenshots("reinforced-p92-kind0");
+  const char* shots[] = {"reinforced-p92-kind1", "reinforced-p92-kind2", "reinforced-p92-kind3"};
+  for (int k = 1; k <= 3; ++k) {
+    Click("p92", "reinf" + std::to_string(k));
+    EXPECT_TRUE(As<QRadioButton>("p92", "reinf" + std::to_string(k))->isChecked());
+    for (int i = 0; i <= 3; ++i)
+      EXPECT_EQ(Widget("p92", "reinf_92" + std::to_string(i))->isVisible(), i == k) << k << " " << i;
+    Screenshots(shots[k - 1]);
+  }
+  EXPECT_EQ(Text("p92", "ostiw"), "1.676E+11 mm6");
+  EXPECT_EQ(Text("p92", "lbl_ostwey1"), "Wey =  ");
+  EXPECT_FALSE(Widget("p92", "ostezel")->isVisible());
+  // Enter from the last base box goes into the box plates' frame.
+  Click("p92", "isttfp92");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedName(), "isttwrp923");
+  TypeInto("p92", "isttwrp923", "20");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedName(), "istarp923");
+  EXPECT_EQ(Text("p92", "osta"), "1.950E+4 mm2");  // 14100 + 2 x 10 x 270
+  Click("p92", "reinf0");
+  EXPECT_TRUE(Widget("p92", "ostezel")->isVisible());
+  EXPECT_EQ(Text("p92", "lbl_ostwey1"), "Wey1 = ");
+
+  Click("velmora", "p93i");
+  EXPECT_EQ(Window("p93").widget("reinf3"), nullptr) << "the unequal I has no box plates";
+  for (int k = 0; k <= 2; ++k) {
+    Click("p93", "reinf" + std::to_string(k));
+    Screenshots("reinforced-p93-kind" + std::to_string(k));
+  }
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+TEST_F(ScenarioTest, RolledReinforcedSeriesSwitch) {
+  Click("velmora", "p91i");
+  auto* sizes = As<QComboBox>("p91", "cbo");
+  ASSERT_NE(sizes, nullptr);
+  EXPECT_EQ(sizes->count(), 24);
+  EXPECT_EQ(sizes->currentText().toStdString(), "HEA100");
+  Click("p91", "prof2");
+  EXPECT_EQ(sizes->count(), 18);
+  EXPECT_EQ(sizes->currentText().toStdString(), "IPE80");
+  EXPECT_EQ(Text("p91", "osthp91"), "80.0 mm");
+  Click("p91", "cbo");
+  Key(Qt::Key_Escape);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Text("p91", "osthp91"), "100.0 mm");
+  Click("p91", "prof0");
+  EXPECT_EQ(sizes->currentText().toStdString(), "HEA100");
+  Click("p91", "prof2");
+  EXPECT_EQ(sizes->currentText().toStdString(), "IPE100") << "the IPE size is not kept";
+  for (int k = 0; k <= 3; ++k) {
+    Click("p91", "reinf" + std::to_string(k));
+    Screenshots("reinforced-p91-kind" + std::to_string(k));
+  }
+  Click("p91", "iident");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedName(), "isttwrp913");
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+}  // namespace
+}  // namespace scenario
