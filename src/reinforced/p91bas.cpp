@@ -238,21 +238,14 @@ void ComputeKind3(shell::Program& p) {
   r.Wpy = b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r0) +
           2 * tr * hw * hw / 4;
   r.Wpz = fillets * (tw / 2 + 0.2234 * r0) + b * b * tf / 2 + hw * tw * tw / 4 + hw * tr * bm;
-  r.Ix = Div(2 * bm * bm * hm * hm, Div(bm, tf) + Div(hm, tr)) + 2 * std::pow(tf, 3) * (2 * a + tr) / 3;
-  const double ratio = Div(bm * bm * tr - hm * b * tf, bm * bm * tr + hm * b * tf);
-  r.Iw = hm * hm / 24 * (bm * bm * hm * tr + std::pow(b, 3) * tf) * ratio * ratio;
+  const reinforced::BoxConstants box = reinforced::Box(b, tf, hm, bm, tr, a);
+  r.Ix = box.It;  // the closed box; the table's It and Iw are not used
+  r.Iw = box.Iw;
   Outline(p, 0, {{a, tf, a + tr, h - tf}, {b - tr - a, tf, b - a, h - tf}}, b, h, b / 2, h / 2);
 }
 
 void Compute(shell::Program& p) {
-  switch (p.Inputs.p91.Reinf) {
-    case 0: ComputeKind0(p); break;
-    case 1: ComputeKind1(p); break;
-    case 2: ComputeKind2(p); break;
-    case 3: ComputeKind3(p); break;
-    default:
-      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
-  }
+  reinforced::ByKind(p, p.Inputs.p91.Reinf, {ComputeKind0, ComputeKind1, ComputeKind2, ComputeKind3});
 }
 
 std::string Designation(const shell::Program& p) {

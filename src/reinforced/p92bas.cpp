@@ -156,9 +156,9 @@ void ComputeKind3(shell::Program& p) {
   r.Wey1 = Div(r.Iy, h / 2);
   // The closed cell between the mid-planes of the flanges and the plates, and the four
   // flange outstands beyond the plates' mid-planes.
-  r.Ix = Div(2 * bm * bm * hm * hm, Div(bm, tf) + Div(hm, tr)) + 2 * std::pow(tf, 3) * (2 * a + tr) / 3;
-  const double ratio = Div(tr * bm * bm - tf * b * hm, tr * bm * bm + tf * b * hm);
-  r.Iw = (tr * hm * bm * bm + tf * std::pow(b, 3)) * hm * hm / 24 * ratio * ratio;
+  const reinforced::BoxConstants box = reinforced::Box(b, tf, hm, bm, tr, a);
+  r.Ix = box.It;
+  r.Iw = box.Iw;
   r.Ay = 2 * b * tf;
   r.Az = hw * (2 * tr + tw);
   r.Wez1 = Div(r.Iz, b / 2);
@@ -177,14 +177,7 @@ void ComputeKind3(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  switch (p.Inputs.p92.Reinf) {
-    case 0: ComputeKind0(p); break;
-    case 1: ComputeKind1(p); break;
-    case 2: ComputeKind2(p); break;
-    case 3: ComputeKind3(p); break;
-    default:
-      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
-  }
+  reinforced::ByKind(p, p.Inputs.p92.Reinf, {ComputeKind0, ComputeKind1, ComputeKind2, ComputeKind3});
 }
 
 }  // namespace p92bas

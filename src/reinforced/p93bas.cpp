@@ -144,13 +144,7 @@ void ComputeKind2(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  switch (p.Inputs.p93.Reinf) {
-    case 0: ComputeKind0(p); break;
-    case 1: ComputeKind1(p); break;
-    case 2: ComputeKind2(p); break;
-    default:
-      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
-  }
+  reinforced::ByKind(p, p.Inputs.p93.Reinf, {ComputeKind0, ComputeKind1, ComputeKind2});
 }
 
 }  // namespace p93bas

@@ -63,6 +63,19 @@ void Rectangle(shell::Figure& fig, int k, double y1, double z1, double y2, doubl
   general::Corner(fig, 2 * k, y2, z2);
 }
 
+void ByKind(shell::Program& p, int kind, std::initializer_list<void (*)(shell::Program&)> computes) {
+  if (kind < 0 || kind >= static_cast<int>(computes.size()))
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
+  computes.begin()[kind](p);
+}
+
+BoxConstants Box(double b, double tf, double hm, double bm, double tr, double a) {
+  // The cell 4 (bm hm)^2 / (2 bm / tf + 2 hm / tr), and each outstand a + tr / 2 long.
+  const double it = Div(2 * bm * bm * hm * hm, Div(bm, tf) + Div(hm, tr)) + 2 * std::pow(tf, 3) * (2 * a + tr) / 3;
+  const double ratio = Div(tr * bm * bm - tf * b * hm, tr * bm * bm + tf * b * hm);
+  return {it, (tr * hm * bm * bm + tf * std::pow(b, 3)) * hm * hm / 24 * ratio * ratio};
+}
+
 float Density(const shell::Program& p) { return general::Density(p); }
 
 }  // namespace reinforced

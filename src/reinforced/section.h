@@ -52,6 +52,18 @@ void PlasticAboutY(shell::Program& p, double area, float f, double H);
 // figure's left edge, z down from the top.
 void Rectangle(shell::Figure& fig, int k, double y1, double z1, double y2, double z2);
 
+// The compute of kind `kind` among the type's computes (0 to n - 1); any other kind is a
+// failed recalculation.
+void ByKind(shell::Program& p, int kind, std::initializer_list<void (*)(shell::Program&)> computes);
+
+// The closed box of two flanges b x tf, their mid-planes hm apart, and two plates tr thick whose
+// mid-planes lie bm apart, a inside the flange tips: the closed cell and the four outstands'
+// St Venant constant, and the warping constant.
+struct BoxConstants {
+  double It, Iw;
+};
+BoxConstants Box(double b, double tf, double hm, double bm, double tr, double a);
+
 // The density of the current material, kg/m3.
 float Density(const shell::Program& p);
 

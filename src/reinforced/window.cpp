@@ -197,56 +197,50 @@ WindowSpec Spec91() {
   return s;
 }
 
-WindowSpec Spec92() {
+// A welded window: its base frame's rows, then the kinds' frames.
+WindowSpec Welded(int code, const char* caption, double heightFactor, profilewindow::TextRef project,
+                  profilewindow::TextRef identification, std::vector<DimensionBox> baseRows) {
   std::vector<InputSet> sets;
-  InputSet base = Set("fr11", {Row("h =", "isthp92", 0, [](B& b) -> float& { return b.p92.h; }, " h >= 0.1 ", "istbp92", 0),
-                               Row("b =", "istbp92", 1, [](B& b) -> float& { return b.p92.b; }, " b >= 0.1 ", "isttwp92", 1),
-                               Row("tw =", "isttwp92", 2, [](B& b) -> float& { return b.p92.tw; }, " tw >= 0.1 ", "isttfp92", 2),
-                               Row("tf =", "isttfp92", 3, [](B& b) -> float& { return b.p92.tf; }, " t1 >= 0.1 ", "iproj", 3)});
+  InputSet base = Set("fr11", std::move(baseRows));
   base.frame = "fr11";
   base.frameCaption = "Base Profile";
   base.captionLeft = 240;
   base.boxLeft = 840;
   base.unitLeft = 1680;
   sets.push_back(base);
-  for (InputSet& k : KindSets(92, "p92")) sets.push_back(k);
-  return {.name = "p92",
-          .code = 92,
-          .caption = "I - reinforced",
-          .heightFactor = 3.2,
-          .project = [](B& in) -> std::string& { return in.p92.Project; },
-          .identification = [](B& in) -> std::string& { return in.p92.Identification; },
+  for (InputSet& k : KindSets(code, code == 92 ? "p92" : "p93")) sets.push_back(k);
+  return {.name = code == 92 ? "p92" : "p93",
+          .code = static_cast<int16_t>(code),
+          .caption = caption,
+          .heightFactor = heightFactor,
+          .project = project,
+          .identification = identification,
           .inputs = std::move(sets),
           .options = {},
-          .outputs = {Output(true)},
+          .outputs = {Output(code == 92)},
           .firstBox = nullptr};
 }
 
+WindowSpec Spec92() {
+  return Welded(92, "I - reinforced", 3.2,
+                [](B& in) -> std::string& { return in.p92.Project; },
+                [](B& in) -> std::string& { return in.p92.Identification; },
+                {Row("h =", "isthp92", 0, [](B& b) -> float& { return b.p92.h; }, " h >= 0.1 ", "istbp92", 0),
+                 Row("b =", "istbp92", 1, [](B& b) -> float& { return b.p92.b; }, " b >= 0.1 ", "isttwp92", 1),
+                 Row("tw =", "isttwp92", 2, [](B& b) -> float& { return b.p92.tw; }, " tw >= 0.1 ", "isttfp92", 2),
+                 Row("tf =", "isttfp92", 3, [](B& b) -> float& { return b.p92.tf; }, " t1 >= 0.1 ", "iproj", 3)});
+}
+
 WindowSpec Spec93() {
-  std::vector<InputSet> sets;
-  InputSet base = Set("fr11", {Row("h =", "isthp93", 0, [](B& b) -> float& { return b.p93.h; }, " h >= 0.1 ", "istb1p93", 0),
-                               Row("b1 =", "istb1p93", 1, [](B& b) -> float& { return b.p93.b1; }, " b >= 0.1 ", "istb2p93", 1),
-                               Row("b2 =", "istb2p93", 2, [](B& b) -> float& { return b.p93.b2; }, " b >= 0.1 ", "isttwp93", 2),
-                               Row("tw =", "isttwp93", 3, [](B& b) -> float& { return b.p93.tw; }, " tw >= 0.1 ", "isttf1p93", 3),
-                               Row("tf1 =", "isttf1p93", 4, [](B& b) -> float& { return b.p93.tf1; }, " t1 >= 0.1 ", "isttf2p93", 4),
-                               Row("tf2 =", "isttf2p93", 5, [](B& b) -> float& { return b.p93.tf2; }, " t1 >= 0.1 ", "iproj", 5)});
-  base.frame = "fr11";
-  base.frameCaption = "Base Profile";
-  base.captionLeft = 240;
-  base.boxLeft = 840;
-  base.unitLeft = 1680;
-  sets.push_back(base);
-  for (InputSet& k : KindSets(93, "p93")) sets.push_back(k);
-  return {.name = "p93",
-          .code = 93,
-          .caption = "I - unsymmetrical flanges - reinforced",
-          .heightFactor = 3.0,
-          .project = [](B& in) -> std::string& { return in.p93.Project; },
-          .identification = [](B& in) -> std::string& { return in.p93.Identification; },
-          .inputs = std::move(sets),
-          .options = {},
-          .outputs = {Output(false)},
-          .firstBox = nullptr};
+  return Welded(93, "I - unsymmetrical flanges - reinforced", 3.0,
+                [](B& in) -> std::string& { return in.p93.Project; },
+                [](B& in) -> std::string& { return in.p93.Identification; },
+                {Row("h =", "isthp93", 0, [](B& b) -> float& { return b.p93.h; }, " h >= 0.1 ", "istb1p93", 0),
+                 Row("b1 =", "istb1p93", 1, [](B& b) -> float& { return b.p93.b1; }, " b >= 0.1 ", "istb2p93", 1),
+                 Row("b2 =", "istb2p93", 2, [](B& b) -> float& { return b.p93.b2; }, " b >= 0.1 ", "isttwp93", 2),
+                 Row("tw =", "isttwp93", 3, [](B& b) -> float& { return b.p93.tw; }, " tw >= 0.1 ", "isttf1p93", 3),
+                 Row("tf1 =", "isttf1p93", 4, [](B& b) -> float& { return b.p93.tf1; }, " t1 >= 0.1 ", "isttf2p93", 4),
+                 Row("tf2 =", "isttf2p93", 5, [](B& b) -> float& { return b.p93.tf2; }, " t1 >= 0.1 ", "iproj", 5)});
 }
 
 std::size_t FirstKindSet(int code) { return code == 91 ? 0 : 1; }
