@@ -301,7 +301,8 @@ void DeclareRolledBase(shell::Program& p, Form& f) {
   list.Move(2520, 270, 1290, 345);
   list.onClick = [&p, &list] {
     if (list.listIndex() < 0) return;
-    const int16_t i = static_cast<int16_t>(list.listIndex());
+    // The entry's table row (the list offers only the rows that hold a size).
+    const int16_t i = static_cast<int16_t>(sizetable::RowAt(list, list.listIndex()));
     shell::p91Input& in = p.Inputs.p91;
     switch (in.Series) {
       case 0: in.SizeIndexHEA = i; break;
@@ -457,8 +458,7 @@ void ShowInput(shell::Program& p, int code) {
       if (!f["prof" + std::to_string(in.Series)].value()) FillSizeList(p);
       const int index = in.Series == 0 ? in.SizeIndexHEA : in.Series == 1 ? in.SizeIndexHEB : in.SizeIndexIPE;
       Control& list = f["cbo"];
-      if (index >= 0 && index < static_cast<int>(list.items().size()) && list.listIndex() != index)
-        list.SetListIndex(index);
+      if (sizetable::PositionOf(list, index) != list.listIndex()) sizetable::SelectRowIfListed(list, index);
     }
   } else {
     for (const DimensionBox& d : spec.inputs.front().boxes)
@@ -502,7 +502,7 @@ void FillSizeList(shell::Program& p) {
   if (in.Series < 0 || in.Series > 2) return;  // the list and the buttons stay
   for (int k = 0; k < 3; ++k) f["prof" + std::to_string(k)].SetValueSilently(k == in.Series);
   auto number = [&p](const auto& row) { return sizetable::Number(p, row[1]); };
-  std::vector<std::string> entries;
+  std::vector<sizetable::Entry> entries;
   int16_t index = 0;
   switch (in.Series) {
     case 0: entries = sizetable::Entries(p.Tables.HEA, 24, "HEA", number); index = in.SizeIndexHEA; break;
@@ -515,7 +515,7 @@ void FillSizeList(shell::Program& p) {
   }
   Control& list = f["cbo"];
   sizetable::FillList(list, entries);
-  list.SetListIndex(index >= 0 && index < static_cast<int>(entries.size()) ? index : -1);
+  sizetable::SelectRowIfListed(list, index);  // the entry of the stored row
 }
 
 }  // namespace reinforced
