@@ -8,6 +8,7 @@
 #include "builtup/section.h"
 #include "builtup/window.h"
 #include "general/general.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace p71bas {
@@ -119,8 +120,9 @@ void Compute(shell::Program& p) {
   r.Ax = p.Parts.Table[At(n + 1)][1];
 
   // 4 to 7. The plastic neutral axes and moduli.
-  const double ezpl = builtup::PlasticAxis(alongZ, r.Ax, fig.OffsetZ, f);
-  const double eypl = builtup::PlasticAxis(alongY, r.Ax, fig.OffsetY, f);
+  // The grids count from the box bottom and the box's left edge.
+  const double ezpl = partsbas::PlasticAxis(alongZ, r.Ax, f, fig.OffsetZ);
+  const double eypl = partsbas::PlasticAxis(alongY, r.Ax, f, fig.OffsetY);
   r.Wpy = partsbas::PlasticModulus(alongZ, ezpl);
   r.Wpz = partsbas::PlasticModulus(alongY, eypl);
   r.eypl = eypl - fig.OffsetY;

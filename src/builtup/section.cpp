@@ -12,12 +12,6 @@ namespace {
 // The program's pi, for every conversion between degrees and radians.
 constexpr double kPi = 3.141593;
 
-double AreaBelow(std::span<const partsbas::Layer> parts, double t) {
-  double s = 0;
-  for (const partsbas::Layer& l : parts) s += l.width * std::min(std::max(t - l.bottom, 0.0), l.height);
-  return s;
-}
-
 }  // namespace
 
 Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
@@ -94,40 +88,6 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
   r.I1 = pr.I1;
   r.I2 = pr.I2;
   r.alfa = pr.alfa;
-}
-
-double ExactPlasticAxis(std::span<const partsbas::Layer> parts, double area) {
-  std::vector<double> xs;
-  for (const partsbas::Layer& l : parts) {
-    xs.push_back(l.bottom);
-    xs.push_back(l.bottom + l.height);
-  }
-  if (xs.empty()) return 0;
-  std::sort(xs.begin(), xs.end());
-  const double half = area / 2;
-  // The area below is linear between the parts' edges.
-  double x0 = xs.front(), a0 = AreaBelow(parts, x0);
-  if (a0 >= half) return x0;
-  for (std::size_t k = 1; k < xs.size(); ++k) {
-    const double x1 = xs[k], a1 = AreaBelow(parts, x1);
-    if (a1 >= half) return a1 > a0 ? x0 + (half - a0) * (x1 - x0) / (a1 - a0) : x1;
-    x0 = x1;
-    a0 = a1;
-  }
-  return xs.back();
-}
-
-double PlasticAxis(std::span<const partsbas::Layer> parts, double area, double offset,
-                   float dimensionFactor) {
-  const double first = offset + 2.0 * dimensionFactor;
-  if (area > 0 && AreaBelow(parts, first) >= area / 2) return ExactPlasticAxis(parts, area);
-  // The stepped grid, with the box bottom at 0 for the shared search.
-  std::vector<partsbas::Layer> shifted(parts.begin(), parts.end());
-  for (partsbas::Layer& l : shifted) {
-    l.bottom -= offset;
-    l.centre -= offset;
-  }
-  return offset + partsbas::PlasticAxis(shifted, area, dimensionFactor);
 }
 
 Points RectanglePoints(shell::Program& p) {

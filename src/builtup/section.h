@@ -1,13 +1,11 @@
 // What the rectangle and strip sections share: the principal axes, the elastic moduli at the
-// edges of the bounding box, the plastic neutral axis search, the characteristic points with
-// their moduli and the two origin transforms. Everything works in the current
-// section-dimension unit, as the sections hold their values.
+// edges of the bounding box, the characteristic points with their moduli and the two origin
+// transforms. Everything works in the current section-dimension unit, as the sections hold
+// their values. (The plastic neutral axis search is the rectangle-parts engine's.)
 #pragma once
 
 #include <cstdint>
-#include <span>
 
-#include "general/partsbas.h"
 #include "shell/program.h"
 
 namespace builtup {
@@ -39,16 +37,6 @@ double ProductMoment(const shell::Program& p, int n, bool withOwn);
 void SumRows(shell::Program& p, int n);
 // Figure.NetWidth, NetHeight and Scale from the box in Figure.
 void FinishBox(shell::Figure& f);
-
-// The plastic neutral axis of parts seen along one direction (each a width across and a
-// height along the search, from its bottom): the first trial 2 mm above the box bottom
-// `offset`, then steps of 0.1 mm (in the current unit, dimensionFactor per mm) until the part
-// below reaches half the area, bounded by the shared search's cap. When half the area already
-// lies below the first trial the axis is found exactly between the box bottom and it.
-double PlasticAxis(std::span<const partsbas::Layer> parts, double area, double offset,
-                   float dimensionFactor);
-// The exact height at which the area below first reaches half the area.
-double ExactPlasticAxis(std::span<const partsbas::Layer> parts, double area);
 
 // The characteristic points of a built-up type and the moduli shown at them.
 struct Points {

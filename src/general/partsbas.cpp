@@ -147,6 +147,19 @@ double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFac
   return z;
 }
 
+double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFactor,
+                   double bottom) {
+  if (bottom == 0) return PlasticAxis(parts, area, dimensionFactor);
+  // The search on the parts seen from the bottom, so that the running value of the steps is
+  // the same whatever the bottom's height.
+  std::vector<Layer> above(parts.begin(), parts.end());
+  for (Layer& l : above) {
+    l.bottom -= bottom;
+    l.centre -= bottom;
+  }
+  return bottom + PlasticAxis(above, area, dimensionFactor);
+}
+
 double PlasticModulus(std::span<const Layer> parts, double axis) {
   double w = 0;
   for (const Layer& l : parts) {

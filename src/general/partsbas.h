@@ -45,6 +45,12 @@ int StoreLayers(const shell::Program& p, Layer (&out)[shell::kMaxParts]);
 // bounded: a little over the section's height over the step, and never more than a section
 // 1 km tall needs (a fixed cap); reaching the bound is a run-time failure (Overflow).
 double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFactor);
+// The same search with the grid counted from the height bottom instead of 0 (a built-up
+// section's box bottom): the trials are bottom + 2 mm + k 0.1 mm, the steps added to the
+// running value above the bottom, and the exact equal-area height is taken below
+// bottom + 2.1 mm. Bottom 0 is the search above.
+double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFactor,
+                   double bottom);
 // The height between from and to at which the area below (the parts cut by it counted up to
 // it) is exactly half of area: solved on the piece of the piecewise-linear area where it
 // reaches the half; from when half is reached there already, to when it is not reached.

@@ -83,10 +83,58 @@ void RoundToSignificant(Decimal& d, long keep) {
   if (d.digits.empty()) d = Decimal{};
 }
 
+// The quick way to RoundedDecimal: to_chars rounds the value correctly to `significant` + 6
+// digits, and the six guard digits decide the rounding half away from zero exactly unless
+// they are 500000 (the exact value may then lie on either side of the half, or on it):
+// false then. No allocation (the kept digits fit the short-string buffer).
+bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
+  constexpr int kGuard = 6;
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                               significant + kGuard - 1);
+  if (r.ec != std::errc()) return false;
+  char digits[40];
+  int n = 0;
+  const char* p = buf;
+  for (; p != r.ptr && *p != 'e'; ++p)
+    if (*p != '.') digits[n++] = *p;
+  if (n != significant + kGuard || p == r.ptr) return false;
+  ++p;  // 'e'
+  const bool negExp = *p == '-';
+  int exp = 0;
+  for (++p; p != r.ptr; ++p) exp = exp * 10 + (*p - '0');
+  if (negExp) exp = -exp;
+  if (digits[significant] == '5') {
+    bool tie = true;
+    for (int k = significant + 1; k < n; ++k) tie = tie && digits[k] == '0';
+    if (tie) return false;
+  }
+  int keep = significant;
+  if (digits[significant] >= '5') {
+    int i = keep - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0) {
+      digits[0] = '1';  // 99..9 rounds to 10..0: one digit, one order up
+      keep = 1;
+      exp += 1;
+    } else {
+      digits[i] += 1;
+    }
+  }
+  while (keep > 0 && digits[keep - 1] == '0') --keep;
+  out.digits.assign(digits, static_cast<size_t>(keep));
+  out.exp = exp;
+  if (keep == 0) out = Decimal{};
+  return true;
+}
+
 // The value rounded (half away from zero, on its exact binary value) to `significant`
 // digits.
 Decimal RoundedDecimal(double magnitude, int significant) {
-  Decimal d = ExactDecimal(magnitude);
+  Decimal d;
+  if (magnitude == 0) return d;
+  if (significant > 0 && significant <= 17 && GuardedDecimal(magnitude, significant, d)) return d;
+  d = ExactDecimal(magnitude);
   RoundToSignificant(d, significant);
   return d;
 }

@@ -166,21 +166,6 @@ TEST_F(Compute, PlasticAxisInsideABottomPlateIsFoundExactly) {
   EXPECT_NEAR(p().Results.ezpl, 0.0625, 1e-7);
 }
 
-TEST(PlasticAxis, ExactSolutionBetweenEdges) {
-  // Layers (width, height, bottom): 10 wide from 0 to 2, 1 wide from 2 to 12. Area 30, half
-  // 15: 10 t = 15 gives t = 1.5.
-  const partsbas::Layer parts[] = {{10, 2, 0, 1}, {1, 10, 2, 7}};
-  EXPECT_DOUBLE_EQ(builtup::ExactPlasticAxis(parts, 30), 1.5);
-  // A gap between the parts: half reached exactly at the top of the first.
-  const partsbas::Layer gap[] = {{1, 5, 0, 2.5}, {1, 5, 10, 12.5}};
-  EXPECT_DOUBLE_EQ(builtup::ExactPlasticAxis(gap, 10), 5);
-  // Above the first trial the stepped grid of 0.1 mm stays: for a 10 x 10 square the running
-  // sum of the steps lands just below 5, short of half the area, so the search stops one step
-  // later at 5.1 (as the default I section's 200.1).
-  const partsbas::Layer square[] = {{10, 10, 0, 5}};
-  EXPECT_NEAR(builtup::PlasticAxis(square, 100, 0, 1), 5.1, 1e-9);
-}
-
 TEST_F(Compute, DefaultStripsWithTheDiagonal) {
   Recalc(72);
   ASSERT_FALSE(Failed(72));

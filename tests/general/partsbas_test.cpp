@@ -111,6 +111,38 @@ TEST(EqualAreaAxis, PiecewiseLinearArea) {
   EXPECT_DOUBLE_EQ(partsbas::EqualAreaAxis(parts, 12, 5, 9), 5.0);
 }
 
+TEST(EqualAreaAxis, BetweenTheLowestAndHighestEdges) {
+  // Layers (width, height, bottom): 10 wide from 0 to 2, 1 wide from 2 to 12. Area 30, half
+  // 15: 10 t = 15 gives t = 1.5.
+  const partsbas::Layer parts[] = {{10, 2, 0, 1}, {1, 10, 2, 7}};
+  EXPECT_DOUBLE_EQ(partsbas::EqualAreaAxis(parts, 30, 0, 12), 1.5);
+  // A gap between the parts: half reached exactly at the top of the first.
+  const partsbas::Layer gap[] = {{1, 5, 0, 2.5}, {1, 5, 10, 12.5}};
+  EXPECT_DOUBLE_EQ(partsbas::EqualAreaAxis(gap, 10, 0, 15), 5);
+}
+
+// The grid counted from a bottom other than 0 (a built-up section's box bottom): the same
+// trials bottom + 2 + k 0.1, the same exact height below bottom + 2.1.
+TEST(PlasticAxis, CountedFromTheBottom) {
+  // The flange 10 x 2 under a web 1 x 10, 30 below 0: half the area (15) at 1.5 above the
+  // bottom, -28.5.
+  const partsbas::Layer low[] = {{10, 2, -30, -29}, {1, 10, -28, -23}};
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis(low, 30, 1.0f, -30), -28.5);
+  // Above the first trial the stepped grid of 0.1 stays: for a 10 x 10 square the running
+  // sum of the steps lands just below 5, short of half the area, so the search stops one step
+  // later at 5.1 above the bottom, wherever the bottom lies (as the default I section's 200.1).
+  const partsbas::Layer square[] = {{10, 10, 0, 5}};
+  EXPECT_NEAR(partsbas::PlasticAxis(square, 100, 1.0f, 0), 5.1, 1e-9);
+  const partsbas::Layer raised[] = {{10, 10, 100, 105}};
+  EXPECT_NEAR(partsbas::PlasticAxis(raised, 100, 1.0f, 100), 105.1, 1e-9);
+  // Centimetres (factor 0.1): a plate 40 x 0.1 under a web 0.1 x 10 from -3 cm: half the
+  // area (2.5) at 2.5 / 40 = 0.0625 above the bottom, below the first trial 0.21 cm.
+  const partsbas::Layer cm[] = {{40, 0.1, -3, -2.95}, {0.1, 10, -2.9, 2.1}};
+  EXPECT_NEAR(partsbas::PlasticAxis(cm, 5, 0.1f, -3), -3 + 0.0625, 1e-12);
+  // Nothing to halve: the start height 2 above the bottom.
+  EXPECT_DOUBLE_EQ(partsbas::PlasticAxis(square, 0, 1.0f, 100), 102);
+}
+
 TEST(PlasticAxis, NoPositiveAreaKeepsTwo) {
   partsbas::Layer plate{1, 10, 0, 5};
   EXPECT_DOUBLE_EQ(partsbas::PlasticAxis({&plate, 1}, 0, 1.0f), 2.0);

@@ -2,46 +2,30 @@
 // the grid and leaving the box stores the value and recalculates, the arrow keys walk the
 // grid, a pointer move over the figure shows the cursor label, a left click places a
 // characteristic point, a right drag moves it, leaving the figure hides the label. With
-// VELMORA_REVIEW_DIR set the windows are saved there as pictures for review.
-#include <gtest/gtest.h>
-
+// VELMORA_SCENARIO_SHOTS set the windows are saved there as pictures for review.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
-#include <memory>
+#include <string>
 
-#include "app/application.h"
 #include "figure/builtupframe.h"
-#include "platform/fake/fake_platform.h"
-#include "qt/form_binding.h"
 #include "shell/filecommands.h"
-#include "shell/startup.h"
+#include "tests/qt/scenario_fixture.h"
 
 namespace {
 
-// A started program on the platform fakes whose windows are real widgets (96 dpi: 15 twips a
-// pixel).
-struct BuiltUpWindow : ::testing::Test {
-  BuiltUpWindow() : app(fake) {
-    velmora::StartOptions o;
-    o.programFolder = "/nonexistent";
-    o.dataFolder = "/nonexistent";
-    app.Start(o);
-    binding = std::make_unique<qtui::FormSetBinding>(p().forms, 96, 96);
-  }
-  shell::Program& p() { return app.program(); }
+// The started program whose windows are real widgets at 96 dpi (15 twips a pixel).
+struct BuiltUpWindow : scenario::ScenarioTest {
+  BuiltUpWindow() { dpi_ = 96; }
+  shell::Program& p() { return program(); }
   platform::Form& Open(int code) {
     p().Document.CurrentType = static_cast<int16_t>(code);
     velmora::ShowProfileWindow(p());
     QApplication::processEvents();
     return p().forms["p" + std::to_string(code)];
-  }
-  QWidget* Widget(const std::string& form, const std::string& key) {
-    qtui::FormBinding* b = binding->binding(form);
-    return b ? b->widget(key) : nullptr;
   }
   // The pixel of the figure box over the model point (y, z).
   QPoint Over(platform::Form& f, QWidget* box, double y, double z) {
@@ -51,14 +35,6 @@ struct BuiltUpWindow : ::testing::Test {
     return QPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))) +
            static_cast<QFrame*>(box)->contentsRect().topLeft();
   }
-  void Save(QWidget* window, const char* name) {
-    const QByteArray dir = qgetenv("VELMORA_REVIEW_DIR");
-    if (!dir.isEmpty()) window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-  }
-
-  platform::FakePlatform fake;
-  app::Application app;
-  std::unique_ptr<qtui::FormSetBinding> binding;
 };
 
 void MouseAt(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -68,9 +44,7 @@ void MouseAt(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Q
 
 TEST_F(BuiltUpWindow, GridKeysAndFigureMouse) {
   platform::Form& f = Open(71);
-  QWidget* window = binding->binding("p71")->window();
-  ASSERT_NE(window, nullptr);
-  auto* b1 = qobject_cast<QLineEdit*>(Widget("p71", "ib(1)"));
+    auto* b1 = qobject_cast<QLineEdit*>(Widget("p71", "ib(1)"));
   ASSERT_NE(b1, nullptr);
 
   // Typing in the grid: the top flange 300 wide; Enter moves on and the value is stored.
@@ -105,7 +79,7 @@ TEST_F(BuiltUpWindow, GridKeysAndFigureMouse) {
   EXPECT_TRUE(tip->text().startsWith(" y =")) << tip->text().toStdString();
   EXPECT_NEAR(p().Figure.CursorY, 350, 2);
   EXPECT_NEAR(p().Figure.CursorZ, 300, 2);
-  Save(window, "p71-cursor");
+  Screenshots("p71-cursor");
 
   // A left click places point 1 there.
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
@@ -132,7 +106,6 @@ TEST_F(BuiltUpWindow, GridKeysAndFigureMouse) {
 
 TEST_F(BuiltUpWindow, StripsWindowWithItsCursorLabel) {
   platform::Form& f = Open(72);
-  QWidget* window = binding->binding("p72")->window();
   QWidget* box = Widget("p72", "pic2");
   ASSERT_NE(box, nullptr);
   const QPoint at = Over(f, box, 300, 120);
@@ -142,14 +115,7 @@ TEST_F(BuiltUpWindow, StripsWindowWithItsCursorLabel) {
   QApplication::processEvents();
   EXPECT_EQ(p().Inputs.p72.CpCount, 1);
   EXPECT_TRUE(f["tooltipinfo"].visible());
-  Save(window, "p72-cursor");
+  Screenshots("p72-cursor");
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -34,6 +35,7 @@
 #include "platform/paths.h"
 #include "qt/form_binding.h"
 #include "qt/qt_platform.h"
+#include "shell/program.h"
 
 namespace scenario {
 
@@ -41,12 +43,14 @@ class ScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(settingsDir_.isValid());
+    // The per-user files of this run (the user's material list) stay in its own folder too.
+    qputenv("XDG_CONFIG_HOME", settingsDir_.path().toUtf8());
     sys_ = std::make_unique<qtui::QtPlatform>("Velmora", settingsDir_.path());
     application_ = std::make_unique<app::Application>(*sys_);
-    binding_ = std::make_unique<qtui::FormSetBinding>(application_->program().forms);
+    binding_ = std::make_unique<qtui::FormSetBinding>(application_->program().forms, dpi_, dpi_);
     velmora::StartOptions o;
     o.programFolder = platform::ExecutableFolder();
-    o.dataFolder = platform::DefaultDataFolder();
+    o.dataFolder = dataFolder_.empty() ? platform::DefaultDataFolder() : dataFolder_;
     application_->Start(o);
     // The modal boxes are answered as they come: each turn of their event loop looks.
     answerer_ = new QTimer();
@@ -86,6 +90,25 @@ class ScenarioTest : public ::testing::Test {
     auto* w = qobject_cast<W*>(Widget(form, control));
     if (!w) ADD_FAILURE() << form << "." << control << " is not the expected widget";
     return w;
+  }
+
+  // The whole program, for what a scenario checks that no widget shows (a value as stored).
+  shell::Program& program() { return application_->program(); }
+
+  // Waits until the window is on the screen and active, as the window manager brings a
+  // window the user has opened to the front.
+  void WaitActive(const std::string& form) {
+    QWidget* w = Window(form).window();
+    ASSERT_NE(w, nullptr) << form;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << form;
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << form;
+  }
+
+  // A number as the user types it on this system: pointText with the system's decimal
+  // separator.
+  static std::string Number(const char* pointText) {
+    return QString(pointText).replace('.', QLocale::system().decimalPoint()).toStdString();
   }
 
   // The window system activates a window when the user clicks into it.
@@ -249,6 +272,12 @@ class ScenarioTest : public ::testing::Test {
   std::unique_ptr<qtui::QtPlatform> sys_;
   std::unique_ptr<app::Application> application_;
   std::unique_ptr<qtui::FormSetBinding> binding_;
+
+  // A family's fixture may set these in its constructor, before SetUp starts the program:
+  // the data folder (empty: the one beside the test program) and the pixels per inch of the
+  // binding (0: the screen's).
+  std::string dataFolder_;
+  double dpi_ = 0;
 
  private:
   void AnswerModal() {

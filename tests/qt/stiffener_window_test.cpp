@@ -2,43 +2,29 @@
 // click into the height box, a typed 0 and Tab bring " h > 0 " with the focus back in the box
 // and the stored height shown again; heights and thicknesses typed with Enter move through the
 // Enter cycle and recalculate; the arrow key in the size list picks another bulb; a click on
-// the figure toggles the figure mode. The program runs on the platform fakes (warnings are
-// recorded) with a small bulb table of our own.
-#include <gtest/gtest.h>
-
+// the figure toggles the figure mode. The program runs on the Qt platform (warning boxes are
+// answered and their texts kept) with a small bulb table of our own.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <vector>
 
-#include "app/application.h"
-#include "platform/fake/fake_platform.h"
-#include "qt/form_binding.h"
 #include "shell/filecommands.h"
+#include "tests/qt/scenario_fixture.h"
 
 namespace {
 
-// A started program whose forms are bound to widgets at 96 dpi, the main window shown.
-struct QtProgram : ::testing::Test {
-  QtProgram() : application(fake) {
-    velmora::StartOptions o;
-    o.programFolder = "/opt/velmora";
-    o.dataFolder = STIFFENER_QT_DATA;
-    application.Start(o);
-    bindings = std::make_unique<qtui::FormSetBinding>(p().forms, 96, 96);
-    p().forms["velmora"].Show();
+// The program started on a data folder with a small bulb table of its own, its forms bound to
+// widgets at 96 dpi, the main window shown.
+struct QtProgram : scenario::ScenarioTest {
+  QtProgram() {
+    dataFolder_ = STIFFENER_QT_DATA;
+    dpi_ = 96;
   }
-  shell::Program& p() { return application.program(); }
-  template <class W>
-  W* Widget(const std::string& form, const std::string& key) {
-    qtui::FormBinding* b = bindings->binding(form);
-    if (!b) return nullptr;
-    return qobject_cast<W*>(b->widget(key));
-  }
-  platform::FakePlatform fake;
-  app::Application application;
-  std::unique_ptr<qtui::FormSetBinding> bindings;
+  shell::Program& p() { return program(); }
 };
 
 void Retype(QLineEdit* box, const QString& text) {
@@ -51,10 +37,10 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   p().Document.CurrentType = 20;
   velmora::ShowProfileWindow(p());
   QApplication::processEvents();
-  auto* h = Widget<QLineEdit>("p20", "isth");
-  auto* tw = Widget<QLineEdit>("p20", "isttw");
-  auto* list = Widget<QComboBox>("p20", "cbo");
-  auto* area = Widget<QLabel>("p20", "osta");
+  auto* h = As<QLineEdit>("p20", "isth");
+  auto* tw = As<QLineEdit>("p20", "isttw");
+  auto* list = As<QComboBox>("p20", "cbo");
+  auto* area = As<QLabel>("p20", "osta");
   ASSERT_TRUE(h && tw && list && area);
   EXPECT_EQ(h->text(), "450.0");
   EXPECT_EQ(list->count(), 3);
@@ -65,7 +51,7 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   Retype(h, "0");
   QTest::keyClick(h, Qt::Key_Tab);
   QApplication::processEvents();
-  EXPECT_EQ(fake.warnings, std::vector<std::string>{" h > 0 "});
+  EXPECT_EQ(TakeWarnings(), std::vector<std::string>{" h > 0 "});
   EXPECT_TRUE(h->hasFocus());
   EXPECT_EQ(h->text(), "450.0");
   EXPECT_EQ(p().Inputs.p20.h, 450.0f);
@@ -83,7 +69,7 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   EXPECT_EQ(p().Inputs.p20.h, 200.0f);
   EXPECT_EQ(p().Inputs.p20.tw, 10.0f);
   EXPECT_EQ(area->text(), "2.700E+3 mm2");
-  EXPECT_EQ(Widget<QLabel>("p20", "ostiy")->text(), "1.089E+7 mm4");
+  EXPECT_EQ(As<QLabel>("p20", "ostiy")->text(), "1.089E+7 mm4");
 
   // The arrow key picks the next bulb: 60 x 25, A 13.5 cm2 on a web of 175 x 10.
   QTest::keyClick(list, Qt::Key_Down);
@@ -92,13 +78,13 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   EXPECT_EQ(area->text(), "3.100E+3 mm2");
 
   // A click on the figure toggles the mode.
-  QWidget* figure = bindings->binding("p20")->widget("pic2");
+  QWidget* figure = Widget("p20", "pic2");
   ASSERT_NE(figure, nullptr);
   const int mode = p().Document.FigureNotToScale;
   QTest::mouseClick(figure, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
   QApplication::processEvents();
   EXPECT_EQ(p().Document.FigureNotToScale, 1 - mode);
-  EXPECT_EQ(Widget<QLabel>("p20", "figtoscale")->text(),
+  EXPECT_EQ(As<QLabel>("p20", "figtoscale")->text(),
             mode ? "Figure to Scale" : "Figure not to Scale");
 }
 
