@@ -259,28 +259,23 @@ void Compute(shell::Program& p) {
 void Reset(shell::Program& p) {
   shell::p73Input& in = p.Inputs.p73;
   shell::p73State& st = p.Inputs.p73s;
+  // Points 1 to 3 of a list.
+  auto first3 = [](auto& ys, auto& zs, const double (&pts)[3][2]) {
+    for (int i = 1; i <= 3; ++i) {
+      At(ys, i) = pts[i - 1][0];
+      At(zs, i) = pts[i - 1][1];
+    }
+  };
   in.PointCount = 3;
   in.CpCount = 0;
-  const double outer[3][2] = {{0, 400}, {400, 400}, {300, 0}};
-  for (int i = 1; i <= 3; ++i) {
-    At(in.Y1, i) = outer[i - 1][0];
-    At(in.Z1, i) = outer[i - 1][1];
-  }
+  first3(in.Y1, in.Z1, {{0, 400}, {400, 400}, {300, 0}});
   if (in.CutOut1On == 1) {
     in.CutOut1Count = 3;
-    const double c[3][2] = {{100, 200}, {310, 300}, {320, 100}};
-    for (int i = 1; i <= 3; ++i) {
-      At(in.CutOut1Y, i) = c[i - 1][0];
-      At(in.CutOut1Z, i) = c[i - 1][1];
-    }
+    first3(in.CutOut1Y, in.CutOut1Z, {{100, 200}, {310, 300}, {320, 100}});
   }
   if (in.CutOut2On == 1) {
     in.CutOut2Count = 3;
-    const double c[3][2] = {{50, 350}, {100, 350}, {175, 250}};
-    for (int i = 1; i <= 3; ++i) {
-      At(in.CutOut2Y, i) = c[i - 1][0];
-      At(in.CutOut2Z, i) = c[i - 1][1];
-    }
+    first3(in.CutOut2Y, in.CutOut2Z, {{50, 350}, {100, 350}, {175, 250}});
   }
   for (int i = 4; i <= kMostOuterPoints; ++i) {
     At(in.Y1, i) = 50.0 * i + 10;

@@ -28,7 +28,7 @@ using platform::Form;
 constexpr const char* kWindow = "p73";
 constexpr const char* kPopup = "p73_Popup";
 constexpr int kFigureSide = 4800;
-constexpr int kGridTop = 1440, kGridStep = 270;
+constexpr int kGridStep = 270;
 constexpr uint32_t kHeadColour = platform::RGB(192, 192, 192);
 constexpr uint32_t kCursorLabelColour = platform::RGB(255, 255, 192);
 constexpr uint32_t kHoleRed = platform::RGB(255, 0, 0);
@@ -369,16 +369,7 @@ void OnFigureMove(shell::Program& p, Form& f, int16_t button, float x, float y) 
 }
 
 void OnLoad(shell::Program& p, Form& f) {
-  Control& pic2 = f["pic2"];
-  pic2.Move(pic2.left(), pic2.top(), kFigureSide, kFigureSide);
-  const int width = Twips(2.8 * kFigureSide), height = Twips(2.4 * kFigureSide);
-  int left = f.left(), top = f.top();
-  if (Form* owner = p.forms.Find("velmora")) {
-    left = owner->left() + (owner->width() - width) / 2;
-    top = owner->top() + (owner->height() - height) / 2;
-  }
-  f.Move(left, top, width, height);
-  builtupwindow::ResizeLayout(p, f);
+  builtupwindow::LoadLayout(p, f);
   velmorabas::Recalculate(p);
 }
 

@@ -507,6 +507,13 @@ void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
 }
 
 void OnLoad(shell::Program& p, Form& f) {
+  LoadLayout(p, f);
+  velmorabas::Recalculate(p);
+}
+
+}  // namespace
+
+void LoadLayout(shell::Program& p, Form& f) {
   Control& pic2 = f["pic2"];
   pic2.Move(pic2.left(), pic2.top(), kFigureSide, kFigureSide);
   const int width = Twips(2.8 * kFigureSide), height = Twips(2.4 * kFigureSide);
@@ -517,10 +524,7 @@ void OnLoad(shell::Program& p, Form& f) {
   }
   f.Move(left, top, width, height);
   ResizeLayout(p, f);
-  velmorabas::Recalculate(p);
 }
-
-}  // namespace
 
 std::string ModulusText(const shell::Program& p, double v) {
   // The point table's heads carry the unit.

@@ -105,6 +105,9 @@ void PlaceCursorLabel(const platform::Control& box, platform::Control& label, fl
 // The frames of a built-up window on Resize (the figure box centred in the figure frame) and
 // on Activate (the figure box left where it is).
 void ResizeLayout(shell::Program& p, platform::Form& f);
+// The first load: the figure box 4800 twips square, the window 2.8 x 2.4 times it, centred on
+// the main window, then the Resize layout.
+void LoadLayout(shell::Program& p, platform::Form& f);
 void ActivateLayout(shell::Program& p, platform::Form& f);
 
 // The cursor label's text for the model point (y, z), the moduli measured from the centroid

@@ -28,10 +28,6 @@ void SizeIndex(BlockVisitor& v, int16_t& index, int records) {
   v.Int(index, 0, records > 0 ? records - 1 : kInt16Max);
 }
 
-// A count of built-up rows: at most the last index of its table. A count of 0 or less is no
-// fault; it gives no rows.
-void Count(BlockVisitor& v, int16_t& count, int lastIndex) { v.Int(count, kInt16Min, lastIndex); }
-
 // A series, kind or on/off flag: any value is accepted; a value the program does not know
 // selects no branch.
 void Choice(BlockVisitor& v, int16_t& choice) { v.Int(choice, kInt16Min, kInt16Max); }
