@@ -3,6 +3,7 @@
 #include "builtup/drawers.h"
 #include "builtup/p71bas.h"
 #include "builtup/p72bas.h"
+#include "builtup/p73bas.h"
 
 namespace builtup {
 
@@ -25,12 +26,23 @@ void RegisterTypes(const shell::RowLookup& row) {
   r72.walkLegacy = p72bas::WalkLegacy;
   r72.createWindow = p72bas::CreateWindow;
   r72.printBody = p72bas::PrintBody;
+  shell::TypeRow& r73 = row(73);
+  r73.compute = p73bas::Compute;
+  r73.overflowReset = p73bas::Reset;
+  r73.overflowWarning = p73bas::kResetWarning;
+  r73.showInput = p73bas::ShowInput;
+  r73.showOutput = p73bas::ShowOutput;
+  r73.unitLabels = p73bas::ShowUnitLabels;
+  r73.blankOutput = p73bas::BlankOutput;
+  r73.createWindow = p73bas::CreateWindow;
+  r73.printBody = p73bas::PrintBody;
 }
 
 figure::BuiltUpFigures Figures() {
   figure::BuiltUpFigures f;
   f[71] = RectanglesFigure();
   f[72] = StripsFigure();
+  f[73] = p73bas::Figure();
   return f;
 }
 

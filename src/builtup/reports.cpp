@@ -93,7 +93,6 @@ const Table& Strips() {
 void PrintBody(shell::Program& p, platform::Canvas& page, const Table& table,
                const std::vector<std::vector<double>>& rows, const builtup::Points& pts) {
   shell::PrintLayout& L = p.PrintLayout;
-  const shell::Results& r = p.Results;
   const float F = L.FontSize;
   const int n = static_cast<int>(rows.size());
 
@@ -149,6 +148,13 @@ void PrintBody(shell::Program& p, platform::Canvas& page, const Table& table,
   page.font.size = F - 1;
   SetLine(p, page, 2);
   if (n < table.minRows) SetLine(p, page, static_cast<float>(table.minRows - n));
+  PrintOutputBlock(p, page, {table.plastic, true, "", "Note 1:", table.closingNote}, pts);
+}
+
+void PrintOutputBlock(shell::Program& p, platform::Canvas& page, const OutputBlock& block,
+                      const builtup::Points& pts) {
+  shell::PrintLayout& L = p.PrintLayout;
+  const shell::Results& r = p.Results;
   page.font.bold = true;
   page.font.italic = true;
   page.font.underline = true;
@@ -181,10 +187,14 @@ void PrintBody(shell::Program& p, platform::Canvas& page, const Table& table,
   PrintAt(page, L.Left, "Perimeter area: ");
   PrintRightAt(page, L.Tab3, unitbas::PerimeterText(p, r.PerimeterArea, Basis::DimensionUnit));
   OutputLine(p, page, 2, "Distance to CoG", {"eyel", Dim(p, r.eyel)}, {"ezel", Dim(p, r.ezel)});
-  if (table.plastic)
+  if (block.plastic)
     OutputLine(p, page, 1, "", {"eypl", Dim(p, r.eypl)}, {"ezpl", Dim(p, r.ezpl)});
-  OutputLine(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
-  OutputLine(p, page, 1, "", {"Ay", Prop(p, r.Ay, 2)});
+  if (block.shearAreas) {
+    OutputLine(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
+    OutputLine(p, page, 1, "", {"Ay", Prop(p, r.Ay, 2)});
+  } else {
+    OutputLine(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)});
+  }
   OutputLine(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {"Iz", Prop(p, r.Iz, 4)});
   if (inclined) {
     OutputLine(p, page, 1, "", {"Iyz", Prop(p, r.Iyz, 4)});
@@ -193,9 +203,11 @@ void PrintBody(shell::Program& p, platform::Canvas& page, const Table& table,
   OutputLine(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {"iz", Prop(p, r.iz, 1)});
   OutputLine(p, page, 2, "Section modulus:", {"Weyt", Prop(p, r.Wey1, 3)}, {"Wezl", Prop(p, r.Wez1, 3)});
   OutputLine(p, page, 1, "", {"Weyb", Prop(p, r.Wey2, 3)}, {"Wezr", Prop(p, r.Wez2, 3)});
-  if (table.plastic)
+  if (block.plastic)
     OutputLine(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)});
   OutputLine(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  // A note on the torsion constant follows its value directly.
+  if (*block.torsionNote) page.Print(block.torsionNote, false);
 
   // 11. The characteristic points.
   SetLine(p, page, 1);
@@ -215,8 +227,8 @@ void PrintBody(shell::Program& p, platform::Canvas& page, const Table& table,
 
   // 12. The closing note.
   SetLine(p, page, 1);
-  PrintAt(page, L.Left, "Note 1:");
-  PrintAt(page, L.Tab0 + 8, table.closingNote);
+  PrintAt(page, L.Left, block.closingLabel);
+  PrintAt(page, L.Tab0 + 8, block.closingNote);
 }
 
 }  // namespace builtupreport

@@ -28,6 +28,19 @@ struct Table {
 const Table& Rectangles();
 const Table& Strips();
 
+// The output block from "OUTPUT:" at the current line to the closing note: the results with
+// the product and principal moments when alfa is not 0, the characteristic points with their
+// moduli.
+struct OutputBlock {
+  bool plastic = false;          // the plastic axes and moduli
+  bool shearAreas = true;        // Az beside Ax and Ay below
+  const char* torsionNote = "";  // printed right after the torsion constant's value
+  const char* closingLabel = "Note 1:";
+  const char* closingNote = "";
+};
+void PrintOutputBlock(shell::Program& p, platform::Canvas& page, const OutputBlock& block,
+                      const builtup::Points& pts);
+
 // The body; rows holds the printed cells of each part in the table's column order.
 void PrintBody(shell::Program& p, platform::Canvas& page, const Table& table,
                const std::vector<std::vector<double>>& rows, const builtup::Points& pts);

@@ -37,9 +37,11 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // The number of rows in use, within the grid whatever the block holds.
 int Rows(shell::Program& p, const Spec& spec) { return std::clamp<int>(spec.count(p.Inputs), 1, kRows); }
 
+}  // namespace
+
 Control& AddLabel(Form& f, const std::string& name, const std::string& parent,
-                  const std::string& caption, int left, int top, int width, int height = 255,
-                  int index = -1) {
+                  const std::string& caption, int left, int top, int width, int height,
+                  int index) {
   Control& c = f.Add(ControlKind::Label, name, index);
   c.parent = parent;
   c.SetText(caption);
@@ -57,12 +59,14 @@ Control& AddButton(Form& f, const std::string& name, const std::string& parent,
 }
 
 Control& AddBox(Form& f, const std::string& name, const std::string& parent, int left, int top,
-                int width, int index = -1) {
+                int width, int index) {
   Control& c = f.Add(ControlKind::TextBox, name, index);
   c.parent = parent;
   c.Move(left, top, width, 285);
   return c;
 }
+
+namespace {
 
 // ---- The output frame ------------------------------------------------------------------------
 
@@ -78,7 +82,7 @@ struct Row {
   std::vector<Cell> cells;
 };
 
-std::vector<Row> OutputRows(const Spec& spec) {
+std::vector<Row> OutputRows(const Output& o) {
   using profileframe::Distance;
   using profileframe::Property;
   using R = shell::Results;
@@ -87,17 +91,20 @@ std::vector<Row> OutputRows(const Spec& spec) {
                   {{"Material:", "omat", profileframe::kMaterial},
                    {"Weight:", "ostg", profileframe::kWeight},
                    {"S =", "ostf", profileframe::kPerimeter}}});
-  const bool p = spec.plastic;
+  const bool p = o.plastic;
   rows.push_back({"Distance to CoG:",
                   {{p ? "eyel =" : "ey =", "ostey", Distance(&R::eyel)},
                    {p ? "ezel =" : "ez =", "ostez", Distance(&R::ezel)},
                    {"alfa =", "ostalfa"}}});
   if (p)
     rows.push_back({"", {{"eypl =", "osteypl", Distance(&R::eypl)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}});
-  rows.push_back({"Area:",
-                  {{"Ax =", "osta", Property(&R::Ax, 2)},
-                   {"Ay =", "ostay", Property(&R::Ay, 2)},
-                   {"Az =", "ostaz", Property(&R::Az, 2)}}});
+  if (o.shearAreas)
+    rows.push_back({"Area:",
+                    {{"Ax =", "osta", Property(&R::Ax, 2)},
+                     {"Ay =", "ostay", Property(&R::Ay, 2)},
+                     {"Az =", "ostaz", Property(&R::Az, 2)}}});
+  else
+    rows.push_back({"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}}});
   rows.push_back({"Moment of Inertia:",
                   {{"Iy =", "ostiy", Property(&R::Iy, 4)},
                    {"Iz =", "ostiz", Property(&R::Iz, 4)},
@@ -115,11 +122,13 @@ std::vector<Row> OutputRows(const Spec& spec) {
   return rows;
 }
 
-void DeclareOutput(Form& f, const Spec& spec) {
+}  // namespace
+
+void DeclareOutputFrame(Form& f, const Output& o) {
   Control& fr3 = f.Add(ControlKind::Frame, "fr3");
   fr3.SetText("Output");
   fr3.SetForeColour(kFrameCaptionColour);
-  const std::vector<Row> rows = OutputRows(spec);
+  const std::vector<Row> rows = OutputRows(o);
   const int step = 250;
   int top = 240;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -150,9 +159,7 @@ void DeclareOutput(Form& f, const Spec& spec) {
       top += 60;
     }
   }
-  AddLabel(f, "Label9", "fr3",
-           "Note 1: Weyt/Weyb = top/bottom of profile and Wezl/Wezr = left/right of profile", 120,
-           top, 8400);
+  AddLabel(f, "Label9", "fr3", o.note, 120, top, 8400);
 
   // The characteristic points at the right of the results.
   Control& cp = f.Add(ControlKind::Frame, "cp");
@@ -177,12 +184,22 @@ void DeclareOutput(Form& f, const Spec& spec) {
   AddButton(f, "Command3", "cp", "Remove characteristic points", 720, 1860, 2835, 315);
 }
 
-std::vector<const char*> OutputLabels(const Spec& spec) {
+namespace {
+
+const Output& OutputOf(const Spec& spec) {
+  static const Output plastic{true, true, kResultsNote};
+  static const Output elastic{false, true, kResultsNote};
+  return spec.plastic ? plastic : elastic;
+}
+
+std::vector<const char*> OutputLabels(const Output& o) {
   std::vector<const char*> labels;
-  for (const Row& r : OutputRows(spec))
+  for (const Row& r : OutputRows(o))
     for (const Cell& c : r.cells) labels.push_back(c.label);
   return labels;
 }
+
+}  // namespace
 
 // ---- Focus, Enter and the arrow keys -----------------------------------------------------------
 
@@ -190,14 +207,40 @@ void MoveFocus(Form& f, const std::string& key) {
   if (Control* c = f.Find(key)) f.SetFocus(*c);
 }
 
-std::string GridKey(const Spec& spec, int column, int row) {
-  return std::string(spec.columns[At(column)].box) + "(" + std::to_string(row) + ")";
-}
-
 void OnEnter(Form& f, int16_t& key, const std::string& next) {
   if (key != 13) return;
   key = 0;
   MoveFocus(f, next);
+}
+
+void Focused(Control& box, bool selectAll) {
+  box.SetBackColour(kFocusColour);
+  if (selectAll) box.SetSelection(0, static_cast<int>(box.text().size()));
+}
+
+bool Parse(shell::Program& p, const Control& box, float& v) {
+  std::string text = box.text();
+  try {
+    v = velmorabas::ParseNumber(p, text);
+  } catch (const platform::RuntimeFault&) {
+    return false;
+  }
+  return std::isfinite(v);
+}
+
+void Left(Form& f, Control& box, bool refocus, bool& edited) {
+  box.SetBackColour(kLeftColour);
+  if (refocus) {
+    const bool keep = edited;
+    f.SetFocus(box);
+    edited = keep;
+  }
+}
+
+namespace {
+
+std::string GridKey(const Spec& spec, int column, int row) {
+  return std::string(spec.columns[At(column)].box) + "(" + std::to_string(row) + ")";
 }
 
 // The arrow cycle of the grid: up and down within the rows in use, left and right within the
@@ -214,33 +257,6 @@ void OnArrow(shell::Program& p, const Spec& spec, Form& f, int column, int row, 
   }
   code = 0;
   MoveFocus(f, GridKey(spec, column, row));
-}
-
-void Focused(Control& box, bool selectAll) {
-  box.SetBackColour(kFocusColour);
-  if (selectAll) box.SetSelection(0, static_cast<int>(box.text().size()));
-}
-
-// Reads a box's text with the number entry; nothing when it rejects the text.
-bool Parse(shell::Program& p, const Control& box, float& v) {
-  std::string text = box.text();
-  try {
-    v = velmorabas::ParseNumber(p, text);
-  } catch (const platform::RuntimeFault&) {
-    return false;
-  }
-  return std::isfinite(v);
-}
-
-// The end of leaving a box: white again, and the focus back to it after a message (the box
-// keeps its edited mark, so that a rejected text is read again when it is left again).
-void Left(Form& f, Control& box, bool refocus, bool& edited) {
-  box.SetBackColour(kLeftColour);
-  if (refocus) {
-    const bool keep = edited;
-    f.SetFocus(box);
-    edited = keep;
-  }
 }
 
 // Leaving a grid box after an edit. A text the number entry rejects, or (for a box whose limit
@@ -375,17 +391,17 @@ void SetTabOrder(Form& f, const Spec& spec) {
   }
 }
 
+}  // namespace
+
 // ---- The figure as an input device ---------------------------------------------------------
 
-// The pointer at (x, y) of the figure box's scale into the model point under it, through the
-// inverse of the box's own mapping.
 void TrackPointer(shell::Program& p, const Control& box, float x, float y) {
   const figure::BuiltUpMapping m = figure::ScreenMapping(p.Figure, box);
   p.Figure.CursorY = static_cast<float>(m.ModelY(x));
   p.Figure.CursorZ = m.ModelZ(y);
 }
 
-void PlaceCursorLabel(Form& f, const Control& box, Control& label, float x, float y) {
+void PlaceCursorLabel(const Control& box, Control& label, float x, float y) {
   const figure::BuiltUpFrame& fr = figure::kScreenBuiltUpFrame;
   if (box.width() <= 0 || box.height() <= 0) return;
   const double kx = box.width() / fr.picWidth, ky = box.height() / fr.picHeight;
@@ -396,9 +412,10 @@ void PlaceCursorLabel(Form& f, const Control& box, Control& label, float x, floa
   // The label hangs below the pointer, or sits above it near the bottom edge: never under it.
   double top = y - lh / 2;
   if (top - lh < 0) top = y + 1.1 * lh;
-  (void)f;
   label.Move(Twips(left * kx), Twips((fr.picHeight - top) * ky));
 }
+
+namespace {
 
 bool IsCurrent(const shell::Program& p, const Spec& spec) { return p.Document.CurrentType == spec.code; }
 
@@ -413,7 +430,7 @@ void OnPointerMove(shell::Program& p, const Spec& spec, Form& f, int16_t button,
   }
   label.SetVisible(p.Figure.ShowCursorInfo == 1);
   TrackPointer(p, box, x, y);
-  PlaceCursorLabel(f, box, label, x, y);
+  PlaceCursorLabel(box, label, x, y);
   label.SetText(CursorText(p, spec, p.Figure.CursorY, p.Figure.CursorZ));
   if (button == platform::kRightButton) {
     const double d = 0.05 * p.Figure.Scale;
@@ -430,9 +447,11 @@ void OnPointerDown(shell::Program& p, const Spec& spec, Form& f, int16_t button,
   velmorabas::Recalculate(p);
 }
 
+}  // namespace
+
 // ---- Layout ------------------------------------------------------------------------------
 
-void OnResize(shell::Program& p, Form& f) {
+void ResizeLayout(shell::Program& p, Form& f) {
   shell::FormLayout& l = p.FormLayout;
   const double W = f.width(), H = f.height();
   l.InputWidth = Twips(0.45 * W);
@@ -451,7 +470,7 @@ void OnResize(shell::Program& p, Form& f) {
   pic2.Move(Twips((l.GeometryWidth - pic2.width()) / 2.0), Twips((l.GeometryHeight - pic2.height()) / 2.0));
 }
 
-void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
+void ActivateLayout(shell::Program& p, Form& f) {
   shell::FormLayout& l = p.FormLayout;
   const double W = f.width(), H = f.height();
   Control& fr1 = f["fr1"];
@@ -463,12 +482,19 @@ void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
   l.GeometryWidth = Twips(0.51 * W);
   l.GeometryHeight = Twips(0.6 * H);
   f["fr2"].Move(Twips(0.47 * W), 0, l.GeometryWidth, l.FrameHeight);
-  Control& pic2 = f["pic2"];
-  pic2.Move(Twips(0.025 * l.InputWidth), Twips(0.06 * l.GeometryHeight),
-            Twips(0.9457 * l.GeometryWidth), Twips(0.925 * l.GeometryHeight));
   l.OutputWidth = Twips(0.97 * W);
   f["fr3"].Move(Twips(0.01 * W), l.FrameHeight, l.OutputWidth, Twips(0.9393 * H - fr1.height()));
   profileframe::WidenTextBoxes(f);
+}
+
+namespace {
+
+void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
+  const shell::FormLayout& l = p.FormLayout;
+  ActivateLayout(p, f);
+  Control& pic2 = f["pic2"];
+  pic2.Move(Twips(0.025 * l.InputWidth), Twips(0.06 * l.GeometryHeight),
+            Twips(0.9457 * l.GeometryWidth), Twips(0.925 * l.GeometryHeight));
   f.SetFocus(f["iproj"]);
   f["fr2"].toolTip = kFigureHint;
   p.Document.CurrentType = spec.code;
@@ -481,6 +507,13 @@ void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
 }
 
 void OnLoad(shell::Program& p, Form& f) {
+  LoadLayout(p, f);
+  velmorabas::Recalculate(p);
+}
+
+}  // namespace
+
+void LoadLayout(shell::Program& p, Form& f) {
   Control& pic2 = f["pic2"];
   pic2.Move(pic2.left(), pic2.top(), kFigureSide, kFigureSide);
   const int width = Twips(2.8 * kFigureSide), height = Twips(2.4 * kFigureSide);
@@ -490,11 +523,10 @@ void OnLoad(shell::Program& p, Form& f) {
     top = owner->top() + (owner->height() - height) / 2;
   }
   f.Move(left, top, width, height);
-  OnResize(p, f);
-  velmorabas::Recalculate(p);
+  ResizeLayout(p, f);
 }
 
-std::string Modulus(const shell::Program& p, double v) {
+std::string ModulusText(const shell::Program& p, double v) {
   // The point table's heads carry the unit.
   std::string t = unitbas::PropertyText(p, v, 3, unitbas::Basis::DimensionUnit);
   const std::string& suffix = p.Units.ModulusSuffix;
@@ -502,8 +534,6 @@ std::string Modulus(const shell::Program& p, double v) {
     t.resize(t.size() - suffix.size());
   return t;
 }
-
-}  // namespace
 
 void Declare(shell::Program& p, const Spec& spec) {
   Form& f = p.forms.Create(spec.name);
@@ -575,11 +605,11 @@ void Declare(shell::Program& p, const Spec& spec) {
   AddButton(f, "hidecursor", "fr2", "Hide cursor information", spec.hideCursorLeft, 5200, 1995, 285);
   AddButton(f, "showcursor", "fr2", "Show cursor information", 120, 5200, 1995, 285);
 
-  DeclareOutput(f, spec);
+  DeclareOutputFrame(f, OutputOf(spec));
   SetTabOrder(f, spec);
 
   f.onLoad = [&p, &f] { OnLoad(p, f); };
-  f.onResize = [&p, &f] { OnResize(p, f); };
+  f.onResize = [&p, &f] { ResizeLayout(p, f); };
   f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
   WireText(p, f, "iproj", spec.project, "iident");
   WireText(p, f, "iident", spec.identification, GridKey(spec, 0, 1));
@@ -646,48 +676,58 @@ void ShowUnitLabels(shell::Program& p, const Spec& spec) {
   for (const Column& c : spec.columns) f[c.head].SetText(std::string(c.headText) + p.Units.SecDimSuffix + ")");
 }
 
-void ShowOutput(shell::Program& p, const Spec& spec) {
-  Form& f = Window(p, spec);
+void ShowResults(shell::Program& p, Form& f, const Output& o, const char* torsionNote) {
   const shell::Results& r = p.Results;
   const shell::Units& u = p.Units;
-  for (const Row& row : OutputRows(spec))
+  for (const Row& row : OutputRows(o))
     for (const Cell& c : row.cells)
       if (c.value.kind != profileframe::Shows::Own)
         f[c.label].SetText(profileframe::OutputText(p, c.value, unitbas::Basis::DimensionUnit));
   auto put = [&f](const char* name, const std::string& text) { f[name].SetText(text); };
   put("ostalfa", platform::FormatNumber(r.alfa, "0.0", p.platform.DecimalSeparator()) + " deg");
-  put("ostix", unitbas::PropertyText(p, r.Ix, 4, unitbas::Basis::DimensionUnit) +
-                   " (based on an open profile)");
+  put("ostix", unitbas::PropertyText(p, r.Ix, 4, unitbas::Basis::DimensionUnit) + torsionNote);
   f["fr2"].SetText("Geometry (" + u.SecDimSuffix + " )");
   put("wz", "Wz  (" + u.ModulusSuffix + " )");
   put("wy", "Wy  (" + u.ModulusSuffix + " )");
   put("z", "z (" + u.SecDimSuffix + ")");
   put("y", "y (" + u.SecDimSuffix + ")");
+}
+
+void BlankResults(Form& f, const Output& o) {
+  for (const char* label : OutputLabels(o)) f[label].SetText("");
+  for (int j = 1; j <= kPoints; ++j) {
+    f.At("ocpwy", j).SetText("");
+    f.At("ocpwz", j).SetText("");
+  }
+  f["tooltipinfo"].SetVisible(false);
+}
+
+void ShowOutput(shell::Program& p, const Spec& spec) {
+  Form& f = Window(p, spec);
+  ShowResults(p, f, OutputOf(spec), " (based on an open profile)");
   builtup::Points pts = spec.points(p);
   builtup::ComputePointModuli(p, pts);
   for (int j = 1; j <= kPoints; ++j) {
     f.At("icpy", j).SetText(unitbas::DimensionText(p, pts.y[At(j)], unitbas::Basis::DimensionUnit, false));
     f.At("icpz", j).SetText(unitbas::DimensionText(p, pts.z[At(j)], unitbas::Basis::DimensionUnit, false));
-    f.At("ocpwy", j).SetText(Modulus(p, pts.wey[At(j)]));
-    f.At("ocpwz", j).SetText(Modulus(p, pts.wez[At(j)]));
+    f.At("ocpwy", j).SetText(ModulusText(p, pts.wey[At(j)]));
+    f.At("ocpwz", j).SetText(ModulusText(p, pts.wez[At(j)]));
   }
 }
 
 void BlankOutput(shell::Program& p, const Spec& spec) {
   Form* f = p.forms.Find(spec.name);
   if (!f || !f->loaded()) return;
-  for (const char* label : OutputLabels(spec)) (*f)[label].SetText("");
-  for (int j = 1; j <= kPoints; ++j) {
-    f->At("ocpwy", j).SetText("");
-    f->At("ocpwz", j).SetText("");
-  }
-  (*f)["tooltipinfo"].SetVisible(false);
+  BlankResults(*f, OutputOf(spec));
 }
 
 std::string CursorText(shell::Program& p, const Spec& spec, float y, double z) {
+  return CursorText(p, spec.points(p).originAtCoG, y, z);
+}
+
+std::string CursorText(const shell::Program& p, int16_t originAtCoG, float y, double z) {
   const shell::Units& u = p.Units;
-  builtup::Points pts = spec.points(p);
-  const builtup::PointModuli m = builtup::ModuliAt(p, pts.originAtCoG, y, z);
+  const builtup::PointModuli m = builtup::ModuliAt(p, originAtCoG, y, z);
   const double k = std::pow(static_cast<double>(u.SecPropFactor), 3) /
                    std::pow(static_cast<double>(u.SecDimFactor), 3);
   const double wey = k * m.wey;

@@ -59,6 +59,60 @@ struct Spec {
 
 inline constexpr const char* kFigureHint =
     " Use left and right mouse button to place/move characteristic points ";
+inline constexpr const char* kResultsNote =
+    "Note 1: Weyt/Weyb = top/bottom of profile and Wezl/Wezr = left/right of profile";
+
+// ---- Pieces of the kit that the polygon window shares ------------------------------------
+
+platform::Control& AddLabel(platform::Form& f, const std::string& name, const std::string& parent,
+                            const std::string& caption, int left, int top, int width,
+                            int height = 255, int index = -1);
+platform::Control& AddButton(platform::Form& f, const std::string& name, const std::string& parent,
+                             const std::string& caption, int left, int top, int width, int height);
+platform::Control& AddBox(platform::Form& f, const std::string& name, const std::string& parent,
+                          int left, int top, int width, int index = -1);
+
+// The output frame fr3: the results in rows under their group captions, the note under them,
+// and the characteristic points' frame cp with its boxes and Command3.
+struct Output {
+  bool plastic = false;     // the plastic axes and moduli
+  bool shearAreas = true;   // Ay and Az beside Ax
+  const char* note = kResultsNote;
+};
+void DeclareOutputFrame(platform::Form& f, const Output& o);
+// The results in the current units, alfa, Ix followed by torsionNote, and the unit captions of
+// the figure frame and the point table.
+void ShowResults(shell::Program& p, platform::Form& f, const Output& o, const char* torsionNote);
+void BlankResults(platform::Form& f, const Output& o);
+// A point modulus without its unit (the point table's heads carry it).
+std::string ModulusText(const shell::Program& p, double v);
+
+// Focus and entry: the focus to a control by key; Enter (13) moves it to `next` and is
+// swallowed; a box with the focus turns green (its text selected); the number entry of a box
+// (false when it rejects the text); leaving a box turns it white, and after a message sends
+// the focus back keeping its edited mark.
+void MoveFocus(platform::Form& f, const std::string& key);
+void OnEnter(platform::Form& f, int16_t& key, const std::string& next);
+void Focused(platform::Control& box, bool selectAll);
+bool Parse(shell::Program& p, const platform::Control& box, float& v);
+void Left(platform::Form& f, platform::Control& box, bool refocus, bool& edited);
+
+// The pointer at (x, y) of the figure box's own scale into Figure.CursorY and CursorZ, through
+// the inverse of the box's mapping; the cursor label beside the pointer, inside the box.
+void TrackPointer(shell::Program& p, const platform::Control& box, float x, float y);
+void PlaceCursorLabel(const platform::Control& box, platform::Control& label, float x, float y);
+
+// The frames of a built-up window on Resize (the figure box centred in the figure frame) and
+// on Activate (the figure box left where it is).
+void ResizeLayout(shell::Program& p, platform::Form& f);
+// The first load: the figure box 4800 twips square, the window 2.8 x 2.4 times it, centred on
+// the main window, then the Resize layout.
+void LoadLayout(shell::Program& p, platform::Form& f);
+void ActivateLayout(shell::Program& p, platform::Form& f);
+
+// The cursor label's text for the model point (y, z), the moduli measured from the centroid
+// (originAtCoG 1) or from the box corner.
+std::string CursorText(const shell::Program& p, int16_t originAtCoG, float y, double z);
 
 void Declare(shell::Program& p, const Spec& spec);
 // The window, loaded when it is not (the show procedures write into it whether or not it is

@@ -121,6 +121,17 @@ void Driver::StartProgram(const std::string& document) {
   o.dataFolder = options_.dataFolder;
   o.commandLineFile = document;
   app_.Start(o);
+  // A context menu prints its visible items and waits for "choose".
+  app_.program().forms.onPopupMenu = [this](platform::Form& f, platform::Control& menu) {
+    out_ << "popup: " << f.name() << "." << menu.key() << ":";
+    const char* sep = " ";
+    for (auto& c : f.controls())
+      if (c->kind() == platform::ControlKind::MenuItem && c->menuParent == menu.key() && c->visible()) {
+        out_ << sep << c->text();
+        sep = " | ";
+      }
+    out_ << "\n";
+  };
   app_.program().forms["velmora"].Show();
 }
 
@@ -233,9 +244,13 @@ void Driver::Execute(const std::string& line) {
     } else if (c.kind() == K::PictureBox && !xs.empty()) {
       float x = 0, y = 0;
       if (!ParseFloat(xs, x) || !ParseFloat(ys, y)) throw DriverError{"click needs X Y numbers"};
-      if (c.onMouseDown) c.onMouseDown(platform::kLeftButton, 0, x, y);
-      if (c.onMouseUp) c.onMouseUp(platform::kLeftButton, 0, x, y);
-      if (c.onClick) c.onClick();
+      const std::string which = Word(rest);
+      if (!which.empty() && which != "left" && which != "right")
+        throw DriverError{"click needs X Y [left|right]"};
+      const int16_t button = which == "right" ? platform::kRightButton : platform::kLeftButton;
+      if (c.onMouseDown) c.onMouseDown(button, 0, x, y);
+      if (c.onMouseUp) c.onMouseUp(button, 0, x, y);
+      if (button == platform::kLeftButton && c.onClick) c.onClick();
     } else {
       if (c.onClick) c.onClick();
     }
@@ -244,11 +259,16 @@ void Driver::Execute(const std::string& line) {
     if (c.kind() != K::PictureBox) throw DriverError{cmd + " needs a picture box"};
     Activate(*c.form());
     std::vector<float> v;
+    int16_t dragButton = platform::kRightButton;
     for (std::string w = Word(rest); !w.empty(); w = Word(rest)) {
       float x = 0;
       if (!ParseFloat(w, x)) {
         if (cmd == "move" && v.size() == 2 && (w == "left" || w == "right")) {
           v.push_back(w == "left" ? platform::kLeftButton : platform::kRightButton);
+          continue;
+        }
+        if (cmd == "drag" && v.size() == 4 && (w == "left" || w == "right")) {
+          dragButton = w == "left" ? platform::kLeftButton : platform::kRightButton;
           continue;
         }
         throw DriverError{cmd + " needs numbers"};
@@ -260,8 +280,8 @@ void Driver::Execute(const std::string& line) {
       const int16_t button = v.size() == 3 ? static_cast<int16_t>(v[2]) : 0;
       if (c.onMouseMove) c.onMouseMove(button, 0, v[0], v[1]);
     } else {
-      if (v.size() != 4) throw DriverError{"drag needs X1 Y1 X2 Y2"};
-      const int16_t right = platform::kRightButton;
+      if (v.size() != 4) throw DriverError{"drag needs X1 Y1 X2 Y2 [left|right]"};
+      const int16_t right = dragButton;
       if (c.onMouseMove) c.onMouseMove(0, 0, v[0], v[1]);
       if (c.onMouseDown) c.onMouseDown(right, 0, v[0], v[1]);
       // The pointer passes through the points between, as a hand moves it.
@@ -281,6 +301,16 @@ void Driver::Execute(const std::string& line) {
     f.SetFocus(c);
     int16_t k = static_cast<int16_t>(code);
     if (c.onKeyDown) c.onKeyDown(k, 0);
+  } else if (cmd == "choose") {
+    // An item of the context menu popped up last; it closes the menu.
+    platform::Control& c = ControlNamed(Word(rest));
+    const std::string menu = c.form()->name() + "." + c.menuParent;
+    if (c.kind() != K::MenuItem || p.forms.lastPopup.empty() || p.forms.lastPopup != menu)
+      throw DriverError{"no context menu holds " + c.form()->name() + "." + c.key()};
+    if (!c.visible() || !c.enabled() || c.text() == "-")
+      throw DriverError{"the context menu does not offer " + c.form()->name() + "." + c.key()};
+    p.forms.lastPopup.clear();
+    if (c.onClick) c.onClick();
   } else if (cmd == "menu") {
     std::string item = Word(rest);
     platform::Control* m = p.forms["velmora"].Find(item);

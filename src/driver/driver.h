@@ -7,14 +7,20 @@
 //   type FORM.CONTROL TEXT      focus, replace the text, leave as the Tab key would
 //   enter FORM.CONTROL          the Enter key in the control
 //   pick FORM.CONTROL N         choose entry N (from 0) of a list or combo box
-//   click FORM.CONTROL [X Y]    click an option, button, label, menu item or picture (at X Y,
+//   click FORM.CONTROL [X Y [left|right]]
+//                               click an option, button, label, menu item or picture (at X Y,
 //                               in the picture's own scale: a built-up figure 0..100 across,
-//                               0..75 up)
+//                               0..75 up; with the left button unless "right" is given)
 //   move FORM.CONTROL X Y [left|right]
 //                               the pointer moves over a picture to X Y, with a button held
-//   drag FORM.CONTROL X1 Y1 X2 Y2
-//                               a right-button drag over a picture: pressed at X1 Y1, moved in
-//                               ten even steps to X2 Y2, released there
+//   drag FORM.CONTROL X1 Y1 X2 Y2 [left|right]
+//                               a drag over a picture (the right button unless "left" is
+//                               given): pressed at X1 Y1, moved in ten even steps to X2 Y2,
+//                               released there
+//   choose FORM.ITEM            choose an item of the context menu popped up last (a right
+//                               click that pops one up prints "popup: FORM.MENU: " and its
+//                               offered items, hidden ones left out, joined by " | "); an item
+//                               the menu does not offer fails the line
 //   key FORM.CONTROL CODE       focus, then a key without a character (37 left, 38 up,
 //                               39 right, 40 down)
 //   menu ITEM [ANSWER]          a main-window menu command; ANSWER answers its dialog:

@@ -82,6 +82,8 @@ struct BuiltUpFigure {
   std::vector<BuiltUpStep> steps;  // in drawing order
   // The polygon window sizes and places its figure box from its own layout on every drawing.
   bool placeBox = false;
+  // The order on the printed page where it differs (empty: the same steps).
+  std::vector<BuiltUpStep> paperSteps{};
 };
 using BuiltUpFigures = std::map<int, BuiltUpFigure>;
 

@@ -445,6 +445,13 @@ void Form::NotifyForm(Prop p) {
 
 // ---- FormSet ---------------------------------------------------------------------------
 
+void Form::PopupMenu(const std::string& menuKey) {
+  Control& menu = (*this)[menuKey];
+  if (!set_) return;
+  set_->lastPopup = name_ + "." + menu.key();
+  if (set_->onPopupMenu) set_->onPopupMenu(*this, menu);
+}
+
 Form& FormSet::Create(const std::string& name) {
   if (Find(name)) throw std::logic_error("duplicate window " + name);
   forms_.push_back(std::make_unique<Form>(name));

@@ -288,6 +288,12 @@ class Form {
   // does), and clears the other options of the same container.
   void SetOptionValue(Control& option, bool v);
 
+  // Pops up the menu item `menuKey` (a menu with items of its own) of this form at the mouse,
+  // as a context menu: its visible items are offered, and choosing one raises its Click. The
+  // form itself need not be shown. Told to the set's onPopupMenu (the window system or the
+  // driver); the set also keeps which menu was popped up last.
+  void PopupMenu(const std::string& menuKey);
+
   std::function<void()> onLoad;
   std::function<void()> onActivate;
   // The mouse over the form's own background (not over a control), in twips.
@@ -333,6 +339,11 @@ class FormSet {
   std::function<void(Form&)> onCreate;
   // The form that was activated last (the window system's active window).
   Form* active = nullptr;
+  // A context menu popped up (Form::PopupMenu): the window system shows it and raises the
+  // chosen item's Click before it returns.
+  std::function<void(Form&, Control& menu)> onPopupMenu;
+  // The last menu popped up, "FORM.MENU"; the driver chooses its items from it.
+  std::string lastPopup;
 
  private:
   std::vector<std::unique_ptr<Form>> forms_;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -881,6 +882,13 @@ void FormBinding::ApplyMenu(Control& c, Prop) {
   }
 }
 
+void FormBinding::PopupMenu(Control& menu) {
+  if (!actions_.count(&menu)) AddNewControls();
+  auto it = actions_.find(&menu);
+  if (it == actions_.end() || !it->second || !it->second->menu()) return;
+  it->second->menu()->exec(QCursor::pos());
+}
+
 void FormBinding::MenuTriggered(Control& c) {
   if (applying_) return;
   if (c.onClick) c.onClick();
@@ -1253,10 +1261,16 @@ FormSetBinding::FormSetBinding(platform::FormSet& set, double dpiX, double dpiY)
     if (previousHook_) previousHook_(f);
     Bind(f);
   };
+  previousPopup_ = set.onPopupMenu;
+  set.onPopupMenu = [this](Form& f, platform::Control& menu) {
+    if (previousPopup_) previousPopup_(f, menu);
+    Bind(f).PopupMenu(menu);
+  };
 }
 
 FormSetBinding::~FormSetBinding() {
   set_.onCreate = previousHook_;
+  set_.onPopupMenu = previousPopup_;
   bindings_.clear();
 }
 

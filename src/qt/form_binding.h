@@ -60,6 +60,9 @@ class FormBinding : public QObject, public platform::FormObserver {
   void AddNewControls();
   // Re-parents the window under its owner form's window (when the owner is bound).
   void AttachOwner(QWidget* ownerWindow);
+  // Shows the menu item's sub-menu as a context menu at the mouse (QMenu::exec): its visible
+  // items are offered and the chosen one's Click is raised before it returns.
+  void PopupMenu(platform::Control& menu);
 
   int ToPxX(double twips) const;
   int ToPxY(double twips) const;
@@ -164,6 +167,7 @@ class FormSetBinding {
   platform::FormSet& set_;
   double dpiX_, dpiY_;
   std::function<void(platform::Form&)> previousHook_;
+  std::function<void(platform::Form&, platform::Control&)> previousPopup_;
   std::map<std::string, std::unique_ptr<FormBinding>> bindings_;
 };
 

@@ -83,7 +83,7 @@ void PrintBuiltUpFigure(shell::Program& p, platform::Canvas& page,
   const figure::BuiltUpMapping m =
       figure::MapBuiltUp(f, frame, page.widthTwips(), page.heightTwips());
   if (!m.valid) return;
-  for (const figure::BuiltUpStep& step : builtUp->steps)
+  for (const figure::BuiltUpStep& step : builtUp->paperSteps.empty() ? builtUp->steps : builtUp->paperSteps)
     if (step) step(p, page, m);
 }
 

@@ -28,10 +28,6 @@ void SizeIndex(BlockVisitor& v, int16_t& index, int records) {
   v.Int(index, 0, records > 0 ? records - 1 : kInt16Max);
 }
 
-// A count of built-up rows: at most the last index of its table. A count of 0 or less is no
-// fault; it gives no rows.
-void Count(BlockVisitor& v, int16_t& count, int lastIndex) { v.Int(count, kInt16Min, lastIndex); }
-
 // A series, kind or on/off flag: any value is accepted; a value the program does not know
 // selects no branch.
 void Choice(BlockVisitor& v, int16_t& choice) { v.Int(choice, kInt16Min, kInt16Max); }
@@ -361,12 +357,14 @@ void StripsDefaults(p72Input& b) {
 // ---- Built-up polygon ------------------------------------------------------------------------
 
 // Both cut-out counts are in the file whether or not the cut-out is on; a cut-out's points
-// only when it is on.
+// only when it is on. The counts are those the window can hold: an outer line of 3 to 16
+// points, cut-outs of 3 to 6, up to 3 characteristic points; a file with any other count is
+// refused before its points are read.
 void WalkPolygon(p73Input& b, BlockVisitor& v) {
-  Count(v, b.PointCount, kBuiltUpRows);
-  Count(v, b.CutOut1Count, kCutOutPoints);
-  Count(v, b.CutOut2Count, kCutOutPoints);
-  Count(v, b.CpCount, kCharPoints);
+  v.Int(b.PointCount, 3, kRescaledRows);
+  v.Int(b.CutOut1Count, 3, kRescaledCutOutPoints);
+  v.Int(b.CutOut2Count, 3, kRescaledCutOutPoints);
+  PointCount(v, b.CpCount);
   Choice(v, b.CutOut1On);
   Choice(v, b.CutOut2On);
   for (int i = 1; i <= b.PointCount; ++i) {

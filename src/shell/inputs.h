@@ -625,12 +625,31 @@ struct p73Input {  // built-up polygon with up to two cut-outs
   bool operator==(const p73Input&) const = default;
 };
 
+// The smaller and larger y and z of each edge of one polygon (edge i from point i to the next,
+// the last edge back to point 1).
+struct EdgeExtents {
+  RowArray<double> MinY{};
+  RowArray<double> MaxY{};
+  RowArray<double> MinZ{};
+  RowArray<double> MaxZ{};
+  bool operator==(const EdgeExtents&) const = default;
+};
+
 struct p73State {  // working state of the polygon section, not held by the document
   int16_t OriginAtCoG = 0;
-  std::array<double, 7> CutOut1Props{};  // results of cut-out 1 (0 while it is off)
+  // Results of each cut-out (0 while it is off), items 1 to 6: area, centroid z, centroid y,
+  // the second moments about the global y and z axes and the product moment about them.
+  std::array<double, 7> CutOut1Props{};
   std::array<double, 7> CutOut2Props{};
   CharPointArray<double> CpWey{};
   CharPointArray<double> CpWez{};
+  EdgeExtents OuterEdges{};    // written by every computation of the polygon
+  EdgeExtents CutOut1Edges{};
+  EdgeExtents CutOut2Edges{};
+  // The pending edit of left clicks on the figure, chosen in its context menu: 0 none, 1 insert
+  // an outer point, 2 a cut-out 1 point, 3 a cut-out 2 point, 4 place a characteristic point,
+  // 5 delete points, 6 move points.
+  int16_t EditMode = 0;
   bool operator==(const p73State&) const = default;
 };
 

@@ -100,26 +100,36 @@ void Recalculate(shell::Program& p) {
     const shell::Parts parts = p.Parts;
     const shell::Figure figure = p.Figure;
     const shell::ChosenSize chosen = p.ChosenSize;
-    try {
-      if (row->recalculate) {
-        row->recalculate(p);
-      } else {
-        if (!row->typeName.empty()) p.Document.TypeName = row->typeName;
-        for (const shell::Procedure* step : {&row->compute, &row->showInput, &row->showOutput,
-                                             &row->unitLabels})
-          if (*step) (*step)(p);
+    // A type with a reset for failures of the overflow kind runs at most twice: computed,
+    // warned and reset, computed once more. No recalculation ever runs inside another.
+    for (int attempt = 0;; ++attempt) {
+      try {
+        if (row->recalculate) {
+          row->recalculate(p);
+        } else {
+          if (!row->typeName.empty()) p.Document.TypeName = row->typeName;
+          for (const shell::Procedure* step : {&row->compute, &row->showInput, &row->showOutput,
+                                               &row->unitLabels})
+            if (*step) (*step)(p);
+        }
+        if (!AllFinite(p.Results))
+          throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+        break;
+      } catch (const platform::RuntimeFault& fault) {
+        p.Results = results;
+        p.Parts = parts;
+        p.Figure = figure;
+        p.ChosenSize = chosen;
+        if (attempt == 0 && fault.kind() == platform::RuntimeFault::Overflow && row->overflowReset) {
+          p.platform.Warning(row->overflowWarning);
+          row->overflowReset(p);
+          continue;
+        }
+        p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = true;
+        if (row->blankOutput) row->blankOutput(p);
+        if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
+        return;
       }
-      if (!AllFinite(p.Results))
-        throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
-    } catch (const platform::RuntimeFault&) {
-      p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = true;
-      p.Results = results;
-      p.Parts = parts;
-      p.Figure = figure;
-      p.ChosenSize = chosen;
-      if (row->blankOutput) row->blankOutput(p);
-      if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
-      return;
     }
     p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = false;
     p.Results.ComputedType = static_cast<int16_t>(row->code);

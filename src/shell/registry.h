@@ -51,6 +51,11 @@ struct TypeRow {
   Procedure recalculate;
   // Blanks the output values of the type's window after a failed recalculation.
   Procedure blankOutput;
+  // The types that recover from a failure of the overflow kind (0 / 0, an overflow): the
+  // recalculation shows the warning, runs the reset and computes once more; a failure on the
+  // reset values is a failed recalculation. Empty: such a failure fails the recalculation.
+  Procedure overflowReset;
+  std::string overflowWarning;
   // Loads the type's size tables that are read once at start-up (in NewDocument).
   Procedure loadTables;
   Procedure createWindow;   // declares the type's profile window in Program::forms

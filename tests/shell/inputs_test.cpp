@@ -397,8 +397,9 @@ TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
       // The windows' 16 rows and 3 characteristic points (a section needs a row).
       {71, {1, 1}, 2, 1, 16}, {71, {1, 1}, 3, 0, 3},
       {72, {1, 1}, 2, 1, 16}, {72, {1, 1}, 3, 0, 3},
-      {73, {}, 2, kMin, 17},   {73, {}, 3, kMin, 8},    {73, {}, 4, kMin, 8},
-      {73, {}, 5, kMin, 5},    {73, {}, 6, kMin, kMax}, {73, {}, 7, kMin, kMax},
+      // The polygon window's 3 to 16 outer points, 3 to 6 per cut-out, 3 points; flags open.
+      {73, {}, 2, 3, 16},      {73, {}, 3, 3, 6},       {73, {}, 4, 3, 6},
+      {73, {}, 5, 0, 3},       {73, {}, 6, kMin, kMax}, {73, {}, 7, kMin, kMax},
       // The reinforced types' series and kinds: those with a table and a compute.
       {91, {0}, 2, 0, 2},      {91, {0}, 3, 0, 25},    {91, {1}, 3, 0, 25},
       {91, {2}, 3, 0, 19},     {91, {2, 0}, 4, 0, 3},
@@ -430,6 +431,10 @@ TEST(InputBlocks, BuiltUpCountBeyondItsTableIsRejectedBeforeItsRows) {
       {71, {17}, 3},       {71, {0}, 3},             {71, {-2}, 3},       {71, {3, 4}, 4},
       {72, {17}, 3},       {72, {0}, 3},             {72, {3, -1}, 4},
       {73, {18}, 3},       {73, {3, 9}, 4},          {73, {3, 3, 9}, 5},  {73, {3, 3, 3, 6}, 6},
+      // The polygon's counts outside what its window holds.
+      {73, {17}, 3},       {73, {2}, 3},             {73, {0}, 3},        {73, {3, 7}, 4},
+      {73, {3, 2}, 4},     {73, {3, 3, 7}, 5},       {73, {3, 6, -1}, 5}, {73, {3, 3, 3, 4}, 6},
+      {73, {3, 3, 3, -1}, 6},
   };
   for (const Case& c : rejected) {
     SCOPED_TRACE("type " + std::to_string(c.code) + " count " + std::to_string(c.ints.back()));
@@ -441,7 +446,8 @@ TEST(InputBlocks, BuiltUpCountBeyondItsTableIsRejectedBeforeItsRows) {
   const Case accepted[] = {
       {71, {16, 3}, 2 + 2 + 16 * 4 + 3 * 2},
       {72, {16, 3}, 2 + 2 + 16 * 5 + 3 * 2},
-      {73, {17, 8, 8, 5, 1, 1}, 2 + 6 + 2 * (17 + 8 + 8 + 5)},
+      {73, {16, 6, 6, 3, 1, 1}, 2 + 6 + 2 * (16 + 6 + 6 + 3)},
+      {73, {3, 3, 3, 0, 0, 1}, 2 + 6 + 2 * (3 + 3)},
   };
   for (const Case& c : accepted) {
     SCOPED_TRACE("type " + std::to_string(c.code));

@@ -1,0 +1,132 @@
+// Type 73, the built-up polygon section: an outer polygon of 3 to 16 points from which up to
+// two cut-outs of 3 to 6 points each are taken away (each switched on or off as a whole), with
+// up to three characteristic points. The properties come from strip integration with a
+// chosen number of strips. Every coordinate is held in the current section-dimension unit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "figure/builtupframe.h"
+#include "platform/canvas.h"
+#include "shell/program.h"
+
+namespace p73bas {
+
+inline constexpr int kMostOuterPoints = 16;
+inline constexpr int kMostCutOutPoints = 6;
+inline constexpr int kFewestPoints = 3;
+inline constexpr int kMostCharPoints = 3;
+inline constexpr int16_t kMostIntegrationPoints = 16383;  // 2 x N still fits 16 bits
+inline constexpr const char* kResetWarning = " Division by 0 - Values resets";
+
+// One polygon of the section: its points 1 to n (index 0 unused).
+struct Polygon {
+  int n = 0;
+  std::span<const double> y;
+  std::span<const double> z;
+};
+
+// The sums of strip integration of one polygon. The y pass cuts it into N strips parallel to
+// z (each strip's centre line crossed with the edges, the inside pieces counted as rectangles
+// of the strip's width); the z pass into N strips parallel to y.
+struct StripSums {
+  double A = 0;    // area, y pass
+  double S = 0;    // first moment of z, y pass
+  double I = 0;    // integral of z^2, y pass
+  double P = 0;    // integral of y z, y pass
+  double Ap = 0;   // area, z pass
+  double Sp = 0;   // first moment of y, z pass
+  double Ip = 0;   // integral of y^2, z pass
+  double Pp = 0;   // integral of y z, z pass
+  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // the box of the points
+};
+
+// Integrates a polygon with N strips in each direction and writes its edge extents. A count
+// outside the arrays, or N whose double does not fit 16 bits, fails (overflow); N = 0 divides
+// by zero.
+StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& edges);
+
+// The result block of a cut-out (items 1 to 6) from its sums: mean area, centroid z from the y
+// pass, centroid y from the z pass, I, I', the mean product moment. A zero area fails.
+std::array<double, 7> CutOutBlock(const StripSums& s);
+
+// The polygons of the section as the input block holds them.
+Polygon Outer(const shell::p73Input& in);
+Polygon CutOut1(const shell::p73Input& in);
+Polygon CutOut2(const shell::p73Input& in);
+
+// The cut-outs' result blocks (zero while a cut-out is off) and the outer pass with the
+// combination into Results: net area, centroid distances from the outer box's left and bottom
+// edges, centroid moments, the approximate torsion constant, radii, moduli at the outer box's
+// edges, principal moments and angle, weight and perimeter (outer edges only). A failure of
+// the overflow kind (0 / 0, an overflow) is raised as RuntimeFault::Overflow, so that the
+// recalculation warns, resets and computes once more; any other is raised as itself.
+void Compute(shell::Program& p);
+
+// The principal moments and angle of type 73: I1 the larger; the angle in degrees from y to the
+// axis of I1, counter-clockwise with z upward, taking the sign of -Iyz (a mirrored section
+// gives the mirrored angle); 45 (or -45) for equal moments, 0 when the axes lie along y and z
+// to three decimals of their cosine, and below 0.04 degrees.
+struct Principal {
+  double I1 = 0, I2 = 0, alfa = 0;
+};
+Principal PrincipalAxes(double Iy, double Iz, double Iyz);
+
+// The default triangle back, with the cut-outs that are on, the points removed and the origin
+// at the box corner; the integration points, flags, texts and the cut-outs that are off stay.
+void Reset(shell::Program& p);
+void TransformToCentroid(shell::Program& p);
+void TransformToCorner(shell::Program& p);
+void RemoveCharacteristicPoints(shell::Program& p);
+// The moduli of characteristic points 1 to 3 (whatever the count) into the state.
+void ComputePointModuli(shell::Program& p);
+
+// ---- Editing on the figure, at the cursor point Figure.CursorY, CursorZ ----------------------
+
+// True when (y, z) lies in the pick box around the cursor: strictly within 0.05 x
+// Figure.Scale each way.
+bool InPickBox(const shell::Program& p, double y, double z);
+// The cursor point into its list after the first point of the edge with the least
+// (d1 + d2) / L (the first such edge on equal ratios); at the list's most points a warning
+// and no change; an edge of no length ends the insertion (the reset when the cursor lies on
+// it). Then the recalculation.
+void InsertOuterPoint(shell::Program& p);
+void InsertCutOut1Point(shell::Program& p);
+void InsertCutOut2Point(shell::Program& p);
+// The next characteristic point (the third is replaced once there are three).
+void PlaceCharacteristicPoint(shell::Program& p);
+// From each list (outer line, cut-outs on or off, characteristic points) above its fewest,
+// the first point in the pick box; each removal recalculated at once.
+void DeletePoints(shell::Program& p);
+// Every point of the four lists in the pick box to the cursor, recalculated after each.
+void MovePoints(shell::Program& p);
+
+// ---- Window, figure and report ---------------------------------------------------------------
+
+void ShowInput(shell::Program& p);
+void ShowOutput(shell::Program& p);
+void ShowUnitLabels(shell::Program& p);
+void BlankOutput(shell::Program& p);
+void CreateWindow(shell::Program& p);
+
+// The figure: on screen the hatching, the global axes, the centroid layer and the outlines;
+// on paper the same with the hatching last.
+figure::BuiltUpFigure Figure();
+// 20 vertical green lines at y = OffsetY + k (Width - OffsetY) / 20 (accumulated in single
+// precision), each drawn between the pairs of its crossings with the edges of the outer line
+// and the cut-outs that are on (even-odd; an edge is crossed when its smaller y <= x < its
+// larger y).
+void DrawHatching(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m);
+// Every crossing of one line fits: 16 outer edges and 6 of each cut-out.
+inline constexpr int kHatchCrossings = kMostOuterPoints + 2 * kMostCutOutPoints;
+// The crossings of the hatch line at x into entries 1 to the count returned, largest z first.
+int HatchCrossings(const shell::Program& p, float x, std::array<float, kHatchCrossings + 1>& list);
+// The outer line and each cut-out that is on: closed outlines, a circle at every vertex and
+// its number in red beside it.
+void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m);
+
+void PrintBody(shell::Program& p, platform::Canvas& page);
+
+}  // namespace p73bas

@@ -1,0 +1,139 @@
+// The figure of the polygon section: the hatching of the material, the outlines with their
+// numbered vertices, the shared global axes and centroid layer; the same drawers on the
+// figure box and on the printed page, in the order of each.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "builtup/drawers.h"
+#include "builtup/p73bas.h"
+#include "platform/checked.h"
+
+namespace p73bas {
+namespace {
+
+constexpr uint32_t kHatch = platform::RGB(0, 255, 0);
+constexpr uint32_t kNumber = platform::RGB(255, 0, 0);
+constexpr int kHatchLines = 20;
+
+struct Outline {
+  int count;
+  std::span<const double> y;
+  std::span<const double> z;
+};
+
+// The outlines drawn: the outer line, then each cut-out that is on.
+std::vector<Outline> Outlines(const shell::p73Input& in) {
+  std::vector<Outline> lists;
+  lists.push_back({in.PointCount, in.Y1, in.Z1});
+  if (in.CutOut1On == 1) lists.push_back({in.CutOut1Count, in.CutOut1Y, in.CutOut1Z});
+  if (in.CutOut2On == 1) lists.push_back({in.CutOut2Count, in.CutOut2Y, in.CutOut2Z});
+  return lists;
+}
+
+// Points 1 to count of a list, failing on a count beyond its storage.
+int Count(const Outline& o) {
+  if (o.count < 0 || static_cast<std::size_t>(o.count) >= o.y.size())
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  return o.count;
+}
+
+}  // namespace
+
+int HatchCrossings(const shell::Program& p, float x, std::array<float, kHatchCrossings + 1>& list) {
+  const shell::p73Input& in = p.Inputs.p73;
+  const shell::p73State& st = p.Inputs.p73s;
+  int count = 0;
+  auto edges = [&](int n, std::span<const double> ys, std::span<const double> zs,
+                   const shell::EdgeExtents& e) {
+    if (n < 0 || static_cast<std::size_t>(n) >= ys.size())
+      throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(n); ++j) {
+      // Half-open: a vertex on the line counts for the edge that leaves it toward larger y.
+      if (!(static_cast<float>(e.MinY[j]) <= x && static_cast<float>(e.MaxY[j]) > x)) continue;
+      const std::size_t b = j == static_cast<std::size_t>(n) ? 1 : j + 1;
+      const double y1 = ys[j], z1 = zs[j], y2 = ys[b], z2 = zs[b];
+      if (y2 == y1) continue;
+      list[static_cast<std::size_t>(++count)] = static_cast<float>(z1 + (z2 - z1) * (x - y1) / (y2 - y1));
+    }
+  };
+  edges(in.PointCount, in.Y1, in.Z1, st.OuterEdges);
+  if (in.CutOut1On == 1) edges(in.CutOut1Count, in.CutOut1Y, in.CutOut1Z, st.CutOut1Edges);
+  if (in.CutOut2On == 1) edges(in.CutOut2Count, in.CutOut2Y, in.CutOut2Z, st.CutOut2Edges);
+  for (int pass = 1; pass < count; ++pass)
+    for (std::size_t b = 1; b < static_cast<std::size_t>(count); ++b)
+      if (list[b] < list[b + 1]) std::swap(list[b], list[b + 1]);
+  return count;
+}
+
+void DrawHatching(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+  const shell::Figure& f = p.Figure;
+  c.foreColour = kHatch;
+  float x = static_cast<float>(f.OffsetY);
+  std::array<float, kHatchCrossings + 1> list{};
+  for (int k = 1; k <= kHatchLines; ++k) {
+    x = static_cast<float>(x + (f.Width - f.OffsetY) * 0.05);
+    const int count = HatchCrossings(p, x, list);
+    const double X = m.X(x);
+    for (std::size_t j = 1; j + 1 <= static_cast<std::size_t>(count); j += 2)
+      c.Line(X, m.Y(list[j]), X, m.Y(list[j + 1]), kHatch);
+  }
+  c.foreColour = 0;
+  c.drawWidth = 1;
+  c.drawStyle = platform::DrawStyle::Solid;
+  c.font.bold = false;
+}
+
+void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+  const double r = 0.3 * c.TextWidth("S");
+  c.drawWidth = 2;
+  c.drawStyle = platform::DrawStyle::Solid;
+  c.drawWidth = 1;
+  const platform::FillStyle fill = c.fillStyle;
+  c.fillStyle = platform::FillStyle::Transparent;
+  for (const Outline& o : Outlines(p.Inputs.p73)) {
+    const int n = Count(o);
+    for (int i = 1; i <= n; ++i) {
+      const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
+      const double x = m.X(o.y[a]), z = m.Y(o.z[a]);
+      c.Line(x, z, m.X(o.y[b]), m.Y(o.z[b]), 0);
+      // The number beside the vertex, left of it and standing on its level.
+      c.currentX = x - c.TextWidth("22");
+      c.currentY = z + std::fabs(c.TextHeight("2"));
+      c.foreColour = kNumber;
+      c.Print(" " + std::to_string(i), false);
+      c.foreColour = 0;
+      c.Circle(x, z, r, 0);
+    }
+  }
+  c.fillStyle = fill;
+}
+
+figure::BuiltUpFigure Figure() {
+  auto hatching = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+    DrawHatching(p, c, m);
+  };
+  auto axes = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+    figure::DrawGlobalAxes(p, c, m);
+  };
+  auto centroid = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+    shell::p73Input& in = p.Inputs.p73;
+    shell::p73State& st = p.Inputs.p73s;
+    // The shared layer reads the points in its own precision.
+    shell::CharPointArray<float> y{};
+    for (std::size_t j = 0; j < y.size(); ++j) y[j] = static_cast<float>(in.CpY[j]);
+    builtup::DrawCentroidAxesAndPoints(p, c, m, {in.CpCount, y, in.CpZ, st.OriginAtCoG, st.CpWey, st.CpWez});
+  };
+  auto polygons = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+    DrawPolygons(p, c, m);
+  };
+  figure::BuiltUpFigure f;
+  // On screen the hatching lies under the axes and outlines; on paper it is drawn over them.
+  f.steps = {hatching, axes, centroid, polygons};
+  f.paperSteps = {axes, centroid, polygons, hatching};
+  f.placeBox = true;
+  return f;
+}
+
+}  // namespace p73bas

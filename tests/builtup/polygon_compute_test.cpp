@@ -1,0 +1,434 @@
+// The polygon section: strip integration against the exact polygon integrals (Green's theorem
+// over the edges, worked here independently of the strips) for a square, a triangle, an L, a
+// concave outline and a square with two cut-outs, with the error shrinking as the strips grow;
+// the worked values of the default triangle and of the square with a square cut-out; the
+// principal angle following the sign of the product moment; the overflow-kind failures as one
+// warning and one reset, a second failure on the reset values a failed recalculation; the
+// reset, the transforms and the point moduli.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "builtup/p73bas.h"
+#include "builtup/section.h"
+#include "builtup_fixture.h"
+#include "platform/checked.h"
+#include "platform/textfile.h"
+#include "shell/document.h"
+
+namespace {
+
+struct Pt {
+  double y, z;
+};
+
+// The exact integrals of a simple polygon (either direction): area, first moments and the
+// second and product moments about the global axes.
+struct Exact {
+  double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;  // Sy: of z, Iyy: of z^2
+};
+Exact ExactOf(const std::vector<Pt>& pts) {
+  Exact e;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const Pt a = pts[i], b = pts[(i + 1) % pts.size()];
+    const double c = a.y * b.z - b.y * a.z;
+    e.A += c / 2;
+    e.Sy += (a.z + b.z) * c / 6;
+    e.Sz += (a.y + b.y) * c / 6;
+    e.Iyy += (a.z * a.z + a.z * b.z + b.z * b.z) * c / 12;
+    e.Izz += (a.y * a.y + a.y * b.y + b.y * b.y) * c / 12;
+    e.Iyz += (a.y * b.z + 2 * a.y * a.z + 2 * b.y * b.z + b.y * a.z) * c / 24;
+  }
+  if (e.A < 0) e = {-e.A, -e.Sy, -e.Sz, -e.Iyy, -e.Izz, -e.Iyz};
+  return e;
+}
+
+// The net section's centroid moments from exact integrals (outer less the holes).
+struct Net {
+  double A, ey, ez, Iy, Iz, Iyz;
+};
+Net NetOf(const std::vector<Pt>& outer, const std::vector<std::vector<Pt>>& holes) {
+  Exact t = ExactOf(outer);
+  for (const auto& h : holes) {
+    const Exact e = ExactOf(h);
+    t.A -= e.A; t.Sy -= e.Sy; t.Sz -= e.Sz; t.Iyy -= e.Iyy; t.Izz -= e.Izz; t.Iyz -= e.Iyz;
+  }
+  const double ey = t.Sz / t.A, ez = t.Sy / t.A;
+  return {t.A, ey, ez, t.Iyy - ez * ez * t.A, t.Izz - ey * ey * t.A, t.Iyz - ey * ez * t.A};
+}
+
+double Rel(double got, double want, double scale) { return std::fabs(got - want) / scale; }
+
+struct Polygon : ::testing::Test, BuiltUpFixture {
+  shell::p73Input& in() { return p().Inputs.p73; }
+  void Outer(const std::vector<Pt>& pts) {
+    in().PointCount = static_cast<int16_t>(pts.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      in().Y1[i + 1] = pts[i].y;
+      in().Z1[i + 1] = pts[i].z;
+    }
+  }
+  void Cut(int which, const std::vector<Pt>& pts) {
+    auto& ys = which == 1 ? in().CutOut1Y : in().CutOut2Y;
+    auto& zs = which == 1 ? in().CutOut1Z : in().CutOut2Z;
+    (which == 1 ? in().CutOut1Count : in().CutOut2Count) = static_cast<int16_t>(pts.size());
+    (which == 1 ? in().CutOut1On : in().CutOut2On) = 1;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      ys[i + 1] = pts[i].y;
+      zs[i + 1] = pts[i].z;
+    }
+  }
+  const shell::Results& R() { return p().Results; }
+};
+
+const std::vector<Pt> kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+const std::vector<Pt> kTriangle = {{0, 400}, {400, 400}, {300, 0}};
+
+TEST_F(Polygon, SquareCutOutBlockIsExactEitherWay) {
+  for (bool reversed : {false, true}) {
+    std::vector<Pt> pts = kSquare;
+    if (reversed) pts = {pts[3], pts[2], pts[1], pts[0]};
+    Cut(1, pts);
+    shell::EdgeExtents e;
+    const auto block = p73bas::CutOutBlock(p73bas::Integrate(p73bas::CutOut1(in()), 2000, e));
+    EXPECT_NEAR(block[1], 10000, 1e-7);
+    EXPECT_NEAR(block[2], 50, 1e-9);
+    EXPECT_NEAR(block[3], 50, 1e-9);
+    EXPECT_NEAR(block[4], 1e8 / 3, 1e-3);
+    EXPECT_NEAR(block[5], 1e8 / 3, 1e-3);
+    EXPECT_NEAR(block[6], 25000000, 1e-3);
+  }
+}
+
+// One strip each way: the y pass's strip at y = 200 runs from z = 400 to 133.333, the z pass's
+// strip at z = 200 from y = 150 to 350.
+TEST_F(Polygon, OneStripOfTheTriangle) {
+  Outer(kTriangle);
+  shell::EdgeExtents e;
+  const p73bas::StripSums s = p73bas::Integrate(p73bas::Outer(in()), 1, e);
+  EXPECT_NEAR(s.A, (400 - 400.0 / 3) * 400, 1e-6);
+  EXPECT_NEAR(s.Ap, 80000, 1e-6);
+  EXPECT_NEAR((s.A + s.Ap) / 2, 93333.33, 0.005);
+  // The edge extents, edges 1 (point 1 to 2) to 3 (point 3 back to 1).
+  EXPECT_EQ(e.MinY[1], 0);
+  EXPECT_EQ(e.MaxY[1], 400);
+  EXPECT_EQ(e.MinY[3], 0);
+  EXPECT_EQ(e.MaxY[3], 300);
+  EXPECT_EQ(e.MinZ[2], 0);
+  EXPECT_EQ(e.MaxZ[2], 400);
+}
+
+TEST_F(Polygon, DefaultTriangleWorkedValues) {
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_REL(R().Ax, 80000, 1e-5);
+  EXPECT_REL(R().eyel, 233.333, 1e-5);
+  EXPECT_REL(R().ezel, 266.667, 1e-5);
+  EXPECT_REL(R().Iy, 7.1111e8, 1e-4);
+  EXPECT_REL(R().Iz, 5.7778e8, 1e-4);
+  EXPECT_REL(R().Iyz, -1.7778e8, 1e-4);
+  EXPECT_REL(R().Ix, 7.9448e8, 1e-4);
+  EXPECT_REL(R().iy, 94.281, 1e-4);
+  EXPECT_REL(R().iz, 84.984, 1e-4);
+  EXPECT_REL(R().Wey1, 5.3333e6, 1e-4);
+  EXPECT_REL(R().Wey2, 2.6667e6, 1e-4);
+  EXPECT_REL(R().Wez1, 2.4762e6, 1e-4);
+  EXPECT_REL(R().Wez2, 3.4667e6, 1e-4);
+  EXPECT_REL(R().I1, 8.3431e8, 1e-4);
+  EXPECT_REL(R().I2, 4.5458e8, 1e-4);
+  EXPECT_NEAR(R().alfa, 34.7, 0.05);
+  EXPECT_NEAR(R().PerimeterArea, 400 + std::hypot(100, 400) + std::hypot(300, 400), 1e-9);
+  EXPECT_REL(R().Weight, 628.0, 1e-5);
+  EXPECT_TRUE(fake.warnings.empty());
+}
+
+// The axis at alfa carries I1; a mirrored section turns the other way.
+TEST_F(Polygon, PrincipalAngleFollowsTheProductMoment) {
+  auto momentAt = [](double Iy, double Iz, double Iyz, double deg) {
+    const double a = deg * M_PI / 180;
+    return Iy * std::cos(a) * std::cos(a) + Iz * std::sin(a) * std::sin(a) - Iyz * std::sin(2 * a);
+  };
+  for (double mirror : {1.0, -1.0}) {
+    SCOPED_TRACE(mirror);
+    std::vector<Pt> t;
+    for (const Pt& q : kTriangle) t.push_back({mirror * q.y, q.z});
+    Outer(t);
+    Recalc(73);
+    ASSERT_FALSE(Failed(73));
+    EXPECT_NEAR(R().alfa, mirror * 34.7, 0.05);
+    EXPECT_REL(momentAt(R().Iy, R().Iz, R().Iyz, R().alfa), R().I1, 1e-5);
+  }
+  // Iz > Iy: the axis of I1 lies beyond 45 degrees.
+  const p73bas::Principal steep = p73bas::PrincipalAxes(2, 5, -1);
+  EXPECT_GT(steep.alfa, 45);
+  EXPECT_LT(steep.alfa, 90);
+  EXPECT_NEAR(momentAt(2, 5, -1, steep.alfa), steep.I1, 1e-9);
+  EXPECT_NEAR(p73bas::PrincipalAxes(2, 5, 1).alfa, -steep.alfa, 1e-9);
+  EXPECT_EQ(p73bas::PrincipalAxes(3, 3, 0).alfa, 45);
+  EXPECT_EQ(p73bas::PrincipalAxes(3, 3, 1).alfa, -45);
+  EXPECT_EQ(p73bas::PrincipalAxes(3, 3, -1).alfa, 45);
+}
+
+TEST_F(Polygon, RectangleLyingFlatHasNoAngle) {
+  Outer({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+  Recalc(73);
+  EXPECT_GT(R().Iz, R().Iy);
+  EXPECT_NEAR(R().Iyz, 0, 1e-3);
+  EXPECT_EQ(R().alfa, 0);
+}
+
+TEST_F(Polygon, SquareWithSquareCutOut) {
+  Outer(kSquare);
+  Cut(1, {{25, 25}, {75, 25}, {75, 75}, {25, 75}});
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_NEAR(R().Ax, 7500, 1e-6);
+  EXPECT_NEAR(R().eyel, 50, 1e-9);
+  EXPECT_NEAR(R().ezel, 50, 1e-9);
+  EXPECT_NEAR(R().Iy, 7812500, 1e-3);
+  EXPECT_NEAR(R().Iz, 7812500, 1e-3);
+  EXPECT_NEAR(R().Iyz, 0, 1e-3);
+  EXPECT_NEAR(R().Ix, 5062500, 1e-3);  // 7500^4 / 40 / (2 x 7812500)
+  for (double w : {R().Wey1, R().Wey2, R().Wez1, R().Wez2}) EXPECT_NEAR(w, 156250, 1e-4);
+  EXPECT_NEAR(R().PerimeterArea, 400, 1e-12);  // the cut-out's edges are not counted
+  // Switched off, its points kept: the full square.
+  in().CutOut1On = 0;
+  Recalc(73);
+  EXPECT_NEAR(R().Ax, 10000, 1e-6);
+  EXPECT_NEAR(R().Iy, 1e8 / 12, 1e-3);
+  EXPECT_NEAR(R().Iz, 1e8 / 12, 1e-3);
+  EXPECT_NEAR(R().Ix, 15000000, 1e-2);
+  EXPECT_EQ(in().CutOut1Count, 4);
+  EXPECT_EQ(in().CutOut1Y[2], 75);
+}
+
+// Strip integration against the exact integrals: below 1e-4 relative at 2000 strips, and no
+// larger with more strips.
+TEST_F(Polygon, StripIntegrationMatchesExactIntegrals) {
+  struct Case {
+    const char* name;
+    std::vector<Pt> outer;
+    std::vector<std::vector<Pt>> holes;
+    // An edge along the strips that falls inside a strip is counted whole or not at all: a
+    // first-order error of up to half a strip's width times the edge's length over the area
+    // (for the L's inner edge at y = 40: 0.5 x 0.15 x 460 / 30400 = 1.1e-3 at most); the
+    // other outlines have none such and are second order.
+    double bound = 1e-4;
+  };
+  const std::vector<Case> cases = {
+      {"square", kSquare, {}},
+      {"triangle", kTriangle, {}},
+      {"L", {{0, 0}, {300, 0}, {300, 40}, {40, 40}, {40, 500}, {0, 500}}, {}, 5e-4},
+      {"L with its inner edges on strip edges", {{0, 0}, {300, 0}, {300, 60}, {60, 60}, {60, 500}, {0, 500}}, {}},
+      {"concave", {{0, 0}, {400, 0}, {400, 300}, {300, 300}, {200, 80}, {100, 300}, {0, 300}}, {}},
+      {"square with two cut-outs", {{0, 0}, {500, 0}, {500, 400}, {0, 400}},
+       {{{50, 50}, {200, 60}, {120, 250}}, {{300, 100}, {450, 100}, {450, 350}, {380, 380}, {300, 300}}}},
+      {"sixteen points", {{0, 0}, {100, 10}, {200, 0}, {300, 20}, {400, 0}, {420, 100}, {400, 200},
+                          {430, 300}, {400, 400}, {300, 380}, {200, 400}, {100, 390}, {0, 400},
+                          {20, 300}, {0, 200}, {30, 100}},
+       {{{100, 100}, {200, 100}, {200, 200}, {150, 250}, {100, 200}}, {{250, 250}, {350, 260}, {300, 330}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Net exact = NetOf(c.outer, c.holes);
+    const double scaleI = std::max(exact.Iy, exact.Iz);
+    double last = 1;
+    for (int16_t N : {200, 2000, 8000}) {
+      SCOPED_TRACE(N);
+      in().CutOut1On = 0;
+      in().CutOut2On = 0;
+      Outer(c.outer);
+      for (std::size_t k = 0; k < c.holes.size(); ++k) Cut(static_cast<int>(k) + 1, c.holes[k]);
+      in().IntegrationPoints = N;
+      Recalc(73);
+      ASSERT_FALSE(Failed(73));
+      const double err = std::max({Rel(R().Ax, exact.A, exact.A), Rel(R().Iy, exact.Iy, scaleI),
+                                   Rel(R().Iz, exact.Iz, scaleI), Rel(R().Iyz, exact.Iyz, scaleI)});
+      EXPECT_NEAR(R().eyel + p().Figure.OffsetY, exact.ey, 1e-3 * std::sqrt(exact.A) * (2000.0 / N));
+      EXPECT_NEAR(R().ezel + p().Figure.OffsetZ, exact.ez, 1e-3 * std::sqrt(exact.A) * (2000.0 / N));
+      if (N >= 2000) {
+        EXPECT_LT(err, c.bound);
+      }
+      EXPECT_LE(err, last * 1.0000001 + 1e-12);
+      last = err;
+    }
+  }
+}
+
+// Three points on a line: one warning, the reset triangle, its results.
+TEST_F(Polygon, PointsOnALineWarnOnceAndReset) {
+  Outer({{0, 0}, {100, 100}, {200, 200}});
+  in().CpCount = 1;
+  in().CpY[1] = 5;
+  Recalc(73);
+  EXPECT_FALSE(Failed(73));
+  ASSERT_EQ(fake.warnings.size(), 1u);
+  EXPECT_EQ(fake.warnings[0], " Division by 0 - Values resets");
+  EXPECT_EQ(in().PointCount, 3);
+  EXPECT_EQ(in().Y1[3], 300);
+  EXPECT_EQ(in().CpCount, 0);
+  EXPECT_REL(R().Ax, 80000, 1e-5);
+}
+
+// Integration points that the integration cannot take: 0 divides a nonzero value by zero (a
+// silent failure); below 0 no strip is summed (0 / 0: the warning, the reset, and the same
+// failure again on the reset values, which fails the recalculation instead of warning again);
+// above 16383 the strip count's double overflows 16 bits.
+TEST_F(Polygon, IntegrationPointsOutOfRangeFailOnce) {
+  struct Case {
+    int16_t N;
+    std::size_t warnings;
+  };
+  for (const Case c : {Case{0, 0}, Case{-5, 1}, Case{16384, 1}, Case{32767, 1}}) {
+    SCOPED_TRACE(c.N);
+    fake.warnings.clear();
+    Outer(kSquare);
+    in().IntegrationPoints = c.N;
+    Recalc(73);
+    EXPECT_TRUE(Failed(73));
+    EXPECT_EQ(fake.warnings.size(), c.warnings);
+  }
+  in().IntegrationPoints = 16383;
+  Outer(kSquare);
+  fake.warnings.clear();
+  Recalc(73);
+  EXPECT_FALSE(Failed(73));
+  EXPECT_NEAR(R().Ax, 10000, 1e-6);
+}
+
+// A cut-out as large as the outer line: 0 / 0 in the centroid, the warning and the reset (the
+// cut-out on, so it is reset too).
+TEST_F(Polygon, CutOutTakingEverythingResets) {
+  Outer(kSquare);
+  Cut(1, kSquare);
+  Recalc(73);
+  EXPECT_FALSE(Failed(73));
+  ASSERT_EQ(fake.warnings.size(), 1u);
+  EXPECT_EQ(in().CutOut1Y[1], 100);
+  EXPECT_EQ(in().CutOut1Y[3], 320);
+  EXPECT_EQ(in().CutOut1On, 1);
+}
+
+TEST_F(Polygon, ResetKeepsWhatIsOffAndTheIntegrationPoints) {
+  Outer(kSquare);
+  Cut(2, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+  in().CutOut2On = 0;
+  Cut(1, {{10, 10}, {20, 10}, {20, 20}, {10, 20}, {5, 15}});
+  in().IntegrationPoints = 500;
+  in().Y1[7] = -1;
+  p().Inputs.p73s.OriginAtCoG = 1;
+  p().Figure.CursorY = 3;
+  p73bas::Reset(p());
+  EXPECT_EQ(in().PointCount, 3);
+  EXPECT_EQ(in().Y1[7], 360);
+  EXPECT_EQ(in().Z1[16], 800);
+  EXPECT_EQ(in().CutOut1Count, 3);
+  EXPECT_EQ(in().CutOut1Y[1], 100);
+  EXPECT_EQ(in().CutOut1Z[3], 100);
+  EXPECT_EQ(in().CutOut1Y[5], 5);  // points 4 to 6 of a cut-out stay
+  EXPECT_EQ(in().CutOut2Count, 4);  // off: untouched
+  EXPECT_EQ(in().CutOut2Y[2], 2);
+  EXPECT_EQ(in().IntegrationPoints, 500);
+  EXPECT_EQ(p().Inputs.p73s.OriginAtCoG, 0);
+  EXPECT_EQ(p().Figure.CursorY, 0);
+}
+
+TEST_F(Polygon, TransformsMoveEveryListInUse) {
+  Cut(2, {{50, 350}, {100, 350}, {175, 250}});
+  in().CutOut2On = 0;  // moved although off
+  in().CpCount = 1;
+  in().CpY[1] = 100;
+  in().CpZ[1] = 100;
+  Recalc(73);
+  p().Inputs.p73s.OriginAtCoG = 1;
+  p73bas::TransformToCentroid(p());
+  EXPECT_NEAR(in().Y1[1], -233.333, 1e-3);
+  EXPECT_NEAR(in().Z1[1], 133.333, 1e-3);
+  EXPECT_NEAR(in().Y1[2], 166.667, 1e-3);
+  EXPECT_NEAR(in().Y1[3], 66.667, 1e-3);
+  EXPECT_NEAR(in().Z1[3], -266.667, 1e-3);
+  EXPECT_NEAR(in().CutOut2Y[1], 50 - 233.333, 1e-3);
+  EXPECT_NEAR(in().CpZ[1], 100 - 266.667, 1e-3);
+  EXPECT_EQ(in().Y1[4], 210);  // beyond the count
+  EXPECT_EQ(in().CpY[2], 0);
+  Recalc(73);
+  EXPECT_NEAR(R().eyel + p().Figure.OffsetY, 0, 1e-3);
+  EXPECT_NEAR(R().ezel + p().Figure.OffsetZ, 0, 1e-3);
+  p73bas::TransformToCorner(p());
+  EXPECT_NEAR(in().Y1[1], 0, 1e-9);
+  EXPECT_NEAR(in().Z1[3], 0, 1e-9);
+}
+
+TEST_F(Polygon, PointModuliFromTheBoxCornerOrTheCentroid) {
+  Outer(kSquare);
+  in().CpCount = 1;
+  in().CpY[1] = 50;
+  in().CpZ[1] = 100;
+  Recalc(73);
+  p73bas::ComputePointModuli(p());
+  const shell::p73State& s = p().Inputs.p73s;
+  EXPECT_NEAR(s.CpWey[1], 1e8 / 12 / 50, 1e-3);  // Weyt
+  EXPECT_EQ(s.CpWez[1], 0);                      // on the vertical centroid axis
+  EXPECT_NEAR(s.CpWey[2], 1e8 / 12 / 50, 1e-3);  // (0, 0): Weyb
+  p().Inputs.p73s.OriginAtCoG = 1;
+  p73bas::ComputePointModuli(p());
+  EXPECT_EQ(s.CpWey[2], 0);
+  EXPECT_EQ(s.CpWez[3], 0);
+}
+
+// A count beyond the arrays (a block not read through the document) fails the computation
+// rather than reading past them.
+TEST_F(Polygon, CountsBeyondTheArraysFail) {
+  in().PointCount = 18;
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  in().PointCount = 3;
+  in().CutOut1On = 1;
+  in().CutOut1Count = 9;
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  EXPECT_TRUE(fake.warnings.empty());
+}
+
+// The document block: a cut-out's points only while it is on; counts the window cannot hold
+// refuse the file before anything is taken.
+TEST_F(Polygon, DocumentBlockFollowsTheFlags) {
+  Cut(2, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+  in().Project = "Hall";
+  const std::string path = ::testing::TempDir() + "/polygon.velm";
+  p().Document.CurrentType = 73;
+  ASSERT_EQ(velmorabas::WriteDocument(p(), path), velmorabas::FileStatus::Ok);
+  std::string text;
+  platform::ReadWholeFile(path, text);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 12u + 22u);  // the header, then 2 texts, 6 integers, 3 + 4 points
+  EXPECT_EQ(lines[12], "Hall");
+  EXPECT_EQ(lines[14], "3");   // outer count
+  EXPECT_EQ(lines[16], "4");   // cut-out 2 count
+  EXPECT_EQ(lines[18], "0");   // cut-out 1 off
+  EXPECT_EQ(lines[19], "1");
+  EXPECT_EQ(lines[26], "1");   // cut-out 2 point 1
+  // Read back into a program whose cut-out 1 holds other points: they stay.
+  in().CutOut1Y[1] = -7;
+  in().CutOut2Y[1] = 99;
+  ASSERT_EQ(velmorabas::ReadDocument(p(), path), velmorabas::FileStatus::Ok);
+  EXPECT_EQ(in().CutOut1Y[1], -7);
+  EXPECT_EQ(in().CutOut2Y[1], 1);
+  // Counts outside 3..16 and 3..6 are refused whole.
+  for (auto [line, value] : {std::pair{14, "17"}, std::pair{14, "2"}, std::pair{15, "7"}, std::pair{16, "2"},
+                             std::pair{17, "4"}}) {
+    SCOPED_TRACE(std::string(value) + " at " + std::to_string(line));
+    std::vector<std::string> bad = lines;
+    bad[static_cast<std::size_t>(line)] = value;
+    std::string t;
+    for (const std::string& l : bad) t += l + "\r\n";
+    const shell::p73Input before = in();
+    EXPECT_NE(velmorabas::ReadDocumentText(p(), t, path), velmorabas::FileStatus::Ok);
+    EXPECT_TRUE(in() == before);
+  }
+}
+
+}  // namespace

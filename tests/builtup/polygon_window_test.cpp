@@ -1,0 +1,364 @@
+// The window p73 and its context menu p73_Popup as form models: what it shows after start-up,
+// the count options and cut-out switches, the Enter and arrow cycles across the three grids,
+// the integration points, the point boxes; the figure as an editor (the menu's items and
+// hidden items, insertion after the nearest edge, the limits, placing, deleting and moving
+// points, the cursor label), and seeded random editing that never leaves a count or a point
+// outside its range.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "builtup/p73bas.h"
+#include "builtup_fixture.h"
+#include "figure/builtupframe.h"
+#include "shell/filecommands.h"
+#include "shell/unitbas.h"
+
+namespace {
+
+struct PolygonWindow : ::testing::Test, BuiltUpFixture {
+  platform::Form& Open() {
+    p().Document.CurrentType = 73;
+    velmora::ShowProfileWindow(p());
+    platform::Form& f = p().forms["p73"];
+    f.RaiseActivate();
+    return f;
+  }
+  platform::Form& Menu() { return p().forms["p73_Popup"]; }
+  shell::p73Input& in() { return p().Inputs.p73; }
+  void Type(platform::Form& f, const std::string& box, const std::string& text) {
+    platform::Control& c = f[box];
+    f.SetFocus(c);
+    c.SetText(text);
+    if (c.onChange) c.onChange();
+    f.SetFocus(f["iproj"]);
+  }
+  void Enter(platform::Form& f, const std::string& box) {
+    f.SetFocus(f[box]);
+    int16_t key = 13;
+    f[box].onKeyPress(key);
+    EXPECT_EQ(key, 0);
+  }
+  void Key(platform::Form& f, const std::string& box, int16_t code) {
+    f.SetFocus(f[box]);
+    f[box].onKeyDown(code, 0);
+    EXPECT_EQ(code, 0);
+  }
+  std::string Focus(platform::Form& f) { return f.focus() ? f.focus()->key() : ""; }
+  std::pair<float, float> Over(platform::Form& f, double y, double z) {
+    const figure::BuiltUpMapping m = figure::ScreenMapping(p().Figure, f["pic2"]);
+    return {static_cast<float>(m.X(y)), static_cast<float>(m.Y(z))};
+  }
+  void Click(platform::Form& f, double y, double z, int16_t button = platform::kLeftButton) {
+    auto [x, v] = Over(f, y, z);
+    f["pic2"].onMouseMove(0, 0, x, v);
+    f["pic2"].onMouseDown(button, 0, x, v);
+  }
+  void Choose(const std::string& item) { Menu()[item].onClick(); }
+  void Outer(const std::vector<std::pair<double, double>>& pts) {
+    in().PointCount = static_cast<int16_t>(pts.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      in().Y1[i + 1] = pts[i].first;
+      in().Z1[i + 1] = pts[i].second;
+    }
+  }
+  // The edit at the model point (y, z), as a left click there does it.
+  void At(double y, double z) {
+    p().Figure.CursorY = static_cast<float>(y);
+    p().Figure.CursorZ = z;
+  }
+};
+
+TEST_F(PolygonWindow, StartUpShowsTheTriangle) {
+  platform::Form& f = Open();
+  EXPECT_EQ(f.caption(), "Built up - type 3");
+  EXPECT_EQ(f.border, platform::BorderStyle::Sizable);
+  EXPECT_EQ(f["idiv"].text(), "2000");
+  EXPECT_EQ(f["iy1(1)"].text(), "0.0");
+  EXPECT_EQ(f["iz1(1)"].text(), "400.0");
+  EXPECT_TRUE(f["iy1(3)"].visible());
+  EXPECT_FALSE(f["iy1(4)"].visible());
+  EXPECT_TRUE(f["ns(3)"].value());
+  EXPECT_FALSE(f["Inside1"].visible());
+  EXPECT_FALSE(f["inside2"].visible());
+  EXPECT_EQ(f["osta"].text(), "8.000E+4 mm2");
+  EXPECT_EQ(f["ostix"].text(), "7.945E+8 mm4 (Approximately)");
+  EXPECT_EQ(f["ostalfa"].text(), "34.7 deg");
+  EXPECT_EQ(f["ostey"].text(), "233.3 mm");
+  EXPECT_EQ(f["ostf"].text(), "1.312 m2/m (Perimeter area)");
+  EXPECT_EQ(f["y1mm"].text(), "Y( mm)");
+  EXPECT_EQ(f["z3mm"].text(), "Z( mm)");
+  EXPECT_EQ(f["fr2"].text(), "Geometry ( mm )");
+  EXPECT_EQ(f["wz"].text(), "Wz  ( mm3 )");
+  EXPECT_EQ(f["mouseinfo"].text(), " Use left and right mouse button to change section on screen");
+  EXPECT_EQ(f.Find("ostay"), nullptr);  // no shear areas
+  EXPECT_EQ(f.width(), 13440);
+  EXPECT_EQ(f.height(), 11520);
+  // The figure box from the window's layout, drawn with the hatching.
+  EXPECT_EQ(f["pic2"].width(), 6482);
+  EXPECT_FALSE(f["pic2"].canvas().list().ops.empty());
+}
+
+TEST_F(PolygonWindow, CountsAndSwitchesKeepWhatIsHidden) {
+  platform::Form& f = Open();
+  f.SetOptionValue(f["ns(8)"], true);
+  EXPECT_EQ(in().PointCount, 8);
+  Type(f, "iy1(8)", "12.5");
+  f.SetOptionValue(f["ns(4)"], true);
+  EXPECT_FALSE(f["iy1(5)"].visible());
+  f.SetOptionValue(f["ns(8)"], true);
+  EXPECT_EQ(f["iy1(8)"].text(), "12.5");
+  EXPECT_EQ(in().Y1[8], 12.5);
+  // Cut-out 1 on, its count changed, off and on again: unchanged.
+  f["Command6"].onClick();
+  EXPECT_EQ(in().CutOut1On, 1);
+  EXPECT_TRUE(f["Inside1"].visible());
+  f.SetOptionValue(f["nsi1(5)"], true);
+  EXPECT_EQ(in().CutOut1Count, 5);
+  f["Command6"].onClick();
+  EXPECT_FALSE(f["Inside1"].visible());
+  f["Command6"].onClick();
+  EXPECT_EQ(in().CutOut1Count, 5);
+  EXPECT_TRUE(f["iyi1(5)"].visible());
+  EXPECT_FALSE(f["iyi1(6)"].visible());
+  EXPECT_EQ(f["iyi1(2)"].text(), "310.0");
+}
+
+TEST_F(PolygonWindow, EnterFollowsTheCutOutsThatAreOn) {
+  platform::Form& f = Open();
+  f.SetOptionValue(f["ns(5)"], true);
+  Enter(f, "iz1(5)");
+  EXPECT_EQ(Focus(f), "iproj");
+  f["Command7"].onClick();
+  Enter(f, "iz1(5)");
+  EXPECT_EQ(Focus(f), "iyi2(1)");
+  f["Command6"].onClick();
+  Enter(f, "iz1(5)");
+  EXPECT_EQ(Focus(f), "iyi1(1)");
+  Enter(f, "izi1(3)");
+  EXPECT_EQ(Focus(f), "iyi2(1)");
+  Enter(f, "iyi2(2)");
+  EXPECT_EQ(Focus(f), "izi2(2)");
+  Enter(f, "izi2(3)");
+  EXPECT_EQ(Focus(f), "iproj");
+  Enter(f, "iident");
+  EXPECT_EQ(Focus(f), "iy1(1)");
+  Enter(f, "idiv");
+  EXPECT_EQ(Focus(f), "iproj");
+  Enter(f, "icpz(3)");
+  EXPECT_EQ(Focus(f), "icpy(1)");
+  Key(f, "iy1(5)", 40);
+  EXPECT_EQ(Focus(f), "iy1(1)");
+  Key(f, "iy1(1)", 38);
+  EXPECT_EQ(Focus(f), "iy1(5)");
+  Key(f, "iy1(2)", 39);
+  EXPECT_EQ(Focus(f), "iz1(2)");
+  Key(f, "izi1(3)", 40);
+  EXPECT_EQ(Focus(f), "izi1(1)");
+}
+
+TEST_F(PolygonWindow, IntegrationPointsAndPointBoxes) {
+  platform::Form& f = Open();
+  Type(f, "idiv", "2000.5");
+  EXPECT_EQ(in().IntegrationPoints, 2000);
+  Type(f, "idiv", "1500");
+  EXPECT_EQ(in().IntegrationPoints, 1500);
+  // Values the integration cannot take are not taken.
+  for (const char* text : {"40000", "0", "-3", "16384"}) {
+    Type(f, "idiv", text);
+    EXPECT_EQ(in().IntegrationPoints, 1500) << text;
+    EXPECT_EQ(f["idiv"].text(), "1500") << text;
+  }
+  EXPECT_TRUE(fake.warnings.empty());
+  Type(f, "icpz(3)", "10");
+  EXPECT_EQ(in().CpCount, 3);
+  Type(f, "icpy(1)", "5");
+  EXPECT_EQ(in().CpCount, 3);
+  // Coordinates have no limits.
+  Type(f, "iy1(1)", "-50");
+  EXPECT_EQ(in().Y1[1], -50);
+  EXPECT_TRUE(fake.warnings.empty());
+}
+
+TEST_F(PolygonWindow, ResetAndTransformButtons) {
+  platform::Form& f = Open();
+  Type(f, "iy1(2)", "500");
+  f["Command1"].onClick();
+  EXPECT_EQ(p().Inputs.p73s.OriginAtCoG, 1);
+  EXPECT_NEAR(p().Results.eyel + p().Figure.OffsetY, 0, 1e-2);
+  f["Command2"].onClick();
+  EXPECT_EQ(p().Inputs.p73s.OriginAtCoG, 0);
+  EXPECT_NEAR(p().Figure.OffsetY, 0, 1e-9);
+  f["Command5"].onClick();
+  EXPECT_EQ(f["iy1(2)"].text(), "400.0");
+  EXPECT_EQ(f["osta"].text(), "8.000E+4 mm2");
+}
+
+TEST_F(PolygonWindow, ContextMenuHidesTheCutOutsThatAreOff) {
+  platform::Form& f = Open();
+  f["Command6"].onClick();
+  Click(f, 200, 200, platform::kRightButton);
+  EXPECT_EQ(p().forms.lastPopup, "p73_Popup.mnufile");
+  EXPECT_TRUE(Menu()["mnuinsert_inner1"].visible());
+  EXPECT_FALSE(Menu()["mnuinsert_inner2"].visible());
+  EXPECT_EQ(Menu().caption(), "Form1");
+  // A menu choice sets the mode only.
+  const shell::p73Input before = in();
+  Choose("mnudelete");
+  EXPECT_EQ(p().Inputs.p73s.EditMode, 5);
+  EXPECT_TRUE(in() == before);
+  Choose("mnuhidecursor");
+  EXPECT_EQ(p().Figure.ShowCursorInfo, 0);
+  auto [x, y] = Over(f, 100, 100);
+  f["pic2"].onMouseMove(0, 0, x, y);
+  EXPECT_FALSE(f["tooltipinfo"].visible());
+  Choose("mnushowcursor");
+  f["pic2"].onMouseMove(0, 0, x, y);
+  EXPECT_TRUE(f["tooltipinfo"].visible());
+  EXPECT_EQ(f["tooltipinfo"].text().substr(0, 4), " y =");
+}
+
+TEST_F(PolygonWindow, LeftClicksDoNothingBeforeAMenuChoice) {
+  platform::Form& f = Open();
+  const shell::p73Input before = in();
+  Click(f, 200, 300);
+  EXPECT_TRUE(in() == before);
+  Choose("mnuinsert");
+  Click(f, 200, 420);
+  Click(f, 100, 420);
+  EXPECT_EQ(in().PointCount, 5);  // the mode stays
+}
+
+TEST_F(PolygonWindow, InsertionFollowsTheNearestEdge) {
+  Open();
+  const std::vector<std::pair<double, double>> five = {{0, 0}, {100, 0}, {200, 50}, {100, 100}, {0, 100}};
+  Outer(five);
+  Recalc(73);
+  At(160, 30);  // nearest the edge from point 2 to point 3
+  p73bas::InsertOuterPoint(p());
+  ASSERT_EQ(in().PointCount, 6);
+  EXPECT_EQ(in().Y1[3], 160);
+  EXPECT_EQ(in().Y1[4], 200);
+  EXPECT_EQ(in().Y1[6], 0);
+  EXPECT_EQ(in().Z1[6], 100);
+  Outer(five);
+  Recalc(73);
+  At(-10, 50);  // nearest the closing edge: the new last point
+  p73bas::InsertOuterPoint(p());
+  EXPECT_EQ(in().PointCount, 6);
+  EXPECT_EQ(in().Y1[6], -10);
+  // Equal ratios to the edges 1 (0,0)-(100,0) and 5 (0,100)-(0,0) from (0,0)... the lower
+  // numbered edge keeps it: the point follows point 1.
+  Outer({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+  Recalc(73);
+  At(-1, -1);
+  p73bas::InsertOuterPoint(p());
+  EXPECT_EQ(in().Y1[2], -1);
+  EXPECT_EQ(in().Y1[3], 100);
+}
+
+TEST_F(PolygonWindow, InsertionStopsAtTheMostPoints) {
+  Open();
+  std::vector<std::pair<double, double>> sixteen;
+  for (int i = 0; i < 16; ++i)
+    sixteen.push_back({200 + 150 * std::cos(i * M_PI / 8), 200 + 150 * std::sin(i * M_PI / 8)});
+  Outer(sixteen);
+  Recalc(73);
+  const shell::p73Input before = in();
+  At(360, 200);
+  p73bas::InsertOuterPoint(p());
+  ASSERT_EQ(fake.warnings.size(), 1u);
+  EXPECT_EQ(fake.warnings[0], " Number of points to be maximum 16 ");
+  EXPECT_TRUE(in() == before);
+  in().CutOut1On = 1;
+  in().CutOut1Count = 6;
+  Recalc(73);
+  p73bas::InsertCutOut1Point(p());
+  EXPECT_EQ(fake.warnings.back(), " Number of points to be maximum 6 ");
+  EXPECT_EQ(in().CutOut1Count, 6);
+}
+
+TEST_F(PolygonWindow, ZeroLengthEdgeEndsTheInsertion) {
+  Open();
+  Outer({{0, 0}, {100, 0}, {100, 0}, {0, 100}});
+  Recalc(73);
+  At(50, 50);
+  p73bas::InsertOuterPoint(p());
+  EXPECT_EQ(in().PointCount, 4);
+  EXPECT_TRUE(fake.warnings.empty());
+  At(100, 0);  // on the doubled point: 0 / 0, the warning and the reset
+  p73bas::InsertOuterPoint(p());
+  EXPECT_EQ(fake.warnings.size(), 1u);
+  EXPECT_EQ(in().PointCount, 3);
+  EXPECT_EQ(in().Y1[3], 300);
+}
+
+TEST_F(PolygonWindow, CharacteristicPointsDeleteAndMove) {
+  platform::Form& f = Open();
+  Choose("mnucp");
+  for (double y : {10.0, 20.0, 30.0, 40.0}) Click(f, y, 390);
+  EXPECT_EQ(in().CpCount, 3);
+  EXPECT_NEAR(in().CpY[3], 40, 0.5);  // the fourth replaced the third
+  // Delete at the apex: the 3-point outer line keeps it, the point at the cursor goes.
+  in().CpY[1] = 300;
+  in().CpZ[1] = 0;
+  in().CutOut1Y[1] = 300;  // cut-out 1 is off and loses its point all the same
+  in().CutOut1Z[1] = 1;
+  in().CutOut1Count = 4;
+  Recalc(73);
+  Choose("mnudelete");
+  Click(f, 300, 0);
+  EXPECT_EQ(in().PointCount, 3);
+  EXPECT_EQ(in().CpCount, 2);
+  EXPECT_EQ(in().CutOut1Count, 3);
+  // Move: a left drag carries the point in the pick box along.
+  Choose("mnumove");
+  auto [x0, y0] = Over(f, 400, 400);
+  f["pic2"].onMouseMove(0, 0, x0, y0);
+  f["pic2"].onMouseDown(platform::kLeftButton, 0, x0, y0);
+  for (int k = 1; k <= 10; ++k) {
+    auto [x, y] = Over(f, 400 + 5 * k, 400);
+    f["pic2"].onMouseMove(platform::kLeftButton, 0, x, y);
+  }
+  EXPECT_NEAR(in().Y1[2], 450, 1);
+  EXPECT_NEAR(in().Z1[2], 400, 1);
+}
+
+// Seeded random inserts, deletes, moves and point placings anywhere over the figure: every
+// count stays in its range, whatever the edits do to the section.
+TEST_F(PolygonWindow, RandomEditingKeepsCountsInRange) {
+  platform::Form& f = Open();
+  f["Command6"].onClick();
+  f["Command7"].onClick();
+  std::mt19937 rng(20261215);
+  std::uniform_int_distribution<int> item(0, 5);
+  std::uniform_real_distribution<float> across(0, 100), up(0, 75);
+  const char* items[] = {"mnuinsert", "mnuinsert_inner1", "mnuinsert_inner2", "mnucp", "mnudelete", "mnumove"};
+  int changes = 0;
+  for (int step = 0; step < 3000; ++step) {
+    if (step % 7 == 0) Choose(items[item(rng)]);
+    const shell::p73Input before = in();
+    const float x = across(rng), y = up(rng);
+    f["pic2"].onMouseMove(0, 0, x, y);
+    if (p().Inputs.p73s.EditMode == 6)
+      f["pic2"].onMouseMove(platform::kLeftButton, 0, x + 0.5f, y - 0.5f);
+    else
+      f["pic2"].onMouseDown(platform::kLeftButton, 0, x, y);
+    ASSERT_GE(in().PointCount, 3);
+    ASSERT_LE(in().PointCount, 16);
+    ASSERT_GE(in().CutOut1Count, 3);
+    ASSERT_LE(in().CutOut1Count, 6);
+    ASSERT_GE(in().CutOut2Count, 3);
+    ASSERT_LE(in().CutOut2Count, 6);
+    ASSERT_GE(in().CpCount, 0);
+    ASSERT_LE(in().CpCount, 3);
+    if (!(in() == before)) ++changes;
+    // A section the figure cannot show (cut-outs placed outside the outline can leave a
+    // negative net area) leaves the figure blank and deaf: the user resets it.
+    if (Failed(73)) f["Command5"].onClick();
+    ASSERT_FALSE(Failed(73));
+  }
+  EXPECT_GT(changes, 500);  // the walk did edit (a third of the clicks miss every point)
+}
+
+}  // namespace
