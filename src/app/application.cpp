@@ -10,6 +10,7 @@
 #include "report/register.h"
 #include "shell/inputs.h"
 #include "shell/recalc.h"
+#include "stiffened/register.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ shell::Registry BuildRegistry() {
   general::RegisterTypes(row);
   database::RegisterTypes(row);
   builtup::RegisterTypes(row);
+  stiffened::RegisterTableStiffenerTypes(row);
   figure::RegisterSketches(row);
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;
