@@ -72,6 +72,26 @@ TEST_F(ScenarioTest, ThePlateWithATOrTBulbSwitchesItsKind) {
   EXPECT_TRUE(TakeWarnings().empty());
 }
 
+// The angle, bulb flat and T windows open with their table's row (hand sums: 3600 + 90 x 14
+// + 9 x 186 for L 200x90x9x14, 3600 + 18.9 cm2 for BF 180x8, 3600 + 15 x 3 + 3 x 12 for T 15x15x3x3).
+TEST_F(ScenarioTest, TheOtherPlatesOpenWithTheirRow) {
+  struct Case {
+    const char* button;
+    const char* form;
+    const char* area;
+  };
+  for (const Case& c : {Case{"p52i", "p52", "6.534E+3 mm2"}, Case{"p54i", "p54", "5.490E+3 mm2"},
+                        Case{"p56i", "p56", "3.681E+3 mm2"}}) {
+    Click("velmora", c.button);
+    EXPECT_EQ(FocusedName(), "iproj") << c.form;
+    EXPECT_EQ(Text(c.form, "osta"), c.area) << c.form;
+    Click(c.form, "pic2");  // the section drawn to scale
+    EXPECT_EQ(Text(c.form, "figtoscale"), "Figure to Scale");
+    Screenshots(std::string("stiffened") + c.form);
+    Click(c.form, "pic2");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
