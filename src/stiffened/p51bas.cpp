@@ -9,13 +9,9 @@ namespace p51bas {
 
 inline constexpr int kRecords = 253, kValues = 2;
 
-void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "fb.dat"), p.Tables.PlateFB, kRecords, kValues);
-}
-
 void FillSizeList(shell::Program& p) {
-  LoadTable(p);
-  sizetable::FillList(p.forms[Window().name]["cbo"],
+  sizetable::LoadBinary(sizetable::DataPath(p, "fb.dat"), p.Tables.PlateFB, kRecords, kValues);
+  sizetable::FillList(p.forms["p51"]["cbo"],
                       sizetable::MillimetreEntries(p, p.Tables.PlateFB, kRecords, "Fb ", {1, 2}));
 }
 
@@ -50,44 +46,24 @@ void Compute(shell::Program& p) {
   f.CentroidY = b1 / 2;
 }
 
-void ShowInput(shell::Program& p) { stiffened::ShowPlateInput(p, Window(), p.Inputs.p51.SizeIndex); }
-void ShowOutput(shell::Program& p) { stiffened::ShowPlateOutput(p, Window()); }
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
-
-void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p51Input& b = in.p51;
-  stiffened::PlateLegacyItems(b.Project, b.Identification, b.SizeIndex, b.b1, b.t1, frame, v);
-}
-
 std::string Designation(const shell::Program& p) {
   const auto& row = sizetable::Row(p.Tables.PlateFB, p.Inputs.p51.SizeIndex);
   return "Fb " + sizetable::JoinedColumns(p, row, {1, 2}) + sizetable::MillimetreEnding(p);
 }
 
-void PrintBody(shell::Program& p, platform::Canvas& page) {
-  const std::string designation = Designation(p);
-  stiffened::PrintPlateHead(p, page, p.Inputs.p51.b1, p.Inputs.p51.t1);
-  stiffened::PrintDesignation(p, page, designation);
-}
-
-const profilewindow::WindowSpec& Window() {
-  using B = shell::InputBlocks;
-  static const profilewindow::WindowSpec spec = stiffened::PlateWindowSpec({
-      .name = "p51",
+const stiffened::TablePlate& Plate() {
+  static const stiffened::TablePlate plate{
       .code = 51,
-      .project = [](B& in) -> std::string& { return in.p51.Project; },
-      .identification = [](B& in) -> std::string& { return in.p51.Identification; },
-      .b1 = [](B& in) -> float& { return in.p51.b1; },
-      .t1 = [](B& in) -> float& { return in.p51.t1; },
+      .name = "p51",
       .listLeft = 1440,
       .listTop = 2100,
       .listWidth = 1515,
+      .labelLeft = 90,
       .fill = FillSizeList,
-      .pick = [](shell::Program& p, int16_t row) { p.Inputs.p51.SizeIndex = row; },
-  });
-  return spec;
+      .compute = Compute,
+      .designation = Designation,
+  };
+  return plate;
 }
 
 }  // namespace p51bas

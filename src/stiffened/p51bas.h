@@ -1,27 +1,21 @@
 // Plate with a flat bar from "fb.dat" welded under the middle of the plate (type 51): the section about y
-// only, the stiffener picked from the plate's own copy of its size table.
+// only, the stiffener picked from the plate's own copy of its size table. The window, show
+// steps, files and report body are those of every plate with a table stiffener (plate.h).
 #pragma once
 
-#include "general/profilewindow.h"
-#include "platform/canvas.h"
-#include "shell/block.h"
+#include <string>
+
 #include "shell/program.h"
+#include "stiffened/plate.h"
 
 namespace p51bas {
 
-void LoadTable(shell::Program& p);
+// Reads the table (each time the window loads) and fills the window's list.
 void FillSizeList(shell::Program& p);
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
-void CreateWindow(shell::Program& p);
-void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
-void PrintBody(shell::Program& p, platform::Canvas& page);
-// The designation of the chosen row: prefix and the row's values, " mm" when the dimension
-// unit is not millimetres.
+// The chosen row's designation, " mm" when the dimension unit is not millimetres.
 std::string Designation(const shell::Program& p);
-const profilewindow::WindowSpec& Window();
+// The window and the registry row.
+const stiffened::TablePlate& Plate();
 
 }  // namespace p51bas

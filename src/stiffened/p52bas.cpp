@@ -8,11 +8,9 @@
 
 namespace p52bas {
 
-void LoadTable(shell::Program& p) { p11bas::LoadShipAngles(p, p.Tables.PlateL3); }
-
 void FillSizeList(shell::Program& p) {
-  LoadTable(p);
-  sizetable::FillList(p.forms[Window().name]["cbo"], p11bas::ShipAngleEntries(p, p.Tables.PlateL3));
+  p11bas::LoadShipAngles(p, p.Tables.PlateL3);
+  sizetable::FillList(p.forms["p52"]["cbo"], p11bas::ShipAngleEntries(p, p.Tables.PlateL3));
 }
 
 namespace {
@@ -91,44 +89,24 @@ void Compute(shell::Program& p) {
   f.CentroidY = b1 / 2 + 0.3 * b;
 }
 
-void ShowInput(shell::Program& p) { stiffened::ShowPlateInput(p, Window(), p.Inputs.p52.SizeIndex); }
-void ShowOutput(shell::Program& p) { stiffened::ShowPlateOutput(p, Window()); }
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
-
-void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p52Input& b = in.p52;
-  stiffened::PlateLegacyItems(b.Project, b.Identification, b.SizeIndex, b.b1, b.t1, frame, v);
-}
-
 std::string Designation(const shell::Program& p) {
   const auto& row = sizetable::Row(p.Tables.PlateL3, p.Inputs.p52.SizeIndex);
   return "L " + sizetable::JoinedColumns(p, row, {1, 2, 3, 4}) + sizetable::MillimetreEnding(p);
 }
 
-void PrintBody(shell::Program& p, platform::Canvas& page) {
-  const std::string designation = Designation(p);
-  stiffened::PrintPlateHead(p, page, p.Inputs.p52.b1, p.Inputs.p52.t1);
-  stiffened::PrintDesignation(p, page, designation);
-}
-
-const profilewindow::WindowSpec& Window() {
-  using B = shell::InputBlocks;
-  static const profilewindow::WindowSpec spec = stiffened::PlateWindowSpec({
-      .name = "p52",
+const stiffened::TablePlate& Plate() {
+  static const stiffened::TablePlate plate{
       .code = 52,
-      .project = [](B& in) -> std::string& { return in.p52.Project; },
-      .identification = [](B& in) -> std::string& { return in.p52.Identification; },
-      .b1 = [](B& in) -> float& { return in.p52.b1; },
-      .t1 = [](B& in) -> float& { return in.p52.t1; },
+      .name = "p52",
       .listLeft = 855,
       .listTop = 2070,
       .listWidth = 2055,
+      .labelLeft = 90,
       .fill = FillSizeList,
-      .pick = [](shell::Program& p, int16_t row) { p.Inputs.p52.SizeIndex = row; },
-  });
-  return spec;
+      .compute = Compute,
+      .designation = Designation,
+  };
+  return plate;
 }
 
 }  // namespace p52bas

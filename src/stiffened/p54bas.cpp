@@ -10,11 +10,9 @@
 
 namespace p54bas {
 
-void LoadTable(shell::Program& p) { p12bas::LoadBulbFlats(p, p.Tables.PlateHP); }
-
 void FillSizeList(shell::Program& p) {
-  LoadTable(p);
-  sizetable::FillList(p.forms[Window().name]["cbo"], p12bas::BulbFlatEntries(p, p.Tables.PlateHP));
+  p12bas::LoadBulbFlats(p, p.Tables.PlateHP);
+  sizetable::FillList(p.forms["p54"]["cbo"], p12bas::BulbFlatEntries(p, p.Tables.PlateHP));
 }
 
 void Compute(shell::Program& p) {
@@ -69,44 +67,24 @@ void Compute(shell::Program& p) {
   f.CentroidY = b1 / 2 + 0.3 * b;
 }
 
-void ShowInput(shell::Program& p) { stiffened::ShowPlateInput(p, Window(), p.Inputs.p54.SizeIndex); }
-void ShowOutput(shell::Program& p) { stiffened::ShowPlateOutput(p, Window()); }
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
-
-void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p54Input& b = in.p54;
-  stiffened::PlateLegacyItems(b.Project, b.Identification, b.SizeIndex, b.b1, b.t1, frame, v);
-}
-
 std::string Designation(const shell::Program& p) {
   const auto& row = sizetable::Row(p.Tables.PlateHP, p.Inputs.p54.SizeIndex);
   return "BF " + sizetable::JoinedColumns(p, row, {1, 2}) + sizetable::MillimetreEnding(p);
 }
 
-void PrintBody(shell::Program& p, platform::Canvas& page) {
-  const std::string designation = Designation(p);
-  stiffened::PrintPlateHead(p, page, p.Inputs.p54.b1, p.Inputs.p54.t1);
-  stiffened::PrintDesignation(p, page, designation);
-}
-
-const profilewindow::WindowSpec& Window() {
-  using B = shell::InputBlocks;
-  static const profilewindow::WindowSpec spec = stiffened::PlateWindowSpec({
-      .name = "p54",
+const stiffened::TablePlate& Plate() {
+  static const stiffened::TablePlate plate{
       .code = 54,
-      .project = [](B& in) -> std::string& { return in.p54.Project; },
-      .identification = [](B& in) -> std::string& { return in.p54.Identification; },
-      .b1 = [](B& in) -> float& { return in.p54.b1; },
-      .t1 = [](B& in) -> float& { return in.p54.t1; },
+      .name = "p54",
       .listLeft = 1335,
       .listTop = 2070,
       .listWidth = 1575,
+      .labelLeft = 90,
       .fill = FillSizeList,
-      .pick = [](shell::Program& p, int16_t row) { p.Inputs.p54.SizeIndex = row; },
-  });
-  return spec;
+      .compute = Compute,
+      .designation = Designation,
+  };
+  return plate;
 }
 
 }  // namespace p54bas

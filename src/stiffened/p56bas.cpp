@@ -8,13 +8,9 @@
 
 namespace p56bas {
 
-void LoadTable(shell::Program& p) {
-  p.Tables.PlateTLastRow = p19bas::LoadTSections(p, p.Tables.PlateT);
-}
-
 void FillSizeList(shell::Program& p) {
-  LoadTable(p);
-  sizetable::FillList(p.forms[Window().name]["cbo"],
+  p.Tables.PlateTLastRow = p19bas::LoadTSections(p, p.Tables.PlateT);
+  sizetable::FillList(p.forms["p56"]["cbo"],
                       p19bas::TSectionEntries(p, p.Tables.PlateT, p.Tables.PlateTLastRow));
 }
 
@@ -57,46 +53,25 @@ void Compute(shell::Program& p) {
   f.CentroidY = b1 / 2;
 }
 
-void ShowInput(shell::Program& p) { stiffened::ShowPlateInput(p, Window(), p.Inputs.p56.SizeIndex); }
-void ShowOutput(shell::Program& p) { stiffened::ShowPlateOutput(p, Window()); }
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
-
-void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p56Input& b = in.p56;
-  stiffened::PlateLegacyItems(b.Project, b.Identification, b.SizeIndex, b.b1, b.t1, frame, v);
-}
-
 std::string Designation(const shell::Program& p) {
   const auto& row =
       sizetable::SizeRow(p.Tables.PlateT, p.Inputs.p56.SizeIndex, p.Tables.PlateTLastRow);
   return "T " + sizetable::JoinedColumns(p, row, {1, 2, 3, 4}) + sizetable::MillimetreEnding(p);
 }
 
-void PrintBody(shell::Program& p, platform::Canvas& page) {
-  const std::string designation = Designation(p);
-  stiffened::PrintPlateHead(p, page, p.Inputs.p56.b1, p.Inputs.p56.t1);
-  stiffened::PrintDesignation(p, page, designation);
-}
-
-const profilewindow::WindowSpec& Window() {
-  using B = shell::InputBlocks;
-  static const profilewindow::WindowSpec spec = stiffened::PlateWindowSpec({
-      .name = "p56",
+const stiffened::TablePlate& Plate() {
+  static const stiffened::TablePlate plate{
       .code = 56,
-      .project = [](B& in) -> std::string& { return in.p56.Project; },
-      .identification = [](B& in) -> std::string& { return in.p56.Identification; },
-      .b1 = [](B& in) -> float& { return in.p56.b1; },
-      .t1 = [](B& in) -> float& { return in.p56.t1; },
+      .name = "p56",
       .listLeft = 780,
       .listTop = 2100,
       .listWidth = 2115,
       .labelLeft = 30,
       .fill = FillSizeList,
-      .pick = [](shell::Program& p, int16_t row) { p.Inputs.p56.SizeIndex = row; },
-  });
-  return spec;
+      .compute = Compute,
+      .designation = Designation,
+  };
+  return plate;
 }
 
 }  // namespace p56bas

@@ -14,7 +14,9 @@
 #include "general/profilewindow.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
+#include "report/blocks.h"
 #include "shell/program.h"
+#include "shell/registry.h"
 
 namespace stiffened {
 
@@ -105,11 +107,70 @@ void PrintTypedRow(shell::Program& p, platform::Canvas& page, const char* lead, 
 // "Stiffener:" at Left and the designation at Tab1 on line PrintLayout.Y.
 void PrintDesignation(shell::Program& p, platform::Canvas& page, const std::string& designation);
 
+// ---- The plates with a stiffener from a size list in the registry -----------------------------
+
+// What differs between the plates with a stiffener from a size list (51, 52, 54, 56): the type,
+// the window's list placement, the list fill (which reads the table first), the compute and the
+// designation of the chosen row.
+struct TablePlate {
+  int16_t code;
+  const char* name;  // "p51"
+  int listLeft, listTop, listWidth;
+  int labelLeft = 90;  // "Plate:" and "Stiffener:"
+  void (*fill)(shell::Program&);
+  void (*compute)(shell::Program&);
+  std::string (*designation)(const shell::Program&);
+};
+
+// Fills the registry row of the plate whose input block is `member` (&shell::InputBlocks::p51):
+// its window, show steps, legacy items and report body with the table stiffeners' output block.
+template <auto member>
+void RegisterTablePlate(const shell::RowLookup& row, const TablePlate& plate);
+
 // ---- Input blocks --------------------------------------------------------------------------
 
 // The legacy items of the plates with a stiffener from a size list: project, identification,
 // size index, material index (0 to 10), its density, b1, t1.
 void PlateLegacyItems(std::string& project, std::string& identification, int16_t& sizeIndex,
                       float& b1, float& t1, shell::LegacyFrame& frame, shell::BlockVisitor& v);
+
+// ---- Template definitions ------------------------------------------------------------------
+
+template <auto member>
+void RegisterTablePlate(const shell::RowLookup& row, const TablePlate& plate) {
+  using B = shell::InputBlocks;
+  static const TablePlate t = plate;
+  static const profilewindow::WindowSpec spec = PlateWindowSpec({
+      .name = t.name,
+      .code = t.code,
+      .project = [](B& in) -> std::string& { return (in.*member).Project; },
+      .identification = [](B& in) -> std::string& { return (in.*member).Identification; },
+      .b1 = [](B& in) -> float& { return (in.*member).b1; },
+      .t1 = [](B& in) -> float& { return (in.*member).t1; },
+      .listLeft = t.listLeft,
+      .listTop = t.listTop,
+      .listWidth = t.listWidth,
+      .labelLeft = t.labelLeft,
+      .fill = t.fill,
+      .pick = [](shell::Program& p, int16_t r) { (p.Inputs.*member).SizeIndex = r; },
+  });
+  shell::TypeRow& r = row(t.code);
+  r.compute = t.compute;
+  r.showInput = [](shell::Program& p) { ShowPlateInput(p, spec, (p.Inputs.*member).SizeIndex); };
+  r.showOutput = [](shell::Program& p) { ShowPlateOutput(p, spec); };
+  r.unitLabels = [](shell::Program& p) { profilewindow::ShowUnitLabels(p, spec); };
+  r.blankOutput = [](shell::Program& p) { profilewindow::BlankOutput(p, spec); };
+  r.createWindow = [](shell::Program& p) { profilewindow::Declare(p, spec); };
+  r.walkLegacy = [](B& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+    auto& b = in.*member;
+    PlateLegacyItems(b.Project, b.Identification, b.SizeIndex, b.b1, b.t1, frame, v);
+  };
+  r.printBody = [](shell::Program& p, platform::Canvas& page) {
+    const std::string designation = t.designation(p);  // a row outside the table stops here
+    PrintPlateHead(p, page, (p.Inputs.*member).b1, (p.Inputs.*member).t1);
+    PrintDesignation(p, page, designation);
+  };
+  r.printOutput = report::PrintOutputTableStiffener;
+}
 
 }  // namespace stiffened
