@@ -13,26 +13,6 @@ void FillSizeList(shell::Program& p) {
   sizetable::FillList(p.forms["p52"]["cbo"], p11bas::ShipAngleEntries(p, p.Tables.PlateL3));
 }
 
-namespace {
-
-// A row of the part table written directly: a rounding of area A whose centre of gravity lies
-// at (yc, zc), with its own second moment about both of its axes.
-void RoundingRow(shell::Program& p, int i, double A, double yc, double zc, double own) {
-  auto& row = p.Parts.Table[static_cast<std::size_t>(i)];
-  row[1] = A;
-  row[2] = yc;
-  row[3] = zc;
-  row[4] = A * yc;
-  row[5] = A * zc;
-  row[6] = A * yc * yc;
-  row[7] = A * zc * zc;
-  row[8] = own;
-  row[9] = own;
-  row[10] = A * yc * zc;
-}
-
-}  // namespace
-
 void Compute(shell::Program& p) {
   const shell::p52Input& in = p.Inputs.p52;
   const auto& row = sizetable::SizeRow(p.Tables.PlateL3, in.SizeIndex);
@@ -54,9 +34,9 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 2, tw, h - tf, 0, tf);
   partsbas::SetRectangle(p, 3, b1, t1, 0, h);
   partsbas::FillRows(p);
-  const double toe = -(1 - pi / 4) * r2 * r2, root = (1 - pi / 4) * r1 * r1;
-  RoundingRow(p, 4, toe, b - 0.2234 * r2, tf - 0.2234 * r2, -0.007545 * r2 * r2 * r2 * r2);
-  RoundingRow(p, 5, root, tw + 0.2234 * r1, tf + 0.2234 * r1, 0.007545 * r1 * r1 * r1 * r1);
+  p11bas::SetRounding(p, 4, r2, b - 0.2234 * r2, tf - 0.2234 * r2, -1);
+  p11bas::SetRounding(p, 5, r1, tw + 0.2234 * r1, tf + 0.2234 * r1, +1);
+  const double toe = p.Parts.Table[4][1], root = p.Parts.Table[5][1];
   p.Parts.Count = 5;
   partsbas::SumColumns(p);
   stiffened::ElasticResults(p, b1, t1, h);
