@@ -28,7 +28,7 @@ void Recalculation(benchmark::State& state, int code, Kind kind) {
     // b 50, hb 20, e 10, A 9 cm2, I 3 cm4, S 0.15 m; the heavy one A 80 cm2 under 50 x 8.
     p.Tables.PlateTB[0] = {0, 50, 20, 10, kind == Kind::HeavyBulb ? 80.0f : 9.0f, 3, 0.15f};
     p.Tables.PlateTBLastRow = 0;
-    sizetable::FillList(p.forms["p57"]["cbo"], {"TB 50x20"});  // as the window lists the row
+    sizetable::FillList(p.forms["p57"]["cbo"], {{"TB 50x20", 0}});  // as the window lists the row
     p.Inputs.p57.StiffenerKind = 1;
     p.Inputs.p57.TBIndex = 0;
     if (kind == Kind::HeavyBulb) {

@@ -323,7 +323,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
     Control& list = f["cbo"];
     list.onClick = [&p, &spec, &list] {
       if (list.listIndex() < 0) return;
-      if (spec.list.pick) spec.list.pick(p, static_cast<int16_t>(list.listIndex()));
+      // The entry's table row (a list offers only the rows that hold a size).
+      if (spec.list.pick) spec.list.pick(p, static_cast<int16_t>(list.itemData(list.listIndex())));
       velmorabas::Recalculate(p);
     };
     list.onKeyPress = [&f](int16_t& key) { OnEnter(f, key, "iproj"); };

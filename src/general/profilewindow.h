@@ -82,7 +82,7 @@ struct WindowSpec {
   // The box Enter in iident moves to; nullptr: the first box of the first set.
   const char* (*firstBox)(const shell::Program&) = nullptr;
   // A size list "cbo" in the input panel (none while its width is 0): filled each time the
-  // window loads, before its first recalculation; a pick stores its row (from 0) and
+  // window loads, before its first recalculation; a pick stores its entry's table row and
   // recalculates; Enter in it moves the focus to the project box.
   struct SizeList {
     int left = 0, top = 0, width = 0;

@@ -242,14 +242,13 @@ void ShowInput(shell::Program& p) {
   ShowKind(p, f);
   // The T-bulb's row: the welded T leaves the list as it is when it does not hold the row.
   Control& list = f["cbo"];
-  const int row = p.Inputs.p57.TBIndex;
-  const bool held = row >= 0 && row < static_cast<int>(list.items().size());
-  if (!held) {
+  const int position = sizetable::PositionOf(list, p.Inputs.p57.TBIndex);
+  if (position < 0) {
     list.SetListIndex(-1);
     if (!IsWeldedT(p))
       throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Invalid property value");
-  } else if (list.listIndex() != row) {
-    list.SetListIndex(row);
+  } else if (list.listIndex() != position) {
+    list.SetListIndex(position);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "report/page.h"
@@ -165,11 +166,12 @@ profilewindow::WindowSpec PlateWindowSpec(const PlateWindow& w) {
 void ShowPlateInput(shell::Program& p, const profilewindow::WindowSpec& spec, int16_t sizeIndex) {
   profilewindow::ShowInputSet(p, spec, 0);
   platform::Control& list = p.forms[spec.name]["cbo"];
-  if (sizeIndex < 0 || sizeIndex >= static_cast<int>(list.items().size())) {
+  const int position = sizetable::PositionOf(list, sizeIndex);
+  if (position < 0) {
     list.SetListIndex(-1);
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Invalid property value");
   }
-  if (list.listIndex() != sizeIndex) list.SetListIndex(sizeIndex);
+  if (list.listIndex() != position) list.SetListIndex(position);
 }
 
 void ShowPlateOutput(shell::Program& p, const profilewindow::WindowSpec& spec) {

@@ -27,7 +27,7 @@ TEST_F(PlateWindows, TheFourWindowsOpenedByTheirButtons) {
     std::size_t listed;
     const char* chosen;  // the new document's row of the bundled table
   };
-  for (const Case& c : std::vector<Case>{{51, 253, "Fb 70x30"},
+  for (const Case& c : std::vector<Case>{{51, 247, "Fb 70x30"},  // fb.dat: 253 rows, 6 of them empty
                                          {52, 11, "L 200x90x9x14"},
                                          {54, 47, "BF 180x8"},
                                          {56, 21, "T 15x15x3x3"}}) {  // t.dat holds 27 rows
