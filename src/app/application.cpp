@@ -11,6 +11,7 @@
 #include "report/register.h"
 #include "shell/inputs.h"
 #include "shell/recalc.h"
+#include "stiffened/register.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ shell::Registry BuildRegistry() {
   database::RegisterTypes(row);
   builtup::RegisterTypes(row);
   reinforced::RegisterTypes(row);
+  stiffened::RegisterTableStiffenerTypes(row);
   figure::RegisterSketches(row);
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;

@@ -19,9 +19,8 @@ using profileframe::kMaterial;
 using profileframe::kPerimeter;
 using profileframe::kWeight;
 
-// A corner rounding of radius r: the area between a quarter circle and its square corner,
-// (1 - pi/4) r^2, its centre of gravity 0.2234 r from each straight face, its own second
-// moments 0.007545 r^4. sign -1 takes it off the section.
+}  // namespace
+
 void SetRounding(shell::Program& p, int i, double r, double yc, double zc, double sign) {
   const double pi = p.Document.Pi;
   auto& row = p.Parts.Table[static_cast<std::size_t>(i)];
@@ -36,8 +35,6 @@ void SetRounding(shell::Program& p, int i, double r, double yc, double zc, doubl
   row[8] = row[9] = sign * 0.007545 * r * r * r * r;
   row[10] = row[1] * yc * zc;
 }
-
-}  // namespace
 
 void LoadShipAngles(const shell::Program& p, Table& table) {
   sizetable::LoadBinary(sizetable::DataPath(p, "l3.dat"), table, kRecords, kValues);

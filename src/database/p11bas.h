@@ -40,6 +40,12 @@ const dbwindow::WindowSpec& Window();
 // from the free end of the web) and the outline.
 void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& row);
 
+// Row i of the part table written as a corner rounding of radius r: the area between a quarter
+// circle and its square corner, (1 - pi/4) r^2, its centre of gravity at (yc, zc), 0.2234 r from
+// each straight face, its own second moments 0.007545 r^4. sign -1 takes it off the section.
+// The plate with an angle stiffener writes its roundings with it too.
+void SetRounding(shell::Program& p, int i, double r, double yc, double zc, double sign);
+
 // ---- Shared with the bulb flat --------------------------------------------------------------
 
 // The output frame of the windows with the minimum moduli Wey and Wez (no plastic moduli, no

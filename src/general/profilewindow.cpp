@@ -252,6 +252,7 @@ void LayoutFrames(shell::Program& p, const WindowSpec& spec, Form& f) {
 void OnLoad(shell::Program& p, const WindowSpec& spec, Form& f) {
   profileframe::SizeOnLoad(p, f, spec.heightFactor);
   Layout(p, spec, f);
+  if (spec.list.fill) spec.list.fill(p);
   velmorabas::Recalculate(p);
 }
 
@@ -304,6 +305,12 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   figure.Move(120, 240, kFigureWidth, kFigureHeight);
   AddLabel(f, "figtoscale", "fr2", "", 120, 240 + kFigureHeight, kFigureWidth);
 
+  if (spec.list.width > 0) {
+    Control& list = f.Add(ControlKind::ComboBox, "cbo");
+    list.parent = "pic1";
+    list.Move(spec.list.left, spec.list.top, spec.list.width, 345);
+  }
+
   for (const OutputFrame& o : spec.outputs) DeclareOutputFrame(f, o);
   SetTabOrder(f, spec);
 
@@ -321,6 +328,17 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
     auto click = o.onClick;
     f[o.name].onClick = [&p, click] { click(p); };
   }
+  if (spec.list.width > 0) {
+    Control& list = f["cbo"];
+    list.onClick = [&p, &spec, &list] {
+      if (list.listIndex() < 0) return;
+      // The entry's table row (a list offers only the rows that hold a size).
+      if (spec.list.pick) spec.list.pick(p, static_cast<int16_t>(list.itemData(list.listIndex())));
+      velmorabas::Recalculate(p);
+    };
+    list.onKeyPress = [&f](int16_t& key) { OnEnter(f, key, "iproj"); };
+  }
+  if (spec.decorate) spec.decorate(p, f);
 }
 
 Form& Window(shell::Program& p, const WindowSpec& spec) {
@@ -376,14 +394,15 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec) {
   for (const OutputFrame& o : spec.outputs)
     for (const OutputRow& r : o.rows)
       for (const OutputCell& c : r.cells) (*f)[c.label].SetText("");
+  if (spec.list.width > 0) (*f)["cbo"].SetListIndex(-1);
 }
 
-void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame) {
+void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame, unitbas::Basis basis) {
   Form& f = Window(p, spec);
   for (const OutputRow& r : spec.outputs.at(static_cast<std::size_t>(frame)).rows)
     for (const OutputCell& c : r.cells)
       if (c.value.kind != profileframe::Shows::Own)
-        f[c.label].SetText(profileframe::OutputText(p, c.value, unitbas::Basis::DimensionUnit));
+        f[c.label].SetText(profileframe::OutputText(p, c.value, basis));
 }
 
 void Put(Form& f, const char* label, const std::string& text) { f[label].SetText(text); }

@@ -13,6 +13,7 @@
 
 #include "shell/profileframe.h"
 #include "shell/program.h"
+#include "shell/unitbas.h"
 
 namespace profilewindow {
 
@@ -83,6 +84,17 @@ struct WindowSpec {
   std::vector<OutputFrame> outputs;
   // The box Enter in iident moves to; nullptr: the first box of the first set.
   const char* (*firstBox)(const shell::Program&) = nullptr;
+  // A size list "cbo" in the input panel (none while its width is 0): filled each time the
+  // window loads, before its first recalculation; a pick stores its entry's table row and
+  // recalculates; Enter in it moves the focus to the project box.
+  struct SizeList {
+    int left = 0, top = 0, width = 0;
+    void (*fill)(shell::Program&) = nullptr;
+    void (*pick)(shell::Program&, int16_t row) = nullptr;
+  };
+  SizeList list{};
+  // Adds the window's own controls and handlers after the family's.
+  void (*decorate)(shell::Program&, platform::Form&) = nullptr;
 };
 
 // Declares the window in p.forms and wires its events.
@@ -106,7 +118,10 @@ void ShowUnitLabels(shell::Program& p, const WindowSpec& spec);
 
 // Writes every value label of output frame `frame` that shows a declared result (the labels a
 // type writes itself are left to it).
-void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame = 0);
+// The results are held in the current dimension unit, or in millimetres (the types that take
+// a row of a size table).
+void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame = 0,
+                unitbas::Basis basis = unitbas::Basis::DimensionUnit);
 
 // Blanks every value label of the output frames (after a failed recalculation), when the
 // window is loaded.

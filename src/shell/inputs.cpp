@@ -265,9 +265,11 @@ void WalkPfcCh(p103Input& b, BlockVisitor& v) {
 
 // ---- Plate with T or T-bulb ------------------------------------------------------------------
 
+// The kind is 0 (a T given by its dimensions) or 1 (a T-bulb); the T-bulb row lies within the
+// table's 11 rows, whatever the kind.
 void WalkPlateWithTOrTBulb(p57Input& b, BlockVisitor& v) {
-  Choice(v, b.StiffenerKind);
-  v.Single(b.TBIndex);
+  v.Int(b.StiffenerKind, 0, 1);
+  SizeIndex(v, b.TBIndex, 11);  // tb.dat, at most 11 rows
   Lengths(b, v);
 }
 
@@ -570,23 +572,24 @@ std::vector<TypeRow> BaseRows() {
     b.h = 300; b.b1 = 50; b.b2 = 100; b.t = 12; b.r = 22;
   }));
 
-  // Stiffened plates. The stiffener lists of types 51, 52, 54 and 56 are read by their windows.
-  rows.push_back(SizeListAndLengthsRow(51, &B::p51, 0, [](p51Input& b) {
+  // Stiffened plates. The stiffener lists of types 51, 52, 54 and 56 are read by their windows
+  // into tables of their own: fb.dat 253 records, l3.dat 11, hp.dat 47, t.dat at most 21 rows.
+  rows.push_back(SizeListAndLengthsRow(51, &B::p51, 253, [](p51Input& b) {
     b.SizeIndex = 125; b.b1 = 300; b.t1 = 12;
   }));
-  rows.push_back(SizeListAndLengthsRow(52, &B::p52, 0, [](p52Input& b) {
+  rows.push_back(SizeListAndLengthsRow(52, &B::p52, 11, [](p52Input& b) {
     b.SizeIndex = 0; b.b1 = 300; b.t1 = 12;
   }));
   rows.push_back(LengthsRow(53, &B::p53, [](p53Input& b) {
     b.b1 = 300; b.t1 = 12; b.a = 10; b.h = 300; b.b = 100; b.tw = 10; b.tf = 15;
   }));
-  rows.push_back(SizeListAndLengthsRow(54, &B::p54, 0, [](p54Input& b) {
+  rows.push_back(SizeListAndLengthsRow(54, &B::p54, 47, [](p54Input& b) {
     b.SizeIndex = 18; b.b1 = 300; b.t1 = 12;
   }));
   rows.push_back(LengthsRow(55, &B::p55, [](p55Input& b) {
     b.b1 = 300; b.t1 = 12; b.h = 300; b.b = 100; b.tw = 10; b.tf = 15;
   }));
-  rows.push_back(SizeListAndLengthsRow(56, &B::p56, 0, [](p56Input& b) {
+  rows.push_back(SizeListAndLengthsRow(56, &B::p56, 21, [](p56Input& b) {
     b.SizeIndex = 0; b.b1 = 300; b.t1 = 12;
   }));
   rows.push_back(MakeRow(

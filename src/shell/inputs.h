@@ -475,7 +475,7 @@ struct p57Input {  // plate with T given by dimensions or T-bulb from the list
   std::string Project;
   std::string Identification;
   int16_t StiffenerKind = 0;  // 0 T given by dimensions, 1 T-bulb from the list
-  float TBIndex = 0;          // row of the T-bulb list (held as a number)
+  int16_t TBIndex = 0;        // row of the T-bulb list
   float b1 = 0;
   float t1 = 0;
   float h = 0;     // T

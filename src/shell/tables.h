@@ -59,6 +59,16 @@ struct SizeTables {
   // Bulbs of the T-bulbs: b, hb, e, A, I, S, at most 11 rows.
   SizeTable<11, 7> TB{};
   int16_t TBLastRow = -1;
+  // The stiffened plates' own copies, read again each time their window loads: flat bars 253
+  // records of h, t; ship angles and bulb flats as above; T sections at most 21 rows; bulbs of
+  // T-bulbs at most 11 rows.
+  SizeTable<253, 3> PlateFB{};
+  SizeTable<11, 7> PlateL3{};
+  SizeTable<47, 6> PlateHP{};
+  SizeTable<21, 5> PlateT{};
+  int16_t PlateTLastRow = -1;
+  SizeTable<11, 7> PlateTB{};
+  int16_t PlateTBLastRow = -1;
   // Rails: a name and h, b2, b1, tw, A, Iy, ez, at most 15 rows (read by the rail window).
   SizeTable<15, 8> Rail{};
   std::array<std::string, 15> RailName{};

@@ -287,7 +287,7 @@ TEST(InputBlocks, DocumentBlocksInFileOrderRoundTrip) {
       {40, {}, "SSSS"},         {41, {}, "SSSSSSSS"},    {42, {}, "SSSSS"},
       {51, {}, "ISS"},          {52, {}, "ISS"},         {53, {}, "SSSSSSS"},
       {54, {}, "ISS"},          {55, {}, "SSSSSS"},      {56, {}, "ISS"},
-      {57, {1}, "ISSSSSSSSS"},  {58, {}, "SSSSSS"},      {59, {}, "SSSSSS"},
+      {57, {1}, "IISSSSSSSS"},  {58, {}, "SSSSSS"},      {59, {}, "SSSSSS"},
       {60, {}, "SSSS"},         {61, {}, "SSSSS"},       {62, {}, "SSSSSS"},
       {71, {3, 2}, "II" + Repeat(rect, 3) + Repeat(cp71, 2)},
       {71, {17, 5}, "II" + Repeat(rect, 17) + Repeat(cp71, 5)},
@@ -385,15 +385,17 @@ TEST(InputBlocks, ItemsComeFromTheirFieldsInFileOrder) {
 
 // The range an integer item carries: size indices within their table, counts up to the last
 // index of their table (a count of 0 or less gives no rows), the reinforced types' series and
-// kinds among their values, other series, kinds and flags open.
+// kinds among their values, the stiffener kind of type 57 0 or 1, other series, kinds and
+// flags open.
 TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
   struct Case { int code; std::vector<int> ints; std::size_t item; int lo, hi; };
   const Case cases[] = {
       {1, {}, 2, 0, 25},       {4, {}, 2, 0, 19},       {12, {}, 2, 0, 46},
       {15, {}, 2, 0, 158},     {18, {}, 2, 0, kMax},    {19, {}, 2, 0, 40},
-      {20, {}, 2, 0, 10},      {24, {}, 2, 0, kMax},    {51, {}, 2, 0, kMax},
+      {20, {}, 2, 0, 10},      {24, {}, 2, 0, kMax},    {51, {}, 2, 0, 252},
       {87, {}, 2, 0, 61},      {102, {}, 2, 0, 12},     {151, {}, 2, 0, 30},
-      {57, {0}, 2, kMin, kMax},
+      {52, {}, 2, 0, 10},      {54, {}, 2, 0, 46},      {56, {}, 2, 0, 20},
+      {57, {0}, 2, 0, 1},      {57, {0}, 3, 0, 10},
       // The windows' 16 rows and 3 characteristic points (a section needs a row).
       {71, {1, 1}, 2, 1, 16}, {71, {1, 1}, 3, 0, 3},
       {72, {1, 1}, 2, 1, 16}, {72, {1, 1}, 3, 0, 3},

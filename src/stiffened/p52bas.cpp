@@ -1,0 +1,92 @@
+#include "stiffened/p52bas.h"
+
+#include "database/p11bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "stiffened/plate.h"
+
+namespace p52bas {
+
+void FillSizeList(shell::Program& p) {
+  p11bas::LoadShipAngles(p, p.Tables.PlateL3);
+  sizetable::FillList(p.forms["p52"]["cbo"], p11bas::ShipAngleEntries(p, p.Tables.PlateL3));
+}
+
+void Compute(shell::Program& p) {
+  const shell::p52Input& in = p.Inputs.p52;
+  const auto& row = sizetable::SizeRow(p.Tables.PlateL3, in.SizeIndex);
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = row[1];
+  s.b = row[2];
+  s.tw = row[3];
+  s.tf = row[4];
+  s.r1 = row[5];
+  s.r2 = row[6];
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
+  const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
+  const double pi = p.Document.Pi;
+
+  // z up from the flange's free face: flange, web, plate; then the toe rounding taken away at
+  // the tip of the flange and the root fillet added between web and flange.
+  p.Parts.Count = 3;
+  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
+  partsbas::SetRectangle(p, 2, tw, h - tf, 0, tf);
+  partsbas::SetRectangle(p, 3, b1, t1, 0, h);
+  partsbas::FillRows(p);
+  p11bas::SetRounding(p, 4, r2, b - 0.2234 * r2, tf - 0.2234 * r2, -1);
+  p11bas::SetRounding(p, 5, r1, tw + 0.2234 * r1, tf + 0.2234 * r1, +1);
+  const double toe = p.Parts.Table[4][1], root = p.Parts.Table[5][1];
+  p.Parts.Count = 5;
+  partsbas::SumColumns(p);
+  stiffened::ElasticResults(p, b1, t1, h);
+  shell::Results& R = p.Results;
+  R.Az = (h - tf) * tw;
+  R.PerimeterArea = 2 * b1 + 2 * (b + h) - 2 * tw - 2 * r1 + pi * r1 / 2 - 2 * r2 + pi * r2 / 2;
+  stiffened::PlasticResults(
+      p, b1, t1,
+      {h, b, tw, tf, {{root, tf + 0.2234 * r1}, {toe, tf - 0.2234 * r2}}, /*parts=*/3});
+
+  // The angle's closed outline (toe drawn square, the root as two chords) and the plate's box;
+  // z down from the plate's top face.
+  shell::Figure& f = p.Figure;
+  const double y0 = b1 / 2 - tw / 2, bottom = t1 + h;
+  general::Corner(f, 1, y0, t1);
+  general::Corner(f, 2, y0 + tw, t1);
+  general::Corner(f, 3, y0 + tw, bottom - tf - r1);
+  general::Corner(f, 4, y0 + tw + 0.3 * r1, bottom - tf - 0.3 * r1);
+  general::Corner(f, 5, y0 + tw + r1, bottom - tf);
+  general::Corner(f, 6, y0 + b, bottom - tf);
+  general::Corner(f, 7, y0 + b, bottom);
+  general::Corner(f, 8, y0, bottom);
+  general::Corner(f, 9, y0, t1);
+  general::Corner(f, 10, 0, 0);
+  general::Corner(f, 11, b1, t1);
+  f.PointCount = 9;
+  f.Width = b1;
+  f.Height = t1 + h;
+  f.CentroidZ = R.ezel;
+  f.CentroidY = b1 / 2 + 0.3 * b;
+}
+
+std::string Designation(const shell::Program& p) {
+  const auto& row = sizetable::Row(p.Tables.PlateL3, p.Inputs.p52.SizeIndex);
+  return "L " + sizetable::JoinedColumns(p, row, {1, 2, 3, 4}) + sizetable::MillimetreEnding(p);
+}
+
+const stiffened::TablePlate& Plate() {
+  static const stiffened::TablePlate plate{
+      .code = 52,
+      .name = "p52",
+      .listLeft = 855,
+      .listTop = 2070,
+      .listWidth = 2055,
+      .labelLeft = 90,
+      .fill = FillSizeList,
+      .compute = Compute,
+      .designation = Designation,
+  };
+  return plate;
+}
+
+}  // namespace p52bas

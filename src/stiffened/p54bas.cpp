@@ -1,0 +1,90 @@
+#include "stiffened/p54bas.h"
+
+#include <cmath>
+
+#include "database/p12bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "stiffened/plate.h"
+
+namespace p54bas {
+
+void FillSizeList(shell::Program& p) {
+  p12bas::LoadBulbFlats(p, p.Tables.PlateHP);
+  sizetable::FillList(p.forms["p54"]["cbo"], p12bas::BulbFlatEntries(p, p.Tables.PlateHP));
+}
+
+void Compute(shell::Program& p) {
+  const shell::p54Input& in = p.Inputs.p54;
+  // The bulb as a rectangular flange that keeps the tabulated area (b = tw fails).
+  const p12bas::EquivalentAngle a =
+      p12bas::EquivalentAngleOf(sizetable::SizeRow(p.Tables.PlateHP, in.SizeIndex));
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = a.h;
+  s.tw = a.tw;
+  s.c = a.c;
+  s.r1 = a.r;
+  s.r = a.r;
+  s.b = a.b;
+  s.tf = a.tf;
+  const double h = s.h, tw = s.tw, c = s.c, r = s.r, b = s.b, tf = s.tf;
+  const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
+  const double pi = p.Document.Pi;
+
+  // z up from the equivalent flange's free face: flange, web, plate.
+  p.Parts.Count = 3;
+  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
+  partsbas::SetRectangle(p, 2, tw, h - tf, 0, tf);
+  partsbas::SetRectangle(p, 3, b1, t1, 0, h);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+  stiffened::ElasticResults(p, b1, t1, h);
+  shell::Results& R = p.Results;
+  R.Az = (h - tf) * tw;
+  R.PerimeterArea = 2 * b1 + 2 * h + c - 2 * r + pi * r + (c - r) / std::cos(pi / 6) -
+                    (c - r) * std::tan(pi / 6);
+  stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
+
+  // The bulb flat's closed outline and the plate's box; z down from the plate's top face.
+  shell::Figure& f = p.Figure;
+  const double y0 = b1 / 2 - tw / 2, bottom = t1 + h;
+  general::Corner(f, 1, y0, t1);
+  general::Corner(f, 2, y0, bottom);
+  general::Corner(f, 3, y0 + tw + c - r, bottom);
+  general::Corner(f, 4, y0 + tw + c - 0.3 * r, bottom - 0.3 * r);
+  general::Corner(f, 5, y0 + tw + c, bottom - r);
+  general::Corner(f, 6, y0 + tw + c - 0.3 * r, bottom - 1.7 * r);
+  general::Corner(f, 7, y0 + tw, bottom - 1.7 * r - 0.58 * (c - 0.3 * r));
+  general::Corner(f, 8, y0 + tw, t1);
+  general::Corner(f, 9, y0, t1);
+  general::Corner(f, 10, 0, 0);
+  general::Corner(f, 11, b1, t1);
+  f.PointCount = 9;
+  f.Width = b1;
+  f.Height = t1 + h;
+  f.CentroidZ = R.ezel;
+  f.CentroidY = b1 / 2 + 0.3 * b;
+}
+
+std::string Designation(const shell::Program& p) {
+  const auto& row = sizetable::Row(p.Tables.PlateHP, p.Inputs.p54.SizeIndex);
+  return "BF " + sizetable::JoinedColumns(p, row, {1, 2}) + sizetable::MillimetreEnding(p);
+}
+
+const stiffened::TablePlate& Plate() {
+  static const stiffened::TablePlate plate{
+      .code = 54,
+      .name = "p54",
+      .listLeft = 1335,
+      .listTop = 2070,
+      .listWidth = 1575,
+      .labelLeft = 90,
+      .fill = FillSizeList,
+      .compute = Compute,
+      .designation = Designation,
+  };
+  return plate;
+}
+
+}  // namespace p54bas

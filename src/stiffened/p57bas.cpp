@@ -1,0 +1,348 @@
+#include "stiffened/p57bas.h"
+
+#include "database/p20bas.h"
+#include "database/sizetable.h"
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+#include "report/blocks.h"
+#include "report/page.h"
+#include "shell/recalc.h"
+#include "stiffened/plate.h"
+
+namespace p57bas {
+
+using platform::Control;
+using platform::Div;
+using platform::Form;
+
+namespace {
+
+bool IsWeldedT(const shell::Program& p) { return p.Inputs.p57.StiffenerKind == 0; }
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  p.Tables.PlateTBLastRow = p20bas::LoadTBulbs(p, p.Tables.PlateTB);
+}
+
+void FillSizeList(shell::Program& p) {
+  LoadTable(p);
+  // The list names the bulbs in millimetres without an ending: its "mm" label stands beside it.
+  sizetable::FillList(p.forms[Window().name]["cbo"],
+                      p20bas::TBulbEntries(p, p.Tables.PlateTB, p.Tables.PlateTBLastRow, false));
+}
+
+void ComputeWeldedT(shell::Program& p) {
+  const shell::p57Input& in = p.Inputs.p57;
+  const double b1 = in.b1, t1 = in.t1, h = in.h, b = in.b, tw = in.tw, tf = in.tf;
+  const double hw = h - tf;
+
+  // z up from the flange's free face: plate, web, flange.
+  p.Parts.Count = 3;
+  partsbas::SetRectangle(p, 1, b1, t1, 0, h);
+  partsbas::SetRectangle(p, 2, tw, hw, 0, tf);
+  partsbas::SetRectangle(p, 3, b, tf, 0, 0);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+  shell::Results& R = p.Results;
+  const double Ax = partsbas::Total(p, 1);
+  R.Ax = Ax;
+  R.Az = tw * hw;
+  R.Weight = general::Density(p) * Ax * 1e-6;
+  R.PerimeterArea = 2 * h + 2 * b + 2 * b1 - 2 * tw;
+  const double zc = Div(partsbas::Total(p, 5), Ax);
+  R.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - zc * zc * Ax;
+  R.Wey2 = Div(R.Iy, zc);
+  R.ezel = h + t1 - zc;
+  R.Wey1 = Div(R.Iy, R.ezel);
+
+  // The plastic neutral axis in the plate, the flange or the web: each case is the exact
+  // equal-area axis of its part.
+  const double half = Ax / 2;
+  double e = 0;
+  if (b1 * t1 > half) {
+    e = half / b1;
+    R.Wpy = (b1 / 2) * (e * e + (t1 - e) * (t1 - e)) + tw * hw * (hw / 2 + t1 - e) +
+            b * tf * (h + t1 - tf / 2 - e);
+  } else if (b * tf > half) {
+    e = h + t1 - Div(half, b);
+    R.Wpy = b1 * t1 * (e - t1 / 2) + tw * hw * (e - t1 - hw / 2) +
+            (b / 2) * (e - t1 - hw) * (e - t1 - hw) + (b / 2) * (h + t1 - e) * (h + t1 - e);
+  } else {
+    e = t1 + Div(half - b1 * t1, tw);
+    R.Wpy = b1 * t1 * (e - t1 / 2) + (tw / 2) * (e - t1) * (e - t1) +
+            (tw / 2) * (h + t1 - tf - e) * (h + t1 - tf - e) + b * tf * (h + t1 - tf / 2 - e);
+  }
+  R.ezpl = e;
+  R.iy = platform::Sqrt(Div(R.Iy, Ax));
+
+  // z down from the plate's top face: plate, web, flange.
+  shell::Figure& f = p.Figure;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, b1, t1);
+  general::Corner(f, 3, b1 / 2 - tw / 2, t1);
+  general::Corner(f, 4, b1 / 2 + tw / 2, h + t1 - tf);
+  general::Corner(f, 5, b1 / 2 - b / 2, h + t1 - tf);
+  general::Corner(f, 6, b1 / 2 + b / 2, h + t1);
+  f.RectCount = 3;
+  f.Width = b1;
+  f.Height = h + t1;
+  f.CentroidZ = R.ezel;
+  f.CentroidY = b1 / 2;
+}
+
+void ComputeTBulb(shell::Program& p) {
+  const shell::p57Input& in = p.Inputs.p57;
+  const auto& row =
+      sizetable::SizeRow(p.Tables.PlateTB, in.TBIndex, p.Tables.PlateTBLastRow);
+  shell::ChosenSize& s = p.ChosenSize;
+  s.b = row[1];
+  s.tf = row[2];
+  s.BulbE = row[3];
+  s.BulbArea = row[4] * 100.0;
+  s.BulbI = row[5] * 10000.0;
+  const double Pb = row[6] * 1000.0;
+  const double bb = s.b, hb = s.tf, eb = s.BulbE, Ab = s.BulbArea, Ib = s.BulbI;
+
+  // The typed values in millimetres, single precision.
+  const float f = p.Units.SecDimFactor;
+  if (f == 0) throw platform::RuntimeFault(platform::RuntimeFault::DivisionByZero, "Division by zero");
+  const float b1f = in.b1 / f, t1f = in.t1 / f, htbf = in.htb / f, twf = in.twtb / f;
+  const float hwf = htbf - s.tf;
+  // A typed height no larger than the bulb's leaves no web: no section.
+  if (!(hwf > 0) || !(twf > 0))
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
+  const double b1 = b1f, t1 = t1f, htb = htbf, tw = twf, hw = hwf;
+
+  shell::Results& R = p.Results;
+  R.Az = tw * hw;
+  const double Ax = Ab + R.Az + b1 * t1;
+  R.Ax = Ax;
+  R.Weight = general::Density(p) * Ax * 1e-6;
+  R.PerimeterArea = 2 * hw + Pb + 2 * b1 - 2 * tw;
+  // First moments about the plate's underside, the plate's counted negative.
+  const double zj = Div(tw * hw * hw / 2 + (hw + eb) * Ab - (b1 / 2) * t1 * t1, Ax);
+  R.ezel = t1 + zj;
+  R.Iy = tw * hw * hw * hw / 12 + Ib + (b1 / 12) * t1 * t1 * t1 + (hw + eb) * (hw + eb) * Ab +
+         (hw / 2) * (hw / 2) * tw * hw + (b1 / 4) * t1 * t1 * t1 - Ax * (R.ezel - t1) * (R.ezel - t1);
+  R.Wey1 = Div(R.Iy, R.ezel);
+  R.Wey2 = Div(R.Iy, htb + t1 - R.ezel);
+
+  const double half = Ax / 2;
+  if (b1 * t1 > half) {
+    const double e = half / b1;
+    R.ezpl = e;
+    R.Wpy = (b1 / 2) * (e * e + (t1 - e) * (t1 - e)) + tw * hw * (hw / 2 + t1 - e) +
+            Ab * (t1 + hw + eb - e);
+  } else if (const double e = t1 + Div(half - b1 * t1, tw); e <= t1 + hw) {
+    R.ezpl = e;
+    R.Wpy = b1 * t1 * (e - t1 / 2) + (tw / 2) * (e - t1) * (e - t1) +
+            (tw / 2) * (t1 + hw - e) * (t1 + hw - e) + Ab * (t1 + hw + eb - e);
+  } else {
+    // The axis lies in the bulb: the bulb as the rectangle of its area whose centre of gravity
+    // lies eb below the web's end (2 eb deep), z = minus the depth below the plate's top face.
+    const double depth = 2 * eb;
+    const partsbas::Layer layers[] = {
+        {b1, t1, -t1, -t1 / 2},
+        {tw, hw, -(t1 + hw), -(t1 + hw / 2)},
+        {Div(Ab, depth), depth, -(t1 + hw + depth), -(t1 + hw + eb)},
+    };
+    const stiffened::Halving axis = stiffened::HalvingAxis(layers, Ax);
+    R.ezpl = -axis.axis;
+    R.Wpy = axis.modulus;
+  }
+  R.iy = platform::Sqrt(Div(R.Iy, Ax));
+
+  // The web and bulb as an open chain under the plate's box; z down from the plate's top face.
+  shell::Figure& fg = p.Figure;
+  const double c = b1 / 2;
+  general::Corner(fg, 1, c + tw / 2, t1);
+  general::Corner(fg, 2, c + tw / 2, t1 + hw);
+  general::Corner(fg, 3, c + bb / 2, t1 + hw + 0.3 * hb);
+  general::Corner(fg, 4, c + bb / 2, t1 + hw + hb);
+  general::Corner(fg, 5, c - bb / 2, t1 + hw + hb);
+  general::Corner(fg, 6, c - bb / 2, t1 + hw + 0.3 * hb);
+  general::Corner(fg, 7, c - tw / 2, t1 + hw);
+  general::Corner(fg, 8, c - tw / 2, t1);
+  general::Corner(fg, 9, 0, 0);
+  general::Corner(fg, 10, b1, t1);
+  fg.PointCount = 8;
+  fg.InnerEnd = 1;
+  fg.Width = b1;
+  fg.Height = t1 + hw + hb;
+  fg.CentroidZ = R.ezel;
+  fg.CentroidY = b1 / 2;
+}
+
+void Compute(shell::Program& p) {
+  if (IsWeldedT(p))
+    ComputeWeldedT(p);
+  else
+    ComputeTBulb(p);
+}
+
+// ---- Window ------------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kWeldedT[] = {"lbl_isth", "isth", "lbl_istb2", "istb2", "lbl_isttw", "isttw",
+                                "lbl_isttf2", "isttf2"};
+const char* const kTBulb[] = {"lbl_isthtb", "isthtb", "lbl_isttwtb", "isttwtb", "i7", "cbo", "fbmm"};
+
+// Shows the controls of the stored kind and hides the other kind's.
+void ShowKind(shell::Program& p, Form& f) {
+  const bool weldedT = IsWeldedT(p);
+  auto show = [&f](const char* name, bool shown) {
+    Control& c = f[name];
+    c.SetVisible(shown);
+    c.tabStop = shown && c.kind() != platform::ControlKind::Label;
+  };
+  for (const char* name : kWeldedT) show(name, weldedT);
+  for (const char* name : kTBulb) show(name, !weldedT);
+  for (int i = 2; i <= 5; ++i) f.At("mm", i).SetVisible(weldedT);
+  for (int i = 6; i <= 7; ++i) f.At("mm", i).SetVisible(!weldedT);
+}
+
+void ChooseKind(shell::Program& p, int16_t kind) {
+  p.Inputs.p57.StiffenerKind = kind;
+  ShowKind(p, p.forms[Window().name]);
+  velmorabas::Recalculate(p);
+}
+
+void AddLabel(Form& f, const char* name, const char* caption, int left, int top, int width) {
+  Control& c = f.Add(platform::ControlKind::Label, name);
+  c.parent = "pic1";
+  c.SetText(caption);
+  c.Move(left, top, width, 255);
+}
+
+void Decorate(shell::Program& p, Form& f) {
+  AddLabel(f, "lbl_plate", "Plate:", 90, 1350, 600);
+  AddLabel(f, "lbl_stiffener", "Stiffener:", 90, 2070, 800);
+  AddLabel(f, "i7", "(T-bulb profile)", 810, 4080, 1300);
+  AddLabel(f, "fbmm", "mm", 3420, 4080, 400);
+  // Enter in t1 goes on to the first box of the chosen kind.
+  f["istt1"].onKeyPress = [&p, &f](int16_t& key) {
+    if (key != 13) return;
+    key = 0;
+    f.SetFocus(f[IsWeldedT(p) ? "isth" : "isthtb"]);
+  };
+  f["cbo"].tabIndex = f["isttwtb"].tabIndex + 1;
+}
+
+}  // namespace
+
+void ShowInput(shell::Program& p) {
+  const profilewindow::WindowSpec& spec = Window();
+  for (int set = 0; set < 3; ++set) profilewindow::ShowInputSet(p, spec, set);
+  Form& f = p.forms[spec.name];
+  f["optt"].SetValueSilently(IsWeldedT(p));
+  f["opttb"].SetValueSilently(!IsWeldedT(p));
+  ShowKind(p, f);
+  // The T-bulb's row: the welded T leaves the list as it is when it does not hold the row.
+  Control& list = f["cbo"];
+  const int position = sizetable::PositionOf(list, p.Inputs.p57.TBIndex);
+  if (position < 0) {
+    list.SetListIndex(-1);
+    if (!IsWeldedT(p))
+      throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Invalid property value");
+  } else if (list.listIndex() != position) {
+    list.SetListIndex(position);
+  }
+}
+
+void ShowOutput(shell::Program& p) {
+  profilewindow::ShowOutput(p, Window(), 0,
+                            IsWeldedT(p) ? unitbas::Basis::DimensionUnit : unitbas::Basis::Millimetres);
+}
+
+void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
+void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  using Box = profilewindow::DimensionBox;
+  static const profilewindow::WindowSpec spec = [] {
+    profilewindow::WindowSpec s{
+        .name = "p57",
+        .code = 57,
+        .caption = "Stiffened plate",
+        .heightFactor = 2.5,
+        .project = [](B& in) -> std::string& { return in.p57.Project; },
+        .identification = [](B& in) -> std::string& { return in.p57.Identification; },
+        .inputs =
+            {{.captionLeft = 1575, .boxLeft = 2160, .unitLeft = 3060,
+              .boxes = {Box{"b1 =", "istb1", 0, [](B& in) -> float& { return in.p57.b1; }, 0.1, " b1 >= 0.1 ", 0.1f, "istt1", 1305},
+                        Box{"t1 =", "istt1", 1, [](B& in) -> float& { return in.p57.t1; }, 0.1, " t1 >= 0.1 ", 0.1f, "isth", 1665}}},
+             {.captionLeft = 1575, .boxLeft = 2160, .unitLeft = 3060,
+              .boxes = {Box{"h =", "isth", 2, [](B& in) -> float& { return in.p57.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb2", 2070},
+                        Box{"b =", "istb2", 3, [](B& in) -> float& { return in.p57.b; }, 0.1, " b >= 0.1 ", 0.1f, "isttw", 2385},
+                        Box{"tw =", "isttw", 4, [](B& in) -> float& { return in.p57.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf2", 2700},
+                        Box{"tf =", "isttf2", 5, [](B& in) -> float& { return in.p57.tf; }, 0.1, " tf2 >= 0.1 ", 0.1f, "iproj", 3015}}},
+             {.captionLeft = 1575, .boxLeft = 2160, .unitLeft = 3060,
+              .boxes = {Box{"h =", "isthtb", 6, [](B& in) -> float& { return in.p57.htb; }, 0.1, " h >= 0.1 ", 0.1f, "isttwtb", 3390},
+                        Box{"tw =", "isttwtb", 7, [](B& in) -> float& { return in.p57.twtb; }, 0.1, " tw >= 0.1 ", 0.1f, "cbo", 3720}}}},
+        .options = {{"optt", " T", 945, 2070, 555, [](shell::Program& p) { ChooseKind(p, 0); }},
+                    {"opttb", "TB", 900, 3420, 615, [](shell::Program& p) { ChooseKind(p, 1); }}},
+        .outputs = {stiffened::PlateOutput()},
+    };
+    s.list = {2160, 4050, 1245, FillSizeList,
+              [](shell::Program& p, int16_t row) { p.Inputs.p57.TBIndex = row; }};
+    s.decorate = Decorate;
+    return s;
+  }();
+  return spec;
+}
+
+// ---- Input blocks and report ---------------------------------------------------------------
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  shell::p57Input& b = in.p57;
+  v.Text(b.Project);
+  v.Text(b.Identification);
+  v.Int(frame.MaterialIndex, 0, shell::kMaxMaterials - 1);
+  v.Int(b.StiffenerKind);  // the staged read checks the kind and the row with the document's walk
+  v.Int(b.TBIndex);
+  v.Single(frame.Density);
+  for (float* x : {&b.b1, &b.t1, &b.h, &b.b, &b.tw, &b.tf, &b.htb, &b.twtb}) v.Single(*x);
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p57Input& in = p.Inputs.p57;
+  std::string designation;
+  if (!IsWeldedT(p)) {
+    const auto& row = sizetable::Row(p.Tables.PlateTB, in.TBIndex);
+    designation = "TB " + sizetable::JoinedColumns(p, row, {1, 2}) +
+                  sizetable::MillimetreEnding(p) + " (T-bulb profile)";
+  }
+  stiffened::PrintPlateHead(p, page, in.b1, in.t1);
+  shell::PrintLayout& L = p.PrintLayout;
+  const float first = L.BodyTop;
+  if (IsWeldedT(p)) {
+    stiffened::PrintTypedRow(p, page, "Stiffener:", "h", in.h);
+    L.Y += 1;
+    stiffened::PrintTypedRow(p, page, nullptr, "b", in.b);
+    L.Y += 1;
+    stiffened::PrintTypedRow(p, page, nullptr, "tw", in.tw);
+    L.Y += 1;
+    stiffened::PrintTypedRow(p, page, nullptr, "tf", in.tf);
+    return;
+  }
+  stiffened::PrintTypedRow(p, page, "Stiffener:", "h", in.htb);
+  L.Y += 1;
+  stiffened::PrintTypedRow(p, page, nullptr, "tw", in.twtb);
+  L.Y = first + 9;
+  page.currentY = L.Y;
+  report::PrintAt(page, L.Tab1, designation, true);
+}
+
+void PrintOutput(shell::Program& p, platform::Canvas& page) {
+  if (IsWeldedT(p))
+    report::PrintOutputDimensionedStiffener(p, page);
+  else
+    report::PrintOutputTableStiffener(p, page);
+}
+
+}  // namespace p57bas

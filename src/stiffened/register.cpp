@@ -1,0 +1,34 @@
+#include "stiffened/register.h"
+
+#include "stiffened/p51bas.h"
+#include "stiffened/p52bas.h"
+#include "stiffened/p54bas.h"
+#include "stiffened/p56bas.h"
+#include "stiffened/p57bas.h"
+#include "stiffened/plate.h"
+
+namespace stiffened {
+
+void RegisterTableStiffenerTypes(const shell::RowLookup& row) {
+  // The tables are read by the windows, each time one loads; the plates print only their input
+  // and are followed by the output block of the table stiffeners (the welded T of type 57 by
+  // the dimensioned stiffeners' one).
+  using B = shell::InputBlocks;
+  RegisterTablePlate<&B::p51>(row, p51bas::Plate());
+  RegisterTablePlate<&B::p52>(row, p52bas::Plate());
+  RegisterTablePlate<&B::p54>(row, p54bas::Plate());
+  RegisterTablePlate<&B::p56>(row, p56bas::Plate());
+
+  shell::TypeRow& r = row(57);
+  r.compute = p57bas::Compute;
+  r.showInput = p57bas::ShowInput;
+  r.showOutput = p57bas::ShowOutput;
+  r.unitLabels = p57bas::ShowUnitLabels;
+  r.blankOutput = p57bas::BlankOutput;
+  r.createWindow = p57bas::CreateWindow;
+  r.walkLegacy = p57bas::WalkLegacy;
+  r.printBody = p57bas::PrintBody;
+  r.printOutput = p57bas::PrintOutput;
+}
+
+}  // namespace stiffened
