@@ -9,6 +9,7 @@
 #include "general/register.h"
 #include "report/register.h"
 #include "shell/inputs.h"
+#include "stiffened/register_dimensioned.h"
 #include "shell/recalc.h"
 
 namespace app {
@@ -27,6 +28,7 @@ shell::Registry BuildRegistry() {
   general::RegisterTypes(row);
   database::RegisterTypes(row);
   builtup::RegisterTypes(row);
+  stiffened::RegisterDimensionedTypes(row);
   figure::RegisterSketches(row);
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;
