@@ -8,6 +8,7 @@
 #include "general_fixture.h"
 #include "shell/recalc.h"
 #include "shell/unitbas.h"
+#include "stiffened/dimensioned.h"
 
 namespace {
 
@@ -177,6 +178,39 @@ TEST_F(Compute, VanishingPlateLeavesTheBareStiffener) {
   const double Iy = 2700 * 55.0 * 55 + 2000 * 25.0 + 30 * 729000.0 / 12 + 200 * 1000.0 / 12 - e0 * e0 * 4700;
   const double Wpy = 2000 * (z - 5) + 15 * (z - 10) * (z - 10) + 15 * (100 - z) * (100 - z);
   Check(Run(58), {4700, 100 - z, Wpy, 100 - e0, Iy}, 1e-4, "channel");
+}
+
+// Where a type's own cases hold, the halving axis of the same rectangles gives their values:
+// the cases are the closed forms of the one rule (the trough's cases model its webs by their
+// length and are not among these).
+TEST_F(Compute, HalvingAxisAgreesWithTheCasesTheyCover) {
+  struct Case {
+    int code;
+    void (*set)(shell::InputBlocks&);
+    double H;
+  };
+  const Case cases[] = {
+      {53, [](shell::InputBlocks&) {}, 312},                                       // web
+      {53, [](shell::InputBlocks& in) { in.p53.b1 = 600; in.p53.t1 = 30; }, 330},  // plate
+      {53, [](shell::InputBlocks& in) { in.p53 = {"", "", 100, 5, 300, 300, 5, 40, 0}; }, 305},
+      {55, [](shell::InputBlocks&) {}, 312},                                       // top flange
+      {55, [](shell::InputBlocks& in) { in.p55 = {"", "", 100, 5, 300, 300, 5, 20}; }, 305},
+      {58, [](shell::InputBlocks&) {}, 112},                                       // flanges
+      {58, [](shell::InputBlocks& in) { in.p58.b1 = 1000; }, 112},                 // plate
+      {60, [](shell::InputBlocks&) {}, 112},                                       // boundary
+      {61, [](shell::InputBlocks&) {}, 312},                                       // side walls
+      {61, [](shell::InputBlocks& in) { in.p61.b1 = 1000; in.p61.t1 = 20; }, 320},
+  };
+  const shell::InputBlocks defaults = p().Inputs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    c.set(p().Inputs);
+    const shell::Results r = Run(c.code);
+    stiffened::HalvingAxis(p(), c.H);
+    EXPECT_REL(p().Results.ezpl, r.ezpl, 1e-12);
+    EXPECT_REL(p().Results.Wpy, r.Wpy, 1e-12);
+    p().Inputs = defaults;
+  }
 }
 
 TEST_F(Compute, PartsWithoutExtentFailTheRecalculation) {
