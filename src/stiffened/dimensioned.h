@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "general/general.h"
 #include "general/profilewindow.h"
 #include "platform/canvas.h"
 #include "report/page.h"
@@ -62,10 +63,59 @@ profilewindow::WindowSpec WindowOf(const char* name, int16_t code, profilewindow
                                    profilewindow::TextRef identification,
                                    std::vector<Box> boxes);
 
+// The same for the type whose input block is the member Block of the input blocks
+// (&shell::InputBlocks::p55): its project, identification, and the plate rows b1 and t1 ahead
+// of the stiffener's rows.
+template <auto Block>
+profilewindow::WindowSpec WindowOf(const char* name, int16_t code, std::vector<Box> stiffener) {
+  using B = shell::InputBlocks;
+  std::vector<Box> boxes{
+      {"b1 =", "istb1", [](B& in) -> float& { return (in.*Block).b1; }, 0.1, " b1 >= 0.1 "},
+      {"t1 =", "istt1", [](B& in) -> float& { return (in.*Block).t1; }, 0.1, " t1 >= 0.1 "}};
+  boxes.insert(boxes.end(), stiffener.begin(), stiffener.end());
+  return WindowOf(
+      name, code, [](B& in) -> std::string& { return (in.*Block).Project; },
+      [](B& in) -> std::string& { return (in.*Block).Identification; }, std::move(boxes));
+}
+
+// The rows h, b, tw and tf of a stiffener with flanges and a web (the tf message as the
+// window has it).
+template <auto Block>
+std::vector<Box> FlangedBoxes(const char* tfMessage = " tf >= 0.1 ") {
+  using B = shell::InputBlocks;
+  return {{"h =", "isth", [](B& in) -> float& { return (in.*Block).h; }, 0.1, " h >= 0.1 "},
+          {"b =", "istb2", [](B& in) -> float& { return (in.*Block).b; }, 0.1, " b >= 0.1 "},
+          {"tw =", "isttw", [](B& in) -> float& { return (in.*Block).tw; }, 0.1, " tw >= 0.1 "},
+          {"tf =", "isttf2", [](B& in) -> float& { return (in.*Block).tf; }, 0.1, tfMessage}};
+}
+
+// The start of every legacy file of these types: project, identification, material index,
+// density, b1 and t1.
+template <class Input>
+void LegacyPlate(Input& b, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  general::LegacyHead(b.Project, b.Identification, frame, v);
+  v.Single(b.b1);
+  v.Single(b.t1);
+}
+// A legacy file of a plate with flanges and a web: the plate, then h, b, tw and tf.
+template <class Input>
+void LegacyFlanged(Input& b, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  LegacyPlate(b, frame, v);
+  v.Single(b.h);
+  v.Single(b.b);
+  v.Single(b.tw);
+  v.Single(b.tf);
+}
+
 // The report body: "Profile Type: " and the type name at Tab1, the material, "Plate:" with
 // b1 and t1, and "Stiffener:" with the rows given, each value as held in the dimension
 // pattern and suffix, right at Tab3.
 void PrintBody(shell::Program& p, platform::Canvas& page, float b1, float t1,
                const std::vector<std::pair<const char*, float>>& stiffener);
+// The body of a plate with flanges and a web: the stiffener rows h, b, tw and tf.
+template <class Input>
+void PrintFlangedBody(shell::Program& p, platform::Canvas& page, const Input& in) {
+  PrintBody(p, page, in.b1, in.t1, {{"h", in.h}, {"b", in.b}, {"tw", in.tw}, {"tf", in.tf}});
+}
 
 }  // namespace stiffened

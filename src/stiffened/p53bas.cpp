@@ -51,29 +51,17 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p53Input& b = in.p53;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.b1);
-  v.Single(b.t1);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.tw);
-  v.Single(b.tf);
-  v.Single(b.a);
+  stiffened::LegacyFlanged(in.p53, frame, v);
+  v.Single(in.p53.a);  // the reach last, after the flange thickness
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  static const profilewindow::WindowSpec spec = stiffened::WindowOf(
-      "p53", 53, [](B& in) -> std::string& { return in.p53.Project; },
-      [](B& in) -> std::string& { return in.p53.Identification; },
-      {{"b1 =", "istb1", [](B& in) -> float& { return in.p53.b1; }, 0.1, " b1 >= 0.1 "},
-       {"t1 =", "istt1", [](B& in) -> float& { return in.p53.t1; }, 0.1, " t1 >= 0.1 "},
-       {"h =", "isth", [](B& in) -> float& { return in.p53.h; }, 0.1, " h >= 0.1 "},
-       {"b =", "istb2", [](B& in) -> float& { return in.p53.b; }, 0.1, " b >= 0.1 "},
-       {"tw =", "isttw", [](B& in) -> float& { return in.p53.tw; }, 0.1, " tw >= 0.1 "},
-       {"tf =", "isttf2", [](B& in) -> float& { return in.p53.tf; }, 0.1, " tf >= 0.1 "},
-       {"a =", "ista", [](B& in) -> float& { return in.p53.a; }, 0, " a >= 0 "}});
+  static const profilewindow::WindowSpec spec = [] {
+    std::vector<stiffened::Box> boxes = stiffened::FlangedBoxes<&B::p53>();
+    boxes.push_back({"a =", "ista", [](B& in) -> float& { return in.p53.a; }, 0, " a >= 0 "});
+    return stiffened::WindowOf<&B::p53>("p53", 53, std::move(boxes));
+  }();
   return spec;
 }
 

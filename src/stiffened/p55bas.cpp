@@ -69,28 +69,13 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p55Input& b = in.p55;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.b1);
-  v.Single(b.t1);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.tw);
-  v.Single(b.tf);
+  stiffened::LegacyFlanged(in.p55, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
-  using B = shell::InputBlocks;
   static const profilewindow::WindowSpec spec = [] {
-    profilewindow::WindowSpec s = stiffened::WindowOf(
-        "p55", 55, [](B& in) -> std::string& { return in.p55.Project; },
-        [](B& in) -> std::string& { return in.p55.Identification; },
-        {{"b1 =", "istb1", [](B& in) -> float& { return in.p55.b1; }, 0.1, " b1 >= 0.1 "},
-         {"t1 =", "istt1", [](B& in) -> float& { return in.p55.t1; }, 0.1, " t1 >= 0.1 "},
-         {"h =", "isth", [](B& in) -> float& { return in.p55.h; }, 0.1, " h >= 0.1 "},
-         {"b =", "istb2", [](B& in) -> float& { return in.p55.b; }, 0.1, " b >= 0.1 "},
-         {"tw =", "isttw", [](B& in) -> float& { return in.p55.tw; }, 0.1, " tw >= 0.1 "},
-         {"tf =", "isttf2", [](B& in) -> float& { return in.p55.tf; }, 0.1, " tf  >= 0.1 "}});
+    profilewindow::WindowSpec s = stiffened::WindowOf<&shell::InputBlocks::p55>(
+        "p55", 55, stiffened::FlangedBoxes<&shell::InputBlocks::p55>(" tf  >= 0.1 "));
     s.sizable = true;  // the one window of the family the user may resize
     return s;
   }();
@@ -98,8 +83,7 @@ const profilewindow::WindowSpec& Window() {
 }
 
 void PrintBody(shell::Program& p, platform::Canvas& page) {
-  const shell::p55Input& in = p.Inputs.p55;
-  stiffened::PrintBody(p, page, in.b1, in.t1, {{"h", in.h}, {"b", in.b}, {"tw", in.tw}, {"tf", in.tf}});
+  stiffened::PrintFlangedBody(p, page, p.Inputs.p55);
 }
 
 }  // namespace p55bas

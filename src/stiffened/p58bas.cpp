@@ -43,31 +43,16 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p58Input& b = in.p58;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.b1);
-  v.Single(b.t1);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.tw);
-  v.Single(b.tf);
+  stiffened::LegacyFlanged(in.p58, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
-  using B = shell::InputBlocks;
   static const profilewindow::WindowSpec spec = [] {
-    profilewindow::WindowSpec s = stiffened::WindowOf(
-        "p58", 58, [](B& in) -> std::string& { return in.p58.Project; },
-        [](B& in) -> std::string& { return in.p58.Identification; },
-        {{"b1 =", "istb1", [](B& in) -> float& { return in.p58.b1; }, 0.1, " b1 >= 0.1 "},
-         {"t1 =", "istt1", [](B& in) -> float& { return in.p58.t1; }, 0.1, " t1 >= 0.1 "},
-         {"h =", "isth", [](B& in) -> float& { return in.p58.h; }, 0.1, " h >= 0.1 "},
-         {"b =", "istb2", [](B& in) -> float& { return in.p58.b; }, 0.1, " b >= 0.1 "},
-         {"tw =", "isttw", [](B& in) -> float& { return in.p58.tw; }, 0.1, " tw >= 0.1 "},
-         {"tf =", "isttf2", [](B& in) -> float& { return in.p58.tf; }, 0.1, " tf >= 0.1 "}});
+    profilewindow::WindowSpec s = stiffened::WindowOf<&shell::InputBlocks::p58>(
+        "p58", 58, stiffened::FlangedBoxes<&shell::InputBlocks::p58>());
     // The plate at least as wide as the channel lying on it, checked when b1 is left.
     profilewindow::DimensionBox& plate = s.inputs.front().boxes.front();
-    plate.atLeast = [](B& in) -> float& { return in.p58.h; };
+    plate.atLeast = [](shell::InputBlocks& in) -> float& { return in.p58.h; };
     plate.atLeastMessage = " b1 >= h ";
     return s;
   }();
@@ -75,8 +60,7 @@ const profilewindow::WindowSpec& Window() {
 }
 
 void PrintBody(shell::Program& p, platform::Canvas& page) {
-  const shell::p58Input& in = p.Inputs.p58;
-  stiffened::PrintBody(p, page, in.b1, in.t1, {{"h", in.h}, {"b", in.b}, {"tw", in.tw}, {"tf", in.tf}});
+  stiffened::PrintFlangedBody(p, page, p.Inputs.p58);
 }
 
 }  // namespace p58bas

@@ -12,22 +12,16 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p60Input& b = in.p60;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.b1);
-  v.Single(b.t1);
-  v.Single(b.h);
-  v.Single(b.t);
+  stiffened::LegacyPlate(in.p60, frame, v);
+  v.Single(in.p60.h);
+  v.Single(in.p60.t);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  static const profilewindow::WindowSpec spec = stiffened::WindowOf(
-      "p60", 60, [](B& in) -> std::string& { return in.p60.Project; },
-      [](B& in) -> std::string& { return in.p60.Identification; },
-      {{"b1 =", "istb1", [](B& in) -> float& { return in.p60.b1; }, 0.1, " b1 >= 0.1 "},
-       {"t1 =", "istt1", [](B& in) -> float& { return in.p60.t1; }, 0.1, " t1 >= 0.1 "},
-       {"h= b =", "isth", [](B& in) -> float& { return in.p60.h; }, 0.1, " h >= 0.1 "},
+  static const profilewindow::WindowSpec spec = stiffened::WindowOf<&B::p60>(
+      "p60", 60,
+      {{"h= b =", "isth", [](B& in) -> float& { return in.p60.h; }, 0.1, " h >= 0.1 "},
        {"t =", "isttw", [](B& in) -> float& { return in.p60.t; }, 0.1, " t >= 0.1 "}});
   return spec;
 }

@@ -50,23 +50,17 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p61Input& b = in.p61;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.b1);
-  v.Single(b.t1);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.t);
+  stiffened::LegacyPlate(in.p61, frame, v);
+  v.Single(in.p61.h);
+  v.Single(in.p61.b);
+  v.Single(in.p61.t);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  static const profilewindow::WindowSpec spec = stiffened::WindowOf(
-      "p61", 61, [](B& in) -> std::string& { return in.p61.Project; },
-      [](B& in) -> std::string& { return in.p61.Identification; },
-      {{"b1 =", "istb1", [](B& in) -> float& { return in.p61.b1; }, 0.1, " b1 >= 0.1 "},
-       {"t1 =", "istt1", [](B& in) -> float& { return in.p61.t1; }, 0.1, " t1 >= 0.1 "},
-       {"h =", "isth", [](B& in) -> float& { return in.p61.h; }, 0.1, " h >= 0.1 "},
+  static const profilewindow::WindowSpec spec = stiffened::WindowOf<&B::p61>(
+      "p61", 61,
+      {{"h =", "isth", [](B& in) -> float& { return in.p61.h; }, 0.1, " h >= 0.1 "},
        {"b =", "istb2", [](B& in) -> float& { return in.p61.b; }, 0.1, " b >= 0.1 "},
        {"t =", "isttw", [](B& in) -> float& { return in.p61.t; }, 0.1, " t >= 0.1 "}});
   return spec;

@@ -58,25 +58,19 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  shell::p62Input& b = in.p62;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.b1);
-  v.Single(b.t1);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.t);  // the thickness before the offset, as in the document
-  v.Single(b.a);
+  stiffened::LegacyPlate(in.p62, frame, v);
+  v.Single(in.p62.h);
+  v.Single(in.p62.b);
+  v.Single(in.p62.t);  // the thickness before the offset, as in the document
+  v.Single(in.p62.a);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
   static const profilewindow::WindowSpec spec = [] {
-    profilewindow::WindowSpec s = stiffened::WindowOf(
-        "p62", 62, [](B& in) -> std::string& { return in.p62.Project; },
-        [](B& in) -> std::string& { return in.p62.Identification; },
-        {{"b1 =", "istb1", [](B& in) -> float& { return in.p62.b1; }, 0.1, " b1 >= 0.1 "},
-         {"t1 =", "istt1", [](B& in) -> float& { return in.p62.t1; }, 0.1, " t1 >= 0.1 "},
-         {"h =", "isth", [](B& in) -> float& { return in.p62.h; }, 0.1, " h >= 0.1 "},
+    profilewindow::WindowSpec s = stiffened::WindowOf<&B::p62>(
+        "p62", 62,
+        {{"h =", "isth", [](B& in) -> float& { return in.p62.h; }, 0.1, " h >= 0.1 "},
          {"b =", "istb2", [](B& in) -> float& { return in.p62.b; }, 0.1, " b >= 0.1 "},
          {"a =", "ista", [](B& in) -> float& { return in.p62.a; }, 0, " a >= 0 "},
          {"t =", "isttw", [](B& in) -> float& { return in.p62.t; }, 0.1, " t >= 0.1 "}});
