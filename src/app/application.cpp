@@ -10,6 +10,7 @@
 #include "reinforced/register.h"
 #include "report/register.h"
 #include "shell/inputs.h"
+#include "stiffened/register_dimensioned.h"
 #include "shell/recalc.h"
 #include "stiffened/register.h"
 
@@ -31,6 +32,7 @@ shell::Registry BuildRegistry() {
   builtup::RegisterTypes(row);
   reinforced::RegisterTypes(row);
   stiffened::RegisterTableStiffenerTypes(row);
+  stiffened::RegisterDimensionedTypes(row);
   figure::RegisterSketches(row);
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;

@@ -20,8 +20,6 @@ using profileframe::kFocusColour;
 using profileframe::kFrameCaptionColour;
 using profileframe::kLeftColour;
 
-constexpr int kFigureWidth = 3240;   // the figure box, in every window of the family
-constexpr int kFigureHeight = 3165;
 constexpr int kFirstRowTop = 1350;   // the first dimension row in the panel
 constexpr int kRowStep = 360;
 constexpr int kBoxWidth = 840, kBoxHeight = 285;
@@ -182,6 +180,11 @@ void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox
         // The box shows the stored value even when the recalculation below fails.
         box.SetText(unitbas::DimensionText(p, field, unitbas::Basis::DimensionUnit, false));
         refocus = true;
+      } else if (d.atLeast && field < d.atLeast(p.Inputs)) {
+        p.platform.Warning(d.atLeastMessage);
+        field = d.atLeast(p.Inputs);
+        box.SetText(unitbas::DimensionText(p, field, unitbas::Basis::DimensionUnit, false));
+        refocus = true;
       }
       velmorabas::Recalculate(p);
     }
@@ -284,11 +287,13 @@ void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
 void Declare(shell::Program& p, const WindowSpec& spec) {
   Form& f = p.forms.Create(spec.name);
   f.SetCaption(spec.caption);
-  f.border = platform::BorderStyle::Fixed;
+  f.border = spec.sizable ? platform::BorderStyle::Sizable : platform::BorderStyle::Fixed;
   f.owner = "velmora";
 
   AddFrame(f, "fr1", "", "Input", kFrameCaptionColour);
   DeclarePanel(f);
+  for (const WindowSpec::PanelLabel& l : spec.panelLabels)
+    AddLabel(f, l.name, "pic1", l.caption, l.left, l.top, l.width);
   for (const InputSet& s : spec.inputs) DeclareInputSet(f, s);
   for (const OptionButton& o : spec.options) {
     Control& b = f.Add(ControlKind::OptionButton, o.name);
@@ -302,8 +307,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   figure.parent = "fr2";
   figure.borderStyle = 1;
   figure.tabStop = false;
-  figure.Move(120, 240, kFigureWidth, kFigureHeight);
-  AddLabel(f, "figtoscale", "fr2", "", 120, 240 + kFigureHeight, kFigureWidth);
+  figure.Move(120, 240, spec.figureWidth, spec.figureHeight);
+  AddLabel(f, "figtoscale", "fr2", "", 120, 240 + spec.figureHeight, spec.figureWidth);
 
   if (spec.list.width > 0) {
     Control& list = f.Add(ControlKind::ComboBox, "cbo");

@@ -35,6 +35,10 @@ struct DimensionBox {
   const char* next;     // the box the Enter key moves to
   int top;              // design top of the row in its container, twips
   const char* unitName = "mm";  // a unit label of its own (unit below 0): "mm", "mm1" ...
+  // A second lower limit, another stored dimension, checked once the value has passed its own
+  // limit: a value below it brings atLeastMessage and is replaced by that dimension.
+  DimensionRef atLeast = nullptr;
+  const char* atLeastMessage = nullptr;
 };
 
 // The dimension rows of the window, or of one variant in a frame of its own.
@@ -95,6 +99,18 @@ struct WindowSpec {
   SizeList list{};
   // Adds the window's own controls and handlers after the family's.
   void (*decorate)(shell::Program&, platform::Form&) = nullptr;
+  // The figure box's design size in twips, which sizes the window on load.
+  int figureWidth = 3240;
+  int figureHeight = 3165;
+  bool sizable = false;  // a sizable border with the minimise and maximise buttons
+  // Fixed captions of the input panel (group names beside the rows): name, caption, left, top,
+  // width, in twips.
+  struct PanelLabel {
+    const char* name;
+    const char* caption;
+    int left, top, width;
+  };
+  std::vector<PanelLabel> panelLabels{};
 };
 
 // Declares the window in p.forms and wires its events.

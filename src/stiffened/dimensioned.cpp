@@ -1,0 +1,155 @@
+#include "stiffened/dimensioned.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "general/partsbas.h"
+#include "platform/checked.h"
+#include "shell/unitbas.h"
+
+namespace stiffened {
+
+using platform::Div;
+using platform::Sqrt;
+
+void RequirePositive(std::initializer_list<double> extents) {
+  for (double v : extents)
+    if (!(v > 0))
+      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
+                                   "a part without extent");
+}
+
+void RequireNotNegative(std::initializer_list<double> extents) {
+  for (double v : extents)
+    if (!(v >= 0))
+      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
+                                   "a part of negative extent");
+}
+
+void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, double Az,
+              double perimeter) {
+  for (const Part& s : parts) RequirePositive({s.width, s.height});
+  p.Parts.Count = static_cast<int16_t>(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    partsbas::SetRectangle(p, static_cast<int16_t>(i + 1), parts[i].width, parts[i].height, 0,
+                           parts[i].z);
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+  const double A = partsbas::Total(p, 1), Azc = partsbas::Total(p, 5),
+               Azc2 = partsbas::Total(p, 7), Iown = partsbas::Total(p, 8);
+
+  shell::Results& r = p.Results;
+  r.Ax = A;
+  r.Az = Az;
+  r.Weight = general::Density(p) * r.Ax * 0.000001;
+  r.PerimeterArea = perimeter;
+  const double e0 = Div(Azc, A);  // centroid above the foot
+  r.Iy = Azc2 + Iown - e0 * e0 * A;
+  r.iy = Sqrt(Div(r.Iy, r.Ax));
+  r.Wey2 = Div(r.Iy, e0);
+  r.ezel = H - e0;
+  r.Wey1 = Div(r.Iy, r.ezel);
+}
+
+void HalvingAxis(shell::Program& p, double H) {
+  partsbas::Layer layers[shell::kMaxParts];
+  const int n = partsbas::StoreLayers(p, layers);
+  const std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
+  const double axis = partsbas::EqualAreaAxis(parts, p.Results.Ax, 0, H);
+  p.Results.ezpl = H - axis;
+  p.Results.Wpy = partsbas::PlasticModulus(parts, axis);
+}
+
+void PlasticOrHalving(shell::Program& p, double H, double farthestArea, double e, double Wpy) {
+  if (farthestArea > p.Results.Ax / 2) {
+    HalvingAxis(p, H);
+    return;
+  }
+  p.Results.ezpl = e;
+  p.Results.Wpy = Wpy;
+}
+
+void FigureFrame(shell::Program& p, double b1, double H, double centroidY) {
+  shell::Figure& f = p.Figure;
+  f.Width = b1;
+  f.Height = H;
+  f.CentroidZ = p.Results.ezel;
+  f.CentroidY = centroidY;
+}
+
+profilewindow::WindowSpec WindowOf(const char* name, int16_t code, profilewindow::TextRef project,
+                                   profilewindow::TextRef identification,
+                                   std::vector<Box> boxes) {
+  using R = shell::Results;
+  using profileframe::Distance;
+  using profileframe::Property;
+  using profileframe::kMaterial;
+  using profileframe::kPerimeter;
+  using profileframe::kWeight;
+  profilewindow::InputSet set;
+  set.captionLeft = 1575;
+  set.boxLeft = 2160;
+  set.unitLeft = 3060;
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    const Box& b = boxes[k];
+    const char* next = k + 1 < boxes.size() ? boxes[k + 1].box : "iproj";
+    set.boxes.push_back({b.caption, b.box, static_cast<int>(k), b.field, b.limit, b.message,
+                         static_cast<float>(b.limit), next, 0});
+  }
+  profilewindow::WindowSpec spec{
+      .name = name,
+      .code = code,
+      .caption = "Stiffened plate",
+      .heightFactor = 2.5,
+      .project = project,
+      .identification = identification,
+      .inputs = {set},
+      .options = {},
+      .outputs = {{"fr3", "Output",
+                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                    {"Distance to CoG:", {{"ezel =", "ostez", Distance(&R::ezel)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
+                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}}},
+                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}}},
+                    {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
+                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}}}}}},
+  };
+  spec.panelLabels = {{"lbl_plate", "Plate:", 90, 1350, 540},
+                      {"lbl_stiffener", "Stiffener:", 90, 2070, 825}};
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page, float b1, float t1,
+               const std::vector<std::pair<const char*, float>>& stiffener) {
+  shell::PrintLayout& L = p.PrintLayout;
+  auto value = [&p](float v) {
+    return unitbas::DimensionText(p, v, unitbas::Basis::DimensionUnit, true);
+  };
+  auto row = [&](const char* name, float v) {
+    report::PrintAt(page, L.Tab1, name);
+    report::PrintAt(page, L.Tab2, "=");
+    report::PrintRightAt(page, L.Tab3, value(v), true);
+  };
+  L.BodyTop = L.Y;
+  page.currentY = L.Y;
+  report::PrintAt(page, L.Left, "Profile Type: ");
+  report::PrintAt(page, L.Tab1, p.Document.TypeName, true);
+  report::AdvanceAndSet(p, page, 1);
+  report::PrintAt(page, L.Left, "Material: ");
+  report::PrintAt(page, L.Tab1, general::MaterialName(p), true);
+  report::AdvanceAndSet(p, page, 2);
+  report::PrintAt(page, L.Left, "Plate:");
+  row("b1", b1);
+  L.Y += 1;
+  row("t1", t1);
+  report::AdvanceAndSet(p, page, 2);
+  report::PrintAt(page, L.Left, "Stiffener:");
+  bool first = true;
+  for (const auto& [name, v] : stiffener) {
+    if (!first) L.Y += 1;  // placed where the line end of the row above left the position
+    first = false;
+    row(name, v);
+  }
+}
+
+}  // namespace stiffened

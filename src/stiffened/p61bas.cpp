@@ -1,0 +1,74 @@
+#include "stiffened/p61bas.h"
+
+#include <cmath>
+
+#include "general/general.h"
+#include "stiffened/dimensioned.h"
+
+namespace p61bas {
+
+void TubeSection(shell::Program& p, double b1, double t1, double h, double b, double t) {
+  const double H = h + t1, hs = h - 2 * t;
+  stiffened::RequirePositive({b - 2 * t});  // the cell inside the walls
+  // Plate, both side walls as one rectangle, the wall at the plate, the bottom wall.
+  stiffened::SumParts(p, {{b1, t1, h}, {2 * t, hs, t}, {b, t, h - t}, {b, t, 0}}, H,
+                      2 * t * hs, 2 * b1 + 2 * h);
+
+  const double A2 = p.Results.Ax / 2, Ap = b1 * t1, Aw = b * t, As = 2 * t * hs;
+  double e = 0, Wpy = 0;
+  if (Ap > A2) {
+    e = A2 / b1;
+    Wpy = (b1 / 2) * (e * e + (t1 - e) * (t1 - e)) + Aw * (t1 + t / 2 - e) +
+          As * (t1 + h / 2 - e) + Aw * (h + t1 - t / 2 - e);
+  } else if (Ap + Aw > A2) {
+    e = t1 + (A2 - Ap) / b;
+    Wpy = Ap * (e - t1 / 2) + (b / 2) * std::pow(e - t1, 2) + (b / 2) * std::pow(t1 + t - e, 2) +
+          As * (t1 + h / 2 - e) + Aw * (h + t1 - t / 2 - e);
+  } else {
+    e = t1 + t + (A2 - Ap - Aw) / (2 * t);
+    Wpy = Ap * (e - t1 / 2) + Aw * (e - t1 - t / 2) + t * std::pow(e - t1 - t, 2) +
+          t * std::pow(h + t1 - t - e, 2) + Aw * (h + t1 - t / 2 - e);
+  }
+  stiffened::PlasticOrHalving(p, H, Aw, e, Wpy);
+
+  // Plate, tube and cell, centred on the plate.
+  shell::Figure& f = p.Figure;
+  const double c = b1 / 2;
+  general::Corner(f, 1, 0, 0);
+  general::Corner(f, 2, b1, t1);
+  general::Corner(f, 3, c - b / 2, t1);
+  general::Corner(f, 4, c + b / 2, t1 + h);
+  general::Corner(f, 5, c - b / 2 + t, t1 + t);
+  general::Corner(f, 6, c + b / 2 - t, t1 + h - t);
+  f.RectCount = 3;
+  stiffened::FigureFrame(p, b1, H, c);
+}
+
+void Compute(shell::Program& p) {
+  const shell::p61Input& in = p.Inputs.p61;
+  TubeSection(p, in.b1, in.t1, in.h, in.b, in.t);
+}
+
+void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
+  stiffened::LegacyPlate(in.p61, frame, v);
+  v.Single(in.p61.h);
+  v.Single(in.p61.b);
+  v.Single(in.p61.t);
+}
+
+const profilewindow::WindowSpec& Window() {
+  using B = shell::InputBlocks;
+  static const profilewindow::WindowSpec spec = stiffened::WindowOf<&B::p61>(
+      "p61", 61,
+      {{"h =", "isth", [](B& in) -> float& { return in.p61.h; }, 0.1, " h >= 0.1 "},
+       {"b =", "istb2", [](B& in) -> float& { return in.p61.b; }, 0.1, " b >= 0.1 "},
+       {"t =", "isttw", [](B& in) -> float& { return in.p61.t; }, 0.1, " t >= 0.1 "}});
+  return spec;
+}
+
+void PrintBody(shell::Program& p, platform::Canvas& page) {
+  const shell::p61Input& in = p.Inputs.p61;
+  stiffened::PrintBody(p, page, in.b1, in.t1, {{"h", in.h}, {"b", in.b}, {"t", in.t}});
+}
+
+}  // namespace p61bas

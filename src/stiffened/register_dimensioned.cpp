@@ -1,0 +1,44 @@
+#include "stiffened/register_dimensioned.h"
+
+#include "report/blocks.h"
+#include "stiffened/p53bas.h"
+#include "stiffened/p55bas.h"
+#include "stiffened/p58bas.h"
+#include "stiffened/p59bas.h"
+#include "stiffened/p60bas.h"
+#include "stiffened/p61bas.h"
+#include "stiffened/p62bas.h"
+
+namespace stiffened {
+
+namespace {
+
+using Walk = std::function<void(shell::InputBlocks&, shell::LegacyFrame&, shell::BlockVisitor&)>;
+using Body = std::function<void(shell::Program&, platform::Canvas&)>;
+
+void Fill(shell::TypeRow& r, const profilewindow::WindowSpec& (*window)(),
+          shell::Procedure compute, Walk walkLegacy, Body body) {
+  r.compute = std::move(compute);
+  r.showInput = [window](shell::Program& p) { profilewindow::ShowInputSet(p, window(), 0); };
+  r.showOutput = [window](shell::Program& p) { profilewindow::ShowOutput(p, window()); };
+  r.unitLabels = [window](shell::Program& p) { profilewindow::ShowUnitLabels(p, window()); };
+  r.blankOutput = [window](shell::Program& p) { profilewindow::BlankOutput(p, window()); };
+  r.createWindow = [window](shell::Program& p) { profilewindow::Declare(p, window()); };
+  r.walkLegacy = std::move(walkLegacy);
+  r.printBody = std::move(body);
+  r.printOutput = report::PrintOutputDimensionedStiffener;
+}
+
+}  // namespace
+
+void RegisterDimensionedTypes(const shell::RowLookup& row) {
+  Fill(row(53), p53bas::Window, p53bas::Compute, p53bas::WalkLegacy, p53bas::PrintBody);
+  Fill(row(55), p55bas::Window, p55bas::Compute, p55bas::WalkLegacy, p55bas::PrintBody);
+  Fill(row(58), p58bas::Window, p58bas::Compute, p58bas::WalkLegacy, p58bas::PrintBody);
+  Fill(row(59), p59bas::Window, p59bas::Compute, p59bas::WalkLegacy, p59bas::PrintBody);
+  Fill(row(60), p60bas::Window, p60bas::Compute, p60bas::WalkLegacy, p60bas::PrintBody);
+  Fill(row(61), p61bas::Window, p61bas::Compute, p61bas::WalkLegacy, p61bas::PrintBody);
+  Fill(row(62), p62bas::Window, p62bas::Compute, p62bas::WalkLegacy, p62bas::PrintBody);
+}
+
+}  // namespace stiffened
