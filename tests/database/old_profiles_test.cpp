@@ -232,6 +232,91 @@ TEST_F(OldProfiles, TheWindowsListTheirSizesInTheirOwnWords) {
   EXPECT_EQ(p().forms["p85"]["str"].text(), p().forms["p85"]["sttw"].text());
 }
 
+// The seven windows follow one set of rules: their size from the figure box (2.8 or 3.2 times
+// its height), their output frame's caption, the Enter cycle list -> project ->
+// identification -> list, a project name stored when left without a recalculation, a pick
+// stored in the type's own block only and recalculated, the figure click toggling the mode.
+TEST_F(OldProfiles, TheSevenWindowsShareTheirFamilyRules) {
+  auto index = [this](int code) -> int16_t& {
+    shell::InputBlocks& in = p().Inputs;
+    switch (code) {
+      case 81: return in.p81.SizeIndex;
+      case 82: return in.p82.SizeIndex;
+      case 83: return in.p83.SizeIndex;
+      case 84: return in.p84.SizeIndex;
+      case 85: return in.p85.SizeIndex;
+      case 86: return in.p86.SizeIndex;
+      default: return in.p87.SizeIndex;
+    }
+  };
+  auto project = [this](int code) -> std::string& {
+    shell::InputBlocks& in = p().Inputs;
+    switch (code) {
+      case 81: return in.p81.Project;
+      case 82: return in.p82.Project;
+      case 83: return in.p83.Project;
+      case 84: return in.p84.Project;
+      case 85: return in.p85.Project;
+      case 86: return in.p86.Project;
+      default: return in.p87.Project;
+    }
+  };
+  for (int code : {81, 82, 83, 84, 85, 86, 87}) {
+    const bool angle = code >= 86;
+    platform::Form& f = Open(code);
+    SCOPED_TRACE(code);
+    EXPECT_EQ(f.width(), 9720);
+    EXPECT_EQ(f.height(), angle ? 10128 : 8862);
+    EXPECT_EQ(f["fr3"].text(), angle ? "Output" : "Output ");
+    EXPECT_EQ(f.focus(), &f["iproj"]);
+    EXPECT_EQ(p().Document.CurrentType, code);
+
+    // A project name typed and left: stored, nothing recalculated.
+    const std::string area = f["osta"].text();
+    f["osta"].SetText("unchanged");
+    f["iproj"].SetText("Works " + std::to_string(code));
+    int16_t key = 13;
+    f["iproj"].onKeyPress(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(f.focus(), &f["iident"]);
+    EXPECT_EQ(project(code), "Works " + std::to_string(code));
+    EXPECT_EQ(f["osta"].text(), "unchanged");
+    key = 13;
+    f["iident"].onKeyPress(key);
+    EXPECT_EQ(f.focus(), &f["cbo"]);
+    key = 13;
+    f["cbo"].onKeyPress(key);
+    EXPECT_EQ(f.focus(), &f["iproj"]);
+
+    // The fifth entry: stored in this type's block only, recalculated.
+    Pick(f, 4);
+    EXPECT_EQ(index(code), 4);
+    for (int other : {81, 82, 83, 84, 85, 86, 87})
+      if (other != code) EXPECT_EQ(index(other), 0) << other;
+    EXPECT_NE(f["osta"].text(), "unchanged");
+    EXPECT_NE(f["osta"].text(), area);
+    EXPECT_EQ(f["cbo"].listIndex(), 4);
+    // Picking it again computes again.
+    f["osta"].SetText("unchanged");
+    Pick(f, 4);
+    EXPECT_NE(f["osta"].text(), "unchanged");
+
+    // Two clicks on the figure give back the mode, which every window shares.
+    const int16_t mode = p().Document.FigureNotToScale;
+    f["pic2"].onClick();
+    EXPECT_EQ(p().Document.FigureNotToScale, 1 - mode);
+    f["pic2"].onClick();
+    EXPECT_EQ(p().Document.FigureNotToScale, mode);
+
+    // Closed and opened again, the window shows the stored entry and project.
+    f.Unload();
+    Open(code);
+    EXPECT_EQ(f["cbo"].listIndex(), 4);
+    EXPECT_EQ(f["iproj"].text(), "Works " + std::to_string(code));
+    index(code) = 0;
+  }
+}
+
 TEST_F(OldProfiles, InCentimetresTheAngleListsSayMmTheIListsNothing) {
   p().Units.SecDimUnit = 1;
   unitbas::ApplyDimensionUnit(p());
