@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kRecords = 62, kValues = 9, kListed = 62;
 
+// The chosen row: one of the rows listed that holds a size, else a failed recalculation.
+const auto& ListedRow(const shell::Program& p) {
+  return sizetable::SizeRow(p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
+}
+
 }  // namespace
 
 void LoadTable(shell::Program& p) {
@@ -20,18 +25,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::Row(p.Tables.L1Old, p.Inputs.p86.SizeIndex);
-  p09bas::AngleRow a;
-  a.h = a.b = T[1];
-  a.t = T[2];
-  a.r = T[3];
-  a.A = T[4];
-  a.ez = a.ey = T[5];
-  a.u2 = T[6];
-  a.Iy = a.Iz = T[7];
-  a.Iu = T[8];
-  a.Iv = T[9];
-  p09bas::ComputeAngle(p, a);
+  // a, t, r, A, e, u2, Iy (= Iz), Iu, Iv.
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(ListedRow(p), {1, 1, 2, 3, 4, 5, 5, 6, 0, 7, 7, 8, 9}));
 }
 
 void ShowInput(shell::Program& p) {

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kRecords = 62, kValues = 13, kListed = 62;
 
+// The chosen row: one of the rows listed that holds a size, else a failed recalculation.
+const auto& ListedRow(const shell::Program& p) {
+  return sizetable::SizeRow(p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
+}
+
 }  // namespace
 
 void LoadTable(shell::Program& p) {
@@ -20,23 +25,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::Row(p.Tables.L2Old, p.Inputs.p87.SizeIndex);
-  p09bas::AngleRow a;
-  a.h = T[1];
-  a.b = T[2];
-  a.t = T[3];
-  a.r = T[4];
-  a.A = T[5];
-  a.ez = T[6];
-  a.ey = T[7];
-  a.u2 = T[8];
-  a.tanAlfa = T[9];
-  a.Iy = T[10];
-  a.Iz = T[11];
-  a.Iu = T[12];
-  a.Iv = T[13];
-  a.unequal = true;
-  p09bas::ComputeAngle(p, a);
+  // h, b, t, r, A, ez, ey, u2, tan alfa, Iy, Iz, Iu, Iv.
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(ListedRow(p),
+                                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
 }
 
 void ShowInput(shell::Program& p) {

@@ -108,6 +108,23 @@ TEST_F(OldProfiles, TheLastRecordOfDimelDipDimaxIsReadButNeverOffered) {
   p().Inputs.p81.SizeIndex = 24;
   Recalculate(81);
   EXPECT_TRUE(p().Document.RecalcFailed[81]);
+  // A row beyond the lists of the old INP and the old angles fails too, even where the
+  // table has room for it and a value stands in it.
+  PutRow(p().Tables.INPOld[23], {20, 90, 11.3f, 7.5f, 33.4f, 2140, 117, 13.5f, 10500});
+  p().Inputs.p85.SizeIndex = 23;
+  Recalculate(85);
+  EXPECT_TRUE(p().Document.RecalcFailed[85]);
+  PutRow(p().Tables.L1Old[62], {100, 10, 12, 1920, 28.2f, 39.9f, 177, 280, 73});
+  p().Inputs.p86.SizeIndex = 62;
+  Recalculate(86);
+  EXPECT_TRUE(p().Document.RecalcFailed[86]);
+  PutRow(p().Tables.L2Old[62], {100, 50, 8, 8.5f, 1150, 36, 10.1f, 18.8f, 0.258f, 116, 19.7f, 123, 12.7f});
+  p().Inputs.p87.SizeIndex = 62;
+  Recalculate(87);
+  EXPECT_TRUE(p().Document.RecalcFailed[87]);
+  p().Inputs.p87.SizeIndex = -1;
+  Recalculate(87);
+  EXPECT_TRUE(p().Document.RecalcFailed[87]);
 }
 
 TEST_F(OldProfiles, OldInpWorkedExample) {
