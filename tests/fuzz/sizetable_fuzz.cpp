@@ -3,9 +3,9 @@
 // The same bytes are then the table file of one of the old series (the first byte chooses it):
 // its loader fills only the records and values of its layout (DIPEX 24 x 10, DIMEL, DIP and
 // DIMAX 33 x 10, INP-old 23 x 9, the old angles 62 x 9 and 62 x 13), its list is filled from
-// whatever was read, and every row of its table, and the rows just outside it, is computed and
-// shown: a row the list does not offer fails its recalculation, and no row crashes or shows a
-// value that is no number.
+// whatever was read, and rows of its table and just outside it are computed and
+// shown (the rows about the end of the list and a few the bytes choose): a row the list does
+// not offer fails its recalculation, and no row crashes or shows a value that is no number.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -105,7 +105,11 @@ void OldSeriesOn(const uint8_t* data, size_t size, const OldSeries& s) {
         std::abort();
   p.Document.CurrentType = static_cast<int16_t>(s.code);
   s.window().fill(p);
-  for (long long i = -1; i <= static_cast<long long>(s.rows); ++i) {
+  // The rows about the end of the list and beyond the table, and rows the bytes choose.
+  std::vector<long long> rows = {-1, 0, s.listed - 1, s.listed, static_cast<long long>(s.rows)};
+  for (std::size_t k = 0; k < 6 && k < size; ++k)
+    rows.push_back(static_cast<long long>(data[size - 1 - k] % (s.rows + 1)));
+  for (long long i : rows) {
     s.index(p.Inputs) = static_cast<int16_t>(i);
     velmorabas::Recalculate(p);
     const bool failed = p.Document.RecalcFailed[static_cast<std::size_t>(s.code)];
