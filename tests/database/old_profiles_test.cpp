@@ -231,8 +231,10 @@ TEST_F(OldProfiles, TheWindowsListTheirSizesInTheirOwnWords) {
     const char* first;
     const char* caption;
   };
-  for (const Case& c : {Case{81, 24, "DIPEX10", "DIPEX"}, Case{82, 32, "DIMEL10", "DIMEL"},
-                        Case{83, 32, "DIP10", "DIP "}, Case{84, 32, "DIMAX14", "DIMAX"},
+  // The lists offer the rows that hold a size: the old Differdingen table has 22 DIL, 30 DIE,
+  // 30 DIN and 29 DIR sizes for the 24 and 32 rows of these lists.
+  for (const Case& c : {Case{81, 22, "DIPEX10", "DIPEX"}, Case{82, 30, "DIMEL10", "DIMEL"},
+                        Case{83, 30, "DIP10", "DIP "}, Case{84, 29, "DIMAX14", "DIMAX"},
                         Case{85, 23, "INP8", "INP-old"}, Case{86, 62, "L 16x16x3", "L-equal - old"},
                         Case{87, 62, "L 30x20x3", "L-unequal - old"}}) {
     platform::Form& f = Open(c.code);
