@@ -104,10 +104,15 @@ TEST_F(OldProfiles, TheLastRecordOfDimelDipDimaxIsReadButNeverOffered) {
     EXPECT_FALSE(p().Document.RecalcFailed[static_cast<std::size_t>(c.code)]) << c.code;
     EXPECT_NEAR(p().ChosenSize.r, 11.21671, 1e-4);
   }
-  // DIPEX reads and offers 24.
-  p().Inputs.p81.SizeIndex = 24;
-  Recalculate(81);
-  EXPECT_TRUE(p().Document.RecalcFailed[81]);
+  // DIPEX reads 24 rows, of which the bundled table fills 22: a document naming an empty row
+  // or one beyond the 24 fails, and the list offers no entry for either.
+  for (int16_t row : {22, 23, 24}) {
+    p().Inputs.p81.SizeIndex = row;
+    platform::Form& f = Open(81);
+    EXPECT_TRUE(p().Document.RecalcFailed[81]) << row;
+    EXPECT_EQ(f["cbo"].listIndex(), -1) << row;
+    EXPECT_EQ(f["cbo"].items().size(), 22u);
+  }
   // A row beyond the lists of the old INP and the old angles fails too, even where the
   // table has room for it and a value stands in it.
   PutRow(p().Tables.INPOld[23], {20, 90, 11.3f, 7.5f, 33.4f, 2140, 117, 13.5f, 10500});
