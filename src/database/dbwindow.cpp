@@ -100,6 +100,8 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
     box.Move(t.boxLeft, t.top, 750, 285);
     AddLabel(f, "mm(" + std::to_string(t.unit) + ")", "pic1", "mm ", t.unitLeft, t.top + 60, 420);
   }
+  // A note above the size list ("(Similar to HEA)").
+  if (spec.note) AddLabel(f, "lbl_note", "pic1", spec.note, spec.listLeft, spec.listTop + down - 270, 2040);
   Control& list = f.Add(ControlKind::ComboBox, "cbo");
   list.parent = "pic1";
   list.Move(spec.listLeft, spec.listTop + down, spec.listWidth, 345);

@@ -109,6 +109,7 @@ struct WindowSpec {
   TextRef identification;
   std::vector<DimensionLabel> dimensions;
   std::vector<const char*> seriesButtons{};  // captions of prof1, prof2 ... in frame fr11
+  const char* note = nullptr;  // a note above the size list ("(Similar to HEA)"), or none
   int listWidth = 1290;  // the size list's width in twips (long designations: up to 2040)
   int listLeft = 0;
   int listTop = 1560;

@@ -24,15 +24,20 @@ void ComputeRolled(shell::Program& p, std::span<const float> row, int first) {
   s.tf = col(2);
   s.tw = col(3);
   s.r = col(4);
-  const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
-  const double pi = p.Document.Pi;
-
   shell::Results& R = p.Results;
   R.Ax = col(5);
   R.Iy = col(6) * 1e6;
   R.Iz = col(7) * 1e6;
   R.Ix = col(8) * 1e6;
   R.Iw = col(9) * 1e9;
+  DeriveRolled(p);
+}
+
+void DeriveRolled(shell::Program& p) {
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
+  const double pi = p.Document.Pi;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   R.Ay = 2 * b * tf;

@@ -33,6 +33,10 @@ const dbwindow::WindowSpec& Window();
 // the weight of the current material and the perimeter with its fillets) and the outline.
 void ComputeRolled(shell::Program& p, std::span<const float> row, int first);
 
+// What ComputeRolled derives once ChosenSize (h, b, tf, tw, r) and the tabulated Results (Ax,
+// Iy, Iz, Ix, Iw) are in place, from the hw of ChosenSize on to the outline.
+void DeriveRolled(shell::Program& p);
+
 // The outline of a doubly symmetric I with root radius r from ChosenSize (h, b, tw, tf, r),
 // points 1 to 21: y across from the left flange tip, z down from the top face; each fillet
 // drawn as two chords through the point 0.3 r in from its corner; the flange tips

@@ -40,6 +40,12 @@ void Compute(shell::Program& p) {
   R.Wpz = T[9] * 1000.0;
   R.Ix = T[10] * 1000.0;
   R.Iw = T[11] * 1e9;
+  DeriveSloped(p);
+}
+
+void DeriveSloped(shell::Program& p) {
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
   s.r = s.tw;  // the root radius is taken equal to the web thickness
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
   const double pi = p.Document.Pi;

@@ -21,4 +21,10 @@ void CreateWindow(shell::Program& p);
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 const dbwindow::WindowSpec& Window();
 
+// What the sloped-flange compute derives once ChosenSize (h, b, tf, tw) and the tabulated
+// Results (Ax, Iy, Iz) are in place: r = tw, the radii of gyration, the shear areas, the
+// elastic moduli, the weight, the perimeter along the sloped faces and the outline with its
+// flange tips 0.6 tf thick. The plastic moduli are left as they are.
+void DeriveSloped(shell::Program& p);
+
 }  // namespace p05bas

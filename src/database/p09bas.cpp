@@ -16,20 +16,6 @@ constexpr int kRecords = 62, kValues = 11, kListed = 62;
 
 char Separator(const shell::Program& p) { return p.platform.DecimalSeparator(); }
 
-AngleRow RowOf(const std::array<float, 12>& T) {
-  AngleRow a;
-  a.h = a.b = T[1];
-  a.t = T[2];
-  a.r = T[3];
-  a.A = T[4];
-  a.ez = a.ey = T[5];
-  a.u2 = T[8];
-  a.Iy = a.Iz = T[9];
-  a.Iu = T[10];
-  a.Iv = T[11];
-  return a;
-}
-
 }  // namespace
 
 void LoadTable(shell::Program& p) {
@@ -42,7 +28,28 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeAngle(p, RowOf(sizetable::Row(p.Tables.L1, p.Inputs.p09.SizeIndex)));
+  ComputeAngle(p, AngleRowOf(sizetable::Row(p.Tables.L1, p.Inputs.p09.SizeIndex),
+                             {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}));
+}
+
+AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& c) {
+  auto at = [row](int column) { return row[platform::Index(column, row.size())]; };
+  AngleRow a;
+  a.h = at(c.h);
+  a.b = at(c.b);
+  a.t = at(c.t);
+  a.r = at(c.r);
+  a.A = at(c.A);
+  a.ez = at(c.ez);
+  a.ey = at(c.ey);
+  a.u2 = at(c.u2);
+  a.Iy = at(c.Iy);
+  a.Iz = at(c.Iz);
+  a.Iu = at(c.Iu);
+  a.Iv = at(c.Iv);
+  a.unequal = c.tanAlfa != 0;
+  if (a.unequal) a.tanAlfa = at(c.tanAlfa);
+  return a;
 }
 
 void ComputeAngle(shell::Program& p, const AngleRow& a) {

@@ -5,6 +5,7 @@
 // compute and print through the same procedures from their own tables.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ struct AngleRow {
   bool unequal = false;
   float tanAlfa = 0;  // unequal legs: the tangent of the principal angle
 };
+
+// The column of an angle table's row that holds each value of AngleRow; a table of equal legs
+// names one column for h and b, for ez and ey and for Iy and Iz, and no column (0) for the
+// principal angle's tangent. A row with a tangent column is an unequal angle's.
+struct AngleColumns {
+  int h, b, t, r, A, ez, ey, u2, tanAlfa, Iy, Iz, Iu, Iv;
+};
+AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& columns);
 
 // Fills ChosenSize (h, b, tw = t, r), Results (every y, z, u, v value, the shear areas, the
 // torsion constant, the weight of the current material and the perimeter) and the outline.

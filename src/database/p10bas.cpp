@@ -20,23 +20,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::Row(p.Tables.L2, p.Inputs.p10.SizeIndex);
-  p09bas::AngleRow a;
-  a.h = T[1];
-  a.b = T[2];
-  a.t = T[3];
-  a.r = T[4];
-  a.A = T[5];
-  a.ez = T[6];
-  a.ey = T[7];
-  a.u2 = T[10];
-  a.tanAlfa = T[12];
-  a.Iy = T[13];
-  a.Iz = T[14];
-  a.Iu = T[15];
-  a.Iv = T[16];
-  a.unequal = true;
-  p09bas::ComputeAngle(p, a);
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(sizetable::Row(p.Tables.L2, p.Inputs.p10.SizeIndex),
+                                             {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16}));
 }
 
 void ShowInput(shell::Program& p) {

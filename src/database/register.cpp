@@ -24,6 +24,13 @@
 #include "database/p19bas.h"
 #include "database/p20bas.h"
 #include "database/p24bas.h"
+#include "database/p81bas.h"
+#include "database/p82bas.h"
+#include "database/p83bas.h"
+#include "database/p84bas.h"
+#include "database/p85bas.h"
+#include "database/p86bas.h"
+#include "database/p87bas.h"
 #include "report/blocks.h"
 
 namespace database {
@@ -45,7 +52,7 @@ struct Steps {
 
 // The series names of types 101 and 103 are set by their computes; the I sections of the
 // text table (18) and the rails (24) read theirs when their window loads; the British types,
-// the rail and the oval have no legacy file.
+// the rail, the oval and the old profiles have no legacy file.
 const Steps kRows[] = {
     {1, VELMORA_STEPS(p01bas), p01bas::LoadTable, p01bas::WalkLegacy},
     {2, VELMORA_STEPS(p02bas), p02bas::LoadTable, p02bas::WalkLegacy},
@@ -71,6 +78,13 @@ const Steps kRows[] = {
     {102, VELMORA_STEPS(p102bas), p102bas::LoadTable, nullptr},
     {103, VELMORA_STEPS(p103bas), p103bas::LoadTables, nullptr},
     {151, VELMORA_STEPS(p151bas), p151bas::LoadTable, nullptr},
+    {81, VELMORA_STEPS(p81bas), p81bas::LoadTable, nullptr},
+    {82, VELMORA_STEPS(p82bas), p82bas::LoadTable, nullptr},
+    {83, VELMORA_STEPS(p83bas), p83bas::LoadTable, nullptr},
+    {84, VELMORA_STEPS(p84bas), p84bas::LoadTable, nullptr},
+    {85, VELMORA_STEPS(p85bas), p85bas::LoadTable, nullptr},
+    {86, VELMORA_STEPS(p86bas), p86bas::LoadTable, nullptr},
+    {87, VELMORA_STEPS(p87bas), p87bas::LoadTable, nullptr},
 };
 
 #undef VELMORA_STEPS
@@ -112,6 +126,10 @@ void RegisterTypes(const shell::RowLookup& row) {
   row(20).printBody = p20bas::PrintBody;
   row(24).printBody = p24bas::PrintBody;
   row(20).unitLabels = p20bas::ShowUnitLabels;
+  // The old profiles print through the I-shape and angle bodies.
+  for (int code : {81, 82, 83, 84, 85}) row(code).printBody = p81bas::PrintBody;
+  row(86).printBody = p09bas::PrintBody;
+  row(87).printBody = p10bas::PrintBody;
 }
 
 }  // namespace database

@@ -37,6 +37,13 @@ struct SizeTables {
   // Angles: equal legs 62 records of 11 values, unequal legs 49 of 16.
   SizeTable<63, 12> L1{};
   SizeTable<51, 17> L2{};
+  // The old I series: DIPEX 24 records of 10 values, DIMEL, DIP and DIMAX 33; the old INP 23
+  // records of 9 values.
+  SizeTable<36, 11> DIPEX{};
+  SizeTable<36, 11> DIMEL{};
+  SizeTable<36, 11> DIP{};
+  SizeTable<36, 11> DIMAX{};
+  SizeTable<24, 10> INPOld{};
   // The old angle series: 62 records of 9 and of 13 values.
   SizeTable<67, 10> L1Old{};
   SizeTable<66, 14> L2Old{};

@@ -1,15 +1,128 @@
 // The size-table loaders on any bytes: the binary loader and the text-table loader never
 // store outside their table, and the text loader never reports more rows than the table has.
+// The same bytes are then the table file of one of the old series (the first byte chooses it):
+// its loader fills only the records and values of its layout (DIPEX 24 x 10, DIMEL, DIP and
+// DIMAX 33 x 10, INP-old 23 x 9, the old angles 62 x 9 and 62 x 13), its list is filled from
+// whatever was read, and rows of its table and just outside it are computed and
+// shown (the rows about the end of the list and a few the bytes choose): a row the list does
+// not offer fails its recalculation, and no row crashes or shows a value that is no number.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
+#include "app/application.h"
+#include "database/p81bas.h"
+#include "database/p82bas.h"
+#include "database/p83bas.h"
+#include "database/p84bas.h"
+#include "database/p85bas.h"
+#include "database/p86bas.h"
+#include "database/p87bas.h"
 #include "database/sizetable.h"
+#include "platform/fake/fake_platform.h"
+#include "shell/recalc.h"
+
+namespace {
+
+// One old series: its table file, layout, list and input block.
+struct OldSeries {
+  int code;
+  const char* file;
+  int records, values, listed;
+  std::span<float> (*cells)(shell::SizeTables&);
+  std::size_t rows, columns;
+  int16_t& (*index)(shell::InputBlocks&);
+  const dbwindow::WindowSpec& (*window)();
+};
+
+template <std::size_t R, std::size_t C>
+std::span<float> Cells(shell::SizeTable<R, C>& t) {
+  return {t.front().data(), R * C};
+}
+
+#define VELMORA_OLD(code, file, records, values, listed, table, ns)                          \
+  OldSeries {                                                                                 \
+    code, file, records, values, listed, [](shell::SizeTables& t) { return Cells(t.table); }, \
+        std::tuple_size_v<decltype(shell::SizeTables::table)>,                                \
+        std::tuple_size_v<decltype(shell::SizeTables::table)::value_type>,                    \
+        [](shell::InputBlocks& in) -> int16_t& { return in.p##code.SizeIndex; }, ns::Window  \
+  }
+
+const OldSeries kOld[] = {
+    VELMORA_OLD(81, "dipex.dat", 24, 10, 24, DIPEX, p81bas),
+    VELMORA_OLD(82, "dimel.dat", 33, 10, 32, DIMEL, p82bas),
+    VELMORA_OLD(83, "dip.dat", 33, 10, 32, DIP, p83bas),
+    VELMORA_OLD(84, "dimax.dat", 33, 10, 32, DIMAX, p84bas),
+    VELMORA_OLD(85, "inp_old.dat", 23, 9, 23, INPOld, p85bas),
+    VELMORA_OLD(86, "l1_old.dat", 62, 9, 62, L1Old, p86bas),
+    VELMORA_OLD(87, "l2_old.dat", 62, 13, 62, L2Old, p87bas),
+};
+
+#undef VELMORA_OLD
+
+// The whole program on the platform fakes, its data folder a folder of its own.
+struct World {
+  World()
+      : folder((std::filesystem::temp_directory_path() /
+                ("velmora-fuzz-data-" + std::to_string(getpid())))
+                   .string()),
+        app(fake) {
+    std::filesystem::create_directories(folder);
+    velmora::StartOptions o;
+    o.programFolder = "/nonexistent";
+    o.dataFolder = folder + "/";
+    app.Start(o);
+  }
+  std::string folder;
+  platform::FakePlatform fake;
+  app::Application app;
+};
+
+void OldSeriesOn(const uint8_t* data, size_t size, const OldSeries& s) {
+  static World w;
+  shell::Program& p = w.app.program();
+  {
+    std::ofstream out(w.folder + "/" + s.file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  std::span<float> cells = s.cells(p.Tables);
+  std::fill(cells.begin(), cells.end(), 0.0f);
+  p.registry.Find(s.code)->loadTables(p);
+  // Only the records and values of the layout are filled, and no more than the file holds.
+  const std::size_t whole = size / (4 * static_cast<std::size_t>(s.values));
+  for (std::size_t r = 0; r < s.rows; ++r)
+    for (std::size_t c = 0; c < s.columns; ++c)
+      if (cells[r * s.columns + c] != 0 &&
+          (c == 0 || c > static_cast<std::size_t>(s.values) ||
+           r >= static_cast<std::size_t>(s.records) || r > whole))
+        std::abort();
+  p.Document.CurrentType = static_cast<int16_t>(s.code);
+  s.window().fill(p);
+  // The rows about the end of the list and beyond the table, and rows the bytes choose.
+  std::vector<long long> rows = {-1, 0, s.listed - 1, s.listed, static_cast<long long>(s.rows)};
+  for (std::size_t k = 0; k < 6 && k < size; ++k)
+    rows.push_back(static_cast<long long>(data[size - 1 - k] % (s.rows + 1)));
+  for (long long i : rows) {
+    s.index(p.Inputs) = static_cast<int16_t>(i);
+    velmorabas::Recalculate(p);
+    const bool failed = p.Document.RecalcFailed[static_cast<std::size_t>(s.code)];
+    if ((i < 0 || i >= s.listed) && !failed) std::abort();
+    if (failed) continue;
+    const shell::Results& R = p.Results;
+    for (double v : {R.Ax, R.Ay, R.Az, R.Iy, R.Iz, R.Ix, R.iy, R.iz, R.Wey1, R.Wez1, R.Weight,
+                     R.PerimeterArea})
+      if (!std::isfinite(v)) std::abort();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path =
@@ -36,5 +149,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (std::size_t i = 0; i < kGuard; ++i)
     if (cells[i] != kMark || cells[cells.size() - 1 - i] != kMark) std::abort();
+  OldSeriesOn(data + 3, size - 3, kOld[data[0] % std::size(kOld)]);
   return 0;
 }

@@ -1,0 +1,41 @@
+#include "database/p82bas.h"
+
+#include "database/p01bas.h"
+#include "database/p81bas.h"
+#include "database/sizetable.h"
+
+namespace p82bas {
+namespace {
+
+// The last record read is never offered.
+constexpr int kRecords = 33, kValues = 10, kListed = 32;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "dimel.dat"), p.Tables.DIMEL, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  p81bas::FillOldIList(p, Window(), p.Tables.DIMEL, kListed, "DIMEL");
+}
+
+void Compute(shell::Program& p) {
+  p81bas::ComputeOldI(p, p81bas::ListedRow(p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed));
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p82.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec = p81bas::OldIWindow(
+      "p82", 82, "DIMEL", "(Similar to HEA)",
+      [](shell::InputBlocks& in) -> std::string& { return in.p82.Project; },
+      [](shell::InputBlocks& in) -> std::string& { return in.p82.Identification; },
+      FillSizeList, [](shell::Program& p, int16_t i) { p.Inputs.p82.SizeIndex = i; });
+  return spec;
+}
+
+}  // namespace p82bas

@@ -1,0 +1,41 @@
+#include "database/p84bas.h"
+
+#include "database/p01bas.h"
+#include "database/p81bas.h"
+#include "database/sizetable.h"
+
+namespace p84bas {
+namespace {
+
+// The last record read is never offered.
+constexpr int kRecords = 33, kValues = 10, kListed = 32;
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "dimax.dat"), p.Tables.DIMAX, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  p81bas::FillOldIList(p, Window(), p.Tables.DIMAX, kListed, "DIMAX");
+}
+
+void Compute(shell::Program& p) {
+  p81bas::ComputeOldI(p, p81bas::ListedRow(p.Tables.DIMAX, p.Inputs.p84.SizeIndex, kListed));
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p84.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec = p81bas::OldIWindow(
+      "p84", 84, "DIMAX", "(Similar to HEM)",
+      [](shell::InputBlocks& in) -> std::string& { return in.p84.Project; },
+      [](shell::InputBlocks& in) -> std::string& { return in.p84.Identification; },
+      FillSizeList, [](shell::Program& p, int16_t i) { p.Inputs.p84.SizeIndex = i; });
+  return spec;
+}
+
+}  // namespace p84bas

@@ -1,0 +1,71 @@
+#include "database/p85bas.h"
+
+#include "database/p01bas.h"
+#include "database/p05bas.h"
+#include "database/sizetable.h"
+
+namespace p85bas {
+namespace {
+
+constexpr int kRecords = 23, kValues = 9, kListed = 23;
+
+// The I output frame without the plastic moduli; the rows below them move up.
+dbwindow::OutputFrame Output() {
+  dbwindow::OutputFrame out = dbwindow::IAndChannelOutput();
+  out.rows.erase(out.rows.begin() + 5);
+  out.rows[5].top = 1965;
+  out.rows[6].top = 2265;
+  return out;
+}
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "inp_old.dat"), p.Tables.INPOld, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::Entries(p.Tables.INPOld, kListed, "INP",
+                                         [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
+}
+
+void Compute(shell::Program& p) {
+  const auto& T = sizetable::SizeRow(p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
+  shell::ChosenSize& s = p.ChosenSize;
+  s.h = T[1] * 10;  // cm
+  s.b = T[2];
+  s.tf = T[3];  // the mean flange thickness, before the web in this table
+  s.tw = T[4];
+  shell::Results& R = p.Results;
+  R.Ax = T[5] * 100.0;
+  R.Iy = T[6] * 1e4;
+  R.Iz = T[7] * 1e4;
+  R.Ix = T[8] * 1e4;
+  R.Iw = T[9] * 1e6;
+  p05bas::DeriveSloped(p);
+}
+
+void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p85.SizeIndex); }
+void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p85",
+      .code = 85,
+      .caption = "INP-old",
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p85.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p85.Identification; },
+      .dimensions = dbwindow::IDimensions(),
+      .output = Output(),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .figureInLayoutArea = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p85.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p85bas

@@ -1,0 +1,58 @@
+#include "database/p86bas.h"
+
+#include "database/p09bas.h"
+#include "database/sizetable.h"
+
+namespace p86bas {
+namespace {
+
+constexpr int kRecords = 62, kValues = 9, kListed = 62;
+
+// The chosen row: one of the rows listed that holds a size, else a failed recalculation.
+const auto& ListedRow(const shell::Program& p) {
+  return sizetable::SizeRow(p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
+}
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "l1_old.dat"), p.Tables.L1Old, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::MillimetreEntries(p, p.Tables.L1Old, kListed, "L ", {1, 1, 2}));
+}
+
+void Compute(shell::Program& p) {
+  // a, t, r, A, e, u2, Iy (= Iz), Iu, Iv.
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(ListedRow(p), {1, 1, 2, 3, 4, 5, 5, 6, 0, 7, 7, 8, 9}));
+}
+
+void ShowInput(shell::Program& p) {
+  p09bas::ShowAngleInput(p, Window(), p.Inputs.p86.SizeIndex, false);
+}
+void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p86",
+      .code = 86,
+      .caption = "L-equal - old",
+      .heightFactor = 3.2,
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p86.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p86.Identification; },
+      .dimensions = p09bas::AngleDimensions(false),
+      .listWidth = 2040,  // "L 200x100x14 mm"
+      .output = p09bas::AngleOutput(false),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .figureInLayoutArea = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p86.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p86bas

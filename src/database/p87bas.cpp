@@ -1,0 +1,59 @@
+#include "database/p87bas.h"
+
+#include "database/p09bas.h"
+#include "database/sizetable.h"
+
+namespace p87bas {
+namespace {
+
+constexpr int kRecords = 62, kValues = 13, kListed = 62;
+
+// The chosen row: one of the rows listed that holds a size, else a failed recalculation.
+const auto& ListedRow(const shell::Program& p) {
+  return sizetable::SizeRow(p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
+}
+
+}  // namespace
+
+void LoadTable(shell::Program& p) {
+  sizetable::LoadBinary(sizetable::DataPath(p, "l2_old.dat"), p.Tables.L2Old, kRecords, kValues);
+}
+
+void FillSizeList(shell::Program& p) {
+  sizetable::FillList(dbwindow::SizeList(p, Window()),
+                      sizetable::MillimetreEntries(p, p.Tables.L2Old, kListed, "L ", {1, 2, 3}));
+}
+
+void Compute(shell::Program& p) {
+  // h, b, t, r, A, ez, ey, u2, tan alfa, Iy, Iz, Iu, Iv.
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(ListedRow(p),
+                                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+}
+
+void ShowInput(shell::Program& p) {
+  p09bas::ShowAngleInput(p, Window(), p.Inputs.p87.SizeIndex, true);
+}
+void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
+void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
+void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
+
+const dbwindow::WindowSpec& Window() {
+  static const dbwindow::WindowSpec spec{
+      .name = "p87",
+      .code = 87,
+      .caption = "L-unequal - old",
+      .heightFactor = 3.2,
+      .project = [](shell::InputBlocks& in) -> std::string& { return in.p87.Project; },
+      .identification = [](shell::InputBlocks& in) -> std::string& { return in.p87.Identification; },
+      .dimensions = p09bas::AngleDimensions(true),
+      .listWidth = 2040,  // "L 200x100x14 mm"
+      .output = p09bas::AngleOutput(true),
+      .panel = dbwindow::Panel::PlacedAndScaled,
+      .figureInLayoutArea = true,
+      .fill = FillSizeList,
+      .pick = [](shell::Program& p, int16_t i) { p.Inputs.p87.SizeIndex = i; },
+  };
+  return spec;
+}
+
+}  // namespace p87bas
