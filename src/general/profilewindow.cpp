@@ -121,6 +121,9 @@ void DeclareOutputFrame(Form& f, const OutputFrame& out) {
         left = kFirstRow[c].captionLeft;
         captionWidth = kFirstRow[c].valueLeft - left;
         width = kFirstRow[c].width;
+      } else if (cell.captionWidth > captionWidth) {
+        width -= cell.captionWidth - captionWidth;
+        captionWidth = cell.captionWidth;
       }
       AddLabel(f, std::string("lbl_") + cell.label, base, cell.caption, left, top, captionWidth);
       AddLabel(f, cell.label, base, "", left + captionWidth, top, width);
@@ -302,6 +305,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   figure.borderStyle = 1;
   figure.tabStop = false;
   figure.Move(120, 240, kFigureWidth, kFigureHeight);
+  figure.declaredWidth = kFigureWidth;
+  figure.declaredHeight = kFigureHeight;
   AddLabel(f, "figtoscale", "fr2", "", 120, 240 + kFigureHeight, kFigureWidth);
 
   for (const OutputFrame& o : spec.outputs) DeclareOutputFrame(f, o);
