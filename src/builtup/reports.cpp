@@ -13,6 +13,7 @@ namespace {
 
 using report::PrintAt;
 using report::PrintRightAt;
+using report::PrintValueAfter;
 using unitbas::Basis;
 
 std::string Cell(const shell::Program& p, double v) {
@@ -44,12 +45,12 @@ void OutputLine(shell::Program& p, platform::Canvas& page, float advance, const 
   if (left.name) {
     PrintAt(page, L.Tab1, left.name);
     PrintAt(page, L.Tab2, "=");
-    PrintRightAt(page, L.Tab3, left.value);
+    PrintValueAfter(page, L.Tab2, L.Tab3, left.value);
   }
   if (right.name) {
     PrintAt(page, L.Tab4, right.name);
     PrintAt(page, L.Tab5, "=");
-    PrintRightAt(page, L.Tab6, right.value);
+    PrintValueAfter(page, L.Tab5, L.Tab6, right.value);
   }
 }
 
@@ -181,7 +182,7 @@ void PrintOutputBlock(shell::Program& p, platform::Canvas& page, const OutputBlo
   if (inclined) {
     PrintAt(page, L.Tab4, "alfa");
     PrintAt(page, L.Tab5, "=");
-    PrintRightAt(page, L.Tab6, platform::FormatNumber(r.alfa, "#0.0", sep) + " deg");
+    PrintValueAfter(page, L.Tab5, L.Tab6, platform::FormatNumber(r.alfa, "#0.0", sep) + " deg");
   }
   SetLine(p, page, 1);
   PrintAt(page, L.Left, "Perimeter area: ");

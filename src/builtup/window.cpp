@@ -500,10 +500,11 @@ void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
   p.Document.CurrentType = spec.code;
   velmorabas::Recalculate(p);
   const int top = Twips(1.01 * (pic2.top() + pic2.height()));
-  Control& hide = f["hidecursor"];
-  hide.Move(hide.left(), top);
   Control& show = f["showcursor"];
   show.Move(pic2.left(), top);
+  // The two buttons side by side, never one over the other.
+  Control& hide = f["hidecursor"];
+  hide.Move(std::max(hide.left(), show.left() + show.width() + 30), top);
 }
 
 void OnLoad(shell::Program& p, Form& f) {

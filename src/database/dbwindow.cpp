@@ -137,6 +137,8 @@ void DeclareFigure(Form& f, const WindowSpec& spec) {
   figure.borderStyle = 1;
   figure.tabStop = false;
   figure.Move(120, 240, spec.figureWidth, spec.figureHeight);
+  figure.declaredWidth = spec.figureWidth;
+  figure.declaredHeight = spec.figureHeight;
   AddLabel(f, "figtoscale", "fr2", "", 120, 240 + spec.figureHeight, spec.figureWidth);
 }
 

@@ -274,8 +274,8 @@ void PrintAngleBody(shell::Program& p, platform::Canvas& page, const std::string
   report::PrintRightAt(page, L.Tab6, unitbas::WeightText(p, R.Weight, Basis::Millimetres));
   report::PrintAt(page, L.Tab7, "alfa");
   report::PrintAt(page, L.Tab8, "=");
-  report::PrintRightAt(page, L.Tab9, platform::FormatNumber(R.alfa, "#0.0", Separator(p)) + " deg",
-                       true);
+  report::PrintValueAfter(page, L.Tab8, L.Tab9,
+                          platform::FormatNumber(R.alfa, "#0.0", Separator(p)) + " deg", true);
   report::AdvanceAndSet(p, page, 1);
   report::PrintAt(page, L.Left, "Perimeter area: ");
   report::PrintRightAt(page, L.Tab6, unitbas::PerimeterText(p, R.PerimeterArea, Basis::Millimetres),

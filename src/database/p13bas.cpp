@@ -363,7 +363,7 @@ void PrintHollowBody(shell::Program& p, platform::Canvas& page, const std::strin
     if (*heading) PrintAt(page, L.Tab0, heading);
     PrintAt(page, L.Tab4, symbol);
     PrintAt(page, L.Tab5 + shift, "=");
-    PrintRightAt(page, L.Tab6 + shift, value, true);
+    report::PrintValueAfter(page, L.Tab5 + shift, L.Tab6 + shift, value, true);
   };
   row(2, "Area:", "Ax", prop(R.Ax, 2));
   row(1, "", "Ay = Az", prop(R.Ay, 2));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/checked.h"
 #include "shell/recalc.h"
 #include "shell/registry.h"
 
@@ -187,22 +188,47 @@ void SetCaption(platform::Form& window, const char* caption) {
   if (platform::Control* label = window.Find("figtoscale")) label->SetText(caption);
 }
 
+// Gives the figure box a size, keeping its centre where the window's layout put it, with the
+// mode label right under it. The canvas follows the box.
+void SizeBox(platform::Form& window, platform::Control& box, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (width != box.width() || height != box.height()) {
+    // Rounded as the layout rounds, so that going back and forth keeps the place.
+    const double x = box.left() + box.width() / 2.0, y = box.top() + box.height() / 2.0;
+    box.Move(platform::ToInt16(x - width / 2.0), platform::ToInt16(y - height / 2.0), width, height);
+    if (platform::Control* label = window.Find("figtoscale"))
+      label->Move(box.left(), box.top() + box.height(), label->width(), label->height());
+  }
+  platform::Canvas& c = box.canvas();
+  c.Resize(box.width(), box.height());
+  c.SetScaleMode(platform::ScaleMode::Twips);
+}
+
+// To scale, the figure box has the size its window declares.
+void DeclaredSize(platform::Form& window, platform::Control& box) {
+  if (box.declaredWidth > 0 && box.declaredHeight > 0)
+    SizeBox(window, box, box.declaredWidth, box.declaredHeight);
+}
+
 // The type's sketch on a cleared box without a border; no sketch yet: the box stays blank.
 void ShowSketch(shell::Program& p, const shell::TypeRow& row, platform::Form& window,
                 platform::Control& box) {
   SetCaption(window, kNotToScaleCaption);
   box.borderStyle = 0;
-  // The sketch is drawn at its own size and shown fitted and centred in the box, which keeps
-  // its size in both modes.
   platform::Canvas& c = box.canvas();
-  c.Resize(box.width(), box.height());
-  c.SetScaleMode(platform::ScaleMode::Twips);
   c.Cls();
   if (!row.sketch) return;
   platform::Canvas sketch(box.width(), box.height(), c.twipsPerPixel());
   row.sketch(p, sketch);
   const platform::DisplayList& drawn = sketch.list();
   if (drawn.ops.empty() || drawn.widthTwips <= 0 || drawn.heightTwips <= 0) return;
+  // A box with a declared size takes the sketch's own size, so the sketch is shown whole at its
+  // size (shrunk, its frame lines would fall between pixels); it is centred where the box was.
+  if (box.declaredWidth > 0 && box.declaredHeight > 0) {
+    SizeBox(window, box, static_cast<int>(std::lround(drawn.widthTwips)),
+            static_cast<int>(std::lround(drawn.heightTwips)));
+    c.Cls();
+  }
   double scale = std::min(c.widthTwips() / drawn.widthTwips, c.heightTwips() / drawn.heightTwips);
   double w = drawn.widthTwips * scale, h = drawn.heightTwips * scale;
   c.PaintPicture(drawn, (c.widthTwips() - w) / 2, (c.heightTwips() - h) / 2, w, h);
@@ -236,18 +262,14 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   }
   platform::Canvas& c = box->canvas();
   c.Cls();
-  // The box keeps its own size in both modes, whatever a sketch did to its surface.
-  c.Resize(box->width(), box->height());
-  c.SetScaleMode(platform::ScaleMode::Twips);
-  if (drawer == Drawer::Sketch) {  // the oval: its sketch in either mode
+  if (drawer == Drawer::Sketch || p.Document.FigureNotToScale != 0) {
+    // The oval shows its sketch in either mode.
+    SizeBox(*window, *box, box->width(), box->height());
     ShowSketch(p, *row, *window, *box);
     return;
   }
   box->borderStyle = 1;
-  if (p.Document.FigureNotToScale != 0) {
-    ShowSketch(p, *row, *window, *box);
-    return;
-  }
+  DeclaredSize(*window, *box);
   SetCaption(*window, kToScaleCaption);
   // The whole box is the frame; without extent the box stays blank.
   DrawToScale(p, c, code, 0, 0, c.scaleWidth(), c.scaleHeight());

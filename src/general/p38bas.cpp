@@ -65,11 +65,11 @@ const profilewindow::WindowSpec& Window() {
       .options = {},
       .outputs = {{"fr3", "Output ",
                    {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay = Az =", "ostay", Property(&R::Ay, 2)}}},
-                    {"Moment of Inertia:", {{"Iy = Iz =", "ostiy", Property(&R::Iy, 4)}}},
-                    {"Radius of gyration:", {{"iy = iz =", "ostsqriy", Property(&R::iy, 1)}}},
-                    {"Section Modulus:", {{"Wey = Wez =", "ostwey", Property(&R::Wey1, 3)}}},
-                    {"", {{"Wpy = Wpz =", "ostwpy", Property(&R::Wpy, 3)}}},
+                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay = Az =", "ostay", Property(&R::Ay, 2), profilewindow::kPairCaption}}},
+                    {"Moment of Inertia:", {{"Iy = Iz =", "ostiy", Property(&R::Iy, 4), profilewindow::kPairCaption}}},
+                    {"Radius of gyration:", {{"iy = iz =", "ostsqriy", Property(&R::iy, 1), profilewindow::kPairCaption}}},
+                    {"Section Modulus:", {{"Wey = Wez =", "ostwey", Property(&R::Wey1, 3), profilewindow::kPairCaption}}},
+                    {"", {{"Wpy = Wpz =", "ostwpy", Property(&R::Wpy, 3), profilewindow::kPairCaption}}},
                     {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
   };
   return spec;

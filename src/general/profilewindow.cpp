@@ -119,6 +119,9 @@ void DeclareOutputFrame(Form& f, const OutputFrame& out) {
         left = kFirstRow[c].captionLeft;
         captionWidth = kFirstRow[c].valueLeft - left;
         width = kFirstRow[c].width;
+      } else if (cell.captionWidth > captionWidth) {
+        width -= cell.captionWidth - captionWidth;
+        captionWidth = cell.captionWidth;
       }
       AddLabel(f, std::string("lbl_") + cell.label, base, cell.caption, left, top, captionWidth);
       AddLabel(f, cell.label, base, "", left + captionWidth, top, width);
@@ -308,6 +311,8 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   figure.borderStyle = 1;
   figure.tabStop = false;
   figure.Move(120, 240, spec.figureWidth, spec.figureHeight);
+  figure.declaredWidth = spec.figureWidth;
+  figure.declaredHeight = spec.figureHeight;
   AddLabel(f, "figtoscale", "fr2", "", 120, 240 + spec.figureHeight, spec.figureWidth);
 
   if (spec.list.width > 0) {

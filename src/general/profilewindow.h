@@ -58,7 +58,10 @@ struct OutputCell {
   const char* caption;  // "Ax ="
   const char* label;    // "osta"
   profileframe::OutputValue value = profileframe::kOwn;  // what the label shows
+  int captionWidth = 0;  // 0: the usual caption cell; wider for a caption naming two values
 };
+// The caption cell of an output row naming both axes' values at once ("Wpy = Wpz =").
+inline constexpr int kPairCaption = 1050;
 struct OutputRow {
   const char* group;    // "Area:", or nullptr
   std::vector<OutputCell> cells;

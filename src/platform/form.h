@@ -144,6 +144,9 @@ class Control {
   int16_t borderStyle = 0;   // 0 none, 1 fixed single
   bool autoRedraw = true;
   std::string toolTip;       // the platform's own hint while the pointer rests on it
+  // Picture boxes whose size follows the picture they show (the profile windows' figure box
+  // takes its sketch's size): the size the window declares, which they return to (0: none).
+  int declaredWidth = 0, declaredHeight = 0;
 
   // Grids: rows and columns of text cells, the first fixedRows of them headings. Every change
   // is announced as Prop::Items.

@@ -28,7 +28,7 @@ void OneValueRow(shell::Program& p, platform::Canvas& page, float advance,
   if (!heading.empty()) PrintAt(page, L.Tab0, heading);
   PrintAt(page, L.Tab4, name);
   PrintAt(page, L.Tab5 + 6, "=");
-  PrintRightAt(page, L.Tab6 + 6, value, true);
+  PrintValueAfter(page, L.Tab5 + 6, L.Tab6 + 6, value, true);
 }
 
 // The one-value layout of the sections alike about every axis: each pair of values printed

@@ -220,14 +220,23 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
     return FileStatus::Unreadable;
   }
 
-  // Apply: header, unit set-up (which rescales the stored dimensions of every type into the
-  // document's unit), then the block, which the file holds in that unit.
-  p.Document.MaterialIndex = h.materialIndex;
-  p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = h.density;
+  // Apply: unit set-up (which rescales the stored dimensions of every type into the
+  // document's unit), then the block, which the file holds in that unit. A value of another
+  // type that the new unit cannot hold refuses the whole document: units and blocks go back
+  // as they were, and the header is applied only after that check.
+  shell::InputBlocks savedInputs = p.Inputs;
+  shell::Units savedUnits = p.Units;
   for (int i = 0; i < 8; ++i) *Choice(p.Units, i) = h.choices[i];
-  p.Document.CurrentType = h.typeCode;
   unitbas::ApplyAll(p);
   if (row && row->walkBlock) ApplyBlock(p, *row, block, h.older);
+  if (!unitbas::AllDimensionsFinite(p)) {
+    p.Inputs = std::move(savedInputs);
+    p.Units = std::move(savedUnits);
+    return FileStatus::UnitOverflow;
+  }
+  p.Document.MaterialIndex = h.materialIndex;
+  p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = h.density;
+  p.Document.CurrentType = h.typeCode;
   p.Document.FileName[static_cast<std::size_t>(h.typeCode)] = path;
   return FileStatus::Ok;
 }
@@ -267,6 +276,11 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
     p.Inputs = std::move(savedInputs);
     p.Units = std::move(savedUnits);
     return FileStatus::Unreadable;
+  }
+  if (!unitbas::AllDimensionsFinite(p)) {
+    p.Inputs = std::move(savedInputs);
+    p.Units = std::move(savedUnits);
+    return FileStatus::UnitOverflow;
   }
   p.Document.CurrentType = static_cast<int16_t>(code);
   if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials) {

@@ -14,6 +14,8 @@ enum class FileStatus {
   NotFound,    // the file (or its folder) does not exist
   Unreadable,  // the file exists but does not hold what the program expects
   WriteFailed, // the file could not be written
+  UnitOverflow, // sound, but its unit would push a value held for another type beyond single
+                // precision: nothing was changed
 };
 
 // Writes the current type's document to path and makes path the type's file name.
@@ -21,12 +23,16 @@ FileStatus WriteDocument(shell::Program& p, const std::string& path);
 
 // Reads a document: its type becomes current, its unit choices are applied (rescaling the
 // stored dimensions of every type), its density goes into the material list at its material
-// index, and its type's block is read. Nothing changes unless the whole file is sound.
+// index, and its type's block is read. Nothing changes unless the whole file is sound, nor
+// when the rescaling into the document's unit would leave a value that is not a number
+// (UnitOverflow: the program's units and every type's values stay as they were).
 FileStatus ReadDocument(shell::Program& p, const std::string& path);
 
 // Reads the legacy per-type file of type code into that type's block: on success the unit
 // choices are reset to their defaults and applied first, the type becomes current and path
-// its file name. A type without a reader reads nothing and reports Unreadable.
+// its file name. A type without a reader reads nothing and reports Unreadable; a file whose
+// return to millimetres would overflow a value held for another type reports UnitOverflow
+// and changes nothing.
 FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path);
 
 // The same readers on a file's text already in memory (path is what becomes the file name).

@@ -26,6 +26,9 @@ bool ReportRead(shell::Program& p, velmorabas::FileStatus st, const std::string&
   switch (st) {
     case velmorabas::FileStatus::Ok: return true;
     case velmorabas::FileStatus::NotFound: p.platform.Warning("can't find file - " + path); break;
+    case velmorabas::FileStatus::UnitOverflow:
+      p.platform.Warning(std::string(unitbas::kUnitOverflow) + "- can't read file - " + path);
+      break;
     default: p.platform.Warning("can't read file - " + path); break;
   }
   return false;
@@ -113,7 +116,12 @@ void Open(shell::Program& p) {
   } else if (int code = LegacyTypeOf(path)) {
     if (!ReportRead(p, velmorabas::ReadLegacyFile(p, code, path), path)) return;
   } else {
-    // Nothing to read; the unit choices still go back to their defaults.
+    // Nothing to read; the unit choices still go back to their defaults, unless a value held
+    // would not fit millimetres.
+    if (!unitbas::DimensionUnitFits(p, shell::kDimensionUnits[0].factor)) {
+      p.platform.Warning(unitbas::kUnitOverflow);
+      return;
+    }
     unitbas::ResetUnitChoices(p);
     unitbas::ApplyAll(p);
   }

@@ -43,9 +43,12 @@ std::string OutputText(const shell::Program& p, const OutputValue& v, unitbas::B
 }
 
 void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor) {
-  platform::Control& figure = f["pic2"];
-  int width = Twips(static_cast<double>(3.0f * static_cast<float>(figure.width())));
-  int height = Twips(heightFactor * figure.height());
+  // The figure box as declared, whatever size its last sketch gave it.
+  const platform::Control& figure = f["pic2"];
+  const int boxWidth = figure.declaredWidth > 0 ? figure.declaredWidth : figure.width();
+  const int boxHeight = figure.declaredHeight > 0 ? figure.declaredHeight : figure.height();
+  int width = Twips(static_cast<double>(3.0f * static_cast<float>(boxWidth)));
+  int height = Twips(heightFactor * boxHeight);
   int left = f.left(), top = f.top();
   if (platform::Form* owner = p.forms.Find("velmora")) {
     left = owner->left() + (owner->width() - width) / 2;
@@ -129,7 +132,11 @@ void WidenTextBoxes(platform::Form& f) {
   const int width = Twips(0.95 * f["fr1"].width());
   for (const char* name : {"iproj", "iident"}) {
     platform::Control& c = f[name];
-    c.Move(c.left(), c.top(), width, c.height());
+    // Never past the right edge of the panel that holds the box.
+    int room = width;
+    if (const platform::Control* panel = c.parent.empty() ? nullptr : f.Find(c.parent))
+      room = std::min(width, panel->width() - c.left());
+    c.Move(c.left(), c.top(), room, c.height());
   }
 }
 

@@ -20,8 +20,8 @@ inline constexpr uint32_t kFocusColour = platform::RGB(0, 255, 0);
 inline constexpr uint32_t kLeftColour = platform::RGB(255, 255, 255);
 inline constexpr uint32_t kFrameCaptionColour = platform::RGB(0, 0, 255);
 
-// The window's outer size on load: 3 times the figure box's width, heightFactor times its
-// height, placed centred on the main window.
+// The window's outer size on load: 3 times the figure box's declared width, heightFactor times
+// its declared height, placed centred on the main window.
 void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor);
 
 // The frames for the window's current outer size W x H: input frame fr1 (0.45 W by 0.6 H at
@@ -92,7 +92,8 @@ UnitLimit LimitInUnit(const shell::Program& p, double limitMm, double resetMm,
 // precision: the window then says "Input string mismatch ".
 std::optional<float> ReadTypedNumber(const shell::Program& p, const std::string& text);
 
-// The project and identification boxes 0.95 of the input frame fr1 wide.
+// The project and identification boxes 0.95 of the input frame fr1 wide, but never reaching
+// past the right edge of the panel that holds them.
 void WidenTextBoxes(platform::Form& f);
 
 // The text of a project or identification box as it is stored: every line break (CR, LF)

@@ -75,6 +75,18 @@ bool DimensionUnitFits(shell::Program& p, float newFactor) {
   return check.fits;
 }
 
+bool AllDimensionsFinite(shell::Program& p) {
+  class FiniteChecker : public shell::DimensionVisitor {
+   public:
+    void Single(float& v) override { finite = finite && std::isfinite(v); }
+    void Double(double& v) override { finite = finite && std::isfinite(v); }
+    bool finite = true;
+  } check;
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.dimensions) row.dimensions(p, check);
+  return check.finite;
+}
+
 void ResetUnitChoices(shell::Program& p) {
   shell::Units& u = p.Units;
   u.WeightUnit = 0;

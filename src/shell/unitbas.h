@@ -18,6 +18,9 @@ void ApplyPropertyUnit(shell::Program& p);
 // True when every stored typed dimension of every type, taken from the factor held to the
 // given one (through millimetres, as the rescaling does), stays within single precision.
 bool DimensionUnitFits(shell::Program& p, float newFactor);
+// True when every stored typed dimension of every type is a finite number (a rescaling that
+// went beyond single precision leaves an infinity behind).
+bool AllDimensionsFinite(shell::Program& p);
 // The warning of a dimension-unit change refused because a value would not fit.
 inline constexpr const char* kUnitOverflow = "Overflow - section dimension unit not changed ";
 // The four set-up procedures in their order: density, dimension, property, perimeter area.

@@ -36,9 +36,10 @@ TEST_F(Windows, TheHeaWindowOpenedByItsButton) {
   EXPECT_EQ(f["fr2"].left(), 4568);  // 4568.4
   EXPECT_EQ(f["fr3"].top(), 5317);
   EXPECT_EQ(f["fr3"].height(), 2924);  // 2924.46
-  EXPECT_NEAR(f["pic2"].left(), 858.5, 0.5);
-  EXPECT_EQ(f["pic2"].top(), 1076);
-  EXPECT_EQ(f["figtoscale"].top(), 4241);
+  // The sketch's size (3405 x 3420) centred: (4957 - 3405) / 2, (5317 - 3420) / 2 = 948.5.
+  EXPECT_EQ(f["pic2"].left(), 776);
+  EXPECT_EQ(f["pic2"].top(), 948);
+  EXPECT_EQ(f["figtoscale"].top(), 4368);
   EXPECT_EQ(f["cbo"].listIndex(), 0);
   EXPECT_EQ(f["cbo"].text(), "HEA100");
   EXPECT_EQ(f["sth"].text(), "96.0 mm");
@@ -282,9 +283,10 @@ TEST_F(Windows, TheUnequalAngleKeepsItsPanelAndPlacesItsFigureLast) {
   EXPECT_EQ(f["cbo"].items()[0], "L 30x20x3");
   EXPECT_FALSE(f.onResize);
   EXPECT_EQ(f["lbl_ostwez"].text(), "Wez3=");
-  // Figure placement in the layout record's geometry area: (4957 - 3240) / 2, (6077 - 3165) / 2.
-  EXPECT_NEAR(f["pic2"].left(), 858.5, 0.5);
-  EXPECT_EQ(f["pic2"].top(), 1456);
+  // Figure placement in the layout record's geometry area, the box of the sketch's size:
+  // (4957 - 3405) / 2, (6077 - 3420) / 2 = 1328.5.
+  EXPECT_EQ(f["pic2"].left(), 776);
+  EXPECT_EQ(f["pic2"].top(), 1328);
   EXPECT_FALSE(f["stv2"].text().empty());
   // A principal angle below ten degrees shows two integer digits: tan 7.5 deg = 0.131652.
   p().Tables.L2[0][12] = 0.131652f;

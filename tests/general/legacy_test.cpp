@@ -1,9 +1,12 @@
-// The legacy per-type files of types 31 to 36: the items in each type's order, the material
-// index and density, and the files that fail.
+// The legacy per-type files of the general and solid profiles (types 21 to 23 and 31 to 42):
+// the items in each type's order, the material index and density, and the files that fail.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "general_fixture.h"
 #include "shell/document.h"
+#include "shell/unitbas.h"
 
 namespace {
 
@@ -81,3 +84,67 @@ TEST_F(Legacy, DecimalCommaSplitsTheItem) {
 }
 
 }  // namespace
+
+// One file of each type of the second general family and of the solids, read while the
+// dimension unit is cm: the units go back to mm, so the file's numbers are held as written,
+// each in its field by the type's item order (the X-profile's file gives h before b, its
+// window b before h). The same file one item short is refused and changes nothing.
+TEST(LegacyFiles, EachTypeOfTheSecondFamilyAndTheSolids) {
+  using shell::InputBlocks;
+  const struct {
+    int code;
+    const char* items;  // after the two text lines
+    std::function<void(const InputBlocks&)> expect;
+  } cases[] = {
+      {21, "3, 7800, 45.5",
+       [](const InputBlocks& in) { EXPECT_EQ(in.p21, (shell::p21Input{"P", "I", 45.5f})); }},
+      {22, "3, 7800, 120, 35.5",
+       [](const InputBlocks& in) { EXPECT_EQ(in.p22, (shell::p22Input{"P", "I", 120, 35.5f})); }},
+      {23, "3, 7800, 62.5",
+       [](const InputBlocks& in) { EXPECT_EQ(in.p23, (shell::p23Input{"P", "I", 62.5f})); }},
+      {37, "3, 7800, 400, 200, 8, 12.5",
+       [](const InputBlocks& in) { EXPECT_EQ(in.p37, (shell::p37Input{"P", "I", 400, 200, 8, 12.5f})); }},
+      {38, "3, 7800, 219.1, 6.3",
+       [](const InputBlocks& in) { EXPECT_EQ(in.p38, (shell::p38Input{"P", "I", 219.1f, 6.3f})); }},
+      {39, "3, 7800, 600, 300, 10, 12, 15",
+       [](const InputBlocks& in) { EXPECT_EQ(in.p39, (shell::p39Input{"P", "I", 600, 300, 10, 12, 15})); }},
+      {40, "3, 7800, 500, 300, 10, 20",  // h, b, t1, t2
+       [](const InputBlocks& in) {
+         EXPECT_EQ(in.p40.h, 500);
+         EXPECT_EQ(in.p40.b, 300);
+         EXPECT_EQ(in.p40.t1, 10);
+         EXPECT_EQ(in.p40.t2, 20);
+       }},
+      {41, "3, 7800, 285, 540, 120, 5, 6, 10, 25, 15",
+       [](const InputBlocks& in) {
+         EXPECT_EQ(in.p41, (shell::p41Input{"P", "I", 285, 540, 120, 5, 6, 10, 25, 15}));
+       }},
+      {42, "3, 7800, 200, 80, 60, 4, 6.5",
+       [](const InputBlocks& in) { EXPECT_EQ(in.p42, (shell::p42Input{"P", "I", 200, 80, 60, 4, 6.5f})); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.code));
+    GeneralFixture f;
+    shell::Program& p = f.p();
+    p.Units.SecDimUnit = 1;  // cm
+    unitbas::ApplyDimensionUnit(p);
+    const InputBlocks before = p.Inputs;
+    const std::string path = "/files/x.P" + std::to_string(c.code);
+    std::string items = c.items;
+    const std::string shorter = items.substr(0, items.rfind(','));
+    EXPECT_EQ(velmorabas::ReadLegacyText(p, c.code, "P\r\nI\r\n" + shorter + "\r\n", path),
+              FileStatus::Unreadable);
+    EXPECT_TRUE(p.Inputs == before);
+    EXPECT_EQ(p.Units.SecDimUnit, 1) << "a refused file leaves the unit";
+    EXPECT_EQ(p.Document.FileName[static_cast<std::size_t>(c.code)], "New File");
+
+    ASSERT_EQ(velmorabas::ReadLegacyText(p, c.code, "P\r\nI\r\n" + items + "\r\n", path), FileStatus::Ok);
+    c.expect(p.Inputs);
+    EXPECT_EQ(p.Units.SecDimUnit, 0);
+    EXPECT_EQ(p.Units.SecDimFactor, 1.0f);
+    EXPECT_EQ(p.Document.CurrentType, c.code);
+    EXPECT_EQ(p.Document.MaterialIndex, 3);
+    EXPECT_EQ(p.Materials.Density[3], 7800.0f);
+    EXPECT_EQ(p.Document.FileName[static_cast<std::size_t>(c.code)], path);
+  }
+}

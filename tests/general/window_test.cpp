@@ -364,8 +364,10 @@ TEST_F(Windows, LayoutOnActivation) {
   EXPECT_EQ(f["fr3"].top(), 5317);
   EXPECT_EQ(f["fr3"].height(), 2924);  // 0.33 x 8862 = 2924.46
   EXPECT_EQ(f["iproj"].width(), 4155);  // 0.95 x 4374 = 4155.3
-  EXPECT_EQ(f["pic2"].left(), (4957 - 3240) / 2);
-  EXPECT_EQ(f["figtoscale"].top(), f["pic2"].top() + 3165);
+  // The sketch (227 x 228 pixels, 3405 x 3420 twips) is shown at its size, the box centred.
+  EXPECT_EQ(f["pic2"].left(), (4957 - 3405) / 2);
+  EXPECT_EQ(f["pic2"].width(), 3405);
+  EXPECT_EQ(f["figtoscale"].top(), f["pic2"].top() + 3420);
   // The window activated last holds the layout: p36 is 2.5 x 3165 = 7912.5 high.
   Open(36);
   EXPECT_EQ(p().FormLayout.FrameHeight, 4747);  // 0.6 x 7912 = 4747.2 (7912.5 to even)

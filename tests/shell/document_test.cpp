@@ -217,6 +217,61 @@ TEST(Document, ADocumentInCentimetresRescalesTheOtherTypes) {
   EXPECT_EQ(p.Inputs.p33.h, 25.0f) << "another type's dimensions are converted to centimetres";
 }
 
+// A value held for another type that the file's unit cannot hold (1e37 m is 1e40 mm, beyond
+// single precision) refuses the file: units, every block, the type and the material stay as
+// they were, so no infinity is ever held or saved. The file's own type's values are replaced
+// by the file, so a huge value there is no reason to refuse.
+TEST(Document, AFileWhoseUnitWouldOverflowAnotherTypeChangesNothing) {
+  const std::string inMm = Lines({"512", "3", "2700", "0", "1", "2", "3", "0", "1", "0", "3", "31", "P",
+                                  "I", "300", "150", "7.1", "10.7"});
+  const std::string legacyI = Lines({"Legacy I", "Beam 7", "0", "7850", "300", "150", "7.1", "10.7"});
+  const struct {
+    const char* what;
+    bool legacy;
+    std::string text;
+    float* (*huge)(shell::InputBlocks&);
+    FileStatus expected;
+  } cases[] = {
+      {"document in mm, the T-profile holds 1e37 m", false, inMm,
+       [](shell::InputBlocks& in) { return &in.p33.h; }, FileStatus::UnitOverflow},
+      {"document in mm, the box holds 1e37 m", false, inMm,
+       [](shell::InputBlocks& in) { return &in.p35.tf; }, FileStatus::UnitOverflow},
+      {"legacy I-profile (millimetres), the T-profile holds 1e37 m", true, legacyI,
+       [](shell::InputBlocks& in) { return &in.p33.h; }, FileStatus::UnitOverflow},
+      {"document in mm of the very type holding 1e37 m", false, inMm,
+       [](shell::InputBlocks& in) { return &in.p31.h; }, FileStatus::Ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Docs d;
+    shell::Program& p = d.p();
+    p.Units.SecDimUnit = 2;  // m
+    unitbas::ApplyDimensionUnit(p);
+    p.Document.CurrentType = 22;
+    *c.huge(p.Inputs) = 1e37f;
+    const shell::InputBlocks before = p.Inputs;
+    const std::string path = d.Write(c.legacy ? "i.P31" : "i.velm", c.text);
+    const FileStatus st = c.legacy ? velmorabas::ReadLegacyFile(p, 31, path)
+                                   : velmorabas::ReadDocument(p, path);
+    EXPECT_EQ(st, c.expected);
+    EXPECT_TRUE(unitbas::AllDimensionsFinite(p));
+    if (c.expected == FileStatus::Ok) {
+      EXPECT_EQ(p.Units.SecDimUnit, 0);
+      EXPECT_EQ(p.Inputs.p31.h, 300.0f);
+      EXPECT_EQ(p.Document.CurrentType, 31);
+      continue;
+    }
+    EXPECT_EQ(p.Units.SecDimUnit, 2) << "the unit stays";
+    EXPECT_EQ(p.Units.SecDimFactor, 0.001f);
+    EXPECT_TRUE(p.Inputs == before) << "no block changed";
+    EXPECT_EQ(*c.huge(p.Inputs), 1e37f);
+    EXPECT_EQ(p.Document.CurrentType, 22);
+    EXPECT_EQ(p.Document.MaterialIndex, 0);
+    EXPECT_EQ(p.Materials.Density[3], 7003.0f) << "the file's density is not taken";
+    EXPECT_EQ(p.Document.FileName[31], "New File");
+  }
+}
+
 TEST(Document, DecimalCommaSystemsStillWriteAndReadPoints) {
   Docs d(',', '.');
   shell::Program& p = d.p();

@@ -188,6 +188,31 @@ TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderResetsTheUnitsOnly) {
   EXPECT_EQ(p.forms["velmora"].caption(), "Velmora: Filename: New File");
 }
 
+// Opening a document in millimetres while the T-profile holds 1e37 m (1e40 mm) is refused with
+// the unit warning and the file's path; a file of no type would reset the units: refused too.
+TEST(FileCommands, OpenRefusesAFileWhoseUnitWouldOverflowAnotherType) {
+  Commands c;
+  shell::Program& p = c.p();
+  p.Document.CurrentType = 31;
+  const std::string doc = c.Path("i.velm");
+  ASSERT_EQ(velmorabas::WriteDocument(p, doc), velmorabas::FileStatus::Ok);
+  p.Units.SecDimUnit = 2;
+  unitbas::ApplyDimensionUnit(p);
+  p.Inputs.p33.h = 1e37f;
+  c.Answer(doc, 1);
+  velmora::Open(p);
+  const std::string path24 = c.Path("rail.P24");
+  std::ofstream(path24) << "x\r\n";
+  c.Answer(path24, 2);
+  velmora::Open(p);
+  EXPECT_EQ(c.fake.warnings,
+            (std::vector<std::string>{"Overflow - section dimension unit not changed - can't read file - " + doc,
+                                      "Overflow - section dimension unit not changed "}));
+  EXPECT_EQ(p.Units.SecDimUnit, 2);
+  EXPECT_EQ(p.Inputs.p33.h, 1e37f);
+  EXPECT_EQ(c.Recent(1), "") << "a refused file does not enter the list";
+}
+
 TEST(FileCommands, TheFilterNotTheExtensionDecides) {
   Commands c;
   shell::Program& p = c.p();
