@@ -1,5 +1,6 @@
 #include "general/profilewindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -93,7 +94,9 @@ void DeclareInputSet(Form& f, const InputSet& set) {
   for (std::size_t i = 0; i < set.boxes.size(); ++i) {
     const DimensionBox& d = set.boxes[i];
     int top = d.top ? d.top : kFirstRowTop + static_cast<int>(i) * kRowStep;
-    AddLabel(f, std::string("lbl_") + d.box, parent, d.caption, set.captionLeft, top + 30, 450);
+    // The caption takes the room up to its box (at least the usual 450).
+    AddLabel(f, std::string("lbl_") + d.box, parent, d.caption, set.captionLeft, top + 30,
+             std::max(450, set.boxLeft - set.captionLeft - 15));
     Control& box = f.Add(ControlKind::TextBox, d.box);
     box.parent = parent;
     box.Move(set.boxLeft, top, kBoxWidth, kBoxHeight);

@@ -80,7 +80,7 @@ const stiffened::TablePlate& Plate() {
       .name = "p52",
       .listLeft = 855,
       .listTop = 2070,
-      .listWidth = 2055,
+      .listWidth = 2355,
       .labelLeft = 90,
       .fill = FillSizeList,
       .compute = Compute,

@@ -76,9 +76,9 @@ const stiffened::TablePlate& Plate() {
   static const stiffened::TablePlate plate{
       .code = 54,
       .name = "p54",
-      .listLeft = 1335,
+      .listLeft = 1035,
       .listTop = 2070,
-      .listWidth = 1575,
+      .listWidth = 1875,
       .labelLeft = 90,
       .fill = FillSizeList,
       .compute = Compute,

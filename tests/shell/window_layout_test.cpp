@@ -129,6 +129,13 @@ std::vector<std::string> LayoutFaults(Form& f) {
       if (!ra || !rb) continue;
       const double across = std::min(ra->right, rb->right) - std::max(ra->left, rb->left);
       const double down = std::min(ra->bottom, rb->bottom) - std::max(ra->top, rb->top);
+      // An empty label around a control is the cell it stands in (the point grids' counts).
+      const auto encloses = [](const Control& cell, const Rect& outer, const Rect& inner) {
+        return cell.kind() == ControlKind::Label && cell.text().empty() &&
+               outer.left <= inner.left && outer.top <= inner.top &&
+               outer.right >= inner.right && outer.bottom >= inner.bottom;
+      };
+      if (encloses(a, *ra, *rb) || encloses(b, *rb, *ra)) continue;
       if (across > kSharedBorder && down > kSharedBorder)
         faults.push_back(Where(a) + " covers " + Where(b));
     }

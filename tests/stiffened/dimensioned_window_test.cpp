@@ -93,8 +93,9 @@ TEST_F(Windows, OnlyTheWeldedIIsSizableAndTheTroughHasItsOwnFigureBox) {
     platform::Form& f = Open(code);
     EXPECT_EQ(f.border == platform::BorderStyle::Sizable, code == 55);
     const int w = code == 62 ? 3075 : 3240, h = code == 62 ? 2895 : 3165;
-    EXPECT_EQ(f["pic2"].width(), w);
-    EXPECT_EQ(f["pic2"].height(), h);
+    // The box's design size (in sketch mode it takes the sketch's own size).
+    EXPECT_EQ(f["pic2"].declaredWidth, w);
+    EXPECT_EQ(f["pic2"].declaredHeight, h);
     EXPECT_EQ(f.width(), 3 * w);
     // 2.5 x 3165 = 7912.5 and 2.5 x 2895 = 7237.5, halves to the even twip.
     EXPECT_EQ(f.height(), code == 62 ? 7238 : 7912);
