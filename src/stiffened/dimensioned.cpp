@@ -6,6 +6,7 @@
 #include "general/partsbas.h"
 #include "platform/checked.h"
 #include "shell/unitbas.h"
+#include "stiffened/plate.h"
 
 namespace stiffened {
 
@@ -54,10 +55,10 @@ void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, doubl
 void HalvingAxis(shell::Program& p, double H) {
   partsbas::Layer layers[shell::kMaxParts];
   const int n = partsbas::StoreLayers(p, layers);
-  const std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
-  const double axis = partsbas::EqualAreaAxis(parts, p.Results.Ax, 0, H);
-  p.Results.ezpl = H - axis;
-  p.Results.Wpy = partsbas::PlasticModulus(parts, axis);
+  const Halving h = stiffened::HalvingAxis(
+      std::span<const partsbas::Layer>(layers, static_cast<std::size_t>(n)), p.Results.Ax);
+  p.Results.ezpl = H - h.axis;
+  p.Results.Wpy = h.modulus;
 }
 
 void PlasticOrHalving(shell::Program& p, double H, double farthestArea, double e, double Wpy) {
