@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,6 +78,20 @@ void DrawText(QPainter& p, const Mapping& m, const platform::DrawOp& op) {
   p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), QString::fromStdString(op.text));
 }
 
+// The clip of a nested picture drawn into rect. On a screen it is the rectangle. On a page (a
+// printer or a PDF file) it reaches one point past it: a line on the picture's edge (a sketch's
+// frame, half a pixel of the sketch inside) is one printer dot wide there, far thinner than a
+// pixel of a viewer that shows the page on a screen, which draws it a whole pixel wide on its
+// own pixel grid; cut at the rectangle, that pixel falls outside the clip whenever the
+// viewer's grid puts it there, and the frame's right or bottom edge is lost. One point is
+// a pixel at 72 pixels per inch; the picture's own drawing stays inside its surface.
+QRectF PictureClip(QPainter& p, const QRectF& rect) {
+  auto* page = dynamic_cast<QPagedPaintDevice*>(p.device());
+  if (!page) return rect;
+  const double px = page->logicalDpiX() / 72.0, py = page->logicalDpiY() / 72.0;
+  return rect.adjusted(-px, -py, px, py);
+}
+
 void DrawOne(QPainter& p, const Mapping& m, const platform::DrawOp& op) {
   using K = platform::DrawOp::Kind;
   switch (op.kind) {
@@ -139,7 +154,7 @@ void DrawOne(QPainter& p, const Mapping& m, const platform::DrawOp& op) {
       if (op.pts.size() < 2 || !op.picture) return;
       QRectF rect = m.Rect(op.pts[0], op.pts[1]);
       p.save();
-      p.setClipRect(rect, Qt::IntersectClip);
+      p.setClipRect(PictureClip(p, rect), Qt::IntersectClip);
       Replay(p, *op.picture, rect, true);
       p.restore();
       return;
