@@ -134,6 +134,8 @@ class PrintedFrames : public ScenarioTest {
 // section (71, always to scale).
 TEST_F(PrintedFrames, EveryFrameOfThePrintedPageIsDrawnWhole) {
   ASSERT_TRUE(dir_.isValid());
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
+      << "the printed pages are rendered by pdftoppm (Debian's poppler-utils)";
   for (const char* type : {"p01", "p31", "p51", "p91"}) {
     Click("velmora", std::string(type) + "i");
     ASSERT_EQ(QApplication::activeWindow(), Window(type).window()) << type;
