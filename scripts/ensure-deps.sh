@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev)
+# The test run also needs clang (fuzz targets) and pdftoppm (the printed pages are checked as pictures).
 if [ "${VELMORA_NEED_CLANG:-0}" = 1 ]; then
-  packages+=(clang libclang-rt-dev)
+  packages+=(clang libclang-rt-dev poppler-utils)
 fi
 
 missing=()
