@@ -93,8 +93,9 @@ void DrawHeightDimension(const Target& t, const HeightDimension& d, double tick)
 
 // Outline polygon (rows 1 to PointCount, each joined to the next, not closed by the drawer),
 // inner contour (rows 51 to InnerEnd), axes, width dimension over the whole width labelled
-// widthLabel, height dimension "h".
-void DrawOutline(const shell::Figure& f, const Target& t, const std::string& widthLabel);
+// widthLabel, height dimension over the whole height labelled heightLabel.
+void DrawOutline(const shell::Figure& f, const Target& t, const std::string& widthLabel,
+                 const std::string& heightLabel = "h");
 
 // Stiffener outline (rows 1 to n), the plate as one rectangle between rows n + 1 and n + 2,
 // axes, width dimension "b1", height dimension "h" from the plate's underside (row n + 2) down.

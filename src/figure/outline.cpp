@@ -2,7 +2,8 @@
 
 namespace figure {
 
-void DrawOutline(const shell::Figure& f, const Target& t, const std::string& widthLabel) {
+void DrawOutline(const shell::Figure& f, const Target& t, const std::string& widthLabel,
+                 const std::string& heightLabel) {
   const double W = f.Width, H = f.Height, cy = f.CentroidY, cz = f.CentroidZ;
   const double tick = TickSize(W, H);
   if (!Polyline(f, t, 1, f.PointCount)) return;
@@ -10,7 +11,7 @@ void DrawOutline(const shell::Figure& f, const Target& t, const std::string& wid
   SetLabelFont(t.canvas());
   CentroidAxes(t, cy, cz, 1.1 * H, -0.1 * H, tick);
   WidthDimension(t, 0, W, H, tick, W / 2, widthLabel);
-  DrawHeightDimension(t, {1.1 * W, 0, H, H / 2, false, "h"}, tick);
+  DrawHeightDimension(t, {1.1 * W, 0, H, H / 2, false, heightLabel}, tick);
 }
 
 }  // namespace figure

@@ -505,7 +505,7 @@ void UnsymBox(Book& k) {
 // HSQ-profile: a top flange lying on two webs, set back by c from their outer faces, and a
 // wide bottom flange with the webs at a from its edges; with b1 the top flange is named.
 void Hsq(Book& k, bool namedFlanges) {
-  const double cx = 118, top = 62, b = 150, a = 22, tw = 10, c = 8, tf1 = 12, tf2 = 12, h = 100;
+  const double cx = 124, top = 62, b = 150, a = 22, tw = 10, c = 8, tf1 = 12, tf2 = 12, h = 100;
   const double bot = top + h, outer = b / 2 - a, half1 = outer - c;
   Outline p1 = RectShape(cx - half1, top, 2 * half1, tf1), p2 = RectShape(cx - b / 2, bot - tf2, b, tf2);
   Outline w1 = RectShape(cx - outer, top + tf1, tw, h - tf1 - tf2);
@@ -515,20 +515,20 @@ void Hsq(Book& k, bool namedFlanges) {
   const double left = cx - b / 2, right = cx + b / 2;
   if (namedFlanges) k.DimH(cx - half1, cx + half1, top - 14, "b1", Side::Above, top, top, 0.7);
   k.DimH(left, right, bot + 14, namedFlanges ? "b2" : "b", Side::Below, bot, bot, 0.28);
-  k.DimV(top, bot, right + 14, "h", Side::Right, cx + half1, right);
+  k.DimV(top, bot - tf2, right + 14, "h", Side::Right, cx + half1, right);  // to the bottom flange
   k.DimH(left, left + a, bot - tf2 - 10, "a", Side::Above, bot - tf2, bot - tf2);
   const double cY = namedFlanges ? top - 30 : top - 12;
   k.DimH(cx - outer, cx - half1, cY, "c", Side::Left, top + tf1, top);
   k.DimV(top, top + tf1, cx + half1 + 16, "tf1", Side::Right, cx + half1, cx + half1);
   k.DimV(bot - tf2, bot, left - 9, "tf2", Side::Left, left, left);
   k.DimH(cx - outer, cx - outer + tw, cg.y - 20, "tw", Side::Right);
-  k.DimV(top, cg.y, cx - outer - 12, "ez", Side::Left, cx - half1, Book::kNoEdge, 0.55);
+  k.DimV(cg.y, bot, left - 30, "ez", Side::Left, Book::kNoEdge, left);
   if (namedFlanges)
     k.PointMark({cx + 26, top + tf1}, {cx + 22, top + tf1 + 18}, "1");
   else
     k.PointMark({cx + 26, top + 1}, {cx + 34, top - 16}, "1");
   k.PointMark({right - 6, bot - tf2}, {right - 11, bot - tf2 - 18}, "2");
-  k.AxisY(cg.y, 16, right + 6);
+  k.AxisY(cg.y, 6, right + 6);
   k.AxisZ(cx, top - 6, bot + 34);
 }
 
@@ -568,15 +568,16 @@ void UProfile(Book& k, bool setIn) {
 }
 
 void Cross(Book& k) {
-  const double cx = 116, cy = 116, b = 140, h = 140, t1 = 12, t2 = 12;
+  // tv: the vertical plate's thickness (t2), th: the horizontal plate's (t1).
+  const double cx = 116, cy = 116, b = 140, h = 140, tv = 12, th = 12;
   const double left = cx - b / 2, right = cx + b / 2, top = cy - h / 2, bot = cy + h / 2;
-  k.FillRect(left, cy - t2 / 2, cx - t1 / 2, cy + t2 / 2);
-  k.FillRect(cx + t1 / 2, cy - t2 / 2, right, cy + t2 / 2);
-  k.FillRect(cx - t1 / 2, top, cx + t1 / 2, bot);
-  k.DimH(left, right, bot + 12, "b", Side::Below, cy + t2 / 2, cy + t2 / 2, 0.28);
-  k.DimV(top, bot, right + 14, "h", Side::Right, cx + t1 / 2, cx + t1 / 2);
-  k.DimH(cx - t1 / 2, cx + t1 / 2, top + 16, "t1", Side::Right);
-  k.DimV(cy - t2 / 2, cy + t2 / 2, left + 20, "t2", Side::Above);
+  k.FillRect(left, cy - th / 2, cx - tv / 2, cy + th / 2);
+  k.FillRect(cx + tv / 2, cy - th / 2, right, cy + th / 2);
+  k.FillRect(cx - tv / 2, top, cx + tv / 2, bot);
+  k.DimH(left, right, bot + 12, "b", Side::Below, cy + th / 2, cy + th / 2, 0.28);
+  k.DimV(top, bot, right + 14, "h", Side::Right, cx + tv / 2, cx + tv / 2);
+  k.DimH(cx - tv / 2, cx + tv / 2, top + 16, "t2", Side::Right);
+  k.DimV(cy - th / 2, cy + th / 2, right - 20, "t1", Side::Above);
   k.AxisY(cy, 16, right + 6);
   k.AxisZ(cx, top - 6, bot + 28);
 }
@@ -594,7 +595,7 @@ void ColdC(Book& k, double b1, double b2) {
   k.DimV(top, top + t, left + b1 + 9, "t", Side::Right, left + b1, left + b1);
   const double q = r * (1 - std::sqrt(0.5));
   k.Leader({left + t + q, bot - t - q}, {left + t + 24, bot - t - 24}, "r", Anchor::BottomLeft);
-  k.DimV(top, c.y, left - 36, "ez", Side::Left, left - 14);
+  k.DimV(c.y, bot, left - 36, "ez", Side::Left, Book::kNoEdge, left - 14);
   k.PointMark({left + b1 - 3, top + t}, {left + b1 - 8, top + t + 18}, "1");
   k.PointMark({left + b2 - 3, bot - t}, {left + b2 - 8, bot - t - 18}, "2");
   k.AxisY(c.y, 16, right + 6);

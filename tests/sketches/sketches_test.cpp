@@ -3,6 +3,8 @@
 // section and of one another, and the figure box and the type buttons get their pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -236,6 +238,103 @@ TEST(SketchLayout, TheCheckFindsALabelOnTheSection) {
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0], "\"b\" lies on a filled piece");
   EXPECT_EQ(problems[1], "\"h\" overlaps \"tw\"");
+}
+
+// ---- what the dimensions measure -----------------------------------------------------------
+
+// Positions in pixels of the sketch (the canvas records twips, 15 to a pixel).
+constexpr double kTw = 15.0;
+
+struct Drawing {
+  platform::DisplayList list;
+  double axisY = -1;  // height of the horizontal centroid axis
+  double axisZ = -1;  // x of the vertical centroid axis
+  double top = 1e9, bottom = -1e9;
+  double lowestPieceTop = 0;  // top of the piece that reaches lowest (a bottom flange)
+
+  explicit Drawing(const char* name) : list(Drawn(*figure::FindSketch(name))) {
+    for (const platform::DrawOp& op : list.ops) {
+      if (op.kind == platform::DrawOp::Line && op.style == platform::DrawStyle::DashDot) {
+        if (op.pts[0].y == op.pts[1].y) axisY = op.pts[0].y / kTw;
+        if (op.pts[0].x == op.pts[1].x) axisZ = op.pts[0].x / kTw;
+      }
+      if (op.filled && op.fillColour == figure::colours::kGeneral) {
+        double y1 = 1e9, y2 = -1e9;
+        for (const platform::Pt& q : op.pts) {
+          y1 = std::min(y1, q.y / kTw);
+          y2 = std::max(y2, q.y / kTw);
+        }
+        top = std::min(top, y1);
+        if (y2 > bottom) {
+          bottom = y2;
+          lowestPieceTop = y1;
+        }
+      }
+    }
+  }
+  // Top-left corner of a label.
+  platform::Pt Label(const std::string& text) const {
+    for (const platform::DrawOp& op : list.ops)
+      if (op.kind == platform::DrawOp::Text && op.text == text)
+        return {op.pts[0].x / kTw, op.pts[0].y / kTw};
+    ADD_FAILURE() << "no label " << text;
+    return {};
+  }
+  // The span (upper and lower end) of the vertical dimension line nearest to a label that
+  // stands on its left or its right, at the label's height.
+  std::pair<double, double> VerticalDimensionAt(const std::string& text) const {
+    const platform::Pt at = Label(text);
+    const double mid = at.y + 5;
+    double best = 1e9;
+    std::pair<double, double> span{0, 0};
+    for (const platform::DrawOp& op : list.ops) {
+      if (op.kind != platform::DrawOp::Line || op.style != platform::DrawStyle::Solid) continue;
+      if (op.pts[0].x != op.pts[1].x) continue;
+      const double x = op.pts[0].x / kTw;
+      const double y1 = std::min(op.pts[0].y, op.pts[1].y) / kTw;
+      const double y2 = std::max(op.pts[0].y, op.pts[1].y) / kTw;
+      const double d = std::min(std::abs(x - at.x), std::abs(x - (at.x + 14)));
+      if (mid >= y1 && mid <= y2 && d < best) {
+        best = d;
+        span = {y1, y2};
+      }
+    }
+    EXPECT_LT(best, 12) << "no dimension line beside " << text;
+    return span;
+  }
+};
+
+// The cross: t1 is the thickness of the horizontal plate, marked near its right end; t2 that
+// of the vertical plate, marked at its upper end.
+TEST(SketchDimensions, TheCrossNamesEachPlatesThickness) {
+  const Drawing d("pic40");
+  const platform::Pt t1 = d.Label("t1"), t2 = d.Label("t2");
+  EXPECT_GT(t1.x, d.axisZ + 20) << "t1 beside the horizontal plate's right end";
+  EXPECT_NEAR(t1.y, d.axisY, 40) << "t1 at the horizontal plate (above its short dimension)";
+  EXPECT_LT(t2.y, d.axisY - 40) << "t2 at the vertical plate's upper end";
+  EXPECT_NEAR(t2.x, d.axisZ, 30);
+}
+
+// ez of the HSQ-profiles and of the cold-formed C is the height of the centroid above the
+// underside; h of the HSQ-profiles reaches down to the bottom flange's upper face only.
+TEST(SketchDimensions, HeightsMeasuredFromTheUnderside) {
+  for (const char* name : {"pic36", "pic41", "pic42", "pic42a", "pic42b"}) {
+    SCOPED_TRACE(name);
+    const Drawing d(name);
+    ASSERT_GT(d.axisY, d.top + 20);
+    ASSERT_LT(d.axisY, d.bottom - 20);
+    const auto [from, to] = d.VerticalDimensionAt("ez");
+    EXPECT_NEAR(from, d.axisY, 0.5);
+    EXPECT_NEAR(to, d.bottom, 0.5);
+  }
+  for (const char* name : {"pic36", "pic41"}) {
+    SCOPED_TRACE(name);
+    const Drawing d(name);
+    ASSERT_LT(d.lowestPieceTop, d.bottom - 5);
+    const auto [from, to] = d.VerticalDimensionAt("h");
+    EXPECT_NEAR(from, d.top, 0.5);
+    EXPECT_NEAR(to, d.lowestPieceTop, 0.5);
+  }
 }
 
 // ---- variant selection ---------------------------------------------------------------------
