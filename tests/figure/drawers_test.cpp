@@ -128,6 +128,7 @@ TEST(Drawers, OffsetsShiftEveryPoint) {
   ExpectOps(b, a);
 }
 
+// The square 400 x 400 with its height named "h" (the default) or "b" (the solid square).
 TEST(OutlineDrawer, SquareFigure400) {
   Figure f;
   f.Width = 400;
@@ -141,36 +142,20 @@ TEST(OutlineDrawer, SquareFigure400) {
   Row(f, 4, 0, 400);
   Row(f, 5, 0, 0);
   f.InnerEnd = 1;  // no inner contour
-  RecordingCanvas rc;
-  figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b");
-  std::vector<Op> want = {L(0, 0, 400, 0), L(400, 0, 400, 400), L(400, 400, 0, 400), L(0, 400, 0, 0)};
-  // t = 40: the vertical axis ends at 440; extension lines from -40 to -80, the line at -60.
-  Append(want, Axes(200, 200, 440, -40, 40));
-  Append(want, Width(0, 400, 400, 40, 200, "b"));
-  Append(want, Height(440, 0, 400, 0, 400, 200, 40, "h"));
-  ExpectOps(Ops(rc.canvas), want);
-}
-
-TEST(OutlineDrawer, HeightDimensionTakesItsLabel) {
-  Figure f;
-  f.Width = 400;
-  f.Height = 400;
-  f.CentroidY = 200;
-  f.CentroidZ = 200;
-  f.PointCount = 5;
-  Row(f, 1, 0, 0);
-  Row(f, 2, 400, 0);
-  Row(f, 3, 400, 400);
-  Row(f, 4, 0, 400);
-  Row(f, 5, 0, 0);
-  f.InnerEnd = 1;
-  RecordingCanvas rc;
-  figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b", "b");
-  std::vector<Op> want = {L(0, 0, 400, 0), L(400, 0, 400, 400), L(400, 400, 0, 400), L(0, 400, 0, 0)};
-  Append(want, Axes(200, 200, 440, -40, 40));
-  Append(want, Width(0, 400, 400, 40, 200, "b"));
-  Append(want, Height(440, 0, 400, 0, 400, 200, 40, "b"));
-  ExpectOps(Ops(rc.canvas), want);
+  for (const char* height : {"", "h", "b"}) {
+    SCOPED_TRACE(height);
+    RecordingCanvas rc;
+    if (*height)
+      figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b", height);
+    else
+      figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b");
+    std::vector<Op> want = {L(0, 0, 400, 0), L(400, 0, 400, 400), L(400, 400, 0, 400), L(0, 400, 0, 0)};
+    // t = 40: the vertical axis ends at 440; extension lines from -40 to -80, the line at -60.
+    Append(want, Axes(200, 200, 440, -40, 40));
+    Append(want, Width(0, 400, 400, 40, 200, "b"));
+    Append(want, Height(440, 0, 400, 0, 400, 200, 40, *height ? height : "h"));
+    ExpectOps(Ops(rc.canvas), want);
+  }
 }
 
 TEST(OutlineDrawer, WideFigureAndContours) {
