@@ -59,8 +59,6 @@ std::string OutlineWidthLabel(const shell::Program& p, int code) {
   return "b";
 }
 
-std::string OutlineHeightLabel(int code) { return code == 21 ? "b" : "h"; }
-
 std::string RectangleWidthLabel(const shell::Program& p, int code) {
   if (code == 41) return "b2";
   if ((code >= 51 && code <= 61) || code == 93) return "b1";
@@ -138,7 +136,7 @@ void DrawSection(const shell::Program& p, platform::Canvas& c, int code, double 
   switch (DrawerOf(p, code)) {
     case Drawer::Outline:
     case Drawer::Sketch:  // the oval's outline, where it is drawn to scale (on paper)
-      DrawOutline(f, t, OutlineWidthLabel(p, code), OutlineHeightLabel(code));
+      DrawOutline(f, t, OutlineWidthLabel(p, code));
       break;
     case Drawer::OutlineAndPlate:
       DrawOutlineAndPlate(f, t);

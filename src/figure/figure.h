@@ -38,10 +38,6 @@ const char* DrawerName(Drawer d);
 // otherwise, "b" for every other type.
 std::string OutlineWidthLabel(const shell::Program& p, int code);
 
-// The outline drawer's height label: "b" for the solid square (its one side), "h" for every
-// other type.
-std::string OutlineHeightLabel(int code);
-
 // The rectangles drawer's width label by type (empty: none is printed).
 std::string RectangleWidthLabel(const shell::Program& p, int code);
 

@@ -54,16 +54,6 @@ TEST(WidthLabels, OutlineDrawerByType) {
   }
 }
 
-// The solid square has one dimension, its side b: its to-scale height is named b as its width
-// is; every other outline keeps "h".
-TEST(HeightLabels, OutlineDrawerNamesTheSquaresSideB) {
-  const struct {
-    int code;
-    const char* label;
-  } cases[] = {{21, "b"}, {22, "h"}, {24, "h"}, {42, "h"}, {1, "h"}, {101, "h"}};
-  for (const auto& c : cases) EXPECT_EQ(figure::OutlineHeightLabel(c.code), c.label) << c.code;
-}
-
 TEST(RectangleDimensions, ExtentsByType) {
   struct Case {
     int code;
