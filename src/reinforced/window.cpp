@@ -1,5 +1,6 @@
 #include "reinforced/window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "database/p04bas.h"
@@ -25,8 +26,18 @@ using B = shell::InputBlocks;
 using R = shell::Results;
 
 constexpr int kButton = 510;           // a kind button, twips square
-constexpr int kRowStep = 360;          // dimension rows
-constexpr int kKindWidth = 1770;       // a kind frame
+constexpr int kRowStep = 360;          // dimension rows of the base frame
+// A kind frame stands borderless at the kind-0 place inside the reinforcement frame; its first
+// row starts level with the kind buttons (240 in the reinforcement frame) and its rows are a
+// little closer than the base frame's, so that the four rows of kind 0 fit the reinforcement
+// frame of the lowest window (the unequal I's). Its caption and box columns leave the box clear
+// of its unit label.
+constexpr int kKindRowStep = 330;
+constexpr int kKindBoxLeft = 540;
+constexpr int kKindUnitLeft = kKindBoxLeft + 840 + 45;  // after the box (840 wide)
+constexpr int kKindWidth = kKindUnitLeft + 390 + 15;    // to the unit label's end
+// The reinforcement frame ends this far above the input panel's bottom edge.
+constexpr int kPanelBottomGap = 45;
 
 // What the three windows differ in, besides their controls.
 struct Family {
@@ -59,26 +70,36 @@ std::string KindFrame(int code, int k) {
   return "reinf_9" + std::to_string(code == 93 ? 2 : code - 90) + std::to_string(k);
 }
 
-// A row of a kind or base frame: rows from 240 down, 360 apart.
+// A row of the base frame: rows from 240 down (under the frame's caption), 360 apart.
 DimensionBox Row(const char* caption, const char* box, int unit, profilewindow::DimensionRef field,
                  const char* message, const char* next, int row, double limit = 0.1) {
   const float reset = limit > 0 ? 0.1f : 0.0f;
   return {caption, box, unit, field, limit, message, reset, next, 240 + row * kRowStep};
 }
 
-InputSet Set(const std::string& frame, std::vector<DimensionBox> boxes) {
+// A row of a kind frame (borderless, no caption), kKindRowStep apart: the first row is level
+// with the kind buttons (240 into the reinforcement frame) wherever the family puts the frame.
+DimensionBox KindRow(int code, const char* caption, const char* box, int unit, profilewindow::DimensionRef field,
+                     const char* message, const char* next, int row, double limit = 0.1) {
+  DimensionBox d = Row(caption, box, unit, field, message, next, row, limit);
+  d.top = 240 - FamilyOf(code).kindTop + row * kKindRowStep;
+  return d;
+}
+
+// The base frame's rows (their frame is sized by the family) or a kind frame's.
+InputSet Set(std::vector<DimensionBox> boxes) {
   InputSet s;
   s.frame = nullptr;
   s.frameCaption = "Frame1";
   s.left = 0;
   s.top = 0;
   s.width = kKindWidth;
-  s.height = 240 + static_cast<int>(boxes.size()) * kRowStep + 60;
+  // To the last box's bottom edge (285) and a little more.
+  s.height = boxes.empty() ? 0 : boxes.back().top + 285 + 45;
   s.captionLeft = 60;
-  s.boxLeft = 540;
-  s.unitLeft = 1330;
+  s.boxLeft = kKindBoxLeft;
+  s.unitLeft = kKindUnitLeft;
   s.boxes = std::move(boxes);
-  (void)frame;
   return s;
 }
 
@@ -90,7 +111,7 @@ const char* Keep(const std::string& s) {
 }
 
 InputSet KindSet(int code, int k, std::vector<DimensionBox> boxes) {
-  InputSet s = Set(KindFrame(code, k), std::move(boxes));
+  InputSet s = Set(std::move(boxes));
   s.frame = Keep(KindFrame(code, k));
   s.borderless = true;
   return s;
@@ -158,21 +179,21 @@ std::vector<InputSet> KindSets(int code, const char* n) {
   const int u = code == 91 ? 0 : code == 92 ? 4 : 6;
   std::vector<InputSet> sets;
   sets.push_back(KindSet(code, 0,
-                         {Row("hr =", name("isthr", 0), u + 0, f(0), " h >= 0.1 ", name("istbr", 0), 0),
-                          Row("br =", name("istbr", 0), u + 1, f(1), " b >= 0.1 ", name("isttwr", 0), 1),
-                          Row("twr =", name("isttwr", 0), u + 2, f(2), " tw >= 0.1 ", name("isttfr", 0), 2),
-                          Row("tfr =", name("isttfr", 0), u + 3, f(3), " t1 >= 0.1 ", "iproj", 3)}));
+                         {KindRow(code, "hr =", name("isthr", 0), u + 0, f(0), " h >= 0.1 ", name("istbr", 0), 0),
+                          KindRow(code, "br =", name("istbr", 0), u + 1, f(1), " b >= 0.1 ", name("isttwr", 0), 1),
+                          KindRow(code, "twr =", name("isttwr", 0), u + 2, f(2), " tw >= 0.1 ", name("isttfr", 0), 2),
+                          KindRow(code, "tfr =", name("isttfr", 0), u + 3, f(3), " t1 >= 0.1 ", "iproj", 3)}));
   sets.push_back(KindSet(code, 1,
-                         {Row("hr =", name("isthr", 1), u + 4, f(4), " h >= 0.1 ", name("isttwr", 1), 0),
-                          Row("tr =", name("isttwr", 1), u + 5, f(5), " tw >= 0.1 ", "iproj", 1)}));
+                         {KindRow(code, "hr =", name("isthr", 1), u + 4, f(4), " h >= 0.1 ", name("isttwr", 1), 0),
+                          KindRow(code, "tr =", name("isttwr", 1), u + 5, f(5), " tw >= 0.1 ", "iproj", 1)}));
   sets.push_back(KindSet(code, 2,
-                         {Row("hr =", name("isthr", 2), u + 6, f(6), " h >= 0.1 ", name("istbr", 2), 0),
-                          Row("br =", name("istbr", 2), u + 7, f(7), " b >= 0.1 ", name("isttwr", 2), 1),
-                          Row("tr =", name("isttwr", 2), u + 8, f(8), " tw >= 0.1 ", "iproj", 2)}));
+                         {KindRow(code, "hr =", name("isthr", 2), u + 6, f(6), " h >= 0.1 ", name("istbr", 2), 0),
+                          KindRow(code, "br =", name("istbr", 2), u + 7, f(7), " b >= 0.1 ", name("isttwr", 2), 1),
+                          KindRow(code, "tr =", name("isttwr", 2), u + 8, f(8), " tw >= 0.1 ", "iproj", 2)}));
   if (code != 93)
     sets.push_back(KindSet(code, 3,
-                           {Row("tr =", name("isttwr", 3), u + 9, f(9), " tw >= 0.1 ", name("istar", 3), 0),
-                            Row("a =", name("istar", 3), u + 10, f(10), " a >= 0 ", "iproj", 1, 0)}));
+                           {KindRow(code, "tr =", name("isttwr", 3), u + 9, f(9), " tw >= 0.1 ", name("istar", 3), 0),
+                            KindRow(code, "a =", name("istar", 3), u + 10, f(10), " a >= 0 ", "iproj", 1, 0)}));
   return sets;
 }
 
@@ -201,7 +222,7 @@ WindowSpec Spec91() {
 WindowSpec Welded(int code, const char* caption, double heightFactor, profilewindow::TextRef project,
                   profilewindow::TextRef identification, std::vector<DimensionBox> baseRows) {
   std::vector<InputSet> sets;
-  InputSet base = Set("fr11", std::move(baseRows));
+  InputSet base = Set(std::move(baseRows));
   base.frame = "fr11";
   base.frameCaption = "Base Profile";
   base.captionLeft = 240;
@@ -245,17 +266,18 @@ WindowSpec Spec93() {
 
 std::size_t FirstKindSet(int code) { return code == 91 ? 0 : 1; }
 
-// The reinforcement frame's height and the widths of the base and reinforcement frames, from
-// the input frame's current size.
+// The widths of the base and reinforcement frames from the input frame's current size, and the
+// reinforcement frame's height down to the input panel's bottom edge (the panel holds both
+// frames: a frame taller than the panel would lose its bottom edge and rows).
 void LayoutInputFrames(Form& f) {
   Control& fr1 = f["fr1"];
   Control& panel = f["pic1"];
-  const int width = static_cast<int>(0.95 * fr1.width() + 0.5);
+  const int width = std::min(static_cast<int>(0.95 * fr1.width() + 0.5), panel.width());
   Control& fr11 = f["fr11"];
   Control& fr12 = f["fr12"];
   fr11.Move(fr11.left(), fr11.top(), width, fr11.height());
-  const double room = fr1.height() - panel.top() - fr12.top();
-  fr12.Move(fr12.left(), fr12.top(), width, room > 0 ? static_cast<int>(0.96 * room + 0.5) : 0);
+  const int room = panel.height() - fr12.top() - kPanelBottomGap;
+  fr12.Move(fr12.left(), fr12.top(), width, std::max(room, 0));
 }
 
 void SetTabOrder(Form& f, const Family& fam, const WindowSpec& spec) {
@@ -383,6 +405,13 @@ void Decorate(shell::Program& p, const Family& fam, const WindowSpec& spec) {
   };
   f.onResize = [&f, resize] {
     resize();
+    LayoutInputFrames(f);
+  };
+  // The panel's paint lays the panel out in the input frame: the frames follow its new size.
+  Control& panel = f["pic1"];
+  auto paint = panel.onPaint;
+  panel.onPaint = [&f, paint] {
+    if (paint) paint();
     LayoutInputFrames(f);
   };
 }

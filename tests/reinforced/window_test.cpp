@@ -4,6 +4,7 @@
 // read again), and a failed recalculation blanking the outputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "reinforced_fixture.h"
@@ -72,6 +73,45 @@ TEST_F(Windows, KindButtonsStackTheirFrames) {
           EXPECT_EQ(kf.parent, "fr12");
         }
       }
+    }
+  }
+}
+
+// Every kind's frame, shown at its place in every window, lies inside the reinforcement frame,
+// which ends inside the input panel (the unequal I's window is the lowest: 3 times its figure
+// box), each box stands clear of its unit label, and the first row is level with the kind
+// buttons (240 twips into the reinforcement frame).
+TEST_F(Windows, EveryKindFitsItsFrameAndItsBoxesClearTheirUnits) {
+  for (int code : {91, 92, 93}) {
+    platform::Form& f = Open(code);
+    const int kinds = code == 93 ? 3 : 4;
+    const std::string stem = code == 93 ? "reinf_92" : "reinf_9" + std::to_string(code - 90);
+    for (int k = 0; k < kinds; ++k) {
+      SCOPED_TRACE(std::to_string(code) + " kind " + std::to_string(k));
+      Click(f, "reinf" + std::to_string(k));
+      f["pic1"].onPaint();  // the window system paints the panel
+      const platform::Control& panel = f["pic1"];
+      const platform::Control& fr12 = f["fr12"];
+      const platform::Control& kf = f[stem + std::to_string(k)];
+      ASSERT_TRUE(kf.visible());
+      EXPECT_LE(fr12.top() + fr12.height(), panel.height());
+      EXPECT_LE(fr12.left() + fr12.width(), panel.width());
+      EXPECT_LE(kf.left() + kf.width(), fr12.width());
+      EXPECT_LE(kf.top() + kf.height(), fr12.height());
+      int boxes = 0, firstTop = 1 << 30;
+      for (const auto& box : f.controls()) {
+        if (box->parent != kf.name() || box->kind() != platform::ControlKind::TextBox) continue;
+        ++boxes;
+        firstTop = std::min(firstTop, box->top());
+        EXPECT_LE(box->top() + box->height(), kf.height()) << box->name();
+        for (const auto& unit : f.controls())
+          if (unit->parent == kf.name() && unit->name() == "mm" && unit->top() == box->top() + 30) {
+            EXPECT_LE(box->left() + box->width(), unit->left()) << box->name();
+            EXPECT_LE(unit->left() + unit->width(), kf.width()) << box->name();
+          }
+      }
+      EXPECT_EQ(boxes, k == 0 ? 4 : k == 2 ? 3 : 2);
+      EXPECT_EQ(kf.top() + firstTop, f["reinf0"].top());
     }
   }
 }

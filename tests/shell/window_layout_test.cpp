@@ -99,7 +99,8 @@ std::vector<std::string> LayoutFaults(Form& f) {
     }
     if (ink->left < -kPixel || ink->top < -kPixel || ink->right > width + kPixel ||
         ink->bottom > height + kPixel)
-      faults.push_back(Where(*c) + " reaches out of " + (c->parent.empty() ? "the window" : c->parent));
+      faults.push_back(Where(*c) + " reaches out of " + (c->parent.empty() ? "the window" : c->parent) +
+                       " (" + std::to_string(int(width)) + "x" + std::to_string(int(height)) + ")");
     // A label's text fits its label.
     if (c->kind() == ControlKind::Label && !c->text().empty() &&
         TextTwips(c->font(), c->text()) > c->width() + kPixel)
@@ -220,10 +221,6 @@ TEST(WindowLayout, EveryWindowInEverySetting) {
       const shell::TypeRow* row = w.p().registry.Find(code);
       Form* f = w.p().forms.Find(row->windowName);
       if (!f) continue;  // a row whose window is not built yet
-      // The reinforced windows (91 to 93, just built) still have faults this test finds: the
-      // "Reinforcement" frame reaches out of its panel and the reinforcement boxes cover their
-      // unit labels. They are looked at once their kit is mended.
-      if (code >= 91 && code <= 93) continue;
       SCOPED_TRACE(std::string(s.name) + ", window " + row->windowName);
       w.p().Document.CurrentType = static_cast<int16_t>(code);
       velmora::ShowProfileWindow(w.p());
