@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -243,6 +244,9 @@ class ScenarioTest : public ::testing::Test {
   // Prints through the main window's Print menu into a PDF; the printer dialog is answered
   // with its Print button. Returns the texts on the printed page, in drawing order.
   std::vector<std::string> PrintToPdf(const QString& pdf) {
+    // A file of that name is replaced: the print dialog would otherwise ask whether to
+    // overwrite it, a question no scenario answers.
+    QFile::remove(pdf);
     QPrinter& device = static_cast<qtui::QtPrinter&>(sys_->printer()).device();
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(pdf);
