@@ -204,7 +204,11 @@ class LineWidget : public QWidget {
 void ApplyBorder(const Control& c, QWidget* w) {
   if (c.kind() != ControlKind::Label && c.kind() != ControlKind::PictureBox) return;
   auto* frame = static_cast<QFrame*>(w);
-  const int style = c.borderStyle ? (QFrame::Panel | QFrame::Sunken) : int(QFrame::NoFrame);
+  // A single sunken border. The figure box holds a white picture, against which the light
+  // lower and right edges of a plain sunken panel vanish (the frame looks cut there): it gets
+  // the style's own panel, whose outline shows on all four sides.
+  const int shape = c.kind() == ControlKind::PictureBox ? QFrame::StyledPanel : QFrame::Panel;
+  const int style = c.borderStyle ? (shape | QFrame::Sunken) : int(QFrame::NoFrame);
   if (frame->frameStyle() != style) frame->setFrameStyle(style);
 }
 
@@ -462,9 +466,11 @@ QWidget* FormBinding::BuildControl(Control& c) {
       auto* r = new QRadioButton(parent);
       if (c.hasCanvas()) {
         // A graphical option button: its picture fills it, raised, and sunk while chosen.
+        // No room is kept for the (hidden) round mark or after it, so that the picture is
+        // not pushed against the right edge and cut there.
         r->setStyleSheet(
-            "QRadioButton::indicator { width: 0px; height: 0px; }"
-            "QRadioButton { border: 2px outset #c0c0c0; background: #f0f0f0; padding: 0px; }"
+            "QRadioButton::indicator { width: 0px; height: 0px; margin: 0px; border: none; }"
+            "QRadioButton { border: 2px outset #c0c0c0; background: #f0f0f0; padding: 0px; spacing: 0px; }"
             "QRadioButton:checked { border: 2px inset #808080; background: #d8d8d8; }");
       }
       w = r;

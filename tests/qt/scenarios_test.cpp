@@ -44,10 +44,36 @@ TEST_F(ScenarioTest, TheTypeButtonOfAnOpenWindowBringsItForwardAndThePrintIsOfTh
     EXPECT_TRUE(a->text().isEmpty()) << "a separator shows its caption";
   }
   EXPECT_GE(separators, 2);
-  Key(Qt::Key_Escape);
-  for (const char* menu : {"mnufigure", "mnuhelp"}) {
-    EXPECT_NE(OpenMenu(menu), nullptr) << menu;
-    Key(Qt::Key_Escape);
+  // Each menu of the menu bar opens (its picture is saved) with its items in order; none
+  // shows a "-" caption. The menu bar itself holds the menus and the three commands.
+  QStringList bar;
+  for (QAction* a : Window("velmora").menuBar()->actions())
+    if (a->isVisible()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"File", "&Material", "&Units", "Figure", "Print", "Help"}));
+  const struct {
+    const char* menu;
+    QStringList items;  // "" a separator line
+  } menus[] = {{"mnufile", {"&Open", "&Save", "Save &As", "", "Print", "", "Exit"}},
+               {"mnufigure", {"Figure to Scale", "Figure not to Scale"}},
+               {"mnuhelp", {"Update Information", "Theory and Verification Manual", "", "About Velmora"}}};
+  for (const auto& m : menus) {
+    QMenu* open = std::string(m.menu) == "mnufile" ? file : OpenMenu(m.menu);  // File is open
+    ASSERT_NE(open, nullptr) << m.menu;
+    EXPECT_TRUE(open->isVisible()) << m.menu;
+    QStringList items;
+    for (QAction* a : open->actions()) {
+      if (!a->isVisible()) continue;
+      EXPECT_NE(a->text(), "-") << m.menu;
+      EXPECT_FALSE(a->isSeparator() && !a->text().isEmpty()) << m.menu;
+      items << (a->isSeparator() ? QString() : a->text());
+      // A shown item lies inside its open menu.
+      EXPECT_TRUE(open->rect().contains(open->actionGeometry(a))) << a->text().toStdString();
+    }
+    EXPECT_EQ(items, m.items) << m.menu;
+    // Escape goes to the open menu, which holds the keyboard while it is open.
+    QTest::keyClick(open, Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(open->isVisible()) << m.menu;
   }
 
   Click("velmora", "p01i");
@@ -154,7 +180,7 @@ TEST_F(ScenarioTest, EnterAndTheArrowKeysWalkThroughAWindow) {
 }
 
 // A click on the figure toggles its mode: the sketch without a frame, the section to scale in a
-// single sunken frame, and back; the caption under it follows. The labels on a frame paint no
+// single sunken frame that shows on all four sides, and back; the caption under it follows. The labels on a frame paint no
 // background of their own: a caption label's empty part looks like the frame beside it.
 TEST_F(ScenarioTest, AClickOnTheFigureTogglesItsModeAndItsFrame) {
   Click("velmora", "p31i");
@@ -166,8 +192,12 @@ TEST_F(ScenarioTest, AClickOnTheFigureTogglesItsModeAndItsFrame) {
 
   Click("p31", "pic2");
   EXPECT_EQ(Text("p31", "figtoscale"), "Figure to Scale");
-  EXPECT_EQ(figure->frameShape(), QFrame::Panel) << "the to-scale figure has its frame";
+  EXPECT_EQ(figure->frameShape(), QFrame::StyledPanel) << "the to-scale figure has its frame";
   const QImage toScale = figure->grab().toImage();
+  // The frame shows on all four sides, not only at the top and left (the picture is white).
+  const int w = toScale.width(), h = toScale.height();
+  for (const QPoint& edge : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+    EXPECT_LT(qGray(toScale.pixel(edge)), 200) << "no frame line at " << edge.x() << "," << edge.y();
   EXPECT_NE(sketch, toScale);
   EXPECT_EQ(Text("p31", "osta"), "1.584E+4 mm2") << "the click computes nothing anew";
   Screenshots("figure");
