@@ -477,7 +477,18 @@ QWidget* FormBinding::BuildControl(Control& c) {
       break;
     }
     case ControlKind::CheckBox: w = new QCheckBox(parent); break;
-    case ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ControlKind::Frame: {
+      // A frame's line runs through the middle of its caption, as the windows are laid out
+      // for: the first row of a frame (240 twips down) then stands clear of the line instead
+      // of on it.
+      auto* g = new QGroupBox(parent);
+      g->setStyleSheet(
+          "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 0.5em; }"
+          "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+          " left: 6px; padding: 0px 2px; }");
+      w = g;
+      break;
+    }
     case ControlKind::PictureBox: w = new PictureWidget(this, &c, parent, dpiX_, dpiY_); break;
     case ControlKind::CommandButton: w = new QPushButton(parent); break;
     case ControlKind::Line: w = new LineWidget(parent); break;
