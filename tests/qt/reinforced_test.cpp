@@ -18,6 +18,20 @@ TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
   EXPECT_EQ(Text("p92", "osta"), "1.160E+4 mm2");
   EXPECT_EQ(Text("p92", "ostezpl"), "285.4 mm");
   Screenshots("reinforced-p92-kind0");
+  // The base frame's line stands above its first row, clear of the box (the caption sits on
+  // the line).
+  {
+    QWidget* frame = Widget("p92", "fr11");
+    QWidget* box = Widget("p92", "isthp92");
+    ASSERT_EQ(box->parentWidget(), frame);
+    const QImage look = frame->grab().toImage();
+    const int x = box->geometry().center().x();
+    int line = -1;
+    for (int y = 0; y < box->y() && line < 0; ++y)
+      if (qGray(look.pixel(x, y)) < 200) line = y;
+    EXPECT_GE(line, 0) << "no frame line above the first box";
+    EXPECT_LE(line, box->y() - 3) << "the frame's line runs along the first box";
+  }
   const char* shots[] = {"reinforced-p92-kind1", "reinforced-p92-kind2", "reinforced-p92-kind3"};
   for (int k = 1; k <= 3; ++k) {
     Click("p92", "reinf" + std::to_string(k));
