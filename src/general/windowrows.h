@@ -71,4 +71,18 @@ std::vector<profilewindow::DimensionBox> HbTwTfBoxes() {
   };
 }
 
+// The same with the set-back a between b and tw (ista: at least 0, `aReset` stored after the
+// message).
+template <auto Block>
+std::vector<profilewindow::DimensionBox> HbATwTfBoxes(float aReset) {
+  using In = BlockOf<Block>;
+  return {
+      {"h =", "isth", 0, &Dimension<Block, &In::h>, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
+      {"b =", "istb1", 1, &Dimension<Block, &In::b>, 0.1, " b >= 0.1 ", 0.1f, "ista", 0},
+      {"a =", "ista", 2, &Dimension<Block, &In::a>, 0.0, " a >= 0 ", aReset, "isttw", 0},
+      {"tw =", "isttw", 3, &Dimension<Block, &In::tw>, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
+      {"tf =", "isttf", 4, &Dimension<Block, &In::tf>, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
+  };
+}
+
 }  // namespace general
