@@ -18,22 +18,20 @@ constexpr int kRows = 16;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-const builtupwindow::Spec& Spec() {
+}  // namespace
+
+const builtupwindow::Spec& Window() {
   using B = shell::InputBlocks;
+  using builtupwindow::GridColumn;
   using builtupwindow::Limit;
   static const builtupwindow::Spec spec{
       .name = "p71",
       .code = 71,
       .caption = "Built up - type 1",
-      .columns =
-          {{"ib", "bmm", "b(", 920, 900, [](const B& in, int i) -> double { return in.p71.b[At(i)]; },
-            [](B& in, int i, float v) { in.p71.b[At(i)] = v; }, Limit::Text, " b >= 0.1 "},
-           {"ih", "hmm", "h(", 1800, 900, [](const B& in, int i) -> double { return in.p71.h[At(i)]; },
-            [](B& in, int i, float v) { in.p71.h[At(i)] = v; }, Limit::Text, " h >= 0.1 "},
-           {"iy", "ymm", "Y(", 2690, 900, [](const B& in, int i) -> double { return in.p71.Y[At(i)]; },
-            [](B& in, int i, float v) { in.p71.Y[At(i)] = v; }, Limit::None, ""},
-           {"iz", "zmm", "Z(", 3570, 900, [](const B& in, int i) -> double { return in.p71.Z[At(i)]; },
-            [](B& in, int i, float v) { in.p71.Z[At(i)] = v; }, Limit::None, ""}},
+      .columns = {GridColumn<&B::p71, &shell::p71Input::b>("ib", "bmm", "b(", 920, 900, Limit::Text, " b >= 0.1 "),
+                  GridColumn<&B::p71, &shell::p71Input::h>("ih", "hmm", "h(", 1800, 900, Limit::Text, " h >= 0.1 "),
+                  GridColumn<&B::p71, &shell::p71Input::Y>("iy", "ymm", "Y(", 2690, 900),
+                  GridColumn<&B::p71, &shell::p71Input::Z>("iz", "zmm", "Z(", 3570, 900)},
       .count = [](B& in) -> int16_t& { return in.p71.PartCount; },
       .points = builtup::RectanglePoints,
       .project = [](B& in) -> std::string& { return in.p71.Project; },
@@ -48,6 +46,8 @@ const builtupwindow::Spec& Spec() {
   };
   return spec;
 }
+
+namespace {
 
 void Shift(shell::Program& p, double cy, double cz) {
   shell::p71Input& in = p.Inputs.p71;
@@ -136,10 +136,6 @@ void Compute(shell::Program& p) {
   builtup::FinishSection(p, n + 1, Iyz);
 }
 
-void ShowInput(shell::Program& p) { builtupwindow::ShowInput(p, Spec()); }
-void ShowOutput(shell::Program& p) { builtupwindow::ShowOutput(p, Spec()); }
-void ShowUnitLabels(shell::Program& p) { builtupwindow::ShowUnitLabels(p, Spec()); }
-void BlankOutput(shell::Program& p) { builtupwindow::BlankOutput(p, Spec()); }
 
 void TransformToCentroid(shell::Program& p) {
   Shift(p, p.Figure.OffsetY + p.Results.eyel, p.Figure.OffsetZ + p.Results.ezel);
@@ -154,11 +150,7 @@ void RemoveCharacteristicPoints(shell::Program& p) {
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   (void)frame;  // the file holds no material
   shell::p71Input& b = in.p71;
-  v.Text(b.Project);
-  v.Text(b.Identification);
-  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
-  v.RefuseText();
-  v.Int(b.PartCount, 1, kRows);
+  builtup::LegacyGridHead(b.Project, b.Identification, b.PartCount, kRows, v);
   for (int i = 1; i <= b.PartCount; ++i) {
     v.Single(b.b[At(i)]);
     v.Double(b.h[At(i)]);
@@ -166,8 +158,6 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
     v.Double(b.Z[At(i)]);
   }
 }
-
-void CreateWindow(shell::Program& p) { builtupwindow::Declare(p, Spec()); }
 
 void PrintBody(shell::Program& p, platform::Canvas& page) {
   const shell::p71Input& in = p.Inputs.p71;

@@ -3,6 +3,7 @@
 // three characteristic points.
 #pragma once
 
+#include "builtup/window.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
 #include "shell/program.h"
@@ -13,10 +14,6 @@ namespace p71bas {
 // centroid, second and product moments, principal axes, edge moduli, plastic axes and moduli.
 // A section of zero area fails (the recalculation ends with blank outputs).
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
 
 // "Transform CoG to (0,0)": rectangles and points in use moved so that the centroid lies at
 // the origin; "Transform Y-Z to  (0,0)": so that the box corner does.
@@ -28,7 +25,8 @@ void RemoveCharacteristicPoints(shell::Program& p);
 // rectangle.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 
-void CreateWindow(shell::Program& p);
+// The window p71: its grid columns, count, points and transforms.
+const builtupwindow::Spec& Window();
 
 // The report body.
 void PrintBody(shell::Program& p, platform::Canvas& page);

@@ -18,24 +18,21 @@ constexpr double kPi = 3.141593;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-const builtupwindow::Spec& Spec() {
+}  // namespace
+
+const builtupwindow::Spec& Window() {
   using B = shell::InputBlocks;
+  using builtupwindow::GridColumn;
   using builtupwindow::Limit;
   static const builtupwindow::Spec spec{
       .name = "p72",
       .code = 72,
       .caption = "Built up - type 2",
-      .columns =
-          {{"iy1", "y1mm", "Y1(", 930, 900, [](const B& in, int i) -> double { return in.p72.Y1[At(i)]; },
-            [](B& in, int i, float v) { in.p72.Y1[At(i)] = v; }, Limit::None, ""},
-           {"iz1", "z1mm", "Z1(", 1820, 900, [](const B& in, int i) -> double { return in.p72.Z1[At(i)]; },
-            [](B& in, int i, float v) { in.p72.Z1[At(i)] = v; }, Limit::None, ""},
-           {"iy2", "y2mm", "Y2(", 2700, 900, [](const B& in, int i) -> double { return in.p72.Y2[At(i)]; },
-            [](B& in, int i, float v) { in.p72.Y2[At(i)] = v; }, Limit::None, ""},
-           {"iz2", "z2mm", "Z2(", 3590, 900, [](const B& in, int i) -> double { return in.p72.Z2[At(i)]; },
-            [](B& in, int i, float v) { in.p72.Z2[At(i)] = v; }, Limit::None, ""},
-           {"it", "tmm", "t(", 4470, 600, [](const B& in, int i) -> double { return in.p72.t[At(i)]; },
-            [](B& in, int i, float v) { in.p72.t[At(i)] = v; }, Limit::Value, " t >= 0.1 "}},
+      .columns = {GridColumn<&B::p72, &shell::p72Input::Y1>("iy1", "y1mm", "Y1(", 930, 900),
+                  GridColumn<&B::p72, &shell::p72Input::Z1>("iz1", "z1mm", "Z1(", 1820, 900),
+                  GridColumn<&B::p72, &shell::p72Input::Y2>("iy2", "y2mm", "Y2(", 2700, 900),
+                  GridColumn<&B::p72, &shell::p72Input::Z2>("iz2", "z2mm", "Z2(", 3590, 900),
+                  GridColumn<&B::p72, &shell::p72Input::t>("it", "tmm", "t(", 4470, 600, Limit::Value, " t >= 0.1 ")},
       .count = [](B& in) -> int16_t& { return in.p72.StripCount; },
       .points = builtup::StripPoints,
       .project = [](B& in) -> std::string& { return in.p72.Project; },
@@ -50,6 +47,8 @@ const builtupwindow::Spec& Spec() {
   };
   return spec;
 }
+
+namespace {
 
 void Shift(shell::Program& p, double cy, double cz) {
   shell::p72Input& in = p.Inputs.p72;
@@ -135,10 +134,6 @@ void Compute(shell::Program& p) {
   builtup::FinishSection(p, n + 1, Iyz);
 }
 
-void ShowInput(shell::Program& p) { builtupwindow::ShowInput(p, Spec()); }
-void ShowOutput(shell::Program& p) { builtupwindow::ShowOutput(p, Spec()); }
-void ShowUnitLabels(shell::Program& p) { builtupwindow::ShowUnitLabels(p, Spec()); }
-void BlankOutput(shell::Program& p) { builtupwindow::BlankOutput(p, Spec()); }
 
 void TransformToCentroid(shell::Program& p) {
   Shift(p, p.Figure.OffsetY + p.Results.eyel, p.Figure.OffsetZ + p.Results.ezel);
@@ -151,11 +146,7 @@ void RemoveCharacteristicPoints(shell::Program& p) { builtup::RemovePoints(built
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   (void)frame;  // the file holds no material
   shell::p72Input& b = in.p72;
-  v.Text(b.Project);
-  v.Text(b.Identification);
-  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
-  v.RefuseText();
-  v.Int(b.StripCount, 1, kRows);
+  builtup::LegacyGridHead(b.Project, b.Identification, b.StripCount, kRows, v);
   for (int i = 1; i <= b.StripCount; ++i) {
     v.Single(b.Y1[At(i)]);
     v.Single(b.Y2[At(i)]);
@@ -164,8 +155,6 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
     v.Single(b.t[At(i)]);
   }
 }
-
-void CreateWindow(shell::Program& p) { builtupwindow::Declare(p, Spec()); }
 
 void PrintBody(shell::Program& p, platform::Canvas& page) {
   const shell::p72Input& in = p.Inputs.p72;

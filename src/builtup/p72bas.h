@@ -3,6 +3,7 @@
 // with up to three characteristic points.
 #pragma once
 
+#include "builtup/window.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
 #include "shell/program.h"
@@ -14,10 +15,6 @@ namespace p72bas {
 // shear areas split by direction, centroid, moments, principal axes and edge moduli. A section
 // of zero area fails.
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
 
 void TransformToCentroid(shell::Program& p);
 void TransformToCorner(shell::Program& p);
@@ -27,7 +24,8 @@ void RemoveCharacteristicPoints(shell::Program& p);
 // t per strip.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 
-void CreateWindow(shell::Program& p);
+// The window p72: its grid columns, count, points and transforms.
+const builtupwindow::Spec& Window();
 
 void PrintBody(shell::Program& p, platform::Canvas& page);
 

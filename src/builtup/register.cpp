@@ -7,25 +7,28 @@
 
 namespace builtup {
 
+namespace {
+
+// A built-up type whose window is declared by its grid spec: its compute, the window kit's show
+// steps, its legacy items and its report body.
+void FillGrid(shell::TypeRow& r, const builtupwindow::Spec& (*window)(), shell::Procedure compute,
+              decltype(shell::TypeRow::walkLegacy) walkLegacy,
+              decltype(shell::TypeRow::printBody) printBody) {
+  r.compute = std::move(compute);
+  r.showInput = [window](shell::Program& p) { builtupwindow::ShowInput(p, window()); };
+  r.showOutput = [window](shell::Program& p) { builtupwindow::ShowOutput(p, window()); };
+  r.unitLabels = [window](shell::Program& p) { builtupwindow::ShowUnitLabels(p, window()); };
+  r.blankOutput = [window](shell::Program& p) { builtupwindow::BlankOutput(p, window()); };
+  r.walkLegacy = std::move(walkLegacy);
+  r.createWindow = [window](shell::Program& p) { builtupwindow::Declare(p, window()); };
+  r.printBody = std::move(printBody);
+}
+
+}  // namespace
+
 void RegisterTypes(const shell::RowLookup& row) {
-  shell::TypeRow& r71 = row(71);
-  r71.compute = p71bas::Compute;
-  r71.showInput = p71bas::ShowInput;
-  r71.showOutput = p71bas::ShowOutput;
-  r71.unitLabels = p71bas::ShowUnitLabels;
-  r71.blankOutput = p71bas::BlankOutput;
-  r71.walkLegacy = p71bas::WalkLegacy;
-  r71.createWindow = p71bas::CreateWindow;
-  r71.printBody = p71bas::PrintBody;
-  shell::TypeRow& r72 = row(72);
-  r72.compute = p72bas::Compute;
-  r72.showInput = p72bas::ShowInput;
-  r72.showOutput = p72bas::ShowOutput;
-  r72.unitLabels = p72bas::ShowUnitLabels;
-  r72.blankOutput = p72bas::BlankOutput;
-  r72.walkLegacy = p72bas::WalkLegacy;
-  r72.createWindow = p72bas::CreateWindow;
-  r72.printBody = p72bas::PrintBody;
+  FillGrid(row(71), p71bas::Window, p71bas::Compute, p71bas::WalkLegacy, p71bas::PrintBody);
+  FillGrid(row(72), p72bas::Window, p72bas::Compute, p72bas::WalkLegacy, p72bas::PrintBody);
   shell::TypeRow& r73 = row(73);
   r73.compute = p73bas::Compute;
   r73.overflowReset = p73bas::Reset;

@@ -168,3 +168,16 @@ bool DragPoints(Points pts, float y, double z, double d) {
 }
 
 }  // namespace builtup
+
+namespace builtup {
+
+void LegacyGridHead(std::string& project, std::string& identification, int16_t& count, int rows,
+                    shell::BlockVisitor& v) {
+  v.Text(project);
+  v.Text(identification);
+  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
+  v.RefuseText();
+  v.Int(count, 1, rows);
+}
+
+}  // namespace builtup

@@ -78,3 +78,15 @@ void PlacePoint(Points pts, float y, double z);
 bool DragPoints(Points pts, float y, double z, double d);
 
 }  // namespace builtup
+
+#include "shell/block.h"
+
+namespace builtup {
+
+// The start of a legacy file of a built-up type (which holds no material): the project and
+// identification lines, then the count of rows in use, 1 to `rows`; from the count on, text
+// where a number belongs refuses the file.
+void LegacyGridHead(std::string& project, std::string& identification, int16_t& count, int rows,
+                    shell::BlockVisitor& v);
+
+}  // namespace builtup

@@ -131,3 +131,25 @@ void BlankOutput(shell::Program& p, const Spec& spec);
 std::string CursorText(shell::Program& p, const Spec& spec, float y, double z);
 
 }  // namespace builtupwindow
+
+namespace builtupwindow {
+
+// A grid column over the row array `Member` of the input block `Block` (&shell::InputBlocks::p71,
+// &shell::p71Input::b): the boxes show the stored row and store the typed value into it.
+template <auto Block, auto Member>
+Column GridColumn(const char* box, const char* head, const char* headText, int left, int width,
+                  Limit limit = Limit::None, const char* message = "") {
+  return {box,
+          head,
+          headText,
+          left,
+          width,
+          [](const shell::InputBlocks& in, int i) -> double {
+            return ((in.*Block).*Member)[static_cast<std::size_t>(i)];
+          },
+          [](shell::InputBlocks& in, int i, float v) { ((in.*Block).*Member)[static_cast<std::size_t>(i)] = v; },
+          limit,
+          message};
+}
+
+}  // namespace builtupwindow

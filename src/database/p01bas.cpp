@@ -2,6 +2,7 @@
 
 #include "database/p101bas.h"
 #include "database/p18bas.h"
+#include "database/shown.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
@@ -91,10 +92,7 @@ void IOutline(shell::Program& p, double tipThickness) {
 }
 
 void ShowIInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"str", s.r}});
-  dbwindow::SelectRow(f, sizeIndex);
+  dbwindow::SelectRow(dbwindow::ShowIFrame(p, spec), sizeIndex);
 }
 
 // ---- HEA ---------------------------------------------------------------------------------
@@ -114,9 +112,6 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p01.Project, in.p01.Identification, in.p01.SizeIndex, frame, v);

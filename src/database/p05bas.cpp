@@ -71,9 +71,6 @@ void DeriveSloped(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p05.SizeIndex); }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p05.Project, in.p05.Identification, in.p05.SizeIndex, frame, v);

@@ -1,5 +1,6 @@
 #include "database/p06bas.h"
 
+#include "database/shown.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
@@ -88,22 +89,8 @@ void ChannelOutline(shell::Program& p, double r, double tipThickness) {
 }
 
 void ShowInput(shell::Program& p) {
-  const dbwindow::WindowSpec& spec = Window();
-  const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(p, spec,
-                                               {{"sth", s.h},
-                                                {"stb", s.b},
-                                                {"sttw", s.tw},
-                                                {"sttf", s.tf},
-                                                {"ste", s.et},
-                                                {"stes", s.es},
-                                                {"str", s.r}});
-  dbwindow::SelectRow(f, p.Inputs.p06.SizeIndex);
+  dbwindow::SelectRow(dbwindow::ShowChannelFrame(p, Window()), p.Inputs.p06.SizeIndex);
 }
-
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p06.Project, in.p06.Identification, in.p06.SizeIndex, frame, v);

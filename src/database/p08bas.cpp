@@ -59,21 +59,11 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
   const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(p, spec,
-                                               {{"sth", s.h},
-                                                {"stb", s.b},
-                                                {"sttw", s.tw},
-                                                {"sttf", s.tf},
-                                                {"ste", s.et},
-                                                {"stes", s.es},
-                                                {"str1", s.r1},
-                                                {"str2", s.r2}});
+  platform::Form& f = dbwindow::ShowInputFrame(
+      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"ste", s.et},
+                {"stes", s.es}, {"str1", s.r1}, {"str2", s.r2}});
   dbwindow::SelectRow(f, p.Inputs.p08.SizeIndex);
 }
-
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p08.Project, in.p08.Identification, in.p08.SizeIndex, frame, v);

@@ -211,8 +211,6 @@ void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec) {
 
 void ShowInput(shell::Program& p) { ShowAngleInput(p, Window(), p.Inputs.p09.SizeIndex, false); }
 void ShowOutput(shell::Program& p) { ShowAngleOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p09.Project, in.p09.Identification, in.p09.SizeIndex, frame, v);

@@ -1,6 +1,7 @@
 #include "database/p101bas.h"
 
 #include "database/p01bas.h"
+#include "database/shown.h"
 #include "database/sizetable.h"
 #include "platform/checked.h"
 
@@ -106,19 +107,13 @@ void Compute(shell::Program& p) {
 
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
-  const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"str", s.r}});
+  platform::Form& f = dbwindow::ShowIFrame(p, spec);
   const shell::p101Input& in = p.Inputs.p101;
   dbwindow::SelectSeries(p, spec, f, in.Series - 1);
   dbwindow::SelectRow(f, in.Series == 1 ? in.SizeIndexUB
                          : in.Series == 2 ? in.SizeIndexUC
                                           : in.SizeIndexUBP);
 }
-
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 const dbwindow::WindowSpec& Window() {
   static const dbwindow::WindowSpec spec{

@@ -22,9 +22,6 @@ void LoadTables(shell::Program& p);    // the three, in that order
 void FillSizeList(shell::Program& p);
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void BlankOutput(shell::Program& p);
-void CreateWindow(shell::Program& p);
 const dbwindow::WindowSpec& Window();
 
 // The series prefix ("UB ", "UC ", "UBP "), or empty for a series the type does not have.

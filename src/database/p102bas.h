@@ -11,9 +11,6 @@ void LoadTable(shell::Program& p);  // "j.dat", 13 records of 19 values
 void FillSizeList(shell::Program& p);
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void BlankOutput(shell::Program& p);
-void CreateWindow(shell::Program& p);
 const dbwindow::WindowSpec& Window();
 
 }  // namespace p102bas

@@ -2,6 +2,7 @@
 
 #include "database/p06bas.h"
 #include "database/p08bas.h"
+#include "database/shown.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
@@ -111,14 +112,7 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
   const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(p, spec,
-                                               {{"sth", s.h},
-                                                {"stb", s.b},
-                                                {"sttw", s.tw},
-                                                {"sttf", s.tf},
-                                                {"str", s.r},
-                                                {"ste", s.et},
-                                                {"stes", s.es}});
+  platform::Form& f = dbwindow::ShowChannelFrame(p, spec);
   const shell::p103Input& in = p.Inputs.p103;
   dbwindow::SelectSeries(p, spec, f, in.Series - 1);
   const bool ch = in.Series == 2;
@@ -128,10 +122,6 @@ void ShowInput(shell::Program& p) {
   if (ch) dbwindow::ShowDimension(p, f, "str2", s.r2);
   dbwindow::SelectRow(f, ch ? in.SizeIndexCH : in.SizeIndexPFC);
 }
-
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 const dbwindow::WindowSpec& Window() {
   static const dbwindow::WindowSpec spec{

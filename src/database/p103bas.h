@@ -20,9 +20,6 @@ void LoadTables(shell::Program& p);    // PFC, then CH
 void FillSizeList(shell::Program& p);
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void BlankOutput(shell::Program& p);
-void CreateWindow(shell::Program& p);
 const dbwindow::WindowSpec& Window();
 
 // The series prefix ("PFC ", "CH "), or empty for a series the type does not have.

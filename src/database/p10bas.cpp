@@ -28,8 +28,6 @@ void ShowInput(shell::Program& p) {
   p09bas::ShowAngleInput(p, Window(), p.Inputs.p10.SizeIndex, true);
 }
 void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p10.Project, in.p10.Identification, in.p10.SizeIndex, frame, v);

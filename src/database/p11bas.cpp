@@ -118,11 +118,6 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p11.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
-
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p11.Project, in.p11.Identification, in.p11.SizeIndex, frame, v);
 }

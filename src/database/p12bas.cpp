@@ -120,10 +120,6 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p12.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
-
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p12.Project, in.p12.Identification, in.p12.SizeIndex, frame, v);
 }

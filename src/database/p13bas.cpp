@@ -144,9 +144,6 @@ void ShowInput(shell::Program& p) {
   ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex,
                   {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
 }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p13.Project, in.p13.Identification, in.p13.SizeIndex, frame, v);
@@ -303,7 +300,6 @@ void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long l
   Form& f = dbwindow::ShowInputFrame(p, spec, dimensions);
   dbwindow::SelectRow(f, sizeIndex);
 }
-
 
 std::string Ending(const shell::Program& p, Forming forming) {
   std::string e = sizetable::MillimetreEnding(p);

@@ -42,9 +42,6 @@ void ShowInput(shell::Program& p) {
   p13bas::ShowHollowInput(p, Window(), p.Inputs.p14.SizeIndex,
                           {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
 }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p14.Project, in.p14.Identification, in.p14.SizeIndex, frame, v);

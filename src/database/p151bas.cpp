@@ -55,9 +55,6 @@ void ShowInput(shell::Program& p) {
   p13bas::ShowHollowInput(p, Window(), p.Inputs.p151.SizeIndex,
                           {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}});
 }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 const dbwindow::WindowSpec& Window() {
   static const dbwindow::WindowSpec spec = [] {

@@ -19,9 +19,6 @@ void FillSizeList(shell::Program& p);
 // is left alone. A zero area (a blank line) ends the compute at iy.
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void BlankOutput(shell::Program& p);
-void CreateWindow(shell::Program& p);
 const dbwindow::WindowSpec& Window();
 
 // "Profile Type: Oval 300x150x8" (no ending in any unit), h, b, t and both axes.

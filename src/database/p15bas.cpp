@@ -35,9 +35,6 @@ void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, l
 }
 
 void ShowInput(shell::Program& p) { ShowRectangularInput(p, Window(), p.Inputs.p15.SizeIndex); }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p15.Project, in.p15.Identification, in.p15.SizeIndex, frame, v);

@@ -31,9 +31,6 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   p15bas::ShowRectangularInput(p, Window(), p.Inputs.p16.SizeIndex);
 }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p16.Project, in.p16.Identification, in.p16.SizeIndex, frame, v);

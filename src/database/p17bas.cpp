@@ -56,9 +56,6 @@ void ShowInput(shell::Program& p) {
   const shell::ChosenSize& s = p.ChosenSize;
   p13bas::ShowHollowInput(p, Window(), p.Inputs.p17.SizeIndex, {{"std", s.d}, {"sttw", s.tw}});
 }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p17.Project, in.p17.Identification, in.p17.SizeIndex, frame, v);

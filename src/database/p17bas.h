@@ -20,9 +20,6 @@ void FillSizeList(shell::Program& p);
 // The z-axis fields are left alone. A zero area ends the compute at iy.
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void BlankOutput(shell::Program& p);
-void CreateWindow(shell::Program& p);
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 const dbwindow::WindowSpec& Window();
 

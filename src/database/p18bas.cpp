@@ -84,10 +84,6 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p18.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
-
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p18.Project, in.p18.Identification, in.p18.SizeIndex, frame, v);
 }

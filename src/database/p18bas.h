@@ -21,9 +21,6 @@ void FillSizeList(shell::Program& p);
 std::string RowText(const shell::Program& p, float h, float b, float tw, float tf);
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void BlankOutput(shell::Program& p);
-void CreateWindow(shell::Program& p);
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 const dbwindow::WindowSpec& Window();
 

@@ -81,11 +81,6 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p19.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
-
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p19.Project, in.p19.Identification, in.p19.SizeIndex, frame, v);
 }

@@ -108,14 +108,9 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p20.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-
 void ShowUnitLabels(shell::Program& p) {
   dbwindow::ShowTypedUnits(p, Window(), dbwindow::Window(p, Window()));
 }
-
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p20.Project, in.p20.Identification, in.p20.SizeIndex, frame, v);

@@ -88,11 +88,6 @@ void ShowInput(shell::Program& p) {
   dbwindow::SelectRow(f, p.Inputs.p24.SizeIndex);
 }
 
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
-
 const dbwindow::WindowSpec& Window() {
   static const dbwindow::WindowSpec spec{
       .name = "p24",

@@ -25,9 +25,6 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p82.SizeIndex); }
-void ShowOutput(shell::Program& p) { dbwindow::ShowOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 const dbwindow::WindowSpec& Window() {
   static const dbwindow::WindowSpec spec = p81bas::OldIWindow(

@@ -34,8 +34,6 @@ void ShowInput(shell::Program& p) {
   p09bas::ShowAngleInput(p, Window(), p.Inputs.p87.SizeIndex, true);
 }
 void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
-void BlankOutput(shell::Program& p) { dbwindow::BlankOutput(p, Window()); }
-void CreateWindow(shell::Program& p) { dbwindow::Declare(p, Window()); }
 
 const dbwindow::WindowSpec& Window() {
   static const dbwindow::WindowSpec spec{

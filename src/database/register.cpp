@@ -39,16 +39,20 @@ namespace {
 using Step = void (*)(shell::Program&);
 using LegacyWalk = void (*)(shell::InputBlocks&, shell::LegacyFrame&, shell::BlockVisitor&);
 
-// The procedures of one database type's row.
+using Window = const dbwindow::WindowSpec& (*)();
+
+// The procedures of one database type's row; the window kit shows the output, blanks it and
+// declares the window from the type's spec.
 struct Steps {
   int code;
-  Step compute, showInput, showOutput, blankOutput, createWindow;
+  Step compute, showInput;
+  Window window;
   Step loadTables;        // the start-up loads, or nullptr (a table read by the window)
   LegacyWalk walkLegacy;  // the legacy per-type file's items, or nullptr (no legacy file)
+  Step showOutput = nullptr;  // an output step of the type's own in place of the kit's
 };
 
-#define VELMORA_STEPS(ns) \
-  ns::Compute, ns::ShowInput, ns::ShowOutput, ns::BlankOutput, ns::CreateWindow
+#define VELMORA_STEPS(ns) ns::Compute, ns::ShowInput, ns::Window
 
 // The series names of types 101 and 103 are set by their computes; the I sections of the
 // text table (18) and the rails (24) read theirs when their window loads; the British types,
@@ -61,8 +65,8 @@ const Steps kRows[] = {
     {5, VELMORA_STEPS(p05bas), p05bas::LoadTable, p05bas::WalkLegacy},
     {6, VELMORA_STEPS(p06bas), p06bas::LoadTable, p06bas::WalkLegacy},
     {8, VELMORA_STEPS(p08bas), p08bas::LoadTable, p08bas::WalkLegacy},
-    {9, VELMORA_STEPS(p09bas), p09bas::LoadTable, p09bas::WalkLegacy},
-    {10, VELMORA_STEPS(p10bas), p10bas::LoadTable, p10bas::WalkLegacy},
+    {9, VELMORA_STEPS(p09bas), p09bas::LoadTable, p09bas::WalkLegacy, p09bas::ShowOutput},
+    {10, VELMORA_STEPS(p10bas), p10bas::LoadTable, p10bas::WalkLegacy, p10bas::ShowOutput},
     {11, VELMORA_STEPS(p11bas), p11bas::LoadTable, p11bas::WalkLegacy},
     {12, VELMORA_STEPS(p12bas), p12bas::LoadTable, p12bas::WalkLegacy},
     {13, VELMORA_STEPS(p13bas), p13bas::LoadTable, p13bas::WalkLegacy},
@@ -83,8 +87,8 @@ const Steps kRows[] = {
     {83, VELMORA_STEPS(p83bas), p83bas::LoadTable, nullptr},
     {84, VELMORA_STEPS(p84bas), p84bas::LoadTable, nullptr},
     {85, VELMORA_STEPS(p85bas), p85bas::LoadTable, nullptr},
-    {86, VELMORA_STEPS(p86bas), p86bas::LoadTable, nullptr},
-    {87, VELMORA_STEPS(p87bas), p87bas::LoadTable, nullptr},
+    {86, VELMORA_STEPS(p86bas), p86bas::LoadTable, nullptr, p86bas::ShowOutput},
+    {87, VELMORA_STEPS(p87bas), p87bas::LoadTable, nullptr, p87bas::ShowOutput},
 };
 
 #undef VELMORA_STEPS
@@ -96,9 +100,13 @@ void RegisterTypes(const shell::RowLookup& row) {
     shell::TypeRow& r = row(s.code);
     r.compute = s.compute;
     r.showInput = s.showInput;
-    r.showOutput = s.showOutput;
-    r.blankOutput = s.blankOutput;
-    r.createWindow = s.createWindow;
+    const Window window = s.window;
+    if (s.showOutput)
+      r.showOutput = s.showOutput;
+    else
+      r.showOutput = [window](shell::Program& p) { dbwindow::ShowOutput(p, window()); };
+    r.blankOutput = [window](shell::Program& p) { dbwindow::BlankOutput(p, window()); };
+    r.createWindow = [window](shell::Program& p) { dbwindow::Declare(p, window()); };
     if (s.loadTables) r.loadTables = s.loadTables;
     if (s.walkLegacy) r.walkLegacy = s.walkLegacy;
   }

@@ -31,3 +31,32 @@ namespace general {
 void Corner(shell::Figure& f, int row, double y, double z);
 
 }  // namespace general
+
+#include <initializer_list>
+
+namespace general {
+
+// The items of a legacy file of a type given by its dimensions alone: the head (LegacyHead),
+// then each dimension as a single, in the order given.
+template <class Block>
+void LegacyDimensions(Block& b, std::initializer_list<float*> dimensions, shell::LegacyFrame& frame,
+                      shell::BlockVisitor& v) {
+  LegacyHead(b.Project, b.Identification, frame, v);
+  for (float* x : dimensions) v.Single(*x);
+}
+
+}  // namespace general
+
+namespace general {
+
+// The figure's frame: the section's height and width and its centroid (z down from the top
+// edge, y from the left edge).
+inline void FigureFrame(shell::Figure& f, double height, double width, double centroidZ,
+                        double centroidY) {
+  f.Height = height;
+  f.Width = width;
+  f.CentroidZ = centroidZ;
+  f.CentroidY = centroidY;
+}
+
+}  // namespace general

@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p31bas {
@@ -48,36 +49,16 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, 0, H - TF);
   general::Corner(f, 6, B, H);
   f.RectCount = 3;
-  f.Height = H;
-  f.Width = B;
-  f.CentroidZ = H / 2;
-  f.CentroidY = B / 2;
+  general::FigureFrame(f, H, B, H / 2, B / 2);
 }
-
-void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
-
-void ShowOutput(shell::Program& p) { profilewindow::ShowOutput(p, Window()); }
-
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p31Input& b = in.p31;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.tw);
-  v.Single(b.tf);
+  general::LegacyDimensions(b, {&b.h, &b.b, &b.tw, &b.tf}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  using R = shell::Results;
-  using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p31",
       .code = 31,
@@ -85,26 +66,11 @@ const profilewindow::WindowSpec& Window() {
       .heightFactor = 2.8,
       .project = [](B& in) -> std::string& { return in.p31.Project; },
       .identification = [](B& in) -> std::string& { return in.p31.Identification; },
-      .inputs = {{.boxes = {
-                      {"h =", "isth", 0, [](B& in) -> float& { return in.p31.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
-                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p31.b; }, 0.1, " b >= 0.1 ", 0.1f, "isttw", 0},
-                      {"tw =", "isttw", 2, [](B& in) -> float& { return in.p31.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
-                      {"tf =", "isttf", 3, [](B& in) -> float& { return in.p31.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
-                  }}},
+      .inputs = {{.boxes = general::HbTwTfBoxes<&B::p31>()}},
       .options = {},
-      .outputs = {{"fr3", "Output ",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
-                    {"Section Modulus:", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3)}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}},
-                    {"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6)}}}}}},
+      .outputs = {general::SymmetricFrame("fr3", "Output ", /*warping=*/true)},
   };
   return spec;
 }
-
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
 
 }  // namespace p31bas

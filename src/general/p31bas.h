@@ -11,15 +11,10 @@ namespace p31bas {
 // Three rectangles through the rectangle-parts engine, the shear areas, plastic moduli and
 // warping constant in closed form; the figure's three rectangles.
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
 // The items of a legacy "P31" file: project, identification, material index, density, h, b,
 // tw, tf.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p31.
 const profilewindow::WindowSpec& Window();
-void CreateWindow(shell::Program& p);
 
 }  // namespace p31bas

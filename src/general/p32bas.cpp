@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p32bas {
@@ -79,10 +80,7 @@ void Compute(shell::Program& p) {
   f.CentroidZ = H - r.ezel;
 }
 
-void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
-
-void ShowOutput(shell::Program& p) {
-  profilewindow::ShowOutput(p, Window());
+void ShowDepths(shell::Program& p) {
   // The distances are shown as depths below the top face.
   const shell::Results& r = p.Results;
   const double h = p.Inputs.p32.h;
@@ -91,19 +89,9 @@ void ShowOutput(shell::Program& p) {
   profilewindow::Put(f, "ostezpl", general::Distance(p, h - r.ezpl));
 }
 
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
-
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p32Input& b = in.p32;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b1);
-  v.Single(b.b2);
-  v.Single(b.tw);
-  v.Single(b.tf1);
-  v.Single(b.tf2);
+  general::LegacyDimensions(b, {&b.h, &b.b1, &b.b2, &b.tw, &b.tf1, &b.tf2}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
@@ -111,9 +99,6 @@ const profilewindow::WindowSpec& Window() {
   using R = shell::Results;
   using profileframe::Distance;
   using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p32",
       .code = 32,
@@ -131,20 +116,16 @@ const profilewindow::WindowSpec& Window() {
                   }}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                   {general::MaterialRow(),
                     {"Distance to CoG:", {{"ezel =", "ostez"}, {"ezpl =", "ostezpl"}, {"zs =", "ostzs", Distance(&R::zs)}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    general::AreaRow(), general::InertiaRow(), general::GyrationRow(),
                     {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wez1 =", "ostwez", Property(&R::Wez1, 3)}}},
                     {"", {{"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}},
-                    {"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6)}}}}}},
+                    general::PlasticRow(),
+                    general::TorsionRow(),
+                    general::WarpingRow()}}},
   };
   return spec;
 }
-
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
 
 }  // namespace p32bas

@@ -12,15 +12,12 @@ namespace p32bas {
 // stepwise scan, the plastic moduli, the shear centre and the warping constant of the
 // mono-symmetric I; the figure's three rectangles.
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
+// The output step after the window kit's: ezel and ezpl shown as depths below the top face.
+void ShowDepths(shell::Program& p);
 // The items of a legacy "P32" file: project, identification, material index, density, h, b1, b2,
 // tw, tf1, tf2.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p32.
 const profilewindow::WindowSpec& Window();
-void CreateWindow(shell::Program& p);
 
 }  // namespace p32bas

@@ -2,6 +2,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p33bas {
@@ -43,27 +44,12 @@ void Compute(shell::Program& p) {
   general::Corner(f, 3, B / 2 - TW / 2, TF);
   general::Corner(f, 4, B / 2 + TW / 2, H);
   f.RectCount = 2;
-  f.Height = H;
-  f.Width = B;
-  f.CentroidZ = r.ezel;
-  f.CentroidY = B / 2;
+  general::FigureFrame(f, H, B, r.ezel, B / 2);
 }
-
-void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
-
-void ShowOutput(shell::Program& p) { profilewindow::ShowOutput(p, Window()); }
-
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p33Input& b = in.p33;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.tw);
-  v.Single(b.tf);
+  general::LegacyDimensions(b, {&b.h, &b.b, &b.tw, &b.tf}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
@@ -71,9 +57,6 @@ const profilewindow::WindowSpec& Window() {
   using R = shell::Results;
   using profileframe::Distance;
   using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p33",
       .code = 33,
@@ -81,26 +64,17 @@ const profilewindow::WindowSpec& Window() {
       .heightFactor = 2.7,
       .project = [](B& in) -> std::string& { return in.p33.Project; },
       .identification = [](B& in) -> std::string& { return in.p33.Identification; },
-      .inputs = {{.boxes = {
-                      {"h =", "isth", 0, [](B& in) -> float& { return in.p33.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
-                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p33.b; }, 0.1, " b >= 0.1 ", 0.1f, "isttw", 0},
-                      {"tw =", "isttw", 2, [](B& in) -> float& { return in.p33.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
-                      {"tf =", "isttf", 3, [](B& in) -> float& { return in.p33.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
-                  }}},
+      .inputs = {{.boxes = general::HbTwTfBoxes<&B::p33>()}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                   {general::MaterialRow(),
                     {"Distance to CoG:", {{"ez =", "ostez", Distance(&R::ezel)}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    general::AreaRow(), general::InertiaRow(), general::GyrationRow(),
                     {"Section Modulus: ", {{"Wey1=", "ostwey1", Property(&R::Wey1, 3)}, {"Wez1=", "ostwez1", Property(&R::Wez1, 3)}}},
                     {"", {{"Wey2=", "ostwey2", Property(&R::Wey2, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+                    general::TorsionRow()}}},
   };
   return spec;
 }
-
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
 
 }  // namespace p33bas

@@ -11,14 +11,9 @@ namespace p33bas {
 // Two rectangles through the rectangle-parts engine; the centre of gravity is then measured
 // down from the top of the flange; the figure's two rectangles.
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
 // The items of a legacy "P33" file: project, identification, material index, density, h, b, tw, tf.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p33.
 const profilewindow::WindowSpec& Window();
-void CreateWindow(shell::Program& p);
 
 }  // namespace p33bas

@@ -2,6 +2,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p34bas {
@@ -43,28 +44,12 @@ void Compute(shell::Program& p) {
   general::Corner(f, 3, 0, H - TF);
   general::Corner(f, 4, B, H);
   f.RectCount = 2;
-  f.Height = H;
-  f.Width = B;
-  f.CentroidZ = r.ezel;
-  f.CentroidY = yc;
+  general::FigureFrame(f, H, B, r.ezel, yc);
 }
-
-void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
-
-void ShowOutput(shell::Program& p) { profilewindow::ShowOutput(p, Window()); }
-
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p34Input& b = in.p34;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.a);
-  v.Single(b.tw);
-  v.Single(b.tf);
+  general::LegacyDimensions(b, {&b.h, &b.b, &b.a, &b.tw, &b.tf}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
@@ -72,9 +57,6 @@ const profilewindow::WindowSpec& Window() {
   using R = shell::Results;
   using profileframe::Distance;
   using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   // A negative a brings " a >= 0 " and stores 0.1 (not 0).
   static const profilewindow::WindowSpec spec{
       .name = "p34",
@@ -83,26 +65,16 @@ const profilewindow::WindowSpec& Window() {
       .heightFactor = 2.5,
       .project = [](B& in) -> std::string& { return in.p34.Project; },
       .identification = [](B& in) -> std::string& { return in.p34.Identification; },
-      .inputs = {{.boxes = {
-                      {"h =", "isth", 0, [](B& in) -> float& { return in.p34.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
-                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p34.b; }, 0.1, " b >= 0.1 ", 0.1f, "ista", 0},
-                      {"a =", "ista", 2, [](B& in) -> float& { return in.p34.a; }, 0.0, " a >= 0 ", 0.1f, "isttw", 0},
-                      {"tw =", "isttw", 3, [](B& in) -> float& { return in.p34.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
-                      {"tf =", "isttf", 4, [](B& in) -> float& { return in.p34.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
-                  }}},
+      .inputs = {{.boxes = general::HbATwTfBoxes<&B::p34>(0.1f)}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                   {general::MaterialRow(),
                     {"Distance to CoG:", {{"ey =", "ostey", Distance(&R::eyel)}, {"ez =", "ostez", Distance(&R::ezel)}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    general::AreaRow(), general::InertiaRow(), general::GyrationRow(),
                     {"Section Modulus: (min) ", {{"Wey =", "ostwey1", Property(&R::Wey1, 3)}, {"Wez =", "ostwz", Property(&R::Wez1, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+                    general::TorsionRow()}}},
   };
   return spec;
 }
-
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
 
 }  // namespace p34bas

@@ -12,15 +12,10 @@ namespace p34bas {
 // Two rectangles through the rectangle-parts engine; the centre of gravity is then measured
 // from the web's left face and down from the web's upper end; the figure's two rectangles.
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
 // The items of a legacy "P34" file: project, identification, material index, density, h, b, a, tw,
 // tf.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p34.
 const profilewindow::WindowSpec& Window();
-void CreateWindow(shell::Program& p);
 
 }  // namespace p34bas

@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 #include "shell/recalc.h"
 
@@ -58,10 +59,7 @@ void ComputeSymmetric(shell::Program& p) {
   general::Corner(f, 7, 0, H - TF);
   general::Corner(f, 8, B, H);
   f.RectCount = 4;
-  f.Width = B;
-  f.Height = H;
-  f.CentroidY = B / 2;
-  f.CentroidZ = H / 2;
+  general::FigureFrame(f, H, B, H / 2, B / 2);
 }
 
 void ComputeUnsymmetric(shell::Program& p) {
@@ -160,16 +158,9 @@ void ShowOutput(shell::Program& p) {
 
 void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
 
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
-
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p35Input& b = in.p35;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.a);
-  v.Single(b.tw);
-  v.Single(b.tf);
+  general::LegacyDimensions(b, {&b.h, &b.b, &b.a, &b.tw, &b.tf}, frame, v);
 }
 
 namespace {
@@ -234,15 +225,7 @@ const profilewindow::WindowSpec& Window() {
             .tabOrder = {"istaa", "isttwa", "isttf1a", "istb1a", "istha", "isttf2a", "istb2a"}}},
       .options = {{"opt_p35_0", "Symmetric Box", 2295, 1350, 1700, ChooseSymmetric},
                   {"opt_p35_1", "Unsymmetric Box", 2295, 1755, 1700, ChooseUnsymmetric}},
-      .outputs = {{"fr30", "Output ",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
-                    {"Section Modulus:", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3)}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}},
-                    {"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6)}}}}},
+      .outputs = {general::SymmetricFrame("fr30", "Output ", /*warping=*/true),
                   {"fr31", "Output",
                    {{nullptr, {{"Material:", "omata", kMaterial}, {"Weight:", "ostga", kWeight}, {"S =", "ostfa", kPerimeter}}},
                     {"Distance to CoG:", {{"ezel =", "osteza", Distance(&R::ezel)}, {"ezpl =", "ostezpla", Distance(&R::ezpl)}}},
@@ -255,7 +238,5 @@ const profilewindow::WindowSpec& Window() {
   };
   return spec;
 }
-
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
 
 }  // namespace p35bas

@@ -24,12 +24,10 @@ void Recalculate(shell::Program& p);
 void ShowInput(shell::Program& p);
 void ShowOutput(shell::Program& p);
 void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
 // The items of a legacy "P35" file: project, identification, material index, density, and the
 // symmetric set h, b, a, tw, tf (the variant and the unsymmetric set are left as they are).
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p35.
 const profilewindow::WindowSpec& Window();
-void CreateWindow(shell::Program& p);
 
 }  // namespace p35bas

@@ -2,6 +2,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p36bas {
@@ -55,34 +56,13 @@ void Compute(shell::Program& p) {
   f.CentroidZ = (H + TF2) - r.ezel;
 }
 
-void ShowInput(shell::Program& p) { profilewindow::ShowInputSet(p, Window(), 0); }
-
-void ShowOutput(shell::Program& p) { profilewindow::ShowOutput(p, Window()); }
-
-void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window()); }
-
-void BlankOutput(shell::Program& p) { profilewindow::BlankOutput(p, Window()); }
-
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p36Input& b = in.p36;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.a);
-  v.Single(b.c);
-  v.Single(b.tw);
-  v.Single(b.tf1);
-  v.Single(b.tf2);
+  general::LegacyDimensions(b, {&b.h, &b.b, &b.a, &b.c, &b.tw, &b.tf1, &b.tf2}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  using R = shell::Results;
-  using profileframe::Distance;
-  using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p36",
       .code = 36,
@@ -100,17 +80,9 @@ const profilewindow::WindowSpec& Window() {
                       {"tf2 =", "isttf2", 6, [](B& in) -> float& { return in.p36.tf2; }, 0.1, " tf2 >= 0.1  ", 0.1f, "iproj", 0},
                   }}},
       .options = {},
-      .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                    {"Distance to CoG:", {{"ezel =", "ostez", Distance(&R::ezel)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}}},
-                    {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}}}}}},
+      .outputs = {general::HsqFrame()},
   };
   return spec;
 }
-
-void CreateWindow(shell::Program& p) { profilewindow::Declare(p, Window()); }
 
 }  // namespace p36bas

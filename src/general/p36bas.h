@@ -12,15 +12,10 @@ namespace p36bas {
 // Four rectangles tabulated by the rectangle-parts engine, the plastic neutral axis by the
 // stepwise scan and the properties about the horizontal axis; the figure's four rectangles.
 void Compute(shell::Program& p);
-void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
-void ShowUnitLabels(shell::Program& p);
-void BlankOutput(shell::Program& p);
 // The items of a legacy "P36" file: project, identification, material index, density, h, b, a, c,
 // tw, tf1, tf2.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p36.
 const profilewindow::WindowSpec& Window();
-void CreateWindow(shell::Program& p);
 
 }  // namespace p36bas

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/general.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p38bas {
@@ -39,18 +40,13 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  general::LegacyHead(in.p38.Project, in.p38.Identification, frame, v);
-  v.Single(in.p38.d);
-  v.Single(in.p38.t);
+  general::LegacyDimensions(in.p38, {&in.p38.d, &in.p38.t}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
   using R = shell::Results;
   using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p38",
       .code = 38,
@@ -64,13 +60,13 @@ const profilewindow::WindowSpec& Window() {
                   }}},
       .options = {},
       .outputs = {{"fr3", "Output ",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                   {general::MaterialRow(),
                     {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay = Az =", "ostay", Property(&R::Ay, 2), profilewindow::kPairCaption}}},
                     {"Moment of Inertia:", {{"Iy = Iz =", "ostiy", Property(&R::Iy, 4), profilewindow::kPairCaption}}},
                     {"Radius of gyration:", {{"iy = iz =", "ostsqriy", Property(&R::iy, 1), profilewindow::kPairCaption}}},
                     {"Section Modulus:", {{"Wey = Wez =", "ostwey", Property(&R::Wey1, 3), profilewindow::kPairCaption}}},
                     {"", {{"Wpy = Wpz =", "ostwpy", Property(&R::Wpy, 3), profilewindow::kPairCaption}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+                    general::TorsionRow()}}},
   };
   return spec;
 }

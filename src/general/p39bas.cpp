@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p39bas {
@@ -84,20 +85,12 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, 0, H - TF);
   general::Corner(f, 6, B, H);
   f.RectCount = 3;
-  f.Height = H;
-  f.Width = B;
-  f.CentroidZ = H / 2;
-  f.CentroidY = r.eyel;
+  general::FigureFrame(f, H, B, H / 2, r.eyel);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p39Input& b = in.p39;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.a);
-  v.Single(b.tw);
-  v.Single(b.tf);
+  general::LegacyDimensions(b, {&b.h, &b.b, &b.a, &b.tw, &b.tf}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
@@ -105,9 +98,6 @@ const profilewindow::WindowSpec& Window() {
   using R = shell::Results;
   using profileframe::Distance;
   using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p39",
       .code = 39,
@@ -115,23 +105,15 @@ const profilewindow::WindowSpec& Window() {
       .heightFactor = 2.8,
       .project = [](B& in) -> std::string& { return in.p39.Project; },
       .identification = [](B& in) -> std::string& { return in.p39.Identification; },
-      .inputs = {{.boxes = {
-                      {"h =", "isth", 0, [](B& in) -> float& { return in.p39.h; }, 0.1, " h >= 0.1 ", 0.1f, "istb1", 0},
-                      {"b =", "istb1", 1, [](B& in) -> float& { return in.p39.b; }, 0.1, " b >= 0.1 ", 0.1f, "ista", 0},
-                      {"a =", "ista", 2, [](B& in) -> float& { return in.p39.a; }, 0.0, " a >= 0 ", 0.0f, "isttw", 0},
-                      {"tw =", "isttw", 3, [](B& in) -> float& { return in.p39.tw; }, 0.1, " tw >= 0.1 ", 0.1f, "isttf", 0},
-                      {"tf =", "isttf", 4, [](B& in) -> float& { return in.p39.tf; }, 0.1, " tf >= 0.1 ", 0.1f, "iproj", 0},
-                  }}},
+      .inputs = {{.boxes = general::HbATwTfBoxes<&B::p39>(0.0f)}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
+                   {general::MaterialRow(),
                     {"Distance to CoG:", {{"ey =", "ostey", Distance(&R::eyel)}, {"eypl =", "osteypl", Distance(&R::eypl)}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
+                    general::AreaRow(), general::InertiaRow(), general::GyrationRow(),
                     {"Section Modulus:  ", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3, " (min)")}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+                    general::PlasticRow(),
+                    general::TorsionRow()}}},
   };
   return spec;
 }

@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p40bas {
@@ -47,28 +48,16 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, B / 2 - T2 / 2, H / 2 + T1 / 2);
   general::Corner(f, 6, B / 2 + T2 / 2, H);
   f.RectCount = 3;
-  f.Height = H;
-  f.Width = B;
-  f.CentroidZ = H / 2;
-  f.CentroidY = B / 2;
+  general::FigureFrame(f, H, B, H / 2, B / 2);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p40Input& b = in.p40;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  v.Single(b.h);
-  v.Single(b.b);
-  v.Single(b.t1);
-  v.Single(b.t2);
+  general::LegacyDimensions(b, {&b.h, &b.b, &b.t1, &b.t2}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  using R = shell::Results;
-  using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p40",
       .code = 40,
@@ -83,14 +72,7 @@ const profilewindow::WindowSpec& Window() {
                       {"t2 =", "istt2", 3, [](B& in) -> float& { return in.p40.t2; }, 0.1, " t2 >= 0.1 ", 0.1f, "iproj", 0},
                   }}},
       .options = {},
-      .outputs = {{"fr3", "Output ",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
-                    {"Section Modulus:", {{"Wey =", "ostwey", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3)}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+      .outputs = {general::SymmetricFrame("fr3", "Output ", /*warping=*/false)},
   };
   return spec;
 }

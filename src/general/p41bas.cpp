@@ -2,6 +2,7 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p41bas {
@@ -57,18 +58,11 @@ void Compute(shell::Program& p) {
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p41Input& b = in.p41;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  for (float* x : {&b.h, &b.b1, &b.b2, &b.a, &b.c, &b.tw, &b.tf1, &b.tf2}) v.Single(*x);
+  general::LegacyDimensions(b, {&b.h, &b.b1, &b.b2, &b.a, &b.c, &b.tw, &b.tf1, &b.tf2}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  using R = shell::Results;
-  using profileframe::Distance;
-  using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p41",
       .code = 41,
@@ -87,13 +81,7 @@ const profilewindow::WindowSpec& Window() {
                       {"tf2 =", "isttf2", 7, [](B& in) -> float& { return in.p41.tf2; }, 0.1, " tf2 >= 0.1 ", 0.1f, "iproj", 0},
                   }}},
       .options = {},
-      .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                    {"Distance to CoG:", {{"ezel =", "ostez", Distance(&R::ezel)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}}},
-                    {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}}}}}},
+      .outputs = {general::HsqFrame()},
   };
   return spec;
 }

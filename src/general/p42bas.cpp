@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "general/general.h"
+#include "general/windowrows.h"
 #include "platform/checked.h"
 
 namespace p42bas {
@@ -180,18 +181,11 @@ void Compute(shell::Program& p) {
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p42Input& b = in.p42;
-  general::LegacyHead(b.Project, b.Identification, frame, v);
-  for (float* x : {&b.h, &b.b1, &b.b2, &b.t, &b.r}) v.Single(*x);
+  general::LegacyDimensions(b, {&b.h, &b.b1, &b.b2, &b.t, &b.r}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
   using B = shell::InputBlocks;
-  using R = shell::Results;
-  using profileframe::Distance;
-  using profileframe::Property;
-  using profileframe::kMaterial;
-  using profileframe::kPerimeter;
-  using profileframe::kWeight;
   static const profilewindow::WindowSpec spec{
       .name = "p42",
       .code = 42,
@@ -208,14 +202,14 @@ const profilewindow::WindowSpec& Window() {
                   }}},
       .options = {},
       .outputs = {{"fr3", "Output",
-                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                    {"Distance to CoG:", {{"ez =", "ostez", Distance(&R::ezel)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}},
-                    {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}}},
-                    {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}}},
-                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}}},
-                    {"Section Modulus:  ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
-                    {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}}},
-                    {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}}},
+                   {general::MaterialRow(),
+                    general::AxisDepthsRow("ez ="),
+                    general::AreaRow(false),
+                    general::InertiaRow(false),
+                    general::GyrationRow(false),
+                    general::FacesModulusRow("Section Modulus:  "),
+                    general::PlasticRow(false),
+                    general::TorsionRow()}}},
   };
   return spec;
 }

@@ -18,28 +18,6 @@ namespace general {
 
 namespace {
 
-// The procedures every general profile brings, filled into its row in one place.
-struct Procedures {
-  shell::Procedure compute, showInput, showOutput, unitLabels, blankOutput, createWindow;
-  std::function<void(shell::InputBlocks&, shell::LegacyFrame&, shell::BlockVisitor&)> walkLegacy;
-};
-
-void Fill(shell::TypeRow& r, const Procedures& s) {
-  r.compute = s.compute;
-  r.showInput = s.showInput;
-  r.showOutput = s.showOutput;
-  r.unitLabels = s.unitLabels;
-  r.blankOutput = s.blankOutput;
-  r.walkLegacy = s.walkLegacy;
-  r.createWindow = s.createWindow;
-}
-
-#define VELMORA_GENERAL_PROCEDURES(ns)                                                      \
-  Procedures {                                                                              \
-    ns::Compute, ns::ShowInput, ns::ShowOutput, ns::ShowUnitLabels, ns::BlankOutput,        \
-        ns::CreateWindow, ns::WalkLegacy                                                    \
-  }
-
 using Walk = std::function<void(shell::InputBlocks&, shell::LegacyFrame&, shell::BlockVisitor&)>;
 
 // A type declared by its window spec: the kit's show procedures, its compute and legacy items,
@@ -61,15 +39,17 @@ void FillFromSpec(shell::TypeRow& r, const profilewindow::WindowSpec& (*window)(
 }  // namespace
 
 void RegisterTypes(const shell::RowLookup& row) {
-  Fill(row(31), VELMORA_GENERAL_PROCEDURES(p31bas));
-  Fill(row(32), VELMORA_GENERAL_PROCEDURES(p32bas));
-  Fill(row(33), VELMORA_GENERAL_PROCEDURES(p33bas));
-  Fill(row(34), VELMORA_GENERAL_PROCEDURES(p34bas));
-  // The box profile computes the variant its option buttons chose, in an order of its own.
-  Fill(row(35), VELMORA_GENERAL_PROCEDURES(p35bas));
+  FillFromSpec(row(31), p31bas::Window, p31bas::Compute, p31bas::WalkLegacy);
+  FillFromSpec(row(32), p32bas::Window, p32bas::Compute, p32bas::WalkLegacy, p32bas::ShowDepths);
+  FillFromSpec(row(33), p33bas::Window, p33bas::Compute, p33bas::WalkLegacy);
+  FillFromSpec(row(34), p34bas::Window, p34bas::Compute, p34bas::WalkLegacy);
+  // The box profile shows the input set and the output frame of the variant its option
+  // buttons chose, and recalculates in an order of its own.
+  FillFromSpec(row(35), p35bas::Window, p35bas::Compute, p35bas::WalkLegacy);
+  row(35).showInput = p35bas::ShowInput;
+  row(35).showOutput = p35bas::ShowOutput;
   row(35).recalculate = p35bas::Recalculate;
-  Fill(row(36), VELMORA_GENERAL_PROCEDURES(p36bas));
-
+  FillFromSpec(row(36), p36bas::Window, p36bas::Compute, p36bas::WalkLegacy);
   FillFromSpec(row(21), p21bas::Window, p21bas::Compute, p21bas::WalkLegacy);
   FillFromSpec(row(22), p22bas::Window, p22bas::Compute, p22bas::WalkLegacy);
   FillFromSpec(row(23), p23bas::Window, p23bas::Compute, p23bas::WalkLegacy);

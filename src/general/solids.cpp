@@ -61,8 +61,7 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  general::LegacyHead(in.p21.Project, in.p21.Identification, frame, v);
-  v.Single(in.p21.b);
+  general::LegacyDimensions(in.p21, {&in.p21.b}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
@@ -108,9 +107,7 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  general::LegacyHead(in.p22.Project, in.p22.Identification, frame, v);
-  v.Single(in.p22.h);
-  v.Single(in.p22.b);
+  general::LegacyDimensions(in.p22, {&in.p22.h, &in.p22.b}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {
@@ -166,8 +163,7 @@ void Compute(shell::Program& p) {
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
-  general::LegacyHead(in.p23.Project, in.p23.Identification, frame, v);
-  v.Single(in.p23.d);
+  general::LegacyDimensions(in.p23, {&in.p23.d}, frame, v);
 }
 
 const profilewindow::WindowSpec& Window() {

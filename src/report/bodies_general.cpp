@@ -24,13 +24,55 @@ void OutputHead(shell::Program& p, platform::Canvas& page) {
                   unitbas::PerimeterText(p, p.Results.PerimeterArea, Basis::DimensionUnit));
 }
 
+// The dimension rows h, b, tw, tf of an I-like block; with the set-back a between b and tw.
+template <class Block>
+void PrintHbTwTf(shell::Program& p, platform::Canvas& page, const Block& in) {
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
+                               {"tf", Dim(p, in.tf)}});
+}
+template <class Block>
+void PrintHbATwTf(shell::Program& p, platform::Canvas& page, const Block& in) {
+  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
+                               {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+}
+
+// "Area:" Ax and Ay, Az on the next line (which it ends when azEnds), then the moments of
+// inertia and the radii of gyration of both axes.
+void PrintAreaToGyration(shell::Program& p, platform::Canvas& page, bool azEnds = true) {
+  const shell::Results& r = p.Results;
+  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
+  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)}, {}, azEnds);
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)},
+                {"Iz", Prop(p, r.Iz, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)},
+                {"iz", Prop(p, r.iz, 1)});
+}
+
+// "Distance to CoG": the depths of the elastic and the plastic axis.
+void PrintAxisDepths(shell::Program& p, platform::Canvas& page) {
+  const shell::Results& r = p.Results;
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+}
+
+// "Section modulus:" of the two faces, Wey1 and Wey2, then Wpy on the next line (which it ends
+// when wpyEnds).
+void PrintFacesAndPlastic(shell::Program& p, platform::Canvas& page, bool wpyEnds) {
+  const shell::Results& r = p.Results;
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
+                {"Wey2", Prop(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, wpyEnds);
+}
+
+void PrintTorsion(shell::Program& p, platform::Canvas& page) {
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, p.Results.Ix, 4)});
+}
+
 }  // namespace
 
 void PrintIProfileBody(shell::Program& p, platform::Canvas& page) {
   const shell::p31Input& in = p.Inputs.p31;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
-                               {"tf", Dim(p, in.tf)}});
+  PrintHbTwTf(p, page, in);
   // Its output section is the full layout: Ax Ay, Az, Iy Iz, iy iz, Wey Wez, Wpy Wpz, Ix, Iw.
   PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
 }
@@ -49,17 +91,12 @@ void PrintUnequalFlangesBody(shell::Program& p, platform::Canvas& page) {
   PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, h - r.ezel)},
                 {"ezpl", Dim(p, h - r.ezpl)});
   PrintValueRow(p, page, 1, "", {"zs", Dim(p, r.zs)});
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
-  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)});
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)},
-                {"Iz", Prop(p, r.Iz, 4)});
-  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)},
-                {"iz", Prop(p, r.iz, 1)});
+  PrintAreaToGyration(p, page);
   PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
                 {"Wez1", Prop(p, r.Wez1, 3)});
   PrintValueRow(p, page, 1, "", {"Wey2", Prop(p, r.Wey2, 3)}, {}, false);
   PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)});
-  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  PrintTorsion(p, page);
   PrintValueRow(p, page, 2, "Warping constant:", {"Iw", Prop(p, r.Iw, 6)});
 }
 
@@ -73,27 +110,19 @@ void PrintTOrLBody(shell::Program& p, platform::Canvas& page, bool isL) {
   if (isL) {
     const shell::p34Input& in = p.Inputs.p34;
     if (in.a > 0)
-      PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
-                                   {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+      PrintHbATwTf(p, page, in);
     else
-      PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)},
-                                   {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+      PrintHbTwTf(p, page, in);
   } else {
     const shell::p33Input& in = p.Inputs.p33;
-    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
-                                 {"tf", Dim(p, in.tf)}});
+    PrintHbTwTf(p, page, in);
   }
   OutputHead(p, page);
   if (isL)
     PrintValueRow(p, page, 2, "Distance to CoG", {"ey", Dim(p, r.eyel)}, {"ez", Dim(p, r.ezel)});
   else
     PrintValueRow(p, page, 2, "Distance to CoG", {"ez", Dim(p, r.ezel)});
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
-  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)});
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)},
-                {"Iz", Prop(p, r.Iz, 4)});
-  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)},
-                {"iz", Prop(p, r.iz, 1)});
+  PrintAreaToGyration(p, page);
   if (isL) {
     PrintValueRow(p, page, 2, "Section modulus (min)", {"Wey", Prop(p, r.Wey1, 3)},
                   {"Wez", Prop(p, r.Wez1, 3)});
@@ -102,7 +131,7 @@ void PrintTOrLBody(shell::Program& p, platform::Canvas& page, bool isL) {
                   {"Wez1", Prop(p, r.Wez1, 3)}, false);
     PrintValueRow(p, page, 1, "", {"Wey2", Prop(p, r.Wey2, 3)}, {}, false);
   }
-  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  PrintTorsion(p, page);
 }
 
 }  // namespace
@@ -114,8 +143,7 @@ void PrintLProfileBody(shell::Program& p, platform::Canvas& page) { PrintTOrLBod
 void PrintBoxSymmetricBody(shell::Program& p, platform::Canvas& page) {
   const shell::p35Input& in = p.Inputs.p35;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
-                               {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+  PrintHbATwTf(p, page, in);
   // Its output section is the full layout.
   PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
 }
@@ -130,13 +158,10 @@ void PrintBoxUnsymmetricBody(shell::Program& p, platform::Canvas& page) {
                                {"tf2", Dim(p, in.tf2Unsym)}});
   OutputHead(p, page);
   PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)}, false);
-  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)},
-                {"ezpl", Dim(p, r.ezpl)});
+  PrintAxisDepths(p, page);
   PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {}, false);
   PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {}, false);
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
-                {"Wey2", Prop(p, r.Wey2, 3)});
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, false);
+  PrintFacesAndPlastic(p, page, /*wpyEnds=*/false);
 }
 
 void PrintBoxBody(shell::Program& p, platform::Canvas& page) {
@@ -155,12 +180,9 @@ void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page) {
                                {"tf2", Dim(p, in.tf2)}});
   OutputHead(p, page);
   PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)}, false);
-  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)},
-                {"ezpl", Dim(p, r.ezpl)});
+  PrintAxisDepths(p, page);
   PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {}, false);
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
-                {"Wey2", Prop(p, r.Wey2, 3)});
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, false);
+  PrintFacesAndPlastic(p, page, /*wpyEnds=*/false);
 }
 
 // Types 37 to 42.
@@ -168,8 +190,7 @@ void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page) {
 void PrintBoxProfileBody(shell::Program& p, platform::Canvas& page) {
   const shell::p37Input& in = p.Inputs.p37;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
-                               {"tf", Dim(p, in.tf)}});
+  PrintHbTwTf(p, page, in);
   PrintOutput(p, page, OutputLayout::Full, Basis::DimensionUnit);
 }
 
@@ -179,20 +200,15 @@ void PrintUProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintBodyHead(p, page);
   // The set-back a is printed only where there is one.
   if (in.a != 0)
-    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
-                                 {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+    PrintHbATwTf(p, page, in);
   else
-    PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
-                                 {"tf", Dim(p, in.tf)}});
+    PrintHbTwTf(p, page, in);
   OutputHead(p, page);
   PrintValueRow(p, page, 2, "Distance to CoG", {"ey", Dim(p, r.eyel)}, {"eypl", Dim(p, r.eypl)});
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
-  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)}, {}, false);
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {"Iz", Prop(p, r.Iz, 4)});
-  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {"iz", Prop(p, r.iz, 1)});
+  PrintAreaToGyration(p, page, /*azEnds=*/false);
   PrintValueRow(p, page, 2, "Section modulus:", {"Wey", Prop(p, r.Wey1, 3)}, {"Wez", Prop(p, r.Wez1, 3)});
   PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)}, false);
-  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  PrintTorsion(p, page);
 }
 
 void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page) {
@@ -204,11 +220,9 @@ void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page) {
                                {"tf1", Dim(p, in.tf1)}, {"tf2", Dim(p, in.tf2)}});
   OutputHead(p, page);
   PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
-  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+  PrintAxisDepths(p, page);
   PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
-                {"Wey2", Prop(p, r.Wey2, 3)});
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)});
+  PrintFacesAndPlastic(p, page, /*wpyEnds=*/true);
 }
 
 void PrintCProfileBody(shell::Program& p, platform::Canvas& page) {
@@ -218,14 +232,12 @@ void PrintCProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
                                {"t", Dim(p, in.t)}, {"r", Dim(p, in.r)}});
   OutputHead(p, page);
-  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+  PrintAxisDepths(p, page);
   PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
   PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
   PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)});
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
-                {"Wey2", Prop(p, r.Wey2, 3)});
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)});
-  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  PrintFacesAndPlastic(p, page, /*wpyEnds=*/true);
+  PrintTorsion(p, page);
   // The note where the bottom flange is the longer one, and wherever the axis lies outside
   // the straight web (between the corners, R = r + t from either face).
   const double R = static_cast<double>(in.r) + in.t;

@@ -3,6 +3,7 @@
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "stiffened/dimensioned.h"
 #include "stiffened/plate.h"
 
 namespace p51bas {
@@ -40,10 +41,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 3, (b1 - t) / 2, t1);
   general::Corner(f, 4, (b1 + t) / 2, t1 + h);
   f.RectCount = 2;
-  f.Width = b1;
-  f.Height = t1 + h;
-  f.CentroidZ = R.ezel;
-  f.CentroidY = b1 / 2;
+  stiffened::FigureFrame(p, b1, t1 + h, b1 / 2);
 }
 
 std::string Designation(const shell::Program& p) {

@@ -3,7 +3,7 @@
 #include "database/p11bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
-#include "general/partsbas.h"
+#include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 
 namespace p52bas {
@@ -29,19 +29,13 @@ void Compute(shell::Program& p) {
 
   // z up from the flange's free face: flange, web, plate; then the toe rounding taken away at
   // the tip of the flange and the root fillet added between web and flange.
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
-  partsbas::SetRectangle(p, 2, tw, h - tf, 0, tf);
-  partsbas::SetRectangle(p, 3, b1, t1, 0, h);
-  partsbas::FillRows(p);
+  stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
   p11bas::SetRounding(p, 4, r2, b - 0.2234 * r2, tf - 0.2234 * r2, -1);
   p11bas::SetRounding(p, 5, r1, tw + 0.2234 * r1, tf + 0.2234 * r1, +1);
   const double toe = p.Parts.Table[4][1], root = p.Parts.Table[5][1];
   p.Parts.Count = 5;
-  partsbas::SumColumns(p);
-  stiffened::ElasticResults(p, b1, t1, h);
+  stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
   shell::Results& R = p.Results;
-  R.Az = (h - tf) * tw;
   R.PerimeterArea = 2 * b1 + 2 * (b + h) - 2 * tw - 2 * r1 + pi * r1 / 2 - 2 * r2 + pi * r2 / 2;
   stiffened::PlasticResults(
       p, b1, t1,
@@ -60,13 +54,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 7, y0 + b, bottom);
   general::Corner(f, 8, y0, bottom);
   general::Corner(f, 9, y0, t1);
-  general::Corner(f, 10, 0, 0);
-  general::Corner(f, 11, b1, t1);
-  f.PointCount = 9;
-  f.Width = b1;
-  f.Height = t1 + h;
-  f.CentroidZ = R.ezel;
-  f.CentroidY = b1 / 2 + 0.3 * b;
+  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b);
 }
 
 std::string Designation(const shell::Program& p) {

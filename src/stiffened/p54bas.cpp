@@ -5,7 +5,7 @@
 #include "database/p12bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
-#include "general/partsbas.h"
+#include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 
 namespace p54bas {
@@ -33,15 +33,9 @@ void Compute(shell::Program& p) {
   const double pi = p.Document.Pi;
 
   // z up from the equivalent flange's free face: flange, web, plate.
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
-  partsbas::SetRectangle(p, 2, tw, h - tf, 0, tf);
-  partsbas::SetRectangle(p, 3, b1, t1, 0, h);
-  partsbas::FillRows(p);
-  partsbas::SumColumns(p);
-  stiffened::ElasticResults(p, b1, t1, h);
+  stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
+  stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
   shell::Results& R = p.Results;
-  R.Az = (h - tf) * tw;
   R.PerimeterArea = 2 * b1 + 2 * h + c - 2 * r + pi * r + (c - r) / std::cos(pi / 6) -
                     (c - r) * std::tan(pi / 6);
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
@@ -58,13 +52,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 7, y0 + tw, bottom - 1.7 * r - 0.58 * (c - 0.3 * r));
   general::Corner(f, 8, y0 + tw, t1);
   general::Corner(f, 9, y0, t1);
-  general::Corner(f, 10, 0, 0);
-  general::Corner(f, 11, b1, t1);
-  f.PointCount = 9;
-  f.Width = b1;
-  f.Height = t1 + h;
-  f.CentroidZ = R.ezel;
-  f.CentroidY = b1 / 2 + 0.3 * b;
+  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b);
 }
 
 std::string Designation(const shell::Program& p) {

@@ -3,7 +3,8 @@
 #include "database/p19bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
-#include "general/partsbas.h"
+#include "stiffened/dimensioned.h"
+#include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 
 namespace p56bas {
@@ -26,15 +27,9 @@ void Compute(shell::Program& p) {
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
 
   // z up from the flange's free face: flange, web, plate.
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
-  partsbas::SetRectangle(p, 2, tw, h - tf, 0, tf);
-  partsbas::SetRectangle(p, 3, b1, t1, 0, h);
-  partsbas::FillRows(p);
-  partsbas::SumColumns(p);
-  stiffened::ElasticResults(p, b1, t1, h);
+  stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
+  stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
   shell::Results& R = p.Results;
-  R.Az = (h - tf) * tw;
   R.PerimeterArea = 2 * b1 + 2 * (b + h) - 2 * tw;
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
 
@@ -47,10 +42,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, (b1 - b) / 2, t1 + h - tf);
   general::Corner(f, 6, (b1 + b) / 2, t1 + h);
   f.RectCount = 3;
-  f.Width = b1;
-  f.Height = t1 + h;
-  f.CentroidZ = R.ezel;
-  f.CentroidY = b1 / 2;
+  stiffened::FigureFrame(p, b1, t1 + h, b1 / 2);
 }
 
 std::string Designation(const shell::Program& p) {
