@@ -1,13 +1,12 @@
 #include "builtup/window.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 #include "figure/builtupframe.h"
 #include "platform/checked.h"
+#include "platform/formkit.h"
 #include "platform/numtext.h"
 #include "shell/numberentry.h"
 #include "shell/profileframe.h"
@@ -573,11 +572,7 @@ KitControls FindKitControls(Form& f, const Spec& spec) {
   return k;
 }
 
-const KitControls& Kit(const Form& f) {
-  const auto* k = std::any_cast<KitControls>(&f.kit);
-  if (!k) throw std::logic_error("window " + f.name() + " is not a built-up window");
-  return *k;
-}
+const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 #include "database/dbwindow.h"
 
 #include <algorithm>
-#include <any>
 #include <memory>
-#include <stdexcept>
 
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
+#include "platform/formkit.h"
 #include "shell/block.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
@@ -356,11 +355,7 @@ KitControls FindKitControls(Form& f, const WindowSpec& spec) {
   return k;
 }
 
-const KitControls& Kit(const Form& f) {
-  const auto* k = std::any_cast<KitControls>(&f.kit);
-  if (!k) throw std::logic_error("window " + f.name() + " is not a database profile window");
-  return *k;
-}
+const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
 
 }  // namespace
 

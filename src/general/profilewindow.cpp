@@ -1,12 +1,11 @@
 #include "general/profilewindow.h"
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 #include "platform/checked.h"
+#include "platform/formkit.h"
 #include "shell/numberentry.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
@@ -173,11 +172,7 @@ KitControls FindKitControls(Form& f, const WindowSpec& spec) {
   return k;
 }
 
-const KitControls& Kit(const Form& f) {
-  const auto* k = std::any_cast<KitControls>(&f.kit);
-  if (!k) throw std::logic_error("window " + f.name() + " is not a profile window");
-  return *k;
-}
+const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
 
 // The whole-text selection and the focus colour of a box that takes the focus.
 void Focused(Control& box, bool selectAll) {
