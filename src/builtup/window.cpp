@@ -6,6 +6,7 @@
 
 #include "figure/builtupframe.h"
 #include "platform/checked.h"
+#include "platform/formkit.h"
 #include "platform/numtext.h"
 #include "shell/numberentry.h"
 #include "shell/profileframe.h"
@@ -536,6 +537,45 @@ std::string ModulusText(const shell::Program& p, double v) {
   return t;
 }
 
+namespace {
+
+// The controls the show steps write, found by name once when the window is declared.
+struct KitControls {
+  struct GridRow {
+    Control* count;               // its option of the count (ns)
+    Control* label;               // its number (Label43)
+    std::vector<Control*> boxes;  // one per column
+  };
+  Control* project = nullptr;
+  Control* identification = nullptr;
+  std::vector<GridRow> rows;    // rows 1 to kRows
+  std::vector<Control*> heads;  // the column heads
+  struct Point {
+    Control *y, *z, *wey, *wez;
+  };
+  std::vector<Point> points;    // points 1 to kPoints
+};
+
+KitControls FindKitControls(Form& f, const Spec& spec) {
+  KitControls k;
+  k.project = &f["iproj"];
+  k.identification = &f["iident"];
+  for (int i = 1; i <= kRows; ++i) {
+    KitControls::GridRow& row = k.rows.emplace_back();
+    row.count = &f.At("ns", i);
+    row.label = &f.At("Label43", i);
+    for (const Column& c : spec.columns) row.boxes.push_back(&f.At(c.box, i));
+  }
+  for (const Column& c : spec.columns) k.heads.push_back(&f[c.head]);
+  for (int j = 1; j <= kPoints; ++j)
+    k.points.push_back({&f.At("icpy", j), &f.At("icpz", j), &f.At("ocpwy", j), &f.At("ocpwz", j)});
+  return k;
+}
+
+const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
+
+}  // namespace
+
 void Declare(shell::Program& p, const Spec& spec) {
   Form& f = p.forms.Create(spec.name);
   f.SetCaption(spec.caption);
@@ -608,6 +648,7 @@ void Declare(shell::Program& p, const Spec& spec) {
 
   DeclareOutputFrame(f, OutputOf(spec));
   SetTabOrder(f, spec);
+  f.kit = FindKitControls(f, spec);
 
   f.onLoad = [&p, &f] { OnLoad(p, f); };
   f.onResize = [&p, &f] { ResizeLayout(p, f); };
@@ -652,19 +693,21 @@ Form& Window(shell::Program& p, const Spec& spec) {
 }
 
 void ShowInput(shell::Program& p, const Spec& spec) {
-  Form& f = Window(p, spec);
-  f["iproj"].SetText(spec.project(p.Inputs));
-  f["iident"].SetText(spec.identification(p.Inputs));
+  const KitControls& k = Kit(Window(p, spec));
+  k.project->SetText(spec.project(p.Inputs));
+  k.identification->SetText(spec.identification(p.Inputs));
   const int n = Rows(p, spec);
   for (int i = 1; i <= kRows; ++i) {
+    const KitControls::GridRow& row = k.rows[static_cast<std::size_t>(i - 1)];
     // Set without its Click: the count is already stored.
-    Control& ns = f.At("ns", i);
+    Control& ns = *row.count;
     ns.SetValueSilently(i == n);
     const bool shown = i <= n;
     ns.SetVisible(shown);
-    f.At("Label43", i).SetVisible(shown);
-    for (const Column& c : spec.columns) {
-      Control& box = f.At(c.box, i);
+    row.label->SetVisible(shown);
+    for (std::size_t col = 0; col < spec.columns.size(); ++col) {
+      const Column& c = spec.columns[col];
+      Control& box = *row.boxes[col];
       box.SetText(unitbas::DimensionText(p, c.get(p.Inputs, i), unitbas::Basis::DimensionUnit, false));
       box.SetVisible(shown);
       box.tabStop = shown;
@@ -673,8 +716,9 @@ void ShowInput(shell::Program& p, const Spec& spec) {
 }
 
 void ShowUnitLabels(shell::Program& p, const Spec& spec) {
-  Form& f = Window(p, spec);
-  for (const Column& c : spec.columns) f[c.head].SetText(std::string(c.headText) + p.Units.SecDimSuffix + ")");
+  const KitControls& k = Kit(Window(p, spec));
+  for (std::size_t col = 0; col < spec.columns.size(); ++col)
+    k.heads[col]->SetText(std::string(spec.columns[col].headText) + p.Units.SecDimSuffix + ")");
 }
 
 void ShowResults(shell::Program& p, Form& f, const Output& o, const char* torsionNote) {
@@ -708,11 +752,13 @@ void ShowOutput(shell::Program& p, const Spec& spec) {
   ShowResults(p, f, OutputOf(spec), " (based on an open profile)");
   builtup::Points pts = spec.points(p);
   builtup::ComputePointModuli(p, pts);
+  const KitControls& k = Kit(f);
   for (int j = 1; j <= kPoints; ++j) {
-    f.At("icpy", j).SetText(unitbas::DimensionText(p, pts.y[At(j)], unitbas::Basis::DimensionUnit, false));
-    f.At("icpz", j).SetText(unitbas::DimensionText(p, pts.z[At(j)], unitbas::Basis::DimensionUnit, false));
-    f.At("ocpwy", j).SetText(ModulusText(p, pts.wey[At(j)]));
-    f.At("ocpwz", j).SetText(ModulusText(p, pts.wez[At(j)]));
+    const KitControls::Point& c = k.points[static_cast<std::size_t>(j - 1)];
+    c.y->SetText(unitbas::DimensionText(p, pts.y[At(j)], unitbas::Basis::DimensionUnit, false));
+    c.z->SetText(unitbas::DimensionText(p, pts.z[At(j)], unitbas::Basis::DimensionUnit, false));
+    c.wey->SetText(ModulusText(p, pts.wey[At(j)]));
+    c.wez->SetText(ModulusText(p, pts.wez[At(j)]));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
+#include "platform/formkit.h"
 #include "shell/block.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
@@ -323,6 +324,41 @@ const OutputFrame& IAndChannelOutput() {
   return frame;
 }
 
+namespace {
+
+// The controls the show steps write, found by name once when the window is declared.
+struct KitControls {
+  Control* project = nullptr;
+  Control* identification = nullptr;
+  Control* list = nullptr;
+  std::vector<Control*> series;      // prof1, prof2 ...
+  std::vector<Control*> dimensions;  // the dimension value labels, as declared
+  std::vector<Control*> typed;       // the typed boxes
+  std::vector<Control*> typedUnits;  // their unit labels
+  std::vector<Control*> values;      // the output value labels, row by row
+};
+
+KitControls FindKitControls(Form& f, const WindowSpec& spec) {
+  KitControls k;
+  k.project = &f["iproj"];
+  k.identification = &f["iident"];
+  k.list = &f["cbo"];
+  for (std::size_t i = 0; i < spec.seriesButtons.size(); ++i)
+    k.series.push_back(&f["prof" + std::to_string(i + 1)]);
+  for (const DimensionLabel& d : spec.dimensions) k.dimensions.push_back(&f[d.label]);
+  for (const TypedBox& t : spec.typed) {
+    k.typed.push_back(&f[t.box]);
+    k.typedUnits.push_back(&f.At("mm", t.unit));
+  }
+  for (const OutputRow& row : spec.output.rows)
+    for (const OutputCell& c : row.cells) k.values.push_back(&f[c.label]);
+  return k;
+}
+
+const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
+
+}  // namespace
+
 void Declare(shell::Program& p, const WindowSpec& spec) {
   Form& f = p.forms.Create(spec.name);
   f.SetCaption(spec.caption);
@@ -332,6 +368,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   DeclareFigure(f, spec);
   DeclareOutput(f, spec.output);
   SetTabOrder(f, spec);
+  f.kit = FindKitControls(f, spec);
 
   f.onLoad = [&p, &spec, &f] { OnLoad(p, spec, f); };
   f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
@@ -383,8 +420,9 @@ platform::Control& SizeList(shell::Program& p, const WindowSpec& spec) {
 }
 
 void ShowTexts(shell::Program& p, const WindowSpec& spec, Form& f) {
-  f["iproj"].SetText(spec.project(p.Inputs));
-  f["iident"].SetText(spec.identification(p.Inputs));
+  const KitControls& k = Kit(f);
+  k.project->SetText(spec.project(p.Inputs));
+  k.identification->SetText(spec.identification(p.Inputs));
 }
 
 void ShowDimension(shell::Program& p, Form& f, const char* label, float mm) {
@@ -399,7 +437,7 @@ Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec, std::initializer
 }
 
 void SelectRow(Form& f, long long index) {
-  Control& list = f["cbo"];
+  Control& list = *Kit(f).list;
   const int position = sizetable::PositionOf(list, index);
   if (position < 0) {
     list.SetListIndex(-1);
@@ -410,18 +448,19 @@ void SelectRow(Form& f, long long index) {
 }
 
 void MarkSeries(Form& f, const WindowSpec& spec, int k) {
+  const std::vector<Control*>& series = Kit(f).series;
   for (std::size_t i = 0; i < spec.seriesButtons.size(); ++i)
-    f["prof" + std::to_string(i + 1)].SetValueSilently(static_cast<int>(i) == k);
+    series[i]->SetValueSilently(static_cast<int>(i) == k);
 }
 
 void SelectSeries(shell::Program& p, const WindowSpec& spec, Form& f, long long k) {
   if (k < 0 || k >= static_cast<long long>(spec.seriesButtons.size())) {
     MarkSeries(f, spec, -1);
-    f["cbo"].SetListIndex(-1);
+    Kit(f).list->SetListIndex(-1);
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
                                  "Invalid property value");
   }
-  Control& button = f["prof" + std::to_string(k + 1)];
+  Control& button = *Kit(f).series[static_cast<std::size_t>(k)];
   if (button.value()) return;
   MarkSeries(f, spec, static_cast<int>(k));
   if (spec.fill) spec.fill(p);
@@ -429,21 +468,24 @@ void SelectSeries(shell::Program& p, const WindowSpec& spec, Form& f, long long 
 
 Form& ShowOutput(shell::Program& p, const WindowSpec& spec) {
   Form& f = Window(p, spec);
+  Control* const* value = Kit(f).values.data();
   for (const OutputRow& row : spec.output.rows)
-    for (const OutputCell& c : row.cells)
+    for (const OutputCell& c : row.cells) {
       if (c.value.kind != profileframe::Shows::Own)
-        f[c.label].SetText(profileframe::OutputText(p, c.value, Basis::Millimetres));
+        (*value)->SetText(profileframe::OutputText(p, c.value, Basis::Millimetres));
+      ++value;
+    }
   return f;
 }
 
 void BlankOutput(shell::Program& p, const WindowSpec& spec) {
   Form* f = p.forms.Find(spec.name);
   if (!f || !f->loaded()) return;
-  for (const OutputRow& row : spec.output.rows)
-    for (const OutputCell& c : row.cells) (*f)[c.label].SetText("");
+  const KitControls& k = Kit(*f);
+  for (Control* value : k.values) value->SetText("");
   // No row of the list stands for the failed choice, and no dimension of it is shown.
-  (*f)["cbo"].SetListIndex(-1);
-  for (const DimensionLabel& d : spec.dimensions) (*f)[d.label].SetText("");
+  k.list->SetListIndex(-1);
+  for (Control* dimension : k.dimensions) dimension->SetText("");
   // What the user gave stands.
   ShowTexts(p, spec, *f);
   ShowTypedBoxes(p, spec, *f);
@@ -451,13 +493,14 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec) {
 }
 
 void ShowTypedBoxes(shell::Program& p, const WindowSpec& spec, Form& f) {
-  for (const TypedBox& t : spec.typed)
-    f[t.box].SetText(unitbas::DimensionText(p, t.field(p.Inputs), Basis::DimensionUnit, false));
+  const std::vector<Control*>& boxes = Kit(f).typed;
+  for (std::size_t i = 0; i < spec.typed.size(); ++i)
+    boxes[i]->SetText(
+        unitbas::DimensionText(p, spec.typed[i].field(p.Inputs), Basis::DimensionUnit, false));
 }
 
-void ShowTypedUnits(shell::Program& p, const WindowSpec& spec, Form& f) {
-  for (const TypedBox& t : spec.typed)
-    f["mm(" + std::to_string(t.unit) + ")"].SetText(p.Units.SecDimSuffix);
+void ShowTypedUnits(shell::Program& p, const WindowSpec&, Form& f) {
+  for (Control* unit : Kit(f).typedUnits) unit->SetText(p.Units.SecDimSuffix);
 }
 
 }  // namespace dbwindow

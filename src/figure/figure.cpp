@@ -231,7 +231,7 @@ void ShowSketch(shell::Program& p, const shell::TypeRow& row, platform::Form& wi
   }
   double scale = std::min(c.widthTwips() / drawn.widthTwips, c.heightTwips() / drawn.heightTwips);
   double w = drawn.widthTwips * scale, h = drawn.heightTwips * scale;
-  c.PaintPicture(drawn, (c.widthTwips() - w) / 2, (c.heightTwips() - h) / 2, w, h);
+  c.PaintPicture(sketch.Snapshot(), (c.widthTwips() - w) / 2, (c.heightTwips() - h) / 2, w, h);
 }
 
 // The current type's loaded window and its figure box, or nullptr.

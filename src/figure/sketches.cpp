@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "figure/sketchbook.h"
 #include "shell/program.h"
@@ -1047,9 +1048,14 @@ const std::vector<SketchInfo>& Sketches() {
 }
 
 const SketchInfo* FindSketch(std::string_view name) {
-  for (const SketchInfo& s : Sketches())
-    if (name == s.name) return &s;
-  return nullptr;
+  // The first sketch of each name, in holder order.
+  static const std::unordered_map<std::string_view, const SketchInfo*> byName = [] {
+    std::unordered_map<std::string_view, const SketchInfo*> m;
+    for (const SketchInfo& s : Sketches()) m.emplace(s.name, &s);
+    return m;
+  }();
+  const auto it = byName.find(name);
+  return it != byName.end() ? it->second : nullptr;
 }
 
 bool DrawSketch(platform::Canvas& canvas, std::string_view name) {
@@ -1126,13 +1132,38 @@ const char* SketchFor(const shell::Program& p, int code) {
   }
 }
 
-void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode) {
+namespace {
+
+// The chosen sketch's name with the canvas at its nominal size and cleared, or nullptr.
+const char* PrepareSketch(const shell::Program& p, platform::Canvas& canvas, int typeCode) {
   const char* name = SketchFor(p, typeCode);
-  if (!name) return;
+  if (!name) return nullptr;
   const SketchInfo* s = FindSketch(name);
   canvas.Resize(s->widthPx * canvas.twipsPerPixel(), s->heightPx * canvas.twipsPerPixel());
   canvas.Cls();
+  return name;
+}
+
+}  // namespace
+
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode) {
+  if (const char* name = PrepareSketch(p, canvas, typeCode)) DrawSketch(canvas, name);
+}
+
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode, SketchCache& cache) {
+  if (const char* name = PrepareSketch(p, canvas, typeCode)) cache.Draw(canvas, name);
+}
+
+void SketchCache::Draw(platform::Canvas& canvas, const char* name) {
+  for (const Drawn& d : drawn_)
+    if (std::string_view(d.name) == name && canvas.SameBlankState(d.before)) {
+      canvas = d.after;  // shares the drawing: the canvas copies it before a change
+      return;
+    }
+  if (drawn_.size() >= kKept) drawn_.clear();
+  platform::Canvas before = canvas;
   DrawSketch(canvas, name);
+  drawn_.push_back({name, std::move(before), canvas});
 }
 
 }  // namespace figure

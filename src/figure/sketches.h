@@ -4,6 +4,7 @@
 // window drawn from the same builders.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,6 +47,28 @@ const char* SketchFor(const shell::Program& p, int typeCode);
 // takes the sketch's nominal size (at its own twips per pixel), is cleared and the sketch is
 // drawn. Without a sketch the canvas is left as it is.
 void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode);
+
+// The sketches a program has drawn, each with the canvas state it was drawn on: a sketch is a
+// fixed drawing, so the same sketch on a canvas in the same state comes out the same, and the
+// kept drawing is shared in place of drawing it again (the figure box shows it on every
+// recalculation).
+class SketchCache {
+ public:
+  // Draws the named sketch on a cleared canvas, or gives it the drawing and state it had the
+  // last time the sketch was drawn on a canvas in the same state.
+  void Draw(platform::Canvas& canvas, const char* name);
+
+ private:
+  struct Drawn {
+    const char* name;
+    platform::Canvas before, after;
+  };
+  static constexpr std::size_t kKept = 16;  // sketches kept (a window shows one or a few)
+  std::vector<Drawn> drawn_;
+};
+
+// PaintSketch with a cache of the drawn sketches.
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode, SketchCache& cache);
 
 // The picture of a type button of the main window, centred in the canvas (whatever its
 // size): the profile's outline as a small line drawing (solid profiles filled olive), the

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/checked.h"
+#include "platform/formkit.h"
 #include "shell/numberentry.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
@@ -140,6 +141,38 @@ void DeclareOutputFrame(Form& f, const OutputFrame& out) {
     }
   }
 }
+
+// The controls the show steps write, found by name once when the window is declared.
+struct KitControls {
+  Control* project = nullptr;
+  Control* identification = nullptr;
+  std::vector<std::vector<Control*>> boxes;   // per input set, its dimension boxes
+  std::vector<Control*> units;                // the unit label of every row, set by set
+  std::vector<std::vector<Control*>> values;  // per output frame, its value labels row by row
+  Control* list = nullptr;                    // the size list, when the window has one
+};
+
+KitControls FindKitControls(Form& f, const WindowSpec& spec) {
+  KitControls k;
+  k.project = &f["iproj"];
+  k.identification = &f["iident"];
+  for (const InputSet& s : spec.inputs) {
+    std::vector<Control*>& boxes = k.boxes.emplace_back();
+    for (const DimensionBox& d : s.boxes) {
+      boxes.push_back(&f[d.box]);
+      k.units.push_back(d.unit < 0 ? &f[d.unitName] : &f.At("mm", d.unit));
+    }
+  }
+  for (const OutputFrame& o : spec.outputs) {
+    std::vector<Control*>& values = k.values.emplace_back();
+    for (const OutputRow& r : o.rows)
+      for (const OutputCell& c : r.cells) values.push_back(&f[c.label]);
+  }
+  if (spec.list.width > 0) k.list = &f["cbo"];
+  return k;
+}
+
+const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
 
 // The whole-text selection and the focus colour of a box that takes the focus.
 void Focused(Control& box, bool selectAll) {
@@ -326,6 +359,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
 
   for (const OutputFrame& o : spec.outputs) DeclareOutputFrame(f, o);
   SetTabOrder(f, spec);
+  f.kit = FindKitControls(f, spec);
 
   // Behaviour.
   f.onLoad = [&p, &spec, &f] { OnLoad(p, spec, f); };
@@ -361,12 +395,15 @@ Form& Window(shell::Program& p, const WindowSpec& spec) {
 }
 
 void ShowInputSet(shell::Program& p, const WindowSpec& spec, int set) {
-  Form& f = Window(p, spec);
-  f["iproj"].SetText(spec.project(p.Inputs));
-  f["iident"].SetText(spec.identification(p.Inputs));
-  for (const DimensionBox& d : spec.inputs.at(static_cast<std::size_t>(set)).boxes)
-    f[d.box].SetText(unitbas::DimensionText(p, d.field(p.Inputs), unitbas::Basis::DimensionUnit,
-                                            /*withSuffix=*/false));
+  const KitControls& k = Kit(Window(p, spec));
+  k.project->SetText(spec.project(p.Inputs));
+  k.identification->SetText(spec.identification(p.Inputs));
+  const std::size_t s = static_cast<std::size_t>(set);
+  const std::vector<DimensionBox>& rows = spec.inputs.at(s).boxes;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    k.boxes[s][i]->SetText(unitbas::DimensionText(p, rows[i].field(p.Inputs),
+                                                  unitbas::Basis::DimensionUnit,
+                                                  /*withSuffix=*/false));
 }
 
 void SelectVariant(shell::Program& p, const WindowSpec& spec, int k) {
@@ -395,27 +432,28 @@ void SelectVariant(shell::Program& p, const WindowSpec& spec, int k) {
 }
 
 void ShowUnitLabels(shell::Program& p, const WindowSpec& spec) {
-  Form& f = Window(p, spec);
-  for (const InputSet& s : spec.inputs)
-    for (const DimensionBox& d : s.boxes)
-      (d.unit < 0 ? f[d.unitName] : f.At("mm", d.unit)).SetText(p.Units.SecDimSuffix);
+  for (Control* unit : Kit(Window(p, spec)).units) unit->SetText(p.Units.SecDimSuffix);
 }
 
 void BlankOutput(shell::Program& p, const WindowSpec& spec) {
   Form* f = p.forms.Find(spec.name);
   if (!f || !f->loaded()) return;
-  for (const OutputFrame& o : spec.outputs)
-    for (const OutputRow& r : o.rows)
-      for (const OutputCell& c : r.cells) (*f)[c.label].SetText("");
-  if (spec.list.width > 0) (*f)["cbo"].SetListIndex(-1);
+  const KitControls& k = Kit(*f);
+  for (const std::vector<Control*>& values : k.values)
+    for (Control* value : values) value->SetText("");
+  if (k.list) k.list->SetListIndex(-1);
 }
 
 void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame, unitbas::Basis basis) {
-  Form& f = Window(p, spec);
-  for (const OutputRow& r : spec.outputs.at(static_cast<std::size_t>(frame)).rows)
-    for (const OutputCell& c : r.cells)
+  const std::size_t k = static_cast<std::size_t>(frame);
+  const OutputFrame& out = spec.outputs.at(k);
+  Control* const* value = Kit(Window(p, spec)).values[k].data();
+  for (const OutputRow& r : out.rows)
+    for (const OutputCell& c : r.cells) {
       if (c.value.kind != profileframe::Shows::Own)
-        f[c.label].SetText(profileframe::OutputText(p, c.value, basis));
+        (*value)->SetText(profileframe::OutputText(p, c.value, basis));
+      ++value;
+    }
 }
 
 void Put(Form& f, const char* label, const std::string& text) { f[label].SetText(text); }

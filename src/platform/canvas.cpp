@@ -11,10 +11,29 @@ Canvas::Canvas(double widthTwips, double heightTwips, double twipsPerPixel)
   SetScaleMode(ScaleMode::Twips);
 }
 
+DisplayList& Canvas::Edit() {
+  if (list_.use_count() > 1) list_ = std::make_shared<DisplayList>(*list_);
+  return *list_;
+}
+
+bool Canvas::SameBlankState(const Canvas& o) const {
+  const DisplayList &a = *list_, &b = *o.list_;
+  return a.ops.empty() && b.ops.empty() && a.widthTwips == b.widthTwips &&
+         a.heightTwips == b.heightTwips && a.background == b.background &&
+         twipsPerPixel_ == o.twipsPerPixel_ && mode_ == o.mode_ && left_ == o.left_ &&
+         top_ == o.top_ && sw_ == o.sw_ && sh_ == o.sh_ && metrics_ == o.metrics_ &&
+         currentX == o.currentX && currentY == o.currentY && foreColour == o.foreColour &&
+         fillColour == o.fillColour && fillStyle == o.fillStyle && drawStyle == o.drawStyle &&
+         drawWidth == o.drawWidth && font == o.font;
+}
+
 void Canvas::Resize(double widthTwips, double heightTwips) {
   // A user scale keeps its corners; the fixed scales follow the new extent.
-  list_->widthTwips = widthTwips;
-  list_->heightTwips = heightTwips;
+  if (list_->widthTwips != widthTwips || list_->heightTwips != heightTwips) {
+    DisplayList& l = Edit();
+    l.widthTwips = widthTwips;
+    l.heightTwips = heightTwips;
+  }
   if (mode_ != ScaleMode::User) SetScaleMode(mode_);
 }
 
@@ -77,7 +96,7 @@ DrawOp Canvas::Begin(DrawOp::Kind k, uint32_t colour) const {
 
 void Canvas::Record(DrawOp op) {
   if (op.style == DrawStyle::Invisible && op.kind != DrawOp::Text && !op.filled) return;
-  list_->ops.push_back(std::move(op));
+  Edit().ops.push_back(std::move(op));
 }
 
 void Canvas::Cls() {
@@ -180,7 +199,7 @@ void Canvas::Print(const std::string& text, bool newline) {
     op.text = text;
     op.font = font;
     op.pts = {ToTwips(currentX, currentY)};
-    list_->ops.push_back(std::move(op));
+    Edit().ops.push_back(std::move(op));
   }
   if (newline) {
     currentX = left_;
@@ -192,15 +211,16 @@ void Canvas::Print(const std::string& text, bool newline) {
 }
 
 void Canvas::PaintPicture(const DisplayList& picture, double x, double y, double w, double h) {
+  PaintPicture(std::make_shared<DisplayList>(picture), x, y, w, h);
+}
+
+void Canvas::PaintPicture(std::shared_ptr<const DisplayList> picture, double x, double y,
+                          double w, double h) {
   DrawOp op = Begin(DrawOp::Picture, 0);
   op.filled = false;
   op.pts = {ToTwips(x, y), ToTwips(x + w, y + h)};
-  op.picture = std::make_shared<DisplayList>(picture);
-  list_->ops.push_back(std::move(op));
-}
-
-std::shared_ptr<const DisplayList> Canvas::Snapshot() const {
-  return std::make_shared<DisplayList>(*list_);
+  op.picture = std::move(picture);
+  Edit().ops.push_back(std::move(op));
 }
 
 }  // namespace platform

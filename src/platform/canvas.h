@@ -89,7 +89,7 @@ class Canvas {
   double widthTwips() const { return list_->widthTwips; }
   double heightTwips() const { return list_->heightTwips; }
   double twipsPerPixel() const { return twipsPerPixel_; }
-  void SetBackground(uint32_t c) { list_->background = c; }
+  void SetBackground(uint32_t c) { Edit().background = c; }
   uint32_t background() const { return list_->background; }
   void SetMetrics(const TextMetrics* m) { metrics_ = m; }
 
@@ -138,13 +138,25 @@ class Canvas {
   double TextHeight(const std::string& text = "") const;
   // Paints another surface's drawing stretched into the given rectangle (user units).
   void PaintPicture(const DisplayList& picture, double x, double y, double w, double h);
+  // The same with a drawing that is kept as it is (a snapshot): it is shared, not copied.
+  void PaintPicture(std::shared_ptr<const DisplayList> picture, double x, double y, double w,
+                    double h);
 
   const DisplayList& list() const { return *list_; }
-  std::shared_ptr<const DisplayList> Snapshot() const;
+  // The drawing as it is now. It is shared with the canvas, which copies it before its next
+  // change while the snapshot is held, so the snapshot keeps the drawing it was taken of.
+  std::shared_ptr<const DisplayList> Snapshot() const { return list_; }
+
+  // The same surface, scale, drawing state and text metrics, and both without a drawing:
+  // whatever is drawn next comes out the same on either.
+  bool SameBlankState(const Canvas& o) const;
 
  private:
   DrawOp Begin(DrawOp::Kind k, uint32_t colour) const;
   void Record(DrawOp op);
+  // The list to change: a list that a snapshot or a copy of the canvas holds too is copied
+  // first (copies of a canvas and its snapshots never see its later drawing).
+  DisplayList& Edit();
 
   std::shared_ptr<DisplayList> list_;
   double twipsPerPixel_;

@@ -316,14 +316,14 @@ Control& Form::Add(ControlKind kind, const std::string& name, int index) {
   return ref;
 }
 
-Control* Form::Find(const std::string& key) {
+Control* Form::Find(std::string_view key) {
   auto it = byKey_.find(key);
   return it == byKey_.end() ? nullptr : it->second;
 }
 
-Control& Form::operator[](const std::string& key) {
+Control& Form::operator[](std::string_view key) {
   Control* c = Find(key);
-  if (!c) throw std::out_of_range("no control " + key + " on " + name_);
+  if (!c) throw std::out_of_range("no control " + std::string(key) + " on " + name_);
   return *c;
 }
 
@@ -456,20 +456,20 @@ Form& FormSet::Create(const std::string& name) {
   if (Find(name)) throw std::logic_error("duplicate window " + name);
   forms_.push_back(std::make_unique<Form>(name));
   Form& f = *forms_.back();
+  byName_.emplace(name, &f);
   f.set_ = this;
   if (onCreate) onCreate(f);
   return f;
 }
 
-Form* FormSet::Find(const std::string& name) {
-  for (auto& f : forms_)
-    if (f->name() == name) return f.get();
-  return nullptr;
+Form* FormSet::Find(std::string_view name) {
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
-Form& FormSet::operator[](const std::string& name) {
+Form& FormSet::operator[](std::string_view name) {
   Form* f = Find(name);
-  if (!f) throw std::out_of_range("no window " + name);
+  if (!f) throw std::out_of_range("no window " + std::string(name));
   return *f;
 }
 

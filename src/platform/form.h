@@ -7,11 +7,13 @@
 // (Form::SetOptionValue).
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -262,8 +264,8 @@ class Form {
 
   // Declaration: controls are kept in declaration order.
   Control& Add(ControlKind kind, const std::string& name, int index = -1);
-  Control* Find(const std::string& key);                 // "isth" or "mm(2)"
-  Control& operator[](const std::string& key);           // throws when unknown
+  Control* Find(std::string_view key);                   // "isth" or "mm(2)"
+  Control& operator[](std::string_view key);             // throws when unknown
   Control& At(const std::string& name, int index);
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
   std::vector<Control*> Array(const std::string& name);  // members of a control array
@@ -304,6 +306,10 @@ class Form {
   std::function<void()> onResize;
   std::function<void()> onUnload;
 
+  // What the window's kit keeps with the form once it is declared: the controls its show
+  // steps write, found by name once, so that showing costs no look-up by name.
+  std::any kit;
+
   void SetObserver(FormObserver* o) { observer_ = o; }
   FormObserver* observer() const { return observer_; }
 
@@ -323,7 +329,7 @@ class Form {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   int scaleWidth_ = 0, scaleHeight_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, Control*> byKey_;
+  std::map<std::string, Control*, std::less<>> byKey_;
   bool loaded_ = false;
   bool visible_ = false;
   Control* focus_ = nullptr;
@@ -335,8 +341,8 @@ class Form {
 class FormSet {
  public:
   Form& Create(const std::string& name);
-  Form* Find(const std::string& name);
-  Form& operator[](const std::string& name);
+  Form* Find(std::string_view name);
+  Form& operator[](std::string_view name);
   const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
   // Creation hook: the Qt binding builds widgets for forms created after it attached.
   std::function<void(Form&)> onCreate;
@@ -350,6 +356,7 @@ class FormSet {
 
  private:
   std::vector<std::unique_ptr<Form>> forms_;
+  std::map<std::string, Form*, std::less<>> byName_;
 };
 
 }  // namespace platform

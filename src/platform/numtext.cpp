@@ -83,34 +83,25 @@ void RoundToSignificant(Decimal& d, long keep) {
   if (d.digits.empty()) d = Decimal{};
 }
 
-// The quick way to RoundedDecimal: to_chars rounds the value correctly to `significant` + 6
-// digits, and the six guard digits decide the rounding half away from zero exactly unless
-// they are 500000 (the exact value may then lie on either side of the half, or on it):
-// false then. No allocation (the kept digits fit the short-string buffer).
-bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
-  constexpr int kGuard = 6;
-  char buf[48];
-  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                               significant + kGuard - 1);
-  if (r.ec != std::errc()) return false;
-  char digits[40];
+// Splits to_chars' scientific text into its digits (without the point) and its exponent;
+// the number of digits, or 0 for a text of another shape.
+int SplitScientific(const char* first, const char* last, char (&digits)[40], int& exp) {
   int n = 0;
-  const char* p = buf;
-  for (; p != r.ptr && *p != 'e'; ++p)
-    if (*p != '.') digits[n++] = *p;
-  if (n != significant + kGuard || p == r.ptr) return false;
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p)
+    if (*p != '.' && n < 40) digits[n++] = *p;
+  if (p == last || n == 40) return 0;
   ++p;  // 'e'
-  const bool negExp = *p == '-';
-  int exp = 0;
-  for (++p; p != r.ptr; ++p) exp = exp * 10 + (*p - '0');
+  const bool negExp = p != last && *p == '-';
+  exp = 0;
+  for (++p; p < last; ++p) exp = exp * 10 + (*p - '0');
   if (negExp) exp = -exp;
-  if (digits[significant] == '5') {
-    bool tie = true;
-    for (int k = significant + 1; k < n; ++k) tie = tie && digits[k] == '0';
-    if (tie) return false;
-  }
-  int keep = significant;
-  if (digits[significant] >= '5') {
+  return n;
+}
+
+// The first `keep` of n digits, rounded up when `up`, without trailing zeros, as a Decimal.
+void KeepDigits(char (&digits)[40], int keep, int exp, bool up, Decimal& out) {
+  if (up) {
     int i = keep - 1;
     while (i >= 0 && digits[i] == '9') digits[i--] = '0';
     if (i < 0) {
@@ -125,6 +116,63 @@ bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
   out.digits.assign(digits, static_cast<size_t>(keep));
   out.exp = exp;
   if (keep == 0) out = Decimal{};
+}
+
+// The quickest way to RoundedDecimal, for up to 15 significant digits of a normal value: the
+// shortest text that reads back as the value (to_chars without a precision) lies within
+// 2^-53 of the value's magnitude of it, which is less than a ninth of a unit of the 15th
+// digit. A shortest text of no more digits than wanted is therefore the rounded value itself;
+// one of more digits is rounded by the digits beyond the wanted ones unless they lie so near
+// the half that the value itself may lie on the other side of it, or on it: false then.
+bool ShortestGuidedDecimal(double magnitude, int significant, Decimal& out) {
+  if (significant > 15 || !(magnitude >= 0x1p-1022)) return false;  // subnormals: the long way
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  if (r.ec != std::errc()) return false;
+  char digits[40];
+  int exp = 0;
+  const int n = SplitScientific(buf, r.ptr, digits, exp);
+  if (n == 0) return false;
+  if (n <= significant) {
+    KeepDigits(digits, n, exp, false, out);
+    return true;
+  }
+  // The digits beyond the wanted ones as a fraction of a unit of the last wanted digit.
+  double tail = 0, unit = 1;
+  for (int k = significant; k < n; ++k) {
+    tail = tail * 10 + (digits[k] - '0');
+    unit *= 10;
+  }
+  tail /= unit;
+  // The value lies within 2^-53 of its magnitude of the text, which is below (first digit + 1)
+  // x 10^(significant - 1) units of the last wanted digit; a margin covers the rounding here.
+  double reach = (digits[0] - '0' + 1) * 1.2e-16;
+  for (int k = 1; k < significant; ++k) reach *= 10;
+  if (std::fabs(tail - 0.5) <= reach) return false;
+  KeepDigits(digits, significant, exp, tail > 0.5, out);
+  return true;
+}
+
+// The quick way to RoundedDecimal: to_chars rounds the value correctly to `significant` + 6
+// digits, and the six guard digits decide the rounding half away from zero exactly unless
+// they are 500000 (the exact value may then lie on either side of the half, or on it):
+// false then. No allocation (the kept digits fit the short-string buffer).
+bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
+  constexpr int kGuard = 6;
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                               significant + kGuard - 1);
+  if (r.ec != std::errc()) return false;
+  char digits[40];
+  int exp = 0;
+  const int n = SplitScientific(buf, r.ptr, digits, exp);
+  if (n != significant + kGuard) return false;
+  if (digits[significant] == '5') {
+    bool tie = true;
+    for (int k = significant + 1; k < n; ++k) tie = tie && digits[k] == '0';
+    if (tie) return false;
+  }
+  KeepDigits(digits, significant, exp, digits[significant] >= '5', out);
   return true;
 }
 
@@ -133,7 +181,9 @@ bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
 Decimal RoundedDecimal(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0) return d;
-  if (significant > 0 && significant <= 17 && GuardedDecimal(magnitude, significant, d)) return d;
+  if (significant > 0 && significant <= 17 &&
+      (ShortestGuidedDecimal(magnitude, significant, d) || GuardedDecimal(magnitude, significant, d)))
+    return d;
   d = ExactDecimal(magnitude);
   RoundToSignificant(d, significant);
   return d;

@@ -9,6 +9,12 @@
 namespace unitbas {
 namespace {
 
+// A unit factor to a whole power: std::pow's value, without its work for the factor 1 of the
+// millimetre units (1 to any power is 1 exactly).
+double FactorPower(float factor, int power) {
+  return factor == 1.0f ? 1.0 : std::pow(static_cast<double>(factor), power);
+}
+
 const char* const kFixedDecimals[] = {"", ".0", ".00", ".000", ".0000"};
 const char* const kPropertyMantissa[] = {"0.", "0.0", "0.00", "0.000", "0.0000"};
 
@@ -169,8 +175,8 @@ std::string DistanceText(const shell::Program& p, double mm) {
 std::string PropertyText(const shell::Program& p, double v, int power, Basis basis) {
   const shell::Units& u = p.Units;
   double shown = v;
-  if (basis == Basis::DimensionUnit) shown /= std::pow(static_cast<double>(u.SecDimFactor), power);
-  shown *= std::pow(static_cast<double>(u.SecPropFactor), power);
+  if (basis == Basis::DimensionUnit) shown /= FactorPower(u.SecDimFactor, power);
+  shown *= FactorPower(u.SecPropFactor, power);
   const std::string* suffix = &u.InertiaSuffix;
   switch (power) {
     case 1: suffix = &u.LengthSuffix; break;
@@ -185,7 +191,7 @@ std::string PropertyText(const shell::Program& p, double v, int power, Basis bas
 std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis) {
   const shell::Units& u = p.Units;
   double shown = kgPerMetre;
-  if (basis == Basis::DimensionUnit) shown /= std::pow(static_cast<double>(u.SecDimFactor), 2);
+  if (basis == Basis::DimensionUnit) shown /= FactorPower(u.SecDimFactor, 2);
   shown *= u.WeightFactor;
   return platform::FormatNumber(shown, u.WeightFormat, Separator(p)) + u.WeightSuffix;
 }

@@ -82,6 +82,33 @@ TEST(Canvas, RecordsFillsStylesAndNestedPictures) {
   EXPECT_EQ(snap->ops.size(), 5u) << "a snapshot keeps the drawing it was taken of";
 }
 
+// A snapshot or a copy of a canvas shares its drawing until one of them draws: the one that
+// draws takes a copy, the others keep what they had.
+TEST(Canvas, SnapshotsAndCopiesKeepTheirDrawing) {
+  platform::Canvas c(1500, 1500);
+  c.Line(0, 0, 100, 100, 0);
+  auto snap = c.Snapshot();
+  EXPECT_EQ(snap.get(), &c.list()) << "taken without a copy";
+  platform::Canvas copy = c;
+  c.Line(0, 0, 200, 200, 0);
+  c.SetBackground(platform::RGB(1, 2, 3));
+  c.Resize(3000, 1500);
+  EXPECT_EQ(snap->ops.size(), 1u);
+  EXPECT_EQ(snap->background, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(snap->widthTwips, 1500);
+  EXPECT_EQ(copy.list().ops.size(), 1u);
+  EXPECT_EQ(c.list().ops.size(), 2u);
+  copy.Print("x");
+  EXPECT_EQ(copy.list().ops.size(), 2u);
+  EXPECT_EQ(c.list().ops.back().kind, DrawOp::Line);
+  EXPECT_EQ(snap->ops.size(), 1u);
+
+  // A picture painted from a snapshot is that snapshot, not a copy of it.
+  platform::Canvas page(3000, 3000);
+  page.PaintPicture(snap, 0, 0, 100, 100);
+  EXPECT_EQ(page.list().ops.back().picture, snap);
+}
+
 TEST(FixedArialMetrics, AdvanceWidthsOfRegularAndBold) {
   platform::Font f;
   f.size = 10;

@@ -276,6 +276,35 @@ TEST(FileDouble, Texts) {
   }
 }
 
+// The 15 significant digits come from the value's exact binary expansion (worked out by hand
+// with exact decimal arithmetic): where the shortest text of the value ends in a 5 right after
+// the 15th digit, the exact value decides the rounding; where its digits beyond the 15th lie
+// clear of the half, they do.
+TEST(FileDouble, RoundsTheExactValueToFifteenDigits) {
+  struct Case {
+    double value;       // its exact value, to 20 digits
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1.234567890123455, "1.23456789012345"},     // 1.2345678901234549141
+      {2.718281828459045, "2.71828182845905"},     // 2.7182818284590450908
+      {0.1000000000000005, "0.100000000000001"},   // 0.10000000000000050515
+      {123456.7890123455, "123456.789012345"},     // 123456.78901234549994
+      {9.999999999999995, "9.99999999999999"},     // 9.9999999999999946709
+      {1.000000000000005, "1.00000000000001"},     // 1.0000000000000051070
+      {4.35, "4.35"},                              // 4.3499999999999996447
+      {1.2345678901234567, "1.23456789012346"},    // 1.2345678901234566904
+      {9.999999999999998, "10"},                   // 9.9999999999999982236: carries
+      {0.9999999999999999, "1"},                   // 0.99999999999999988898
+      {1.0000000000000004, "1"},                   // 1.0000000000000004441
+      {7.777777777777774, "7.77777777777777"},     // 7.7777777777777741264
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileDouble(c.value), c.expected) << c.expected;
+    EXPECT_EQ(FileDouble(-c.value), std::string("-") + c.expected) << c.expected;
+  }
+}
+
 // The float nearest to a decimal text, read independently of the locale.
 float FloatOf(const char* text) {
   float f = 0;

@@ -572,6 +572,57 @@ TEST(RegisterSketches, FillsTheSlotOfEveryTypeButTheBuiltUpOnes) {
   EXPECT_TRUE(TextsOf(box.list()).count("a"));  // pic34a
 }
 
+// The kept sketches: every sketch given from the cache is the drawing itself, and a canvas in
+// another state (another pixel size, another colour to fill with) is drawn afresh.
+TEST(SketchCache, GivesEverySketchAsItIsDrawn) {
+  figure::SketchCache cache;
+  for (const figure::SketchInfo& s : figure::Sketches()) {
+    for (int pass = 0; pass < 2; ++pass) {  // drawn, then taken from the cache
+      platform::Canvas drawn(300, 300), kept(300, 300);
+      drawn.Cls();
+      kept.Cls();
+      figure::DrawSketch(drawn, s.name);
+      cache.Draw(kept, s.name);
+      EXPECT_EQ(platform::ToSvg(kept.list()), platform::ToSvg(drawn.list())) << s.name;
+      EXPECT_EQ(kept.list().ops.size(), drawn.list().ops.size()) << s.name;
+      EXPECT_EQ(kept.currentX, drawn.currentX) << s.name;
+      EXPECT_EQ(kept.scaleWidth(), drawn.scaleWidth()) << s.name;
+    }
+  }
+}
+
+TEST(SketchCache, ACanvasInAnotherStateIsDrawnAfresh) {
+  figure::SketchCache cache;
+  platform::Canvas first(300, 300, 15);
+  cache.Draw(first, "pic31");
+  platform::Canvas again(300, 300, 15);
+  cache.Draw(again, "pic31");
+  EXPECT_EQ(again.Snapshot(), first.Snapshot()) << "the same state shares the drawing";
+
+  platform::Canvas finer(300, 300, 12), expected(300, 300, 12);
+  cache.Draw(finer, "pic31");
+  figure::DrawSketch(expected, "pic31");
+  EXPECT_NE(finer.Snapshot(), first.Snapshot());
+  EXPECT_EQ(platform::ToSvg(finer.list()), platform::ToSvg(expected.list()));
+
+  platform::Canvas filled(300, 300, 15), filledExpected(300, 300, 15);
+  filled.fillColour = filledExpected.fillColour = platform::RGB(0, 0, 255);
+  cache.Draw(filled, "pic31");
+  figure::DrawSketch(filledExpected, "pic31");
+  EXPECT_NE(filled.Snapshot(), first.Snapshot());
+  ASSERT_EQ(filled.list().ops.size(), filledExpected.list().ops.size());
+  for (std::size_t i = 0; i < filled.list().ops.size(); ++i)
+    EXPECT_EQ(filled.list().ops[i].fillColour, filledExpected.list().ops[i].fillColour);
+
+  // Drawing on a canvas that took a kept sketch leaves the kept one as it was.
+  const std::size_t ops = first.list().ops.size();
+  again.Line(0, 0, 10, 10);
+  platform::Canvas third(300, 300, 15);
+  cache.Draw(third, "pic31");
+  EXPECT_EQ(third.list().ops.size(), ops);
+  EXPECT_EQ(again.list().ops.size(), ops + 1);
+}
+
 // ---- type buttons --------------------------------------------------------------------------
 
 TEST(ButtonPictures, EveryTypeButtonHasAPictureInsideItsButton) {
