@@ -73,6 +73,16 @@ struct DrawOp {
   std::shared_ptr<const DisplayList> picture;  // Picture: drawn stretched into pts[0..1]
 };
 
+// How far the clip of a nested picture reaches past its rectangle on a page (a printer or a
+// PDF file), in points; on a screen the clip is the rectangle. A line on the picture's edge (a
+// sketch's frame, half a pixel of the sketch inside) is one printer dot wide on a page, far
+// thinner than a pixel of a viewer that shows the page on a screen, which draws it a whole
+// pixel wide on its own pixel grid; cut at the rectangle, that pixel falls outside the clip
+// whenever the viewer's grid puts it there, and the frame's right or bottom edge is lost. One
+// point is a pixel at 72 pixels per inch. The picture's own drawing stays inside its surface,
+// and its background is still painted exactly in the rectangle.
+constexpr double kPagePictureClipPoints = 1.0;
+
 struct DisplayList {
   double widthTwips = 0;     // extent of the surface that recorded it
   double heightTwips = 0;

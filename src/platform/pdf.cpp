@@ -309,7 +309,12 @@ class Writer {
         im.sx = inner.widthTwips > 0 ? m.sx * w / inner.widthTwips : m.sx;
         im.sy = inner.heightTwips > 0 ? m.sy * h / inner.heightTwips : m.sy;
         const double x = m.X(ax), y = m.Y(ay + h), pw = w * m.sx / 20.0, ph = h * m.sy / 20.0;
-        out_ << "q " << Num(x) << " " << Num(y) << " " << Num(pw) << " " << Num(ph) << " re W n\n";
+        // The clip reaches kPagePictureClipPoints past the rectangle, as on every page: the
+        // thin frame on the picture's edge is not cut away by a viewer's pixel grid. The
+        // background is painted exactly in the rectangle.
+        const double c = kPagePictureClipPoints;
+        out_ << "q " << Num(x - c) << " " << Num(y - c) << " " << Num(pw + 2 * c) << " "
+             << Num(ph + 2 * c) << " re W n\n";
         out_ << Colour(inner.background) << " rg " << Num(x) << " " << Num(y) << " " << Num(pw)
              << " " << Num(ph) << " re f\n";
         List(inner, im);

@@ -78,17 +78,14 @@ void DrawText(QPainter& p, const Mapping& m, const platform::DrawOp& op) {
   p.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), QString::fromStdString(op.text));
 }
 
-// The clip of a nested picture drawn into rect. On a screen it is the rectangle. On a page (a
-// printer or a PDF file) it reaches one point past it: a line on the picture's edge (a sketch's
-// frame, half a pixel of the sketch inside) is one printer dot wide there, far thinner than a
-// pixel of a viewer that shows the page on a screen, which draws it a whole pixel wide on its
-// own pixel grid; cut at the rectangle, that pixel falls outside the clip whenever the
-// viewer's grid puts it there, and the frame's right or bottom edge is lost. One point is
-// a pixel at 72 pixels per inch; the picture's own drawing stays inside its surface.
+// The clip of a nested picture drawn into rect: the rectangle on a screen; on a page (a
+// printer or a PDF file) it reaches platform::kPagePictureClipPoints past it, so that the
+// thin frame on the picture's edge is not cut away by a viewer's pixel grid.
 QRectF PictureClip(QPainter& p, const QRectF& rect) {
   auto* page = dynamic_cast<QPagedPaintDevice*>(p.device());
   if (!page) return rect;
-  const double px = page->logicalDpiX() / 72.0, py = page->logicalDpiY() / 72.0;
+  const double px = page->logicalDpiX() / 72.0 * platform::kPagePictureClipPoints;
+  const double py = page->logicalDpiY() / 72.0 * platform::kPagePictureClipPoints;
   return rect.adjusted(-px, -py, px, py);
 }
 

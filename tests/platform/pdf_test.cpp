@@ -1,7 +1,10 @@
 // The driver's PDF writer: texts in the Helvetica face with the Windows ANSI encoding, the
 // Greek letters of the sketches in the Symbol font (alpha is its 'a'), each run placed after
-// the width of the one before it, and PDF string delimiters escaped.
+// the width of the one before it, and PDF string delimiters escaped; a nested picture's clip
+// reaches a point past its rectangle.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "platform/pdf.h"
 
@@ -57,6 +60,26 @@ TEST(PdfWriter, ABadByteIsOneReplacementCharacterAndTheRestIsKept) {
     const std::string pdf = platform::ToPdf(OneText(c.text));
     EXPECT_NE(pdf.find(c.shown), std::string::npos) << c.shown << "\n" << pdf;
   }
+}
+
+TEST(PdfWriter, APicturesClipReachesOnePointPastItsRectangleAndItsBackgroundDoesNot) {
+  // A picture of one inch square placed one inch from the top-left corner of a three-inch
+  // page: on the page (216 pt high, y up) its rectangle is 72 72 72 72 in points; the clip
+  // reaches a point past it on every side, its grey background is painted in the rectangle.
+  platform::DisplayList page;
+  page.widthTwips = page.heightTwips = 3 * 1440;
+  auto inner = std::make_shared<platform::DisplayList>();
+  inner->widthTwips = inner->heightTwips = 1440;
+  inner->background = platform::RGB(128, 128, 128);
+  platform::DrawOp op;
+  op.kind = platform::DrawOp::Picture;
+  op.pts = {{1440, 1440}, {2880, 2880}};
+  op.picture = inner;
+  page.ops.push_back(op);
+  const std::string pdf = platform::ToPdf(page);
+  EXPECT_NE(pdf.find("q 71 71 74 74 re W n\n0.502 0.502 0.502 rg 72 72 72 72 re f\nQ\n"),
+            std::string::npos)
+      << pdf;
 }
 
 }  // namespace
