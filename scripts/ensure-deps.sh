@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev)
-# The test run also needs clang (fuzz targets) and pdftoppm (the printed pages are checked as pictures).
+# The test run also needs clang (the sanitizer build and its fuzz targets) and pdftoppm (the
+# printed pages are checked as pictures).
 if [ "${VELMORA_NEED_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev poppler-utils)
 fi

@@ -1,28 +1,59 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of the fuzz build for the given number of seconds (default 30) on a
-# copy of its seed corpus, and fails on the first crash, hang or sanitizer report.
+# Runs every fuzz target of the sanitizer build for the given number of seconds (default 30)
+# on a copy of its seed corpus, as many targets at a time as there are cores (VELMORA_FUZZ_JOBS
+# to choose), and fails when any target crashes, hangs or gets a sanitizer report.
 #   scripts/run-fuzz.sh [SECONDS] [TARGET...]
 # A long run by hand, for example ten million inputs of the document reader:
-#   cmake --preset fuzz && cmake --build --preset fuzz
-#   build/fuzz/bin/document_fuzz -runs=10000000 build/fuzz/corpus/document tests/fuzz/corpus/document
+#   cmake --preset asan && cmake --build --preset fuzz
+#   build/asan/bin/document_fuzz -runs=10000000 build/asan/corpus/document tests/fuzz/corpus/document
 # The size-table target writes each input to a temporary file: TMPDIR=/dev/shm makes it
-# several times faster. A crash is written as build/fuzz/TARGET-crash-*; keep it in the
+# several times faster. A crash is written as build/asan/TARGET-crash-*; keep it in the
 # target's seed corpus once it is fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
-bin=build/fuzz/bin
+build=build/asan
+bin=$build/bin
+jobs="${VELMORA_FUZZ_JOBS:-$(nproc)}"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for t in "$bin"/*_fuzz; do targets+=("$(basename "$t")"); done
 fi
-for t in "${targets[@]}"; do
-  name="${t%_fuzz}"
-  work="build/fuzz/corpus/$name"
+logs="$build/fuzz-logs"
+mkdir -p "$logs"
+
+run_one() {
+  local t="$1" name="${1%_fuzz}"
+  local work="$build/corpus/$name" seeds="tests/fuzz/corpus/$name"
   mkdir -p "$work"
-  seeds="tests/fuzz/corpus/$name"
-  echo "fuzz: $t for ${seconds}s"
+  local extra=()
+  [ -d "$seeds" ] && extra=("$seeds")
   "$bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="build/fuzz/$t-" "$work" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -12
+    -artifact_prefix="$build/$t-" "$work" "${extra[@]}" >"$logs/$t.log" 2>&1
+}
+
+declare -A pid_of
+failed=()
+finish() {  # waits for target $1 and reports it
+  local t="$1" rc=0
+  wait "${pid_of[$t]}" || rc=$?
+  echo "fuzz: $t for ${seconds}s (exit $rc)"
+  tail -12 "$logs/$t.log"
+  [ "$rc" -eq 0 ] || failed+=("$t")
+}
+running=()
+for t in "${targets[@]}"; do
+  if [ ${#running[@]} -ge "$jobs" ]; then
+    finish "${running[0]}"
+    running=("${running[@]:1}")
+  fi
+  run_one "$t" &
+  pid_of[$t]=$!
+  running+=("$t")
 done
+for t in "${running[@]}"; do finish "$t"; done
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzz: FAILED: ${failed[*]} (logs in $logs/)" >&2
+  exit 1
+fi
