@@ -215,10 +215,14 @@ void DrawReinforcementKind(platform::Canvas& canvas, int code, int kind) {
       p.Solid(RectShape(c - tw / 2, top + h, tw, 4.5), kReinforcement);
       p.Solid(RectShape(c - 6, top + h + 4.5, 12, 2), kReinforcement);
       break;
-    case 1:  // plates from the top flange's tips
-      p.Solid(RectShape(c - bt / 2, top + tf, 1.5, 7), kReinforcement);
-      p.Solid(RectShape(c + bt / 2 - 1.5, top + tf, 1.5, 7), kReinforcement);
+    case 1: {  // plates from the top flange's tips
+      // Two pixels wide: the screen draws each black edge a whole pixel wide on its own grid,
+      // and a thinner plate can lose its red between its edges on one side of the web.
+      constexpr double plate = 2;
+      p.Solid(RectShape(c - bt / 2, top + tf, plate, 7), kReinforcement);
+      p.Solid(RectShape(c + bt / 2 - plate, top + tf, plate, 7), kReinforcement);
       break;
+    }
     case 2:  // the top flange widened, lips turned down
       p.Solid(RectShape(c - bt / 2 - 4, top, 4, 1.5), kReinforcement);
       p.Solid(RectShape(c + bt / 2, top, 4, 1.5), kReinforcement);

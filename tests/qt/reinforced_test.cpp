@@ -15,6 +15,21 @@ TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
   auto* kind3 = As<QRadioButton>("p92", "reinf3");
   ASSERT_NE(kind3, nullptr);
   EXPECT_FALSE(kind3->icon().isNull()) << "the kind button shows no picture";
+  // The hanging plates of kind 1 show red on the screen on both sides of the web.
+  {
+    auto* kind1 = As<QRadioButton>("p92", "reinf1");
+    ASSERT_NE(kind1, nullptr);
+    const QImage icon = kind1->icon().pixmap(kind1->iconSize()).toImage();
+    int leftRed = 0, rightRed = 0;
+    for (int y = 0; y < icon.height(); ++y)
+      for (int x = 0; x < icon.width(); ++x) {
+        const QColor c = icon.pixelColor(x, y);
+        if (c.red() < 200 || c.green() > 80 || c.blue() > 80) continue;
+        ++(2 * x < icon.width() ? leftRed : rightRed);
+      }
+    EXPECT_GT(leftRed, 0) << "no red on the left of the web";
+    EXPECT_GT(rightRed, 0) << "no red on the right of the web";
+  }
   EXPECT_EQ(Text("p92", "osta"), "1.160E+4 mm2");
   EXPECT_EQ(Text("p92", "ostezpl"), "285.4 mm");
   Screenshots("reinforced-p92-kind0");

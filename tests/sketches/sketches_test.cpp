@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "figure/sketchbook.h"
 #include "figure/sketches.h"
@@ -670,6 +672,35 @@ TEST(ButtonPictures, SolidsOliveReinforcedRedBuiltUpCyan) {
   for (int code : {91, 92, 93})
     EXPECT_TRUE(fills(code, 465, 465).count(figure::colours::kReinforcement));
   for (int code : {71, 72, 73}) EXPECT_TRUE(fills(code, 625, 555).count(figure::colours::kBuiltUp));
+}
+
+// The kind-1 picture's hanging plates are red fills with a black edge. The screen draws the
+// edge one whole pixel wide on its own grid, so a plate under two pixels wide can have both
+// edges fall on neighbouring pixels and no red left between them, on one side of the web and
+// not on the other. Each plate must stand on its side of the web, at least two pixels wide,
+// the two mirror images of each other about the web.
+TEST(ReinforcementKindPictures, KindOnePlatesShowRedOnBothSidesOfTheWeb) {
+  for (int code : {91, 92, 93}) {
+    platform::Canvas b(510, 510);
+    figure::DrawReinforcementKind(b, code, 1);
+    const double px = b.twipsPerPixel(), centre = b.widthTwips() / 2 / px;
+    std::vector<std::pair<double, double>> left, right;  // x extents, pixels
+    for (const auto& op : b.list().ops) {
+      if (!op.filled || op.fillColour != figure::colours::kReinforcement) continue;
+      double lo = 1e9, hi = -1e9;
+      for (const auto& pt : op.pts) {
+        lo = std::min(lo, pt.x / px);
+        hi = std::max(hi, pt.x / px);
+      }
+      (hi <= centre ? left : right).emplace_back(lo, hi);
+    }
+    ASSERT_EQ(left.size(), 1u) << code;
+    ASSERT_EQ(right.size(), 1u) << code;
+    EXPECT_GE(left[0].second - left[0].first, 2 - 1e-9) << code;
+    EXPECT_GE(right[0].second - right[0].first, 2 - 1e-9) << code;
+    EXPECT_NEAR(centre - left[0].first, right[0].second - centre, 1e-9) << code;
+    EXPECT_NEAR(centre - left[0].second, right[0].first - centre, 1e-9) << code;
+  }
 }
 
 }  // namespace
