@@ -169,14 +169,7 @@ void PrintBody(shell::Program& p, platform::Canvas& page) {
   const auto& row = sizetable::Row(p.Tables.TB, p.Inputs.p20.SizeIndex);
   shell::PrintLayout& L = p.PrintLayout;
   const shell::Results& R = p.Results;
-  L.BodyTop = L.Y;
-  page.currentY = L.Y;
-  PrintAt(page, L.Left, "Profile Type: ");
-  PrintAt(page, L.Tab1, p.Document.TypeName, true);
-  AdvanceAndSet(p, page, 1);
-  PrintAt(page, L.Left, "Material: ");
-  PrintAt(page, L.Tab1, general::MaterialName(p), true);
-  AdvanceAndSet(p, page, 2);
+  report::PrintTypeAndMaterialAtTab1(p, page);
   PrintAt(page, L.Left, "Profile data:");
   // The typed values as they are held, in the dimension unit.
   auto held = [&p](float v) { return unitbas::DimensionText(p, v, Basis::DimensionUnit); };

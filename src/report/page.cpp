@@ -8,6 +8,7 @@
 #include "platform/checked.h"
 #include "shell/aboutwindow.h"
 #include "shell/block.h"
+#include "shell/profileframe.h"
 #include "shell/registry.h"
 
 namespace report {
@@ -257,6 +258,18 @@ void PrintBodyHead(shell::Program& p, platform::Canvas& page, const std::string&
   PrintRightAt(page, L.Tab3, material, true);
   AdvanceAndSet(p, page, 2);
   PrintAt(page, L.Left, "Profile data:");
+}
+
+void PrintTypeAndMaterialAtTab1(shell::Program& p, platform::Canvas& page) {
+  shell::PrintLayout& L = p.PrintLayout;
+  L.BodyTop = L.Y;
+  page.currentY = L.Y;
+  PrintAt(page, L.Left, "Profile Type: ");
+  PrintAt(page, L.Tab1, p.Document.TypeName, true);
+  AdvanceAndSet(p, page, 1);
+  PrintAt(page, L.Left, "Material: ");
+  PrintAt(page, L.Tab1, profileframe::MaterialName(p), true);
+  AdvanceAndSet(p, page, 2);
 }
 
 void PrintDimensionRows(shell::Program& p, platform::Canvas& page,

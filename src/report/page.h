@@ -105,6 +105,10 @@ struct Item {
 // designation the report's type name stands for it.
 void PrintBodyHead(shell::Program& p, platform::Canvas& page);
 void PrintBodyHead(shell::Program& p, platform::Canvas& page, const std::string& designation);
+// The head of a body whose type name stands at Tab1: BodyTop := Y; "Profile Type: " with the
+// report's type name at Tab1 (line end) on Y; Y + 1 "Material: " with the material's name at
+// Tab1 (line end); Y + 2, set.
+void PrintTypeAndMaterialAtTab1(shell::Program& p, platform::Canvas& page);
 // The dimension rows: name at Tab1, "=" at Tab2, value right at Tab3 (PrintValueAfter) with a
 // line end. The
 // first row stands on the line of "Profile data:"; each further row is printed where the line

@@ -131,14 +131,7 @@ void PrintBody(shell::Program& p, platform::Canvas& page, float b1, float t1,
     report::PrintAt(page, L.Tab2, "=");
     report::PrintRightAt(page, L.Tab3, value(v), true);
   };
-  L.BodyTop = L.Y;
-  page.currentY = L.Y;
-  report::PrintAt(page, L.Left, "Profile Type: ");
-  report::PrintAt(page, L.Tab1, p.Document.TypeName, true);
-  report::AdvanceAndSet(p, page, 1);
-  report::PrintAt(page, L.Left, "Material: ");
-  report::PrintAt(page, L.Tab1, general::MaterialName(p), true);
-  report::AdvanceAndSet(p, page, 2);
+  report::PrintTypeAndMaterialAtTab1(p, page);
   report::PrintAt(page, L.Left, "Plate:");
   row("b1", b1);
   L.Y += 1;

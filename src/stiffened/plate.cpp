@@ -193,14 +193,7 @@ void PrintTypedRow(shell::Program& p, platform::Canvas& page, const char* lead, 
 void PrintPlateHead(shell::Program& p, platform::Canvas& page, float b1, float t1) {
   shell::PrintLayout& L = p.PrintLayout;
   const float first = L.Y;
-  L.BodyTop = first;
-  page.currentY = L.Y;
-  report::PrintAt(page, L.Left, "Profile Type: ");
-  report::PrintAt(page, L.Tab1, p.Document.TypeName, true);
-  report::AdvanceAndSet(p, page, 1);
-  report::PrintAt(page, L.Left, "Material: ");
-  report::PrintAt(page, L.Tab1, general::MaterialName(p), true);
-  report::AdvanceAndSet(p, page, 2);
+  report::PrintTypeAndMaterialAtTab1(p, page);
   PrintTypedRow(p, page, "Plate:", "b1", b1);
   L.Y = first + 4;  // the line end of the b1 row placed this one
   PrintTypedRow(p, page, nullptr, "t1", t1);
