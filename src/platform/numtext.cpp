@@ -1,96 +1,42 @@
 // Number texts. Digits come from std::to_chars (locale independent, exact); the texts are
 // built here, so the C locale's decimal point never shows up in them and printf's
-// exponent padding never reaches the display patterns.
+// exponent padding never reaches the display patterns. The display path keeps its digits
+// in place (no allocation besides the text it appends to).
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 namespace platform {
 namespace {
 
-// A non-negative decimal number d1.d2d3... x 10^exp. digits has neither leading nor
-// trailing zeros; an empty digits string is zero.
+// A non-negative decimal number d1.d2d3... x 10^exp of at most kMaxDigits significant digits.
+// The digits have neither a leading nor a trailing zero; n == 0 is zero.
 struct Decimal {
-  std::string digits;
+  static constexpr int kMaxDigits = 17;
+  char digits[kMaxDigits + 1];
+  int n = 0;
   int exp = 0;
-  bool IsZero() const { return digits.empty(); }
+  bool IsZero() const { return n == 0; }
 };
 
-// Splits to_chars' scientific text ("d.ddde+xx") into a Decimal.
-Decimal ParseScientific(const char* first, const char* last) {
-  Decimal d;
-  const char* p = first;
-  for (; p != last && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') d.digits += *p;
-  }
-  int e = 0;
-  bool negExp = false;
-  if (p != last) ++p;  // 'e'
-  if (p != last && (*p == '+' || *p == '-')) negExp = *p++ == '-';
-  for (; p != last; ++p) e = e * 10 + (*p - '0');
-  d.exp = negExp ? -e : e;
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty() || d.digits.front() == '0') d = Decimal{};  // zero
-  return d;
-}
-
-// The exact decimal expansion of a finite, non-negative double (a double has at most 767
-// significant decimal digits, so 780 decimals in scientific form are always enough).
-Decimal ExactDecimal(double magnitude) {
-  if (magnitude == 0) return {};
-  char buf[820];
-  auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 780);
-  return ParseScientific(buf, r.ptr);
-}
-
-// The shortest decimal that reads back as the same double.
-Decimal ShortestDecimal(double magnitude) {
-  if (magnitude == 0) return {};
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  return ParseScientific(buf, r.ptr);
-}
-
-// Keeps the first `keep` significant digits, rounding half away from zero (the value is a
-// magnitude, so "away from zero" is "up"). keep may be zero or negative: the kept part is
-// then above the leading digit. A carry past the leading digit raises the exponent.
-void RoundToSignificant(Decimal& d, long keep) {
-  if (d.IsZero() || static_cast<long>(d.digits.size()) <= keep) return;
-  if (keep < 0) {
-    d = Decimal{};
-    return;
-  }
-  const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
-  d.digits.resize(static_cast<size_t>(keep));
-  if (up) {
-    long i = keep - 1;
-    while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
-      d.digits[static_cast<size_t>(i)] = '0';
-      --i;
-    }
-    if (i < 0) {
-      d.digits.insert(d.digits.begin(), '1');
-      d.exp += 1;
-    } else {
-      d.digits[static_cast<size_t>(i)] += 1;
-    }
-  }
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d = Decimal{};
-}
-
-// Splits to_chars' scientific text into its digits (without the point) and its exponent;
-// the number of digits, or 0 for a text of another shape.
-int SplitScientific(const char* first, const char* last, char (&digits)[40], int& exp) {
+// Splits to_chars' scientific text ("d.ddde+xx") into its digits (without the point) and its
+// exponent; the number of digits, or 0 for a text of another shape or of more than `room`
+// digits.
+int SplitScientific(const char* first, const char* last, char* digits, int room, int& exp) {
   int n = 0;
   const char* p = first;
   for (; p != last && *p != 'e'; ++p)
-    if (*p != '.' && n < 40) digits[n++] = *p;
-  if (p == last || n == 40) return 0;
+    if (*p != '.') {
+      if (n == room) return 0;
+      digits[n++] = *p;
+    }
+  if (p == last) return 0;
   ++p;  // 'e'
   const bool negExp = p != last && *p == '-';
   exp = 0;
@@ -99,8 +45,10 @@ int SplitScientific(const char* first, const char* last, char (&digits)[40], int
   return n;
 }
 
-// The first `keep` of n digits, rounded up when `up`, without trailing zeros, as a Decimal.
-void KeepDigits(char (&digits)[40], int keep, int exp, bool up, Decimal& out) {
+// The first `keep` (at most kMaxDigits) of the digits, rounded up when `up`, without trailing
+// zeros, as out. keep may be zero: rounding up then gives one unit of the order above the
+// leading digit, not rounding gives zero. digits may be out's own.
+void KeepDigits(char* digits, int keep, int exp, bool up, Decimal& out) {
   if (up) {
     int i = keep - 1;
     while (i >= 0 && digits[i] == '9') digits[i--] = '0';
@@ -113,9 +61,160 @@ void KeepDigits(char (&digits)[40], int keep, int exp, bool up, Decimal& out) {
     }
   }
   while (keep > 0 && digits[keep - 1] == '0') --keep;
-  out.digits.assign(digits, static_cast<size_t>(keep));
-  out.exp = exp;
-  if (keep == 0) out = Decimal{};
+  if (keep > 0) std::memmove(out.digits, digits, static_cast<size_t>(keep));
+  out.n = keep;
+  out.exp = keep == 0 ? 0 : exp;
+}
+
+// Rounds d half away from zero (the value is a magnitude, so "up") to its first `keep`
+// significant digits; keep may be zero or negative (the kept part lies above the leading
+// digit). A carry past the leading digit raises the exponent.
+void RoundToSignificant(Decimal& d, long keep) {
+  if (d.n <= keep) return;
+  if (keep < 0) {
+    d = Decimal{};
+    return;
+  }
+  const int k = static_cast<int>(keep);
+  KeepDigits(d.digits, k, d.exp, d.digits[k] >= '5', d);
+}
+
+// The exact decimal expansion of a finite, positive double (a double has at most 767
+// significant decimal digits, so 780 decimals in scientific form are always enough), rounded
+// half away from zero to `significant` digits.
+void ExactRounded(double magnitude, int significant, Decimal& out) {
+  char buf[820];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 780);
+  char digits[800];
+  int exp = 0;
+  int n = r.ec == std::errc() ? SplitScientific(buf, r.ptr, digits, 800, exp) : 0;
+  while (n > 0 && digits[n - 1] == '0') --n;
+  if (n == 0 || digits[0] == '0') {
+    out = Decimal{};
+    return;
+  }
+  if (n <= significant)
+    KeepDigits(digits, n, exp, false, out);
+  else
+    KeepDigits(digits, significant, exp, digits[significant] >= '5', out);
+}
+
+// The shortest decimal that reads back as the same double (at most 17 digits).
+void ShortestDecimal(double magnitude, Decimal& out) {
+  out = Decimal{};
+  if (magnitude == 0) return;
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  char digits[40];
+  int exp = 0;
+  const int n = r.ec == std::errc() ? SplitScientific(buf, r.ptr, digits, Decimal::kMaxDigits, exp) : 0;
+  if (n > 0 && digits[0] != '0') KeepDigits(digits, n, exp, false, out);
+}
+
+// The powers of ten a double holds exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The `count` (at most 8) last decimal digits of n, leading zeros included, two at a time.
+void WriteDigits8(unsigned n, int count, char* out) {
+  char* p = out + count;
+  for (; count >= 2; count -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (count == 1) *--p = static_cast<char>('0' + n % 10);
+}
+
+// The `count` last decimal digits of n, leading zeros included.
+void WriteDigits(unsigned long long n, int count, char* out) {
+  while (count > 8) {
+    WriteDigits8(static_cast<unsigned>(n % 100000000), 8, out + count - 8);
+    n /= 100000000;
+    count -= 8;
+  }
+  WriteDigits8(static_cast<unsigned>(n % 100000000), count, out);
+}
+
+constexpr unsigned long long kIntegerPowersOfTen[] = {1ULL,
+                                                     10ULL,
+                                                     100ULL,
+                                                     1000ULL,
+                                                     10000ULL,
+                                                     100000ULL,
+                                                     1000000ULL,
+                                                     10000000ULL,
+                                                     100000000ULL,
+                                                     1000000000ULL,
+                                                     10000000000ULL,
+                                                     100000000000ULL,
+                                                     1000000000000ULL,
+                                                     10000000000000ULL,
+                                                     100000000000000ULL,
+                                                     1000000000000000ULL,
+                                                     10000000000000000ULL,
+                                                     100000000000000000ULL,
+                                                     1000000000000000000ULL,
+                                                     10000000000000000000ULL};
+
+// The number of decimal digits of n (0 for zero).
+int DigitCount(unsigned long long n) {
+  int count = 0;
+  while (count < 20 && n >= kIntegerPowersOfTen[count]) ++count;
+  return count;
+}
+
+// The quickest way to the rounded digits, for up to 15 significant digits of a value between
+// about 1E-8 and 1E+36: one multiplication or division by an exact power of ten brings the
+// wanted digits before the point. The product is correctly rounded, so it lies within half a
+// unit of its last place (at most 1/16 below 10^15) of the exact one, and rounding it half up
+// to a whole number is exact unless its fraction lies that near a half: false then. Otherwise
+// the value rounds to n x 10^(exp - significant + 1), n of exactly `significant` digits.
+bool ScaledDigits(double magnitude, int significant, unsigned long long& n, int& exp) {
+  if (significant > 15 || !(magnitude >= 1e-8 && magnitude < 1e36)) return false;
+  int e2 = 0;
+  std::frexp(magnitude, &e2);  // magnitude lies in [2^(e2-1), 2^e2)
+  // floor((e2 - 1) log10 2): the decimal exponent, or one below it.
+  exp = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  const double top = kPowersOfTen[significant];
+  for (int pass = 0; pass < 2; ++pass, ++exp) {
+    const int scale = significant - 1 - exp;
+    double x;
+    if (scale >= 0 && scale <= 22)
+      x = magnitude * kPowersOfTen[scale];
+    else if (scale < 0 && scale >= -22)
+      x = magnitude / kPowersOfTen[-scale];
+    else
+      return false;
+    if (x >= top) continue;  // the decimal exponent is one higher
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (std::fabs(fraction - 0.5) <= 0.07 || whole < top / 10 - 1) return false;
+    n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (n == kIntegerPowersOfTen[significant]) {  // 99..9 rounded up: one order up
+      n = kIntegerPowersOfTen[significant - 1];
+      ++exp;
+    }
+    return n >= kIntegerPowersOfTen[significant - 1];
+  }
+  return false;
+}
+
+// ScaledDigits as a Decimal.
+bool ScaledDecimal(double magnitude, int significant, Decimal& out) {
+  unsigned long long n = 0;
+  int exp = 0;
+  if (!ScaledDigits(magnitude, significant, n, exp)) return false;
+  char digits[16];
+  WriteDigits(n, significant, digits);
+  KeepDigits(digits, significant, exp, false, out);
+  return true;
 }
 
 // The quickest way to RoundedDecimal, for up to 15 significant digits of a normal value: the
@@ -131,23 +230,19 @@ bool ShortestGuidedDecimal(double magnitude, int significant, Decimal& out) {
   if (r.ec != std::errc()) return false;
   char digits[40];
   int exp = 0;
-  const int n = SplitScientific(buf, r.ptr, digits, exp);
+  const int n = SplitScientific(buf, r.ptr, digits, 40, exp);
   if (n == 0) return false;
   if (n <= significant) {
     KeepDigits(digits, n, exp, false, out);
     return true;
   }
   // The digits beyond the wanted ones as a fraction of a unit of the last wanted digit.
-  double tail = 0, unit = 1;
-  for (int k = significant; k < n; ++k) {
-    tail = tail * 10 + (digits[k] - '0');
-    unit *= 10;
-  }
-  tail /= unit;
+  double tail = 0;
+  for (int k = significant; k < n; ++k) tail = tail * 10 + (digits[k] - '0');
+  tail /= kPowersOfTen[n - significant];
   // The value lies within 2^-53 of its magnitude of the text, which is below (first digit + 1)
   // x 10^(significant - 1) units of the last wanted digit; a margin covers the rounding here.
-  double reach = (digits[0] - '0' + 1) * 1.2e-16;
-  for (int k = 1; k < significant; ++k) reach *= 10;
+  const double reach = (digits[0] - '0' + 1) * 1.2e-16 * kPowersOfTen[significant - 1];
   if (std::fabs(tail - 0.5) <= reach) return false;
   KeepDigits(digits, significant, exp, tail > 0.5, out);
   return true;
@@ -156,7 +251,7 @@ bool ShortestGuidedDecimal(double magnitude, int significant, Decimal& out) {
 // The quick way to RoundedDecimal: to_chars rounds the value correctly to `significant` + 6
 // digits, and the six guard digits decide the rounding half away from zero exactly unless
 // they are 500000 (the exact value may then lie on either side of the half, or on it):
-// false then. No allocation (the kept digits fit the short-string buffer).
+// false then.
 bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
   constexpr int kGuard = 6;
   char buf[48];
@@ -165,7 +260,7 @@ bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
   if (r.ec != std::errc()) return false;
   char digits[40];
   int exp = 0;
-  const int n = SplitScientific(buf, r.ptr, digits, exp);
+  const int n = SplitScientific(buf, r.ptr, digits, 40, exp);
   if (n != significant + kGuard) return false;
   if (digits[significant] == '5') {
     bool tie = true;
@@ -177,63 +272,87 @@ bool GuardedDecimal(double magnitude, int significant, Decimal& out) {
 }
 
 // The value rounded (half away from zero, on its exact binary value) to `significant`
-// digits.
-Decimal RoundedDecimal(double magnitude, int significant) {
-  Decimal d;
-  if (magnitude == 0) return d;
-  if (significant > 0 && significant <= 17 &&
-      (ShortestGuidedDecimal(magnitude, significant, d) || GuardedDecimal(magnitude, significant, d)))
-    return d;
-  d = ExactDecimal(magnitude);
-  RoundToSignificant(d, significant);
-  return d;
+// digits (1 to 17).
+void RoundedDecimal(double magnitude, int significant, Decimal& out) {
+  out = Decimal{};
+  if (magnitude == 0) return;
+  if (ScaledDecimal(magnitude, significant, out) || ShortestGuidedDecimal(magnitude, significant, out) ||
+      GuardedDecimal(magnitude, significant, out))
+    return;
+  ExactRounded(magnitude, significant, out);
 }
 
-std::string NonFiniteText(double value) {
-  if (std::isnan(value)) return "NaN";
-  return value < 0 ? "-Inf" : "Inf";
+void AppendNonFinite(std::string& out, double value) {
+  if (std::isnan(value))
+    out += "NaN";
+  else
+    out += value < 0 ? "-Inf" : "Inf";
 }
 
-std::string ExponentText(int exp, size_t minDigits) {
-  std::string digits = std::to_string(exp < 0 ? -exp : exp);
-  if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
-  return std::string(1, exp < 0 ? '-' : '+') + digits;
+// The exponent's digits, last first; their number.
+size_t ExponentDigits(int exp, char (&buf)[12]) {
+  size_t k = 0;
+  unsigned u = static_cast<unsigned>(exp < 0 ? -exp : exp);
+  do {
+    buf[k++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  return k;
+}
+
+// "E", the exponent's sign and its digits, at least minDigits of them.
+void AppendExponent(std::string& out, int exp, size_t minDigits) {
+  char buf[12];
+  size_t k = ExponentDigits(exp, buf);
+  out += 'E';
+  out += exp < 0 ? '-' : '+';
+  if (k < minDigits) out.append(minDigits - k, '0');
+  while (k > 0) out += buf[--k];
 }
 
 // General text of a decimal: plain digits when the exponent lies in [-4, expLimit),
 // otherwise "d.dddE+xx" with at least two exponent digits (as printf's %G writes it).
 // No trailing zeros after the separator, no bare separator.
-std::string GeneralText(bool negative, const Decimal& d, int expLimit, char sep) {
-  if (d.IsZero()) return "0";
-  std::string out = negative ? "-" : "";
-  const int n = static_cast<int>(d.digits.size());
+void AppendGeneral(std::string& out, bool negative, const Decimal& d, int expLimit, char sep) {
+  if (d.IsZero()) {
+    out += '0';
+    return;
+  }
+  if (negative) out += '-';
+  const int n = d.n;
   if (d.exp < -4 || d.exp >= expLimit) {
     out += d.digits[0];
     if (n > 1) {
       out += sep;
-      out.append(d.digits, 1);
+      out.append(d.digits + 1, static_cast<size_t>(n - 1));
     }
-    out += 'E';
-    out += ExponentText(d.exp, 2);
+    AppendExponent(out, d.exp, 2);
   } else if (d.exp >= 0) {
-    for (int k = 0; k <= d.exp; ++k) out += k < n ? d.digits[static_cast<size_t>(k)] : '0';
-    if (n > d.exp + 1) {
+    const int whole = d.exp + 1;
+    out.append(d.digits, static_cast<size_t>(n < whole ? n : whole));
+    if (n < whole) out.append(static_cast<size_t>(whole - n), '0');
+    if (n > whole) {
       out += sep;
-      out.append(d.digits, static_cast<size_t>(d.exp + 1));
+      out.append(d.digits + whole, static_cast<size_t>(n - whole));
     }
   } else {
     out += '0';
     out += sep;
     out.append(static_cast<size_t>(-d.exp - 1), '0');
-    out += d.digits;
+    out.append(d.digits, static_cast<size_t>(n));
   }
-  return out;
 }
 
 std::string ShortText(double value, int significant, char sep) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  const Decimal d = RoundedDecimal(std::fabs(value), significant);
-  return GeneralText(value < 0, d, significant, sep);
+  std::string out;
+  if (!std::isfinite(value)) {
+    AppendNonFinite(out, value);
+    return out;
+  }
+  Decimal d;
+  RoundedDecimal(std::fabs(value), significant, d);
+  AppendGeneral(out, value < 0, d, significant, sep);
+  return out;
 }
 
 // ---- display patterns ----
@@ -246,9 +365,9 @@ struct Pattern {
   size_t minExpDigits = 1;     // scientific: '0's after "E+"
 };
 
-// Fixed: '#'* '0'* ['.' '0'*], not empty. Scientific: "0." '0'* "E+" '0'+.
-std::optional<Pattern> ParsePattern(std::string_view p) {
-  Pattern pat;
+// Fixed: '#'* '0'* ['.' '0'*], not empty. Scientific: "0." '0'* "E+" '0'+. False for any
+// other pattern.
+bool ParsePattern(std::string_view p, Pattern& pat) {
   size_t i = 0;
   size_t hashes = 0;
   while (i < p.size() && p[i] == '#') ++hashes, ++i;
@@ -258,59 +377,63 @@ std::optional<Pattern> ParsePattern(std::string_view p) {
     ++i;
     while (i < p.size() && p[i] == '0') ++pat.decimals, ++i;
   }
-  if (i == p.size()) {
-    if (hashes + pat.minIntDigits == 0 && !pat.point) return std::nullopt;
-    return pat;
-  }
-  if (hashes != 0 || pat.minIntDigits != 1 || !pat.point) return std::nullopt;
-  if (p.substr(i, 2) != "E+") return std::nullopt;
+  if (i == p.size()) return hashes + pat.minIntDigits != 0 || pat.point;
+  if (hashes != 0 || pat.minIntDigits != 1 || !pat.point) return false;
+  if (p.substr(i, 2) != "E+") return false;
   i += 2;
   size_t expZeros = 0;
   while (i < p.size() && p[i] == '0') ++expZeros, ++i;
-  if (i != p.size() || expZeros == 0) return std::nullopt;
+  if (i != p.size() || expZeros == 0) return false;
   pat.scientific = true;
   pat.minExpDigits = expZeros;
-  return pat;
+  return true;
 }
 
 // The significant digits a display pattern starts from: the value as the program writes
 // it in its files, 15 significant digits (see the header).
 constexpr int kDisplayDigits = 15;
 
-std::string FormatFixed(bool negative, Decimal d, const Pattern& pat, char sep) {
+// The text is written in place: out grows once, by the text's length.
+void AppendFixed(std::string& out, bool negative, Decimal d, const Pattern& pat, char sep) {
   RoundToSignificant(d, static_cast<long>(d.exp) + 1 + static_cast<long>(pat.decimals));
-  std::string intPart;
-  std::string fracPart;
-  if (!d.IsZero()) {
-    const long n = static_cast<long>(d.digits.size());
-    for (long k = 0; k <= d.exp; ++k) intPart += k < n ? d.digits[static_cast<size_t>(k)] : '0';
-    for (long j = 1; j <= static_cast<long>(pat.decimals); ++j) {
-      const long k = d.exp + j;
-      fracPart += (k >= 0 && k < n) ? d.digits[static_cast<size_t>(k)] : '0';
-    }
-  } else {
-    fracPart.assign(pat.decimals, '0');
+  const bool minus = negative && !d.IsZero();
+  const size_t whole = d.IsZero() || d.exp < 0 ? 0 : static_cast<size_t>(d.exp) + 1;
+  const size_t n = static_cast<size_t>(d.n);
+  const size_t lead = whole < pat.minIntDigits ? pat.minIntDigits - whole : 0;
+  const size_t start = out.size();
+  out.resize(start + (minus ? 1 : 0) + lead + whole + (pat.point ? 1 + pat.decimals : 0));
+  char* w = out.data() + start;
+  if (minus) *w++ = '-';
+  w = std::fill_n(w, lead, '0');
+  const size_t shown = n < whole ? n : whole;
+  w = std::copy_n(d.digits, shown, w);
+  w = std::fill_n(w, whole - shown, '0');
+  if (!pat.point) return;
+  *w++ = sep;
+  for (size_t j = 1; j <= pat.decimals; ++j) {
+    const long k = static_cast<long>(d.exp) + static_cast<long>(j);
+    *w++ = (k >= 0 && k < d.n) ? d.digits[k] : '0';
   }
-  if (intPart.size() < pat.minIntDigits) intPart.insert(0, pat.minIntDigits - intPart.size(), '0');
-  std::string out = (negative && !d.IsZero()) ? "-" : "";
-  out += intPart;
-  if (pat.point) {
-    out += sep;
-    out += fracPart;
-  }
-  return out;
 }
 
-std::string FormatScientific(bool negative, Decimal d, const Pattern& pat, char sep) {
+void AppendScientific(std::string& out, bool negative, Decimal d, const Pattern& pat, char sep) {
   RoundToSignificant(d, 1 + static_cast<long>(pat.decimals));
-  std::string out = (negative && !d.IsZero()) ? "-" : "";
-  const std::string digits = d.IsZero() ? std::string("0") : d.digits;
-  out += digits[0];
-  out += sep;
-  for (size_t j = 1; j <= pat.decimals; ++j) out += j < digits.size() ? digits[j] : '0';
-  out += 'E';
-  out += ExponentText(d.IsZero() ? 0 : d.exp, pat.minExpDigits);
-  return out;
+  const bool minus = negative && !d.IsZero();
+  const int exp = d.IsZero() ? 0 : d.exp;
+  char expDigits[12];
+  size_t k = ExponentDigits(exp, expDigits);
+  const size_t expLead = k < pat.minExpDigits ? pat.minExpDigits - k : 0;
+  const size_t start = out.size();
+  out.resize(start + (minus ? 1 : 0) + 2 + pat.decimals + 2 + expLead + k);
+  char* w = out.data() + start;
+  if (minus) *w++ = '-';
+  *w++ = d.IsZero() ? '0' : d.digits[0];
+  *w++ = sep;
+  for (size_t j = 1; j <= pat.decimals; ++j) *w++ = static_cast<long>(j) < d.n ? d.digits[j] : '0';
+  *w++ = 'E';
+  *w++ = exp < 0 ? '-' : '+';
+  w = std::fill_n(w, expLead, '0');
+  while (k > 0) *w++ = expDigits[--k];
 }
 
 // ---- readers ----
@@ -423,15 +546,97 @@ std::string_view Trim(std::string_view text, std::string_view blanks) {
 
 }  // namespace
 
-std::string FormatNumber(double value, std::string_view pattern, char decimalSep) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
+// The quick way to a display pattern, in integers, for the patterns of up to 8 decimals and
+// a value ScaledDigits takes (or zero): the value's 15 digits n x 10^(exp - 14) are rounded
+// half up to the pattern's last digit, and the text is written in one piece. False, with out
+// untouched, for anything else.
+bool AppendQuick(std::string& out, bool negative, double magnitude, const Pattern& pat, char sep) {
+  if (pat.decimals > 8 || pat.minIntDigits > 20 || pat.minExpDigits > 8) return false;
+  unsigned long long n = 0;
+  int exp = 0;
+  if (magnitude != 0 && !ScaledDigits(magnitude, kDisplayDigits, n, exp)) return false;
+  const int decimals = static_cast<int>(pat.decimals);
+  // Rounds n x 10^shift, shift < 0, half up to a whole number.
+  const auto rounded = [n](int shift) {
+    if (shift < -15) return 0ULL;
+    const unsigned long long unit = kIntegerPowersOfTen[-shift];
+    return n / unit + (n % unit >= unit / 2 ? 1 : 0);
+  };
+  char buf[64];
+  char* w = buf;
+  if (!pat.scientific) {
+    // q: the shown value times 10^decimals.
+    const int shift = exp - (kDisplayDigits - 1) + decimals;
+    unsigned long long q = 0;
+    if (n != 0 && shift >= 0) {
+      if (shift > 4) return false;
+      q = n * kIntegerPowersOfTen[shift];
+    } else if (n != 0) {
+      q = rounded(shift);
+    }
+    if (negative && q != 0) *w++ = '-';
+    const int digits = DigitCount(q);
+    const int whole = digits > decimals ? digits - decimals : 0;
+    const int intDigits = whole > static_cast<int>(pat.minIntDigits) ? whole : static_cast<int>(pat.minIntDigits);
+    const int length = intDigits + decimals;
+    WriteDigits(q, length, w);  // leading zeros included
+    if (pat.point) {
+      std::memmove(w + intDigits + 1, w + intDigits, static_cast<size_t>(decimals));
+      w[intDigits] = sep;
+      w += 1;
+    }
+    w += length;
+  } else {
+    unsigned long long q = 0;  // the shown mantissa times 10^decimals
+    if (n != 0) {
+      q = rounded(decimals - (kDisplayDigits - 1));
+      if (q == kIntegerPowersOfTen[decimals + 1]) {  // 9.99.. rounded up: one order up
+        q = kIntegerPowersOfTen[decimals];
+        ++exp;
+      }
+      if (negative) *w++ = '-';
+    }
+    WriteDigits(q, decimals + 1, w + 1);
+    w[0] = w[1];
+    w[1] = sep;
+    w += decimals + 2;
+    char expDigits[12];
+    size_t k = ExponentDigits(exp, expDigits);
+    *w++ = 'E';
+    *w++ = exp < 0 ? '-' : '+';
+    for (size_t z = k; z < pat.minExpDigits; ++z) *w++ = '0';
+    while (k > 0) *w++ = expDigits[--k];
+  }
+  out.append(buf, static_cast<size_t>(w - buf));
+  return true;
+}
+
+void AppendNumber(std::string& out, double value, std::string_view pattern, char decimalSep) {
+  if (!std::isfinite(value)) {
+    AppendNonFinite(out, value);
+    return;
+  }
   const bool negative = value < 0;
   const double magnitude = std::fabs(value);
-  const std::optional<Pattern> pat = ParsePattern(pattern);
-  if (!pat) return GeneralText(negative, ShortestDecimal(magnitude), 15, decimalSep);
-  const Decimal d = RoundedDecimal(magnitude, kDisplayDigits);
-  return pat->scientific ? FormatScientific(negative, d, *pat, decimalSep)
-                         : FormatFixed(negative, d, *pat, decimalSep);
+  Pattern pat;
+  Decimal d;
+  if (!ParsePattern(pattern, pat)) {
+    ShortestDecimal(magnitude, d);
+    AppendGeneral(out, negative, d, 15, decimalSep);
+    return;
+  }
+  if (AppendQuick(out, negative, magnitude, pat, decimalSep)) return;
+  RoundedDecimal(magnitude, kDisplayDigits, d);
+  if (pat.scientific)
+    AppendScientific(out, negative, d, pat, decimalSep);
+  else
+    AppendFixed(out, negative, d, pat, decimalSep);
+}
+
+std::string FormatNumber(double value, std::string_view pattern, char decimalSep) {
+  std::string out;
+  AppendNumber(out, value, pattern, decimalSep);
+  return out;
 }
 
 std::string ShortSingle(float value, char decimalSep) {

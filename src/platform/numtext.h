@@ -32,6 +32,9 @@ namespace platform {
 // 1E+15 on). NaN and infinities give "NaN", "Inf" and "-Inf" whatever the pattern.
 std::string FormatNumber(double value, std::string_view pattern, char decimalSep = '.');
 
+// FormatNumber's text appended to out (a caller that adds a unit keeps one string).
+void AppendNumber(std::string& out, double value, std::string_view pattern, char decimalSep = '.');
+
 // The short text of a single-precision value as shown in size lists and designations:
 // at most 7 significant digits, no trailing zeros, no trailing point, "." as separator
 // unless decimalSep says otherwise; exponent form ("1E+07", "1.5E-05") for magnitudes of

@@ -29,6 +29,15 @@ void DeriveFixedPattern(int16_t decimals, const std::string& base, std::string& 
 
 char Separator(const shell::Program& p) { return p.platform.DecimalSeparator(); }
 
+// The shown number and its unit in one text.
+std::string NumberWithUnit(const shell::Program& p, double shown, const std::string& format,
+                           std::string_view unit) {
+  std::string t;
+  platform::AppendNumber(t, shown, format, Separator(p));
+  t += unit;
+  return t;
+}
+
 // Divides or multiplies every stored dimension by a factor, each value in its own precision.
 class Scaler : public shell::DimensionVisitor {
  public:
@@ -162,14 +171,13 @@ std::string DimensionText(const shell::Program& p, double v, Basis basis, bool w
   double shown = basis == Basis::Millimetres
                      ? static_cast<double>(static_cast<float>(v) * u.SecDimFactor)
                      : v;
-  std::string t = platform::FormatNumber(shown, u.SecDimFormat, Separator(p));
-  return withSuffix ? t + u.SecDimSuffix : t;
+  return NumberWithUnit(p, shown, u.SecDimFormat, withSuffix ? std::string_view(u.SecDimSuffix) : std::string_view());
 }
 
 std::string DistanceText(const shell::Program& p, double mm) {
   const shell::Units& u = p.Units;
   double shown = mm * static_cast<double>(u.SecDimFactor);
-  return platform::FormatNumber(shown, u.SecDimFormat, Separator(p)) + u.SecDimSuffix;
+  return NumberWithUnit(p, shown, u.SecDimFormat, u.SecDimSuffix);
 }
 
 std::string PropertyText(const shell::Program& p, double v, int power, Basis basis) {
@@ -185,7 +193,7 @@ std::string PropertyText(const shell::Program& p, double v, int power, Basis bas
     case 6: suffix = &u.WarpingSuffix; break;
     default: break;
   }
-  return platform::FormatNumber(shown, u.SecPropFormat, Separator(p)) + *suffix;
+  return NumberWithUnit(p, shown, u.SecPropFormat, *suffix);
 }
 
 std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis) {
@@ -193,7 +201,7 @@ std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis) 
   double shown = kgPerMetre;
   if (basis == Basis::DimensionUnit) shown /= FactorPower(u.SecDimFactor, 2);
   shown *= u.WeightFactor;
-  return platform::FormatNumber(shown, u.WeightFormat, Separator(p)) + u.WeightSuffix;
+  return NumberWithUnit(p, shown, u.WeightFormat, u.WeightSuffix);
 }
 
 std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis basis) {
@@ -201,7 +209,7 @@ std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis bas
   double shown = perimeterMm;
   if (basis == Basis::DimensionUnit) shown /= u.SecDimFactor;
   shown *= u.PerimeterFactor;
-  return platform::FormatNumber(shown, u.PerimeterFormat, Separator(p)) + u.PerimeterSuffix;
+  return NumberWithUnit(p, shown, u.PerimeterFormat, u.PerimeterSuffix);
 }
 
 float MillimetresInDimensionUnit(const shell::Program& p, double mm) {

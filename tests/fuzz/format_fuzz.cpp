@@ -1,5 +1,6 @@
-// The number formatter on any double and every pattern the program uses: the text reads back
-// to the value within the precision it shows.
+// The number formatter on any double and every pattern the program uses: the text is the
+// plain exact reference's, character for character, and reads back to the value within the
+// precision it shows.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -7,12 +8,13 @@
 #include <string>
 
 #include "platform/numtext.h"
+#include "tests/numtext_reference.h"
 
 namespace {
 
 const char* const kPatterns[] = {"##0",     "##0.0",   "##0.00",   "##0.000",   "##0.0000", "0.E+0",
                                  "0.0E+0",  "0.00E+0", "0.000E+0", "0.0000E+0", "#00",      "#0.0",
-                                 "#00.0",   "#"};
+                                 "#00.0",   "#",        "0.00E+00"};
 
 int Decimals(const std::string& pattern) {
   auto dot = pattern.find('.');
@@ -33,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char sep = (data[9] & 1) ? ',' : '.';
 
   std::string text = platform::FormatNumber(v, pattern, sep);
+  if (text != numtextref::Format(v, pattern, sep)) std::abort();
   std::string plain = text;
   for (char& c : plain)
     if (c == sep) c = '.';

@@ -12,8 +12,11 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "tests/numtext_reference.h"
 
 namespace platform {
 namespace {
@@ -173,6 +176,59 @@ TEST(FormatNumber, UnknownPatternsAndNonFiniteValues) {
 TEST(FormatNumber, DefaultSeparatorIsPoint) {
   EXPECT_EQ(FormatNumber(59.33, "##0.00"), "59.33");
   EXPECT_EQ(FormatNumber(360.0, "0.E+0"), "4.E+2");
+}
+
+// The quick formatter against the plain reference (tests/numtext_reference.h), which takes
+// every value the long exact way: random doubles over the whole range, subnormals included,
+// single-precision values as the size tables hold them, and values on or beside the halves of
+// the 15th digit and of the patterns' last digit, where the quick ways hand over to the exact
+// one. AppendNumber appends to what the string holds.
+TEST(FormatNumber, AgreesWithTheExactReferenceOnEveryPattern) {
+  const char* const patterns[] = {"##0",     "##0.0",    "##0.00",   "##0.000",   "##0.0000",
+                                  "#00",     "#0.0",     "#00.0",    "#",         "0.E+0",
+                                  "0.0E+0",  "0.00E+0",  "0.000E+0", "0.0000E+0", "0.00E+00"};
+  std::mt19937_64 random(20261215);
+  std::vector<double> values;
+  for (int i = 0; i < 3000; ++i) {
+    const uint64_t bits = random() & 0x7fffffffffffffffULL;
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 60));
+    values.push_back(static_cast<double>(static_cast<float>(std::ldexp(
+        static_cast<double>(random() >> 40), static_cast<int>(random() % 40) - 24))));
+  }
+  for (int k = -8; k <= 20; ++k) {
+    for (int m = 0; m < 40; ++m) {
+      // On and beside a half of the pattern's last digit and of the 15th significant digit.
+      const double halves[] = {(m * 37 + 0.5) * std::pow(10.0, k - 4),
+                               (1e14 + m * 7919 + 0.5) * std::pow(10.0, k - 14)};
+      for (double h : halves)
+        for (double v : {h, std::nextafter(h, 0.0), std::nextafter(h, 1e300)}) values.push_back(v);
+    }
+  }
+  for (int k = -12; k <= 40; ++k) {
+    // Beside the powers of ten, where the 15 digits carry into the next order.
+    for (double p : {std::pow(10.0, k), 9.999999999999995 * std::pow(10.0, k),
+                     9.9999999999999951 * std::pow(10.0, k)})
+      for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)}) values.push_back(v);
+  }
+  values.push_back(0.0);
+  values.push_back(std::numeric_limits<double>::denorm_min());
+  values.push_back(std::numeric_limits<double>::max());
+  for (double v : values) {
+    for (const char* pattern : patterns) {
+      for (double signedValue : {v, -v}) {
+        const char sep = (std::signbit(signedValue) ? ',' : '.');
+        const std::string expected = numtextref::Format(signedValue, pattern, sep);
+        ASSERT_EQ(FormatNumber(signedValue, pattern, sep), expected)
+            << Describe({signedValue, pattern, sep, ""});
+        std::string appended = "x = ";
+        AppendNumber(appended, signedValue, pattern, sep);
+        ASSERT_EQ(appended, "x = " + expected);
+      }
+    }
+  }
 }
 
 struct SingleCase {
