@@ -63,6 +63,22 @@ void ReinforcedButton(const Pic& p, bool plates) {
   p.Solid(RectShape(5, 18, 15, 2.5), kReinforcement);
 }
 
+// The red parts of the reinforcement kind pictures, each a red fill with a black edge. The
+// screen draws each edge one whole pixel wide on its own grid, so a part thinner than two
+// pixels can have both edges fall on neighbouring pixels and no red left between them (on one
+// side of the web and not on the other). Every part is a whole number of pixels thick, at
+// least two: an upright one (a web, a lip, a plate beside the web) kRedPart wide, a lying one
+// (a flange, a widening plate) kRedPart high.
+constexpr double kRedPart = 2;  // pixels
+
+void Upright(const Pic& p, double left, double top, double h) {
+  p.Solid(RectShape(left, top, kRedPart, h), kReinforcement);
+}
+
+void Lying(const Pic& p, double left, double top, double w) {
+  p.Solid(RectShape(left, top, w, kRedPart), kReinforcement);
+}
+
 }  // namespace
 
 void DrawButtonPicture(platform::Canvas& canvas, int code) {
@@ -212,26 +228,25 @@ void DrawReinforcementKind(platform::Canvas& canvas, int code, int kind) {
   p.Line(IShape(c, top, bt, bb, h, tw, tf, tf, code == 91 ? 1 : 0));
   switch (kind) {
     case 0:  // the T under the bottom flange
-      p.Solid(RectShape(c - tw / 2, top + h, tw, 4.5), kReinforcement);
-      p.Solid(RectShape(c - 6, top + h + 4.5, 12, 2), kReinforcement);
+      Upright(p, c - kRedPart / 2, top + h, 4.5);
+      Lying(p, c - 6, top + h + 4.5, 12);
       break;
-    case 1: {  // plates from the top flange's tips
-      // Two pixels wide: the screen draws each black edge a whole pixel wide on its own grid,
-      // and a thinner plate can lose its red between its edges on one side of the web.
-      constexpr double plate = 2;
-      p.Solid(RectShape(c - bt / 2, top + tf, plate, 7), kReinforcement);
-      p.Solid(RectShape(c + bt / 2 - plate, top + tf, plate, 7), kReinforcement);
+    case 1:  // plates from the top flange's tips
+      Upright(p, c - bt / 2, top + tf, 7);
+      Upright(p, c + bt / 2 - kRedPart, top + tf, 7);
+      break;
+    case 2: {  // the top flange widened, lips turned down
+      // Each plate's width, and the depth of a plate with its lip from the top of the section.
+      constexpr double wide = 4, deep = 5.5;
+      Lying(p, c - bt / 2 - wide, top, wide);
+      Lying(p, c + bt / 2, top, wide);
+      Upright(p, c - bt / 2 - wide, top + kRedPart, deep - kRedPart);
+      Upright(p, c + bt / 2 + wide - kRedPart, top + kRedPart, deep - kRedPart);
       break;
     }
-    case 2:  // the top flange widened, lips turned down
-      p.Solid(RectShape(c - bt / 2 - 4, top, 4, 1.5), kReinforcement);
-      p.Solid(RectShape(c + bt / 2, top, 4, 1.5), kReinforcement);
-      p.Solid(RectShape(c - bt / 2 - 4, top + 1.5, 1.5, 4), kReinforcement);
-      p.Solid(RectShape(c + bt / 2 + 2.5, top + 1.5, 1.5, 4), kReinforcement);
-      break;
     case 3:  // box plates at the flange tips
-      p.Solid(RectShape(c - bt / 2, top + tf, 1.5, h - 2 * tf), kReinforcement);
-      p.Solid(RectShape(c + bt / 2 - 1.5, top + tf, 1.5, h - 2 * tf), kReinforcement);
+      Upright(p, c - bt / 2, top + tf, h - 2 * tf);
+      Upright(p, c + bt / 2 - kRedPart, top + tf, h - 2 * tf);
       break;
     default:
       break;

@@ -4,11 +4,56 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <string>
+#include <vector>
 
 #include "tests/qt/scenario_fixture.h"
 
 namespace scenario {
 namespace {
+
+// The red parts a kind button shows on the screen: its pieces of red pixels, each piece four-way
+// connected and parted from the others by the black edges. A part whose edges fall on
+// neighbouring pixels shows no piece at all.
+int RedPieces(QRadioButton* button) {
+  const QImage icon = button->icon().pixmap(button->iconSize()).toImage();
+  const int w = icon.width(), h = icon.height();
+  std::vector<char> red(static_cast<std::size_t>(w) * h), seen(red.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const QColor c = icon.pixelColor(x, y);
+      red[y * w + x] = c.red() >= 200 && c.green() <= 80 && c.blue() <= 80;
+    }
+  int pieces = 0;
+  for (int start = 0; start < w * h; ++start) {
+    if (!red[start] || seen[start]) continue;
+    ++pieces;
+    std::vector<int> todo{start};
+    seen[start] = 1;
+    while (!todo.empty()) {
+      const int i = todo.back(), x = i % w, y = i / w;
+      todo.pop_back();
+      const int next[][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& [nx, ny] : next) {
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+        const int j = ny * w + nx;
+        if (red[j] && !seen[j]) seen[j] = 1, todo.push_back(j);
+      }
+    }
+  }
+  return pieces;
+}
+
+// Every red part of every kind button of a window shows red: the T's web and flange, the two
+// hanging plates, the two widening plates with their two lips, the two box plates.
+void ExpectEveryRedPartShows(qtui::FormBinding& window, int kinds) {
+  const int parts[] = {2, 2, 4, 2};
+  for (int k = 0; k < kinds; ++k) {
+    auto* button = qobject_cast<QRadioButton*>(window.widget("reinf" + std::to_string(k)));
+    ASSERT_NE(button, nullptr) << "kind " << k;
+    EXPECT_EQ(RedPieces(button), parts[k]) << "kind " << k;
+  }
+}
 
 TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
   Click("velmora", "p92i");
@@ -30,6 +75,7 @@ TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
     EXPECT_GT(leftRed, 0) << "no red on the left of the web";
     EXPECT_GT(rightRed, 0) << "no red on the right of the web";
   }
+  ExpectEveryRedPartShows(Window("p92"), 4);
   EXPECT_EQ(Text("p92", "osta"), "1.160E+4 mm2");
   EXPECT_EQ(Text("p92", "ostezpl"), "285.4 mm");
   Screenshots("reinforced-p92-kind0");
@@ -72,6 +118,7 @@ TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
 
   Click("velmora", "p93i");
   EXPECT_EQ(Window("p93").widget("reinf3"), nullptr) << "the unequal I has no box plates";
+  ExpectEveryRedPartShows(Window("p93"), 3);
   for (int k = 0; k <= 2; ++k) {
     Click("p93", "reinf" + std::to_string(k));
     Screenshots("reinforced-p93-kind" + std::to_string(k));
@@ -81,6 +128,7 @@ TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
 
 TEST_F(ScenarioTest, RolledReinforcedSeriesSwitch) {
   Click("velmora", "p91i");
+  ExpectEveryRedPartShows(Window("p91"), 4);
   auto* sizes = As<QComboBox>("p91", "cbo");
   ASSERT_NE(sizes, nullptr);
   EXPECT_EQ(sizes->count(), 24);

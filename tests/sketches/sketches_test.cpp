@@ -674,32 +674,136 @@ TEST(ButtonPictures, SolidsOliveReinforcedRedBuiltUpCyan) {
   for (int code : {71, 72, 73}) EXPECT_TRUE(fills(code, 625, 555).count(figure::colours::kBuiltUp));
 }
 
-// The kind-1 picture's hanging plates are red fills with a black edge. The screen draws the
-// edge one whole pixel wide on its own grid, so a plate under two pixels wide can have both
-// edges fall on neighbouring pixels and no red left between them, on one side of the web and
-// not on the other. Each plate must stand on its side of the web, at least two pixels wide,
-// the two mirror images of each other about the web.
-TEST(ReinforcementKindPictures, KindOnePlatesShowRedOnBothSidesOfTheWeb) {
-  for (int code : {91, 92, 93}) {
-    platform::Canvas b(510, 510);
-    figure::DrawReinforcementKind(b, code, 1);
-    const double px = b.twipsPerPixel(), centre = b.widthTwips() / 2 / px;
-    std::vector<std::pair<double, double>> left, right;  // x extents, pixels
-    for (const auto& op : b.list().ops) {
-      if (!op.filled || op.fillColour != figure::colours::kReinforcement) continue;
-      double lo = 1e9, hi = -1e9;
-      for (const auto& pt : op.pts) {
-        lo = std::min(lo, pt.x / px);
-        hi = std::max(hi, pt.x / px);
-      }
-      (hi <= centre ? left : right).emplace_back(lo, hi);
+// The kind pictures' red parts are red fills with a black edge. The screen draws each edge one
+// whole pixel wide on its own grid, so a part under two pixels thick can have both edges fall
+// on neighbouring pixels and no red left between them, on one side of the web and not on the
+// other. On a grid of any offset a part t pixels thick keeps at least floor(t) - 1 pixels
+// between its edges, and a whole number of pixels keeps the same on both sides of the web.
+// The parts must also stand where the picture says: the two sides mirror images of each other
+// about the web.
+struct Extent {
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;  // pixels
+  double Width() const { return right - left; }
+  double Height() const { return bottom - top; }
+};
+
+Extent ExtentOf(const platform::DrawOp& op, double px) {
+  Extent e;
+  for (const auto& pt : op.pts) {
+    e.left = std::min(e.left, pt.x / px);
+    e.right = std::max(e.right, pt.x / px);
+    e.top = std::min(e.top, pt.y / px);
+    e.bottom = std::max(e.bottom, pt.y / px);
+  }
+  return e;
+}
+
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-9; }
+
+// The section (its outline's extent) and the red parts of a kind picture, left to right and
+// top to bottom.
+struct KindPicture {
+  Extent section;
+  std::vector<Extent> red;
+  double centre = 0;
+};
+
+KindPicture DrawKind(int code, int kind) {
+  platform::Canvas b(510, 510);
+  figure::DrawReinforcementKind(b, code, kind);
+  KindPicture pic;
+  const double px = b.twipsPerPixel();
+  pic.centre = b.widthTwips() / 2 / px;
+  bool outline = false;
+  for (const auto& op : b.list().ops) {
+    if (op.kind != platform::DrawOp::Polygon) continue;
+    if (!op.filled && !outline) {
+      pic.section = ExtentOf(op, px);
+      outline = true;
+    } else if (op.filled && op.fillColour == figure::colours::kReinforcement) {
+      pic.red.push_back(ExtentOf(op, px));
     }
-    ASSERT_EQ(left.size(), 1u) << code;
-    ASSERT_EQ(right.size(), 1u) << code;
-    EXPECT_GE(left[0].second - left[0].first, 2 - 1e-9) << code;
-    EXPECT_GE(right[0].second - right[0].first, 2 - 1e-9) << code;
-    EXPECT_NEAR(centre - left[0].first, right[0].second - centre, 1e-9) << code;
-    EXPECT_NEAR(centre - left[0].second, right[0].first - centre, 1e-9) << code;
+  }
+  EXPECT_TRUE(outline) << code << " " << kind;
+  std::sort(pic.red.begin(), pic.red.end(), [](const Extent& a, const Extent& c) {
+    return a.left != c.left ? a.left < c.left : a.top < c.top;
+  });
+  return pic;
+}
+
+TEST(ReinforcementKindPictures, EveryRedPartShowsRedBetweenItsEdges) {
+  using Check = void (*)(const KindPicture&, int code);
+  struct Row {
+    int kind;
+    std::size_t parts;
+    Check where;
+  };
+  const Row rows[] = {
+      {0, 2,
+       [](const KindPicture& p, int code) {  // the T's flange [0] under its web [1]
+         const Extent &flange = p.red[0], &web = p.red[1];
+         EXPECT_TRUE(Near(web.top, p.section.bottom)) << code << " the web under the flange";
+         EXPECT_TRUE(Near(flange.top, web.bottom)) << code;
+         EXPECT_GT(flange.Width(), web.Width()) << code;
+         EXPECT_GT(flange.Width(), flange.Height()) << code;
+       }},
+      {1, 2,
+       [](const KindPicture& p, int code) {  // hanging from the top flange's tips
+         EXPECT_TRUE(Near(p.red[0].left, p.section.left)) << code;
+         EXPECT_TRUE(Near(p.red[1].right, p.section.right)) << code;
+         for (const Extent& e : p.red) {
+           EXPECT_GT(e.top, p.section.top) << code;
+           EXPECT_LT(e.bottom, p.section.bottom) << code;
+         }
+       }},
+      {2, 4,
+       [](const KindPicture& p, int code) {  // the plate, then its lip, on each side
+         for (int side : {0, 2}) {
+           const Extent &plate = p.red[side], &lip = p.red[side + 1];
+           EXPECT_TRUE(Near(plate.top, p.section.top)) << code << " flush with the top";
+           EXPECT_GT(plate.Width(), plate.Height()) << code;
+           EXPECT_TRUE(Near(lip.top, plate.bottom)) << code << " the lip under its plate";
+           EXPECT_GT(lip.Height(), lip.Width()) << code;
+         }
+         EXPECT_TRUE(Near(p.red[0].right, p.section.left)) << code << " from the flange tip";
+         EXPECT_TRUE(Near(p.red[1].left, p.red[0].left)) << code << " at the outer end";
+         EXPECT_TRUE(Near(p.red[2].left, p.section.right)) << code;
+         EXPECT_TRUE(Near(p.red[3].right, p.red[2].right)) << code;
+       }},
+      {3, 2,
+       [](const KindPicture& p, int code) {  // between the flanges at the flange tips
+         EXPECT_TRUE(Near(p.red[0].left, p.section.left)) << code;
+         EXPECT_TRUE(Near(p.red[1].right, p.section.right)) << code;
+         for (const Extent& e : p.red) {
+           EXPECT_GT(e.top, p.section.top) << code;
+           EXPECT_LT(e.bottom, p.section.bottom) << code;
+           EXPECT_TRUE(Near(e.top - p.section.top, p.section.bottom - e.bottom)) << code;
+         }
+       }},
+  };
+  for (int code : {91, 92, 93}) {
+    for (const Row& row : rows) {
+      if (code == 93 && row.kind == 3) continue;  // the unequal I has no box plates
+      const KindPicture p = DrawKind(code, row.kind);
+      ASSERT_EQ(p.red.size(), row.parts) << code << " kind " << row.kind;
+      for (const Extent& e : p.red) {
+        const double thick = std::min(e.Width(), e.Height());
+        EXPECT_GE(std::floor(thick + 1e-9) - 1, 1)
+            << code << " kind " << row.kind << ": no red between the edges";
+        EXPECT_TRUE(Near(thick, std::round(thick))) << code << " kind " << row.kind;
+        EXPECT_GE(e.left, 0) << code;
+        EXPECT_LE(e.right, 2 * p.centre) << code;
+        EXPECT_LE(e.bottom, 2 * p.centre) << code;
+        // Its mirror image about the web is a red part too (itself for the T).
+        bool mirrored = false;
+        for (const Extent& m : p.red)
+          mirrored |= Near(p.centre - e.left, m.right - p.centre) &&
+                      Near(p.centre - e.right, m.left - p.centre) && Near(e.top, m.top) &&
+                      Near(e.bottom, m.bottom);
+        EXPECT_TRUE(mirrored) << code << " kind " << row.kind;
+      }
+      row.where(p, code);
+    }
   }
 }
 
