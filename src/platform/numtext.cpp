@@ -163,6 +163,17 @@ constexpr unsigned long long kIntegerPowersOfTen[] = {1ULL,
                                                      1000000000000000000ULL,
                                                      10000000000000000000ULL};
 
+// n / 10^k rounded half up, by a constant divisor; n below 10^18.
+template <int k>
+unsigned long long RoundOff(unsigned long long n) {
+  constexpr unsigned long long unit = kIntegerPowersOfTen[k];
+  return (n + unit / 2) / unit;
+}
+constexpr unsigned long long (*kRoundOff[])(unsigned long long) = {
+    RoundOff<0>,  RoundOff<1>,  RoundOff<2>,  RoundOff<3>,  RoundOff<4>,  RoundOff<5>,
+    RoundOff<6>,  RoundOff<7>,  RoundOff<8>,  RoundOff<9>,  RoundOff<10>, RoundOff<11>,
+    RoundOff<12>, RoundOff<13>, RoundOff<14>, RoundOff<15>};
+
 // The number of decimal digits of n (0 for zero).
 int DigitCount(unsigned long long n) {
   int count = 0;
@@ -174,14 +185,18 @@ int DigitCount(unsigned long long n) {
 // about 1E-8 and 1E+36: one multiplication or division by an exact power of ten brings the
 // wanted digits before the point. The product is correctly rounded, so it lies within half a
 // unit of its last place (at most 1/16 below 10^15) of the exact one, and rounding it half up
-// to a whole number is exact unless its fraction lies that near a half: false then. Otherwise
+// to a whole number is exact unless its fraction lies that near a half; a quotient that near
+// a half gives false. Otherwise
 // the value rounds to n x 10^(exp - significant + 1), n of exactly `significant` digits.
 bool ScaledDigits(double magnitude, int significant, unsigned long long& n, int& exp) {
   if (significant > 15 || !(magnitude >= 1e-8 && magnitude < 1e36)) return false;
-  int e2 = 0;
-  std::frexp(magnitude, &e2);  // magnitude lies in [2^(e2-1), 2^e2)
-  // floor((e2 - 1) log10 2): the decimal exponent, or one below it.
-  exp = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  // The binary exponent e of a normal value (magnitude in [2^e, 2^(e+1))), and from it
+  // floor(e log10 2): the decimal exponent, or one below it (78913 / 2^18 lies within 3E-7 of
+  // log10 2, exact enough for every e of a double; >> rounds towards minus infinity).
+  unsigned long long bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+  exp = (e * 78913) >> 18;
   const double top = kPowersOfTen[significant];
   for (int pass = 0; pass < 2; ++pass, ++exp) {
     const int scale = significant - 1 - exp;
@@ -193,10 +208,16 @@ bool ScaledDigits(double magnitude, int significant, unsigned long long& n, int&
     else
       return false;
     if (x >= top) continue;  // the decimal exponent is one higher
-    const double whole = std::floor(x);
-    const double fraction = x - whole;
-    if (std::fabs(fraction - 0.5) <= 0.07 || whole < top / 10 - 1) return false;
-    n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    const unsigned long long whole = static_cast<unsigned long long>(x);  // x is positive
+    const double fraction = x - static_cast<double>(whole);  // exact
+    bool up = fraction > 0.5;
+    if (std::fabs(fraction - 0.5) <= 0.07) {
+      // Near the half: the product's rounding error, exact by a fused multiply-add, tells on
+      // which side of it (or on it: up) the exact product lies.
+      if (scale < 0) return false;
+      up = (fraction - 0.5) + std::fma(magnitude, kPowersOfTen[scale], -x) >= 0;
+    }
+    n = whole + (up ? 1 : 0);
     if (n == kIntegerPowersOfTen[significant]) {  // 99..9 rounded up: one order up
       n = kIntegerPowersOfTen[significant - 1];
       ++exp;
@@ -557,11 +578,8 @@ bool AppendQuick(std::string& out, bool negative, double magnitude, const Patter
   if (magnitude != 0 && !ScaledDigits(magnitude, kDisplayDigits, n, exp)) return false;
   const int decimals = static_cast<int>(pat.decimals);
   // Rounds n x 10^shift, shift < 0, half up to a whole number.
-  const auto rounded = [n](int shift) {
-    if (shift < -15) return 0ULL;
-    const unsigned long long unit = kIntegerPowersOfTen[-shift];
-    return n / unit + (n % unit >= unit / 2 ? 1 : 0);
-  };
+  // n x 10^shift, shift < 0, rounded half up to a whole number.
+  const auto rounded = [n](int shift) { return shift < -15 ? 0ULL : kRoundOff[-shift](n); };
   char buf[64];
   char* w = buf;
   if (!pat.scientific) {
