@@ -288,7 +288,12 @@ void WireTyped(shell::Program& p, Form& f, const TypedBox& t) {
 }  // namespace
 
 std::vector<DimensionLabel> IDimensions() {
-  return {{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}, {"r =", "str"}};
+  using S = shell::ChosenSize;
+  return {{"h =", "sth", ChosenDimension(&S::h)},
+          {"b =", "stb", ChosenDimension(&S::b)},
+          {"tw =", "sttw", ChosenDimension(&S::tw)},
+          {"tf =", "sttf", ChosenDimension(&S::tf)},
+          {"r =", "str", ChosenDimension(&S::r)}};
 }
 
 const OutputFrame& IAndChannelOutput() {
@@ -357,6 +362,10 @@ KitControls FindKitControls(Form& f, const WindowSpec& spec) {
 
 const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
 
+Form& DeclaredWindow(shell::Program& p, const WindowSpec& spec) {
+  return profileframe::DeclaredWindow(p, spec.code, spec.name);
+}
+
 }  // namespace
 
 void Declare(shell::Program& p, const WindowSpec& spec) {
@@ -410,13 +419,13 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
 }
 
 Form& Window(shell::Program& p, const WindowSpec& spec) {
-  Form& f = p.forms[spec.name];
+  Form& f = DeclaredWindow(p, spec);
   if (!f.loaded()) f.Load();
   return f;
 }
 
 platform::Control& SizeList(shell::Program& p, const WindowSpec& spec) {
-  return p.forms[spec.name]["cbo"];
+  return *Kit(DeclaredWindow(p, spec)).list;
 }
 
 void ShowTexts(shell::Program& p, const WindowSpec& spec, Form& f) {
@@ -425,14 +434,18 @@ void ShowTexts(shell::Program& p, const WindowSpec& spec, Form& f) {
   k.identification->SetText(spec.identification(p.Inputs));
 }
 
-void ShowDimension(shell::Program& p, Form& f, const char* label, float mm) {
-  f[label].SetText(unitbas::DimensionText(p, mm, Basis::Millimetres, true));
-}
-
-Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec, std::initializer_list<Shown> dimensions) {
+Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec) {
   Form& f = Window(p, spec);
   ShowTexts(p, spec, f);
-  for (const Shown& d : dimensions) ShowDimension(p, f, d.label, d.mm);
+  Control* const* label = Kit(f).dimensions.data();
+  for (const DimensionLabel& d : spec.dimensions) {
+    const LabelValue& v = d.value;
+    if (v.size)
+      (*label)->SetText(unitbas::DimensionText(p, p.ChosenSize.*v.size, Basis::Millimetres, true));
+    else if (v.distance)
+      (*label)->SetText(unitbas::DistanceText(p, p.Results.*v.distance));
+    ++label;
+  }
   return f;
 }
 
@@ -479,8 +492,8 @@ Form& ShowOutput(shell::Program& p, const WindowSpec& spec) {
 }
 
 void BlankOutput(shell::Program& p, const WindowSpec& spec) {
-  Form* f = p.forms.Find(spec.name);
-  if (!f || !f->loaded()) return;
+  Form* f = profileframe::LoadedWindow(p, spec.code, spec.name);
+  if (!f) return;
   const KitControls& k = Kit(*f);
   for (Control* value : k.values) value->SetText("");
   // No row of the list stands for the failed choice, and no dimension of it is shown.

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,22 @@ namespace dbwindow {
 
 using TextRef = std::string& (*)(shell::InputBlocks&);
 
+// What a value label of the input frame shows, written by the input display: a dimension of
+// the chosen size (held in millimetres, shown in the dimension unit with its suffix), a
+// distance of the results (in the distance pattern), or nothing (a label the type writes
+// itself, or one that nothing writes).
+struct LabelValue {
+  float shell::ChosenSize::*size = nullptr;
+  double shell::Results::*distance = nullptr;
+};
+constexpr LabelValue ChosenDimension(float shell::ChosenSize::*size) { return {size, nullptr}; }
+constexpr LabelValue ResultDistance(double shell::Results::*distance) { return {nullptr, distance}; }
+
 // A read-only value label of the input frame with its fixed caption.
 struct DimensionLabel {
   const char* caption;        // "h ="
   const char* label;          // "sth"
+  LabelValue value = {};      // what the input display writes into it
   int top = 0;                // 0: the next row under the previous one
   const char* captionName = nullptr;  // a caption the display rewrites ("lr1"), else unnamed
   int captionLeft = 2100;     // a longer caption below the size list starts further left
@@ -145,17 +156,10 @@ platform::Form& Window(shell::Program& p, const WindowSpec& spec);
 
 // The project and identification boxes from the type's block.
 void ShowTexts(shell::Program& p, const WindowSpec& spec, platform::Form& f);
-// A value label of a millimetre dimension, in the dimension unit with its suffix.
-void ShowDimension(shell::Program& p, platform::Form& f, const char* label, float mm);
-// One dimension label of the input frame with its millimetre value.
-struct Shown {
-  const char* label;
-  float mm;
-};
 // The input display's first steps: the window (loaded when it is not), the project and
-// identification boxes, then the dimension labels in the order given.
-platform::Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec,
-                               std::initializer_list<Shown> dimensions);
+// identification boxes, then every value label of the input frame that shows a value, in the
+// order declared.
+platform::Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec);
 // Selects the entry of table row `index`; a row the list does not offer (no such row, or a row
 // without a size) is a run-time failure.
 void SelectRow(platform::Form& f, long long index);

@@ -2,7 +2,7 @@
 
 #include "database/p101bas.h"
 #include "database/p18bas.h"
-#include "database/shown.h"
+#include "database/dbwindow.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
@@ -92,7 +92,7 @@ void IOutline(shell::Program& p, double tipThickness) {
 }
 
 void ShowIInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
-  dbwindow::SelectRow(dbwindow::ShowIFrame(p, spec), sizeIndex);
+  dbwindow::SelectRow(dbwindow::ShowInputFrame(p, spec), sizeIndex);
 }
 
 // ---- HEA ---------------------------------------------------------------------------------

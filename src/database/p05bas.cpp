@@ -86,7 +86,7 @@ const dbwindow::WindowSpec& Window() {
       // The window also has an "es =" label that nothing writes: kept, but not shown.
       .dimensions = [] {
         auto d = dbwindow::IDimensions();
-        d.push_back({"es =", "stes", 3000, nullptr, 2100, 2520, 1005, false});
+        d.push_back({"es =", "stes", {}, 3000, nullptr, 2100, 2520, 1005, false});
         return d;
       }(),
       .panel = dbwindow::Panel::PlacedAndScaled,

@@ -1,6 +1,6 @@
 #include "database/p06bas.h"
 
-#include "database/shown.h"
+#include "database/dbwindow.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
@@ -89,7 +89,7 @@ void ChannelOutline(shell::Program& p, double r, double tipThickness) {
 }
 
 void ShowInput(shell::Program& p) {
-  dbwindow::SelectRow(dbwindow::ShowChannelFrame(p, Window()), p.Inputs.p06.SizeIndex);
+  dbwindow::SelectRow(dbwindow::ShowInputFrame(p, Window()), p.Inputs.p06.SizeIndex);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
@@ -105,8 +105,8 @@ const dbwindow::WindowSpec& Window() {
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p06.Identification; },
       .dimensions = [] {
         auto d = dbwindow::IDimensions();
-        d.push_back({"et =", "ste"});
-        d.push_back({"es =", "stes"});
+        d.push_back({"et =", "ste", dbwindow::ChosenDimension(&shell::ChosenSize::et)});
+        d.push_back({"es =", "stes", dbwindow::ChosenDimension(&shell::ChosenSize::es)});
         return d;
       }(),
       .panel = dbwindow::Panel::PlacedAndScaled,

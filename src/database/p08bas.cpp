@@ -57,11 +57,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const dbwindow::WindowSpec& spec = Window();
-  const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"ste", s.et},
-                {"stes", s.es}, {"str1", s.r1}, {"str2", s.r2}});
+  platform::Form& f = dbwindow::ShowInputFrame(p, Window());
   dbwindow::SelectRow(f, p.Inputs.p08.SizeIndex);
 }
 
@@ -70,20 +66,21 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 }
 
 const dbwindow::WindowSpec& Window() {
+  using S = shell::ChosenSize;
   static const dbwindow::WindowSpec spec{
       .name = "p08",
       .code = 8,
       .caption = "UNP",
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p08.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p08.Identification; },
-      .dimensions = {{"h =", "sth"},
-                     {"b =", "stb"},
-                     {"tw =", "sttw"},
-                     {"tf =", "sttf"},
-                     {"r1 =", "str1"},
-                     {"r2 =", "str2"},
-                     {"et =", "ste"},
-                     {"es =", "stes"}},
+      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h)},
+                     {"b =", "stb", dbwindow::ChosenDimension(&S::b)},
+                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw)},
+                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf)},
+                     {"r1 =", "str1", dbwindow::ChosenDimension(&S::r1)},
+                     {"r2 =", "str2", dbwindow::ChosenDimension(&S::r2)},
+                     {"et =", "ste", dbwindow::ChosenDimension(&S::et)},
+                     {"es =", "stes", dbwindow::ChosenDimension(&S::es)}},
       .panel = dbwindow::Panel::PlacedAndScaled,
       .figureInLayoutArea = true,
       .fill = FillSizeList,

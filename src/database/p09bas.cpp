@@ -133,11 +133,22 @@ void AngleOutline(shell::Figure& f, double h, double b, double tw, double tf, do
 // ---- Display --------------------------------------------------------------------------------
 
 std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal) {
-  std::vector<dbwindow::DimensionLabel> d = {
-      {"h =", "sth"},   {"b =", "stb"},   {"t =", "sttw"},  {"r =", "str"},   {"ey =", "stey"},
-      {"ez =", "stez"}, {"u1 =", "stu1"}, {"u2 =", "stu2"}, {"v1 =", "stv1"}};
-  if (unequal) d.push_back({"v2 =", "stv2"});
-  d.push_back({"alfa =", "ostalfa", 0, nullptr, 1900});
+  using S = shell::ChosenSize;
+  using R = shell::Results;
+  using dbwindow::ChosenDimension;
+  using dbwindow::ResultDistance;
+  std::vector<dbwindow::DimensionLabel> d = {{"h =", "sth", ChosenDimension(&S::h)},
+                                             {"b =", "stb", ChosenDimension(&S::b)},
+                                             {"t =", "sttw", ChosenDimension(&S::tw)},
+                                             {"r =", "str", ChosenDimension(&S::r)},
+                                             {"ey =", "stey", ResultDistance(&R::eyel)},
+                                             {"ez =", "stez", ResultDistance(&R::ezel)},
+                                             {"u1 =", "stu1", ResultDistance(&R::u1)},
+                                             {"u2 =", "stu2", ResultDistance(&R::u2)},
+                                             {"v1 =", "stv1", ResultDistance(&R::v1)}};
+  if (unequal) d.push_back({"v2 =", "stv2", ResultDistance(&R::v2)});
+  // alfa is written by the output display.
+  d.push_back({"alfa =", "ostalfa", {}, 0, nullptr, 1900});
   return d;
 }
 
@@ -176,32 +187,8 @@ dbwindow::OutputFrame AngleOutput(bool unequal) {
   return out;
 }
 
-void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
-                    bool unequal) {
-  platform::Form& f = dbwindow::Window(p, spec);
-  dbwindow::ShowTexts(p, spec, f);
-  const shell::ChosenSize& s = p.ChosenSize;
-  const shell::Results& R = p.Results;
-  dbwindow::ShowDimension(p, f, "sth", s.h);
-  dbwindow::ShowDimension(p, f, "stb", s.b);
-  dbwindow::ShowDimension(p, f, "sttw", s.tw);
-  dbwindow::ShowDimension(p, f, "str", s.r);
-  auto distance = [&](const char* label, double mm) {
-    f[label].SetText(unitbas::DistanceText(p, mm));
-  };
-  distance("stey", R.eyel);
-  distance("stez", R.ezel);
-  // The equal legs show u2 before u1.
-  if (unequal) {
-    distance("stu1", R.u1);
-    distance("stu2", R.u2);
-  } else {
-    distance("stu2", R.u2);
-    distance("stu1", R.u1);
-  }
-  distance("stv1", R.v1);
-  if (unequal) distance("stv2", R.v2);
-  dbwindow::SelectRow(f, sizeIndex);
+void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
+  dbwindow::SelectRow(dbwindow::ShowInputFrame(p, spec), sizeIndex);
 }
 
 void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec) {
@@ -209,7 +196,7 @@ void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec) {
   f["ostalfa"].SetText(platform::FormatNumber(p.Results.alfa, "#00.0", Separator(p)) + " deg");
 }
 
-void ShowInput(shell::Program& p) { ShowAngleInput(p, Window(), p.Inputs.p09.SizeIndex, false); }
+void ShowInput(shell::Program& p) { ShowAngleInput(p, Window(), p.Inputs.p09.SizeIndex); }
 void ShowOutput(shell::Program& p) { ShowAngleOutput(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -69,8 +69,7 @@ std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal);
 dbwindow::OutputFrame AngleOutput(bool unequal);
 // The input display: project, identification, h, b, t, r, the distances ey, ez, u1, u2, v1
 // (and v2) and the list row `sizeIndex`.
-void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
-                    bool unequal);
+void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex);
 // The output display: the declared labels, then alfa with "#00.0" and " deg".
 void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec);
 

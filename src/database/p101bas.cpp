@@ -1,7 +1,7 @@
 #include "database/p101bas.h"
 
 #include "database/p01bas.h"
-#include "database/shown.h"
+#include "database/dbwindow.h"
 #include "database/sizetable.h"
 #include "platform/checked.h"
 
@@ -107,7 +107,7 @@ void Compute(shell::Program& p) {
 
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
-  platform::Form& f = dbwindow::ShowIFrame(p, spec);
+  platform::Form& f = dbwindow::ShowInputFrame(p, spec);
   const shell::p101Input& in = p.Inputs.p101;
   dbwindow::SelectSeries(p, spec, f, in.Series - 1);
   dbwindow::SelectRow(f, in.Series == 1 ? in.SizeIndexUB

@@ -2,7 +2,7 @@
 
 #include "database/p06bas.h"
 #include "database/p08bas.h"
-#include "database/shown.h"
+#include "database/dbwindow.h"
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "platform/checked.h"
@@ -112,32 +112,34 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
   const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowChannelFrame(p, spec);
+  platform::Form& f = dbwindow::ShowInputFrame(p, spec);
   const shell::p103Input& in = p.Inputs.p103;
   dbwindow::SelectSeries(p, spec, f, in.Series - 1);
   const bool ch = in.Series == 2;
   f["lr1"].SetText(ch ? "r1 =" : "r =");
   f["lr2"].SetVisible(ch);
   f["str2"].SetVisible(ch);
-  if (ch) dbwindow::ShowDimension(p, f, "str2", s.r2);
+  if (ch) f["str2"].SetText(unitbas::DimensionText(p, s.r2, unitbas::Basis::Millimetres, true));
   dbwindow::SelectRow(f, ch ? in.SizeIndexCH : in.SizeIndexPFC);
 }
 
 const dbwindow::WindowSpec& Window() {
+  using S = shell::ChosenSize;
   static const dbwindow::WindowSpec spec{
       .name = "p103",
       .code = 103,
       .caption = "British profile PFC/CH",
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p103.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p103.Identification; },
-      .dimensions = {{"h =", "sth"},
-                     {"b =", "stb"},
-                     {"tw =", "sttw"},
-                     {"tf =", "sttf"},
-                     {"r =", "str", 0, "lr1"},
-                     {"r2 =", "str2", 0, "lr2"},
-                     {"et =", "ste"},
-                     {"es =", "stes"}},
+      // r2 is shown by the input display while the CH series is chosen.
+      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h)},
+                     {"b =", "stb", dbwindow::ChosenDimension(&S::b)},
+                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw)},
+                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf)},
+                     {"r =", "str", dbwindow::ChosenDimension(&S::r), 0, "lr1"},
+                     {"r2 =", "str2", {}, 0, "lr2"},
+                     {"et =", "ste", dbwindow::ChosenDimension(&S::et)},
+                     {"es =", "stes", dbwindow::ChosenDimension(&S::es)}},
       .seriesButtons = {"PFC", "CH"},
       .listWidth = 2040,
       .panel = dbwindow::Panel::Placed,

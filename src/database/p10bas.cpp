@@ -25,7 +25,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  p09bas::ShowAngleInput(p, Window(), p.Inputs.p10.SizeIndex, true);
+  p09bas::ShowAngleInput(p, Window(), p.Inputs.p10.SizeIndex);
 }
 void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
 

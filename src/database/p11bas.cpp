@@ -108,13 +108,7 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {
 }
 
 void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  const shell::Results& R = p.Results;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, Window(),
-      {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"str", s.r1}, {"str1", s.r2}});
-  f["stey"].SetText(unitbas::DistanceText(p, R.eyel));
-  f["stez"].SetText(unitbas::DistanceText(p, R.ezel));
+  platform::Form& f = dbwindow::ShowInputFrame(p, Window());
   dbwindow::SelectRow(f, p.Inputs.p11.SizeIndex);
 }
 
@@ -147,6 +141,8 @@ dbwindow::OutputFrame MinimumModuliOutput() {
 }
 
 const dbwindow::WindowSpec& Window() {
+  using S = shell::ChosenSize;
+  using R = shell::Results;
   static const dbwindow::WindowSpec spec{
       .name = "p11",
       .code = 11,
@@ -154,14 +150,14 @@ const dbwindow::WindowSpec& Window() {
       .heightFactor = 2.5,
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p11.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p11.Identification; },
-      .dimensions = {{"h =", "sth", 1650, nullptr, 2385, 2835, 900},
-                     {"b =", "stb", 1950, nullptr, 2385, 2835, 900},
-                     {"tw =", "sttw", 2250, nullptr, 2385, 2835, 900},
-                     {"tf =", "sttf", 2520, nullptr, 2385, 2835, 900},
-                     {"r1 =", "str", 2790, nullptr, 2385, 2835, 900},
-                     {"r2 =", "str1", 3060, nullptr, 2385, 2835, 900},
-                     {"ey =", "stey", 3330, nullptr, 2385, 2835, 900},
-                     {"ez =", "stez", 3600, nullptr, 2385, 2835, 900}},
+      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h), 1650, nullptr, 2385, 2835, 900},
+                     {"b =", "stb", dbwindow::ChosenDimension(&S::b), 1950, nullptr, 2385, 2835, 900},
+                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw), 2250, nullptr, 2385, 2835, 900},
+                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf), 2520, nullptr, 2385, 2835, 900},
+                     {"r1 =", "str", dbwindow::ChosenDimension(&S::r1), 2790, nullptr, 2385, 2835, 900},
+                     {"r2 =", "str1", dbwindow::ChosenDimension(&S::r2), 3060, nullptr, 2385, 2835, 900},
+                     {"ey =", "stey", dbwindow::ResultDistance(&R::eyel), 3330, nullptr, 2385, 2835, 900},
+                     {"ez =", "stez", dbwindow::ResultDistance(&R::ezel), 3600, nullptr, 2385, 2835, 900}},
       .listWidth = 2200,  // "L 400x100x13x18 mm"
       .listLeft = 45,
       .listTop = 1620,

@@ -110,13 +110,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  const shell::Results& R = p.Results;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, Window(),
-      {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}, {"stc", s.c}, {"str", s.r}});
-  f["stey"].SetText(unitbas::DistanceText(p, R.eyel));
-  f["stez"].SetText(unitbas::DistanceText(p, R.ezel));
+  platform::Form& f = dbwindow::ShowInputFrame(p, Window());
   dbwindow::SelectRow(f, p.Inputs.p12.SizeIndex);
 }
 
@@ -125,6 +119,8 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 }
 
 const dbwindow::WindowSpec& Window() {
+  using S = shell::ChosenSize;
+  using R = shell::Results;
   static const dbwindow::WindowSpec spec{
       .name = "p12",
       .code = 12,
@@ -132,14 +128,14 @@ const dbwindow::WindowSpec& Window() {
       .heightFactor = 2.5,
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p12.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p12.Identification; },
-      .dimensions = {{"h =", "sth", 1710, nullptr, 2445, 2895, 900},
-                     {"tw =", "sttw", 1980, nullptr, 2445, 2895, 900},
-                     {"c =", "stc", 2250, nullptr, 2445, 2895, 900},
-                     {"r =", "str", 2520, nullptr, 2445, 2895, 900},
-                     {"b =", "stb", 2790, nullptr, 2445, 2895, 900},
-                     {"tf =", "sttf", 3060, nullptr, 2445, 2895, 900},
-                     {"ey =", "stey", 3330, nullptr, 2445, 2895, 900},
-                     {"ez =", "stez", 3600, nullptr, 2445, 2895, 900}},
+      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h), 1710, nullptr, 2445, 2895, 900},
+                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw), 1980, nullptr, 2445, 2895, 900},
+                     {"c =", "stc", dbwindow::ChosenDimension(&S::c), 2250, nullptr, 2445, 2895, 900},
+                     {"r =", "str", dbwindow::ChosenDimension(&S::r), 2520, nullptr, 2445, 2895, 900},
+                     {"b =", "stb", dbwindow::ChosenDimension(&S::b), 2790, nullptr, 2445, 2895, 900},
+                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf), 3060, nullptr, 2445, 2895, 900},
+                     {"ey =", "stey", dbwindow::ResultDistance(&R::eyel), 3330, nullptr, 2445, 2895, 900},
+                     {"ez =", "stez", dbwindow::ResultDistance(&R::ezel), 3600, nullptr, 2445, 2895, 900}},
       .listWidth = 2200,  // "BF 430x17 mm"
       .listLeft = 75,
       .listTop = 1665,

@@ -72,16 +72,23 @@ void DecorateCold(shell::Program& p, Form& f) {
 }
 
 std::vector<dbwindow::DimensionLabel> DimensionsOf(Shape shape) {
+  using S = shell::ChosenSize;
+  using dbwindow::ChosenDimension;
   switch (shape) {
-    case Shape::Square:
+    case Shape::Square:  // b shows the side h
     case Shape::Rectangular:
-      return {{"h =", "sth"}, {"b =", "stb"}, {"t =", "sttw"}, {"r =", "str"}};
+      return {{"h =", "sth", ChosenDimension(&S::h)},
+              {"b =", "stb", ChosenDimension(shape == Shape::Square ? &S::h : &S::b)},
+              {"t =", "sttw", ChosenDimension(&S::tw)},
+              {"r =", "str", ChosenDimension(&S::r)}};
     case Shape::Circular:
-      return {{"d =", "std"}, {"t =", "sttw"}};
+      return {{"d =", "std", ChosenDimension(&S::d)}, {"t =", "sttw", ChosenDimension(&S::tw)}};
     case Shape::Oval:
       break;
   }
-  return {{"h =", "sth"}, {"b =", "stb"}, {"t =", "sttw"}};
+  return {{"h =", "sth", ChosenDimension(&S::h)},
+          {"b =", "stb", ChosenDimension(&S::b)},
+          {"t =", "sttw", ChosenDimension(&S::tw)}};
 }
 
 // The rectangular layout: the frame of the I-shaped types without its warping constant.
@@ -139,11 +146,7 @@ void Compute(shell::Program& p) {
   ComputeBox(p, row);
 }
 
-void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex,
-                  {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
-}
+void ShowInput(shell::Program& p) { ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p13.Project, in.p13.Identification, in.p13.SizeIndex, frame, v);
@@ -295,9 +298,8 @@ dbwindow::WindowSpec HollowWindow(Shape shape, Forming forming) {
   return s;
 }
 
-void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
-                     std::initializer_list<dbwindow::Shown> dimensions) {
-  Form& f = dbwindow::ShowInputFrame(p, spec, dimensions);
+void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
+  Form& f = dbwindow::ShowInputFrame(p, spec);
   dbwindow::SelectRow(f, sizeIndex);
 }
 

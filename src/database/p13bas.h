@@ -72,9 +72,8 @@ enum class Forming { None, Hot, Cold };
 // the pointer moves over the radius.
 dbwindow::WindowSpec HollowWindow(Shape shape, Forming forming);
 
-// The input display: project and identification, the dimension labels given, the list row.
-void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex,
-                     std::initializer_list<dbwindow::Shown> dimensions);
+// The input display: project and identification, the dimension labels, the list row.
+void ShowHollowInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex);
 
 // A designation's ending: " mm" when the dimension unit is not mm, then the forming.
 std::string Ending(const shell::Program& p, Forming forming);

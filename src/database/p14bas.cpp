@@ -38,9 +38,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  p13bas::ShowHollowInput(p, Window(), p.Inputs.p14.SizeIndex,
-                          {{"sth", s.h}, {"stb", s.h}, {"sttw", s.tw}, {"str", s.r}});
+  p13bas::ShowHollowInput(p, Window(), p.Inputs.p14.SizeIndex);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

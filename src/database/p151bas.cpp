@@ -51,9 +51,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  p13bas::ShowHollowInput(p, Window(), p.Inputs.p151.SizeIndex,
-                          {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}});
+  p13bas::ShowHollowInput(p, Window(), p.Inputs.p151.SizeIndex);
 }
 
 const dbwindow::WindowSpec& Window() {

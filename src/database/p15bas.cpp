@@ -29,9 +29,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  p13bas::ShowHollowInput(p, spec, sizeIndex,
-                          {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"str", s.r}});
+  p13bas::ShowHollowInput(p, spec, sizeIndex);
 }
 
 void ShowInput(shell::Program& p) { ShowRectangularInput(p, Window(), p.Inputs.p15.SizeIndex); }

@@ -53,8 +53,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  p13bas::ShowHollowInput(p, Window(), p.Inputs.p17.SizeIndex, {{"std", s.d}, {"sttw", s.tw}});
+  p13bas::ShowHollowInput(p, Window(), p.Inputs.p17.SizeIndex);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -77,10 +77,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const dbwindow::WindowSpec& spec = Window();
-  const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, spec, {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}});
+  platform::Form& f = dbwindow::ShowInputFrame(p, Window());
   dbwindow::SelectRow(f, p.Inputs.p18.SizeIndex);
 }
 
@@ -89,13 +86,17 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 }
 
 const dbwindow::WindowSpec& Window() {
+  using S = shell::ChosenSize;
   static const dbwindow::WindowSpec spec{
       .name = "p18",
       .code = 18,
       .caption = "I-database",
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p18.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p18.Identification; },
-      .dimensions = {{"h =", "sth"}, {"b =", "stb"}, {"tw =", "sttw"}, {"tf =", "sttf"}},
+      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h)},
+                     {"b =", "stb", dbwindow::ChosenDimension(&S::b)},
+                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw)},
+                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf)}},
       .listWidth = 2600,  // "I 550x210x11.1x17.2 mm" with its arrow
       .panel = dbwindow::Panel::PlacedAndScaled,
       .figureInLayoutArea = true,

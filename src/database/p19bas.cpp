@@ -75,9 +75,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, Window(), {{"sth", s.h}, {"stb", s.b}, {"sttw", s.tw}, {"sttf", s.tf}});
+  platform::Form& f = dbwindow::ShowInputFrame(p, Window());
   dbwindow::SelectRow(f, p.Inputs.p19.SizeIndex);
 }
 
@@ -86,6 +84,7 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 }
 
 const dbwindow::WindowSpec& Window() {
+  using S = shell::ChosenSize;
   static const dbwindow::WindowSpec spec{
       .name = "p19",
       .code = 19,
@@ -93,10 +92,10 @@ const dbwindow::WindowSpec& Window() {
       .heightFactor = 2.7,
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p19.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p19.Identification; },
-      .dimensions = {{"h =", "sth", 1680, nullptr, 2640, 3060, 1000},
-                     {"b =", "stb", 1935, nullptr, 2640, 3060, 1000},
-                     {"tw =", "sttw", 2220, nullptr, 2640, 3060, 1000},
-                     {"tf =", "sttf", 2460, nullptr, 2640, 3060, 1000}},
+      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h), 1680, nullptr, 2640, 3060, 1000},
+                     {"b =", "stb", dbwindow::ChosenDimension(&S::b), 1935, nullptr, 2640, 3060, 1000},
+                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw), 2220, nullptr, 2640, 3060, 1000},
+                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf), 2460, nullptr, 2640, 3060, 1000}},
       .listWidth = 2200,  // "T 200x100x11x16 mm"
       .listTop = 1620,
       .output =

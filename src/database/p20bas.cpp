@@ -103,7 +103,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  platform::Form& f = dbwindow::ShowInputFrame(p, Window(), {});
+  platform::Form& f = dbwindow::ShowInputFrame(p, Window());
   dbwindow::ShowTypedBoxes(p, Window(), f);
   dbwindow::SelectRow(f, p.Inputs.p20.SizeIndex);
 }

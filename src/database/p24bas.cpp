@@ -81,14 +81,12 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  const shell::ChosenSize& s = p.ChosenSize;
-  platform::Form& f = dbwindow::ShowInputFrame(
-      p, Window(), {{"sth", s.h}, {"stb1", s.b1}, {"stb2", s.b2}, {"sttw", s.tw}});
-  f["stez"].SetText(unitbas::DistanceText(p, p.Results.ezel));
+  platform::Form& f = dbwindow::ShowInputFrame(p, Window());
   dbwindow::SelectRow(f, p.Inputs.p24.SizeIndex);
 }
 
 const dbwindow::WindowSpec& Window() {
+  using S = shell::ChosenSize;
   static const dbwindow::WindowSpec spec{
       .name = "p24",
       .code = 24,
@@ -96,11 +94,11 @@ const dbwindow::WindowSpec& Window() {
       .heightFactor = 2.5,
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p24.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p24.Identification; },
-      .dimensions = {{"h =", "sth", 1680, nullptr, 2100, 2520, 1000},
-                     {"b1 =", "stb1", 1935, nullptr, 2100, 2520, 1000},
-                     {"b2 =", "stb2", 2220, nullptr, 2100, 2520, 1000},
-                     {"t  =", "sttw", 2460, nullptr, 2100, 2520, 1000},
-                     {"ez =", "stez", 2700, nullptr, 2100, 2520, 1000}},
+      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h), 1680, nullptr, 2100, 2520, 1000},
+                     {"b1 =", "stb1", dbwindow::ChosenDimension(&S::b1), 1935, nullptr, 2100, 2520, 1000},
+                     {"b2 =", "stb2", dbwindow::ChosenDimension(&S::b2), 2220, nullptr, 2100, 2520, 1000},
+                     {"t  =", "sttw", dbwindow::ChosenDimension(&S::tw), 2460, nullptr, 2100, 2520, 1000},
+                     {"ez =", "stez", dbwindow::ResultDistance(&shell::Results::ezel), 2700, nullptr, 2100, 2520, 1000}},
       .listWidth = 1290,
       .listTop = 1620,
       .output =

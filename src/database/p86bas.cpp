@@ -30,7 +30,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  p09bas::ShowAngleInput(p, Window(), p.Inputs.p86.SizeIndex, false);
+  p09bas::ShowAngleInput(p, Window(), p.Inputs.p86.SizeIndex);
 }
 void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
 

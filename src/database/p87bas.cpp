@@ -31,7 +31,7 @@ void Compute(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  p09bas::ShowAngleInput(p, Window(), p.Inputs.p87.SizeIndex, true);
+  p09bas::ShowAngleInput(p, Window(), p.Inputs.p87.SizeIndex);
 }
 void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/checked.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/registry.h"
 
@@ -184,19 +185,23 @@ bool DrawToScale(const shell::Program& p, platform::Canvas& c, int code, double 
 
 namespace {
 
-void SetCaption(platform::Form& window, const char* caption) {
-  if (platform::Control* label = window.Find("figtoscale")) label->SetText(caption);
+// The window's figure box and its mode label, as the window keeps them.
+using Window = shell::ProfileWindow;
+
+void SetCaption(const Window& window, const char* caption) {
+  if (window.figureCaption) window.figureCaption->SetText(caption);
 }
 
 // Gives the figure box a size, keeping its centre where the window's layout put it, with the
 // mode label right under it. The canvas follows the box.
-void SizeBox(platform::Form& window, platform::Control& box, int width, int height) {
+void SizeBox(const Window& window, int width, int height) {
+  platform::Control& box = *window.figure;
   if (width <= 0 || height <= 0) return;
   if (width != box.width() || height != box.height()) {
     // Rounded as the layout rounds, so that going back and forth keeps the place.
     const double x = box.left() + box.width() / 2.0, y = box.top() + box.height() / 2.0;
     box.Move(platform::ToInt16(x - width / 2.0), platform::ToInt16(y - height / 2.0), width, height);
-    if (platform::Control* label = window.Find("figtoscale"))
+    if (platform::Control* label = window.figureCaption)
       label->Move(box.left(), box.top() + box.height(), label->width(), label->height());
   }
   platform::Canvas& c = box.canvas();
@@ -205,14 +210,15 @@ void SizeBox(platform::Form& window, platform::Control& box, int width, int heig
 }
 
 // To scale, the figure box has the size its window declares.
-void DeclaredSize(platform::Form& window, platform::Control& box) {
+void DeclaredSize(const Window& window) {
+  const platform::Control& box = *window.figure;
   if (box.declaredWidth > 0 && box.declaredHeight > 0)
-    SizeBox(window, box, box.declaredWidth, box.declaredHeight);
+    SizeBox(window, box.declaredWidth, box.declaredHeight);
 }
 
 // The type's sketch on a cleared box without a border; no sketch yet: the box stays blank.
-void ShowSketch(shell::Program& p, const shell::TypeRow& row, platform::Form& window,
-                platform::Control& box) {
+void ShowSketch(shell::Program& p, const shell::TypeRow& row, const Window& window) {
+  platform::Control& box = *window.figure;
   SetCaption(window, kNotToScaleCaption);
   box.borderStyle = 0;
   platform::Canvas& c = box.canvas();
@@ -225,7 +231,7 @@ void ShowSketch(shell::Program& p, const shell::TypeRow& row, platform::Form& wi
   // A box with a declared size takes the sketch's own size, so the sketch is shown whole at its
   // size (shrunk, its frame lines would fall between pixels); it is centred where the box was.
   if (box.declaredWidth > 0 && box.declaredHeight > 0) {
-    SizeBox(window, box, static_cast<int>(std::lround(drawn.widthTwips)),
+    SizeBox(window, static_cast<int>(std::lround(drawn.widthTwips)),
             static_cast<int>(std::lround(drawn.heightTwips)));
     c.Cls();
   }
@@ -234,42 +240,40 @@ void ShowSketch(shell::Program& p, const shell::TypeRow& row, platform::Form& wi
   c.PaintPicture(sketch.Snapshot(), (c.widthTwips() - w) / 2, (c.heightTwips() - h) / 2, w, h);
 }
 
-// The current type's loaded window and its figure box, or nullptr.
-platform::Control* FigureBox(shell::Program& p, const shell::TypeRow*& row,
-                             platform::Form*& window) {
+// The current type's loaded window with its figure box, or nullptr.
+const Window* FigureWindow(shell::Program& p, const shell::TypeRow*& row) {
   const int code = p.Document.CurrentType;
-  if (!shell::IsTypeCode(code)) return nullptr;
   row = p.registry.Find(code);
   if (!row || row->windowName.empty()) return nullptr;
-  window = p.forms.Find(row->windowName);
-  if (!window || !window->loaded()) return nullptr;
-  return window->Find("pic2");
+  const Window* window = profileframe::WindowOf(p, code, row->windowName);
+  if (!window || !window->form->loaded() || !window->figure) return nullptr;
+  return window;
 }
 
 }  // namespace
 
 void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   const shell::TypeRow* row = nullptr;
-  platform::Form* window = nullptr;
-  platform::Control* box = FigureBox(p, row, window);
-  if (!box) return;
+  const Window* window = FigureWindow(p, row);
+  if (!window) return;
+  platform::Control& box = *window->figure;
   const int code = p.Document.CurrentType;
   const Drawer drawer = DrawerOf(p, code);
   if (drawer == Drawer::BuiltUp) {
     auto it = builtUp.find(code);
-    DrawBuiltUp(p, *window, *box, it != builtUp.end() ? it->second : BuiltUpFigure{});
+    DrawBuiltUp(p, *window->form, box, it != builtUp.end() ? it->second : BuiltUpFigure{});
     return;
   }
-  platform::Canvas& c = box->canvas();
+  platform::Canvas& c = box.canvas();
   c.Cls();
   if (drawer == Drawer::Sketch || p.Document.FigureNotToScale != 0) {
     // The oval shows its sketch in either mode.
-    SizeBox(*window, *box, box->width(), box->height());
-    ShowSketch(p, *row, *window, *box);
+    SizeBox(*window, box.width(), box.height());
+    ShowSketch(p, *row, *window);
     return;
   }
-  box->borderStyle = 1;
-  DeclaredSize(*window, *box);
+  box.borderStyle = 1;
+  DeclaredSize(*window);
   SetCaption(*window, kToScaleCaption);
   // The whole box is the frame; without extent the box stays blank.
   DrawToScale(p, c, code, 0, 0, c.scaleWidth(), c.scaleHeight());
@@ -277,8 +281,7 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
 
 void ClearFigure(shell::Program& p) {
   const shell::TypeRow* row = nullptr;
-  platform::Form* window = nullptr;
-  if (platform::Control* box = FigureBox(p, row, window)) box->canvas().Cls();
+  if (const Window* window = FigureWindow(p, row)) window->figure->canvas().Cls();
 }
 
 void SetFigureMode(shell::Program& p, int notToScale) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "figure/sketchbook.h"
 #include "shell/program.h"
@@ -1125,9 +1127,20 @@ const char* SketchFor(const shell::Program& p, int code) {
     case 72:
     case 73: return nullptr;
     default: {
-      if (!shell::IsTypeCode(code)) return nullptr;
-      std::string n = code < 10 ? "pic0" + std::to_string(code) : "pic" + std::to_string(code);
-      return Name(n.c_str());
+      // The sketch named after the code ("pic01" ... "pic151"), found once for every code.
+      static const std::vector<const char*> byCode = [] {
+        std::vector<const char*> names;
+        for (int16_t c : shell::TypeCodes()) {
+          const std::size_t at = static_cast<std::size_t>(c);
+          if (names.size() <= at) names.resize(at + 1, nullptr);
+          const std::string n = c < 10 ? "pic0" + std::to_string(c) : "pic" + std::to_string(c);
+          names[at] = Name(n.c_str());
+        }
+        return names;
+      }();
+      return code >= 0 && static_cast<std::size_t>(code) < byCode.size()
+                 ? byCode[static_cast<std::size_t>(code)]
+                 : nullptr;
     }
   }
 }

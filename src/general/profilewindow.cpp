@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/checked.h"
 #include "platform/formkit.h"
@@ -147,8 +148,11 @@ struct KitControls {
   Control* project = nullptr;
   Control* identification = nullptr;
   std::vector<std::vector<Control*>> boxes;   // per input set, its dimension boxes
+  std::vector<Control*> inputFrames;          // per input set, its frame (nullptr: none)
   std::vector<Control*> units;                // the unit label of every row, set by set
   std::vector<std::vector<Control*>> values;  // per output frame, its value labels row by row
+  std::vector<Control*> outputFrames;         // the output frames
+  std::vector<Control*> options;              // the option buttons
   Control* list = nullptr;                    // the size list, when the window has one
 };
 
@@ -157,13 +161,16 @@ KitControls FindKitControls(Form& f, const WindowSpec& spec) {
   k.project = &f["iproj"];
   k.identification = &f["iident"];
   for (const InputSet& s : spec.inputs) {
+    k.inputFrames.push_back(s.frame ? &f[s.frame] : nullptr);
     std::vector<Control*>& boxes = k.boxes.emplace_back();
     for (const DimensionBox& d : s.boxes) {
       boxes.push_back(&f[d.box]);
       k.units.push_back(d.unit < 0 ? &f[d.unitName] : &f.At("mm", d.unit));
     }
   }
+  for (const OptionButton& o : spec.options) k.options.push_back(&f[o.name]);
   for (const OutputFrame& o : spec.outputs) {
+    k.outputFrames.push_back(&f[o.name]);
     std::vector<Control*>& values = k.values.emplace_back();
     for (const OutputRow& r : o.rows)
       for (const OutputCell& c : r.cells) values.push_back(&f[c.label]);
@@ -389,7 +396,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
 }
 
 Form& Window(shell::Program& p, const WindowSpec& spec) {
-  Form& f = p.forms[spec.name];
+  Form& f = profileframe::DeclaredWindow(p, spec.code, spec.name);
   if (!f.loaded()) f.Load();
   return f;
 }
@@ -408,25 +415,24 @@ void ShowInputSet(shell::Program& p, const WindowSpec& spec, int set) {
 
 void SelectVariant(shell::Program& p, const WindowSpec& spec, int k) {
   Form& f = Window(p, spec);
+  const KitControls& kit = Kit(f);
   for (std::size_t i = 0; i < spec.inputs.size(); ++i) {
-    const InputSet& s = spec.inputs[i];
     bool shown = static_cast<int>(i) == k;
-    if (s.frame) f[s.frame].SetVisible(shown);
+    if (Control* frame = kit.inputFrames[i]) frame->SetVisible(shown);
     // The boxes of a hidden frame take no focus from the Tab key.
-    for (const DimensionBox& d : s.boxes) f[d.box].tabStop = shown;
+    for (Control* box : kit.boxes[i]) box->tabStop = shown;
   }
   for (std::size_t i = 0; i < spec.outputs.size(); ++i)
-    f[spec.outputs[i].name].SetVisible(static_cast<int>(i) == k);
-  const InputSet& first = spec.inputs.front();
-  const InputSet& chosen = spec.inputs.at(static_cast<std::size_t>(k));
-  if (first.frame && chosen.frame && k > 0) {
-    Control& in0 = f[first.frame];
-    f[chosen.frame].Move(in0.left(), in0.top());
-  }
+    kit.outputFrames[i]->SetVisible(static_cast<int>(i) == k);
+  if (k < 0 || static_cast<std::size_t>(k) >= spec.inputs.size())
+    throw std::out_of_range("no variant " + std::to_string(k) + " of " + spec.name);
+  Control* in0 = kit.inputFrames.front();
+  Control* chosen = kit.inputFrames[static_cast<std::size_t>(k)];
+  if (in0 && chosen && k > 0) chosen->Move(in0->left(), in0->top());
   for (std::size_t i = 0; i < spec.options.size(); ++i)
-    f[spec.options[i].name].tabStop = static_cast<int>(i) == k;
+    kit.options[i]->tabStop = static_cast<int>(i) == k;
   if (k >= 0 && k < static_cast<int>(spec.options.size())) {
-    Control& option = f[spec.options[static_cast<std::size_t>(k)].name];
+    Control& option = *kit.options[static_cast<std::size_t>(k)];
     if (!option.value()) f.SetOptionValue(option, true);
   }
 }
@@ -436,8 +442,8 @@ void ShowUnitLabels(shell::Program& p, const WindowSpec& spec) {
 }
 
 void BlankOutput(shell::Program& p, const WindowSpec& spec) {
-  Form* f = p.forms.Find(spec.name);
-  if (!f || !f->loaded()) return;
+  Form* f = profileframe::LoadedWindow(p, spec.code, spec.name);
+  if (!f) return;
   const KitControls& k = Kit(*f);
   for (const std::vector<Control*>& values : k.values)
     for (Control* value : values) value->SetText("");

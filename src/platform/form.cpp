@@ -46,9 +46,19 @@ void Control::Notify(Prop p) {
   if (form_) form_->Notify(*this, p);
 }
 
-void Control::SetText(const std::string& t) {
+void Control::SetText(std::string_view t) {
   if (t == text_) return;
-  text_ = t;
+  text_.assign(t);
+  TextChanged();
+}
+
+void Control::SetText(std::string&& t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  TextChanged();
+}
+
+void Control::TextChanged() {
   if (selStart_ > static_cast<int>(text_.size())) selStart_ = static_cast<int>(text_.size());
   selLength_ = 0;
   Notify(Prop::Text);

@@ -89,7 +89,12 @@ class Control {
 
   // Text of a box, caption of a label, frame, button, option, check box or menu item.
   const std::string& text() const { return text_; }
-  void SetText(const std::string& t);
+  // An unchanged text changes nothing (no notification); a text built for the control is
+  // moved in rather than copied.
+  void SetText(std::string_view t);
+  void SetText(std::string&& t);
+  void SetText(const char* t) { SetText(std::string_view(t)); }
+  void SetText(const std::string& t) { SetText(std::string_view(t)); }
 
   // Geometry in twips, relative to the parent frame (or to the form's client area).
   int left() const { return left_; }
@@ -198,6 +203,7 @@ class Control {
 
  private:
   void Notify(Prop p);
+  void TextChanged();
 
   Form* form_;
   ControlKind kind_;

@@ -18,6 +18,28 @@ constexpr int kOutputBottomGap = 45;
 
 }  // namespace
 
+shell::ProfileWindow* WindowOf(shell::Program& p, int code, std::string_view name) {
+  if (code < 0 || code >= shell::kTypeCodes) return nullptr;
+  shell::ProfileWindow& w = p.profileWindows[static_cast<std::size_t>(code)];
+  // A window declared for the code under another name replaces the one kept.
+  if (!w.form || w.form->name() != name) {
+    platform::Form* f = p.forms.Find(name);
+    if (!f) return nullptr;
+    w = {f, f->Find("pic2"), f->Find("figtoscale")};
+  }
+  return &w;
+}
+
+platform::Form& DeclaredWindow(shell::Program& p, int code, std::string_view name) {
+  if (shell::ProfileWindow* w = WindowOf(p, code, name)) return *w->form;
+  return p.forms[name];
+}
+
+platform::Form* LoadedWindow(shell::Program& p, int code, std::string_view name) {
+  const shell::ProfileWindow* w = WindowOf(p, code, name);
+  return w && w->form->loaded() ? w->form : nullptr;
+}
+
 const std::string& MaterialName(const shell::Program& p) {
   return p.Materials.Name[platform::Index(p.Document.MaterialIndex, shell::kMaxMaterials)];
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/form.h"
 #include "shell/program.h"
@@ -19,6 +20,14 @@ namespace profileframe {
 inline constexpr uint32_t kFocusColour = platform::RGB(0, 255, 0);
 inline constexpr uint32_t kLeftColour = platform::RGB(255, 255, 255);
 inline constexpr uint32_t kFrameCaptionColour = platform::RGB(0, 0, 255);
+
+// The declared profile window `name` of type `code` with its figure controls, found by name
+// the first time and kept in the program; nullptr while no such window is declared.
+shell::ProfileWindow* WindowOf(shell::Program& p, int code, std::string_view name);
+// The same window, which must be declared (a window that is not is the form set's fault).
+platform::Form& DeclaredWindow(shell::Program& p, int code, std::string_view name);
+// The same window when it is declared and loaded, else nullptr.
+platform::Form* LoadedWindow(shell::Program& p, int code, std::string_view name);
 
 // The window's outer size on load: 3 times the figure box's declared width, heightFactor times
 // its declared height, placed centred on the main window.

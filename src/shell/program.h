@@ -62,6 +62,15 @@ struct MaterialShown {
   bool Checked = false;
 };
 
+// A type's profile window with the figure box (pic2) and the mode label under it (figtoscale)
+// that every profile window has: found by name the first time they are asked for and kept,
+// so that the recalculation looks up no name (profileframe::WindowOf).
+struct ProfileWindow {
+  platform::Form* form = nullptr;
+  platform::Control* figure = nullptr;
+  platform::Control* figureCaption = nullptr;
+};
+
 struct Program {
   Program(platform::Platform& sys, const Registry& types) : platform(sys), registry(types) {}
   Program(const Program&) = delete;
@@ -70,6 +79,7 @@ struct Program {
   platform::Platform& platform;   // window system services
   const Registry& registry;       // the profile types
   platform::FormSet forms;        // every window of the program
+  std::array<ProfileWindow, kTypeCodes> profileWindows{};  // per type code, once found
 
   ShellState Shell;
   DocumentState Document;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/checked.h"
 #include "shell/matwindow.h"
@@ -59,10 +61,21 @@ const char* DispatchTypeName(int code) {
 }
 
 void SetMainCaption(shell::Program& p) {
-  int code = p.Document.CurrentType;
-  std::string name =
-      code >= 0 && code < shell::kTypeCodes ? p.Document.FileName[static_cast<std::size_t>(code)] : "";
-  if (platform::Form* main = p.forms.Find("velmora")) main->SetCaption("Velmora: Filename: " + name);
+  constexpr std::string_view kPrefix = "Velmora: Filename: ";
+  const int code = p.Document.CurrentType;
+  const std::string_view name = code >= 0 && code < shell::kTypeCodes
+                                    ? std::string_view(p.Document.FileName[static_cast<std::size_t>(code)])
+                                    : std::string_view();
+  platform::Form* main = p.forms.Find("velmora");
+  if (!main) return;
+  // The caption is built only when it changes.
+  const std::string_view shown = main->caption();
+  if (shown.size() == kPrefix.size() + name.size() && shown.starts_with(kPrefix) &&
+      shown.ends_with(name))
+    return;
+  std::string caption(kPrefix);
+  caption += name;
+  main->SetCaption(caption);
 }
 
 void DrawFigure(shell::Program& p) {

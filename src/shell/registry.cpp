@@ -13,13 +13,16 @@ Registry::Registry(std::vector<TypeRow> rows, Hooks hooks)
     for (std::size_t j = 0; j < i; ++j)
       if (rows_[j].code == rows_[i].code)
         throw std::logic_error("two registry rows for type " + std::to_string(rows_[i].code));
+    const std::size_t code = static_cast<std::size_t>(rows_[i].code);
+    if (rowOfCode_.size() <= code) rowOfCode_.resize(code + 1, -1);
+    rowOfCode_[code] = static_cast<int16_t>(i);
   }
 }
 
 const TypeRow* Registry::Find(int code) const {
-  for (const TypeRow& r : rows_)
-    if (r.code == code) return &r;
-  return nullptr;
+  if (code < 0 || static_cast<std::size_t>(code) >= rowOfCode_.size()) return nullptr;
+  const int16_t i = rowOfCode_[static_cast<std::size_t>(code)];
+  return i < 0 ? nullptr : &rows_[static_cast<std::size_t>(i)];
 }
 
 const std::vector<int16_t>& TypeCodes() {
@@ -43,8 +46,17 @@ const std::vector<int16_t>& TypeCodes() {
 }
 
 bool IsTypeCode(int code) {
-  const auto& c = TypeCodes();
-  return std::find(c.begin(), c.end(), code) != c.end();
+  // One flag per code up to the largest in use.
+  static const std::vector<bool> inUse = [] {
+    std::vector<bool> v;
+    for (int16_t c : TypeCodes()) {
+      if (v.size() <= static_cast<std::size_t>(c)) v.resize(static_cast<std::size_t>(c) + 1, false);
+      v[static_cast<std::size_t>(c)] = true;
+    }
+    return v;
+  }();
+  return code >= 0 && static_cast<std::size_t>(code) < inUse.size() &&
+         inUse[static_cast<std::size_t>(code)];
 }
 
 }  // namespace shell

@@ -87,7 +87,7 @@ class Registry {
   Registry() = default;
   explicit Registry(std::vector<TypeRow> rows, Hooks hooks = {});
 
-  // The row of a type code, or nullptr when the type has none.
+  // The row of a type code, or nullptr when the type has none (found by the code itself).
   const TypeRow* Find(int code) const;
   const std::vector<TypeRow>& rows() const { return rows_; }
   const Hooks& hooks() const { return hooks_; }
@@ -95,6 +95,7 @@ class Registry {
  private:
   std::vector<TypeRow> rows_;
   Hooks hooks_;
+  std::vector<int16_t> rowOfCode_;  // per type code its row's position, -1: none
 };
 
 // The 64 profile type codes in use.

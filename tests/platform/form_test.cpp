@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -145,4 +147,41 @@ TEST(FormSet, ShowingAShownFormBringsItForwardAndActivatesIt) {
   EXPECT_EQ(observer.told, (std::vector<P>{{"p01", platform::Prop::Front}}));
   p01.RaiseActivate();  // the window system reports the activation it was asked for
   EXPECT_EQ(activated.size(), 6u);
+}
+
+// A text set from code is told to the window system only when it changes, whatever form the
+// text comes in; a text built for the control is taken over, not copied.
+TEST(Form, ATextIsToldOnlyWhenItChangesAndABuiltTextIsTakenOver) {
+  struct Observer : platform::FormObserver {
+    int texts = 0;
+    void ControlChanged(platform::Control&, platform::Prop p) override { texts += p == platform::Prop::Text; }
+    void FormChanged(Form&, platform::Prop) override {}
+  } observer;
+  Form f("p31");
+  f.SetObserver(&observer);
+  auto& label = f.Add(ControlKind::Label, "ostiy");
+  const std::string same = "1.234E+4 mm4";
+  label.SetText(same);
+  EXPECT_EQ(observer.texts, 1);
+  label.SetText("1.234E+4 mm4");
+  label.SetText(std::string_view(same));
+  label.SetText(std::string(same));
+  label.SetText(same);
+  EXPECT_EQ(observer.texts, 1) << "the same text in every form changes nothing";
+
+  // Longer than a string keeps in itself, so that it has a buffer of its own to hand over.
+  std::string built = "1.23456789012345678901234567890E+4 mm4";
+  const char* buffer = built.data();
+  label.SetText(std::move(built));
+  EXPECT_EQ(observer.texts, 2);
+  EXPECT_EQ(label.text(), "1.23456789012345678901234567890E+4 mm4");
+  EXPECT_EQ(label.text().data(), buffer) << "the built text is moved in";
+
+  // A text box's selection stays inside a shorter text.
+  auto& box = f.Add(ControlKind::TextBox, "isth");
+  box.SetText("300.0");
+  box.SetSelection(2, 3);
+  box.SetText(std::string("3"));
+  EXPECT_EQ(box.selStart(), 1);
+  EXPECT_EQ(box.selLength(), 0);
 }

@@ -175,6 +175,31 @@ TEST(InputBlocks, OneRowPerTypeCodeWithItsWindowName) {
   EXPECT_NO_THROW(shell::Registry{shell::BaseRows()});
 }
 
+// The registry finds a row by its code, whatever the rows' order, and nothing for a code
+// without a row or outside the codes; the type codes are exactly the 64 in use.
+TEST(InputBlocks, RegistryFindsTheRowOfACodeAndNothingElse) {
+  std::vector<shell::TypeRow> rows(3);
+  rows[0].code = 151;
+  rows[1].code = 1;
+  rows[2].code = 35;
+  const shell::Registry reg(rows);
+  ASSERT_NE(reg.Find(151), nullptr);
+  EXPECT_EQ(reg.Find(151)->code, 151);
+  EXPECT_EQ(reg.Find(1)->code, 1);
+  EXPECT_EQ(reg.Find(35)->code, 35);
+  for (int code : {0, 2, 31, 150, 152, 200, 32767, -1, -32768})
+    EXPECT_EQ(reg.Find(code), nullptr) << code;
+  EXPECT_EQ(shell::Registry().Find(1), nullptr);
+
+  int inUse = 0;
+  for (int code = -5; code < 300; ++code) inUse += shell::IsTypeCode(code);
+  EXPECT_EQ(inUse, 64);
+  for (int code : {1, 6, 8, 24, 31, 42, 51, 62, 71, 73, 81, 87, 91, 93, 101, 103, 151})
+    EXPECT_TRUE(shell::IsTypeCode(code)) << code;
+  for (int code : {0, 7, 25, 30, 43, 50, 63, 70, 74, 80, 88, 90, 94, 100, 104, 150, 152})
+    EXPECT_FALSE(shell::IsTypeCode(code)) << code;
+}
+
 // Per type: the number of single- and double-precision values a change of the dimension unit
 // rescales. Types not listed hold nothing in the dimension unit.
 TEST(InputBlocks, DimensionUnitRescalesExactlyTheListedValues) {

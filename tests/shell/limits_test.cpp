@@ -1,9 +1,11 @@
 // The lower limits of the dimension boxes in every section-dimension unit: a limit declared in
 // millimetres becomes that length in the current unit, its message shows the number in that
-// unit with every blank kept, and a limit of 0 stays 0.
+// unit with every blank kept, and a limit of 0 stays 0. Also the profile windows that the
+// profile-window pieces find once per type code.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "fixture.h"
@@ -91,3 +93,38 @@ TEST_F(Limits, OtherDeclaredLimitsConvertAlike) {
 }
 
 }  // namespace
+
+// The profile window of a type with its figure box and mode label is found by name once and
+// kept: a window declared later is found then, a window of another name for the code takes
+// the kept one's place, and a code outside the codes has none.
+TEST(ProfileWindows, FoundOnceAndKeptPerTypeCode) {
+  ProgramFixture fx;
+  shell::Program& p = fx.p();
+  EXPECT_EQ(profileframe::WindowOf(p, 31, "p31"), nullptr) << "not declared yet";
+  platform::Form& f = p.forms.Create("p31");
+  platform::Control& box = f.Add(platform::ControlKind::PictureBox, "pic2");
+  platform::Control& label = f.Add(platform::ControlKind::Label, "figtoscale");
+  const shell::ProfileWindow* w = profileframe::WindowOf(p, 31, "p31");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->form, &f);
+  EXPECT_EQ(w->figure, &box);
+  EXPECT_EQ(w->figureCaption, &label);
+  EXPECT_EQ(profileframe::WindowOf(p, 31, "p31"), w) << "kept";
+  EXPECT_EQ(&profileframe::DeclaredWindow(p, 31, "p31"), &f);
+  EXPECT_EQ(profileframe::LoadedWindow(p, 31, "p31"), nullptr) << "not loaded";
+  f.Load();
+  EXPECT_EQ(profileframe::LoadedWindow(p, 31, "p31"), &f);
+
+  // A window without a figure box is found with none.
+  platform::Form& other = p.forms.Create("test31");
+  const shell::ProfileWindow* o = profileframe::WindowOf(p, 31, "test31");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->form, &other);
+  EXPECT_EQ(o->figure, nullptr);
+  EXPECT_EQ(profileframe::WindowOf(p, 31, "p31")->form, &f);
+
+  EXPECT_EQ(profileframe::WindowOf(p, 32, "p32"), nullptr);
+  EXPECT_THROW(profileframe::DeclaredWindow(p, 32, "p32"), std::out_of_range);
+  EXPECT_EQ(profileframe::WindowOf(p, -1, "p31"), nullptr);
+  EXPECT_EQ(profileframe::WindowOf(p, shell::kTypeCodes, "p31"), nullptr);
+}
