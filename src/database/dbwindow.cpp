@@ -289,6 +289,7 @@ void WireTyped(shell::Program& p, Form& f, const TypedBox& t) {
 
 std::vector<DimensionLabel> IDimensions() {
   using S = shell::ChosenSize;
+  using profileframe::ChosenDimension;
   return {{"h =", "sth", ChosenDimension(&S::h)},
           {"b =", "stb", ChosenDimension(&S::b)},
           {"tw =", "sttw", ChosenDimension(&S::tw)},
@@ -338,6 +339,7 @@ struct KitControls {
   Control* list = nullptr;
   std::vector<Control*> series;      // prof1, prof2 ...
   std::vector<Control*> dimensions;  // the dimension value labels, as declared
+  std::vector<Control*> captions;    // and their captions
   std::vector<Control*> typed;       // the typed boxes
   std::vector<Control*> typedUnits;  // their unit labels
   std::vector<Control*> values;      // the output value labels, row by row
@@ -350,7 +352,10 @@ KitControls FindKitControls(Form& f, const WindowSpec& spec) {
   k.list = &f["cbo"];
   for (std::size_t i = 0; i < spec.seriesButtons.size(); ++i)
     k.series.push_back(&f["prof" + std::to_string(i + 1)]);
-  for (const DimensionLabel& d : spec.dimensions) k.dimensions.push_back(&f[d.label]);
+  for (const DimensionLabel& d : spec.dimensions) {
+    k.dimensions.push_back(&f[d.label]);
+    k.captions.push_back(&f[d.captionName ? d.captionName : std::string("lbl_") + d.label]);
+  }
   for (const TypedBox& t : spec.typed) {
     k.typed.push_back(&f[t.box]);
     k.typedUnits.push_back(&f.At("mm", t.unit));
@@ -439,14 +444,16 @@ Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec) {
   ShowTexts(p, spec, f);
   Control* const* label = Kit(f).dimensions.data();
   for (const DimensionLabel& d : spec.dimensions) {
-    const LabelValue& v = d.value;
-    if (v.size)
-      (*label)->SetText(unitbas::DimensionText(p, p.ChosenSize.*v.size, Basis::Millimetres, true));
-    else if (v.distance)
-      (*label)->SetText(unitbas::DistanceText(p, p.Results.*v.distance));
+    if (d.value.kind != profileframe::Shows::Own)
+      (*label)->SetText(profileframe::OutputText(p, d.value, Basis::Millimetres));
     ++label;
   }
   return f;
+}
+
+RowLabels DimensionRow(const Form& f, std::size_t row) {
+  const KitControls& k = Kit(f);
+  return {k.captions.at(row), k.dimensions.at(row)};
 }
 
 void SelectRow(Form& f, long long index) {

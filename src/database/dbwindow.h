@@ -26,22 +26,13 @@ namespace dbwindow {
 
 using TextRef = std::string& (*)(shell::InputBlocks&);
 
-// What a value label of the input frame shows, written by the input display: a dimension of
-// the chosen size (held in millimetres, shown in the dimension unit with its suffix), a
-// distance of the results (in the distance pattern), or nothing (a label the type writes
-// itself, or one that nothing writes).
-struct LabelValue {
-  float shell::ChosenSize::*size = nullptr;
-  double shell::Results::*distance = nullptr;
-};
-constexpr LabelValue ChosenDimension(float shell::ChosenSize::*size) { return {size, nullptr}; }
-constexpr LabelValue ResultDistance(double shell::Results::*distance) { return {nullptr, distance}; }
-
 // A read-only value label of the input frame with its fixed caption.
 struct DimensionLabel {
   const char* caption;        // "h ="
   const char* label;          // "sth"
-  LabelValue value = {};      // what the input display writes into it
+  // What the input display writes into it, from the chosen size and the results held in
+  // millimetres (a chosen dimension, a distance, a text of the type's own), or nothing.
+  profileframe::OutputValue value = {};
   int top = 0;                // 0: the next row under the previous one
   const char* captionName = nullptr;  // a caption the display rewrites ("lr1"), else unnamed
   int captionLeft = 2100;     // a longer caption below the size list starts further left
@@ -160,6 +151,13 @@ void ShowTexts(shell::Program& p, const WindowSpec& spec, platform::Form& f);
 // identification boxes, then every value label of the input frame that shows a value, in the
 // order declared.
 platform::Form& ShowInputFrame(shell::Program& p, const WindowSpec& spec);
+// The caption and the value label of the input frame's dimension row `row` (its place in the
+// window's declaration), as found when the window was declared.
+struct RowLabels {
+  platform::Control* caption;
+  platform::Control* value;
+};
+RowLabels DimensionRow(const platform::Form& f, std::size_t row);
 // Selects the entry of table row `index`; a row the list does not offer (no such row, or a row
 // without a size) is a run-time failure.
 void SelectRow(platform::Form& f, long long index);

@@ -105,8 +105,8 @@ const dbwindow::WindowSpec& Window() {
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p06.Identification; },
       .dimensions = [] {
         auto d = dbwindow::IDimensions();
-        d.push_back({"et =", "ste", dbwindow::ChosenDimension(&shell::ChosenSize::et)});
-        d.push_back({"es =", "stes", dbwindow::ChosenDimension(&shell::ChosenSize::es)});
+        d.push_back({"et =", "ste", profileframe::ChosenDimension(&shell::ChosenSize::et)});
+        d.push_back({"es =", "stes", profileframe::ChosenDimension(&shell::ChosenSize::es)});
         return d;
       }(),
       .panel = dbwindow::Panel::PlacedAndScaled,

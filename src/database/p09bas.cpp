@@ -132,23 +132,31 @@ void AngleOutline(shell::Figure& f, double h, double b, double tw, double tf, do
 
 // ---- Display --------------------------------------------------------------------------------
 
+namespace {
+
+// The principal angle in degrees.
+std::string AlfaText(const shell::Program& p) {
+  return platform::FormatNumber(p.Results.alfa, "#00.0", Separator(p)) + " deg";
+}
+
+}  // namespace
+
 std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal) {
   using S = shell::ChosenSize;
   using R = shell::Results;
-  using dbwindow::ChosenDimension;
-  using dbwindow::ResultDistance;
+  using profileframe::ChosenDimension;
+  using profileframe::Distance;
   std::vector<dbwindow::DimensionLabel> d = {{"h =", "sth", ChosenDimension(&S::h)},
                                              {"b =", "stb", ChosenDimension(&S::b)},
                                              {"t =", "sttw", ChosenDimension(&S::tw)},
                                              {"r =", "str", ChosenDimension(&S::r)},
-                                             {"ey =", "stey", ResultDistance(&R::eyel)},
-                                             {"ez =", "stez", ResultDistance(&R::ezel)},
-                                             {"u1 =", "stu1", ResultDistance(&R::u1)},
-                                             {"u2 =", "stu2", ResultDistance(&R::u2)},
-                                             {"v1 =", "stv1", ResultDistance(&R::v1)}};
-  if (unequal) d.push_back({"v2 =", "stv2", ResultDistance(&R::v2)});
-  // alfa is written by the output display.
-  d.push_back({"alfa =", "ostalfa", {}, 0, nullptr, 1900});
+                                             {"ey =", "stey", Distance(&R::eyel)},
+                                             {"ez =", "stez", Distance(&R::ezel)},
+                                             {"u1 =", "stu1", Distance(&R::u1)},
+                                             {"u2 =", "stu2", Distance(&R::u2)},
+                                             {"v1 =", "stv1", Distance(&R::v1)}};
+  if (unequal) d.push_back({"v2 =", "stv2", Distance(&R::v2)});
+  d.push_back({"alfa =", "ostalfa", profileframe::Text(AlfaText), 0, nullptr, 1900});
   return d;
 }
 
@@ -191,13 +199,7 @@ void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long lo
   dbwindow::SelectRow(dbwindow::ShowInputFrame(p, spec), sizeIndex);
 }
 
-void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec) {
-  platform::Form& f = dbwindow::ShowOutput(p, spec);
-  f["ostalfa"].SetText(platform::FormatNumber(p.Results.alfa, "#00.0", Separator(p)) + " deg");
-}
-
 void ShowInput(shell::Program& p) { ShowAngleInput(p, Window(), p.Inputs.p09.SizeIndex); }
-void ShowOutput(shell::Program& p) { ShowAngleOutput(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p09.Project, in.p09.Identification, in.p09.SizeIndex, frame, v);

@@ -22,7 +22,6 @@ void LoadTable(shell::Program& p);
 void FillSizeList(shell::Program& p);
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 const dbwindow::WindowSpec& Window();
 
@@ -61,17 +60,15 @@ void ComputeAngle(shell::Program& p, const AngleRow& row);
 void AngleOutline(shell::Figure& f, double h, double b, double tw, double tf, double r);
 
 // The angle windows' dimension labels: h, b, t, r, ey, ez, u1, u2, v1 (the unequal legs also
-// v2) and the principal angle "alfa =".
+// v2) and the principal angle "alfa =" with "#00.0" and " deg".
 std::vector<dbwindow::DimensionLabel> AngleDimensions(bool unequal);
 // The angle windows' output frame: no plastic moduli and no warping constant; the u and v
 // values; the moduli of the equal legs (Wey1, Wey2, Weu1, Wev1, Wev2) or of the unequal legs
 // (Wey1, Wez3, Weu1, Wev1, Weu2, Wev2).
 dbwindow::OutputFrame AngleOutput(bool unequal);
 // The input display: project, identification, h, b, t, r, the distances ey, ez, u1, u2, v1
-// (and v2) and the list row `sizeIndex`.
+// (and v2), alfa and the list row `sizeIndex`.
 void ShowAngleInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex);
-// The output display: the declared labels, then alfa with "#00.0" and " deg".
-void ShowAngleOutput(shell::Program& p, const dbwindow::WindowSpec& spec);
 
 // The angle body: the designation (printed as given), the material, the profile data h, b, t,
 // r, ey, ez, u1, u2, v1 (and v2) in the dimension unit, then its own OUTPUT block from 15

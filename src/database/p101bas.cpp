@@ -42,7 +42,8 @@ std::string SeriesName(int series) {
 
 void FillSizeList(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
-  platform::Form& f = p.forms[spec.name];
+  platform::Control& list = dbwindow::SizeList(p, spec);
+  platform::Form& f = *list.form();
   int series = p.Inputs.p101.Series;
   auto text = [&p](const auto& row) { return sizetable::Joined(p, row, 1, 3); };
   std::vector<sizetable::Entry> entries;
@@ -53,11 +54,11 @@ void FillSizeList(shell::Program& p) {
     default: break;  // a series the window has no button for lists nothing
   }
   dbwindow::MarkSeries(f, spec, series - 1);
-  sizetable::FillList(f["cbo"], entries);
+  sizetable::FillList(list, entries);
   // The stored row of the series, when the list holds it.
   const shell::p101Input& in = p.Inputs.p101;
   int index = series == 1 ? in.SizeIndexUB : series == 2 ? in.SizeIndexUC : in.SizeIndexUBP;
-  sizetable::SelectRowIfListed(f["cbo"], index);
+  sizetable::SelectRowIfListed(list, index);
 }
 
 std::span<const float> ChosenRow(const shell::Program& p) {

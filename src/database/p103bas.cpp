@@ -12,6 +12,8 @@ namespace p103bas {
 namespace {
 
 constexpr int kListedPFC = 16, kListedCH = 17;
+// The dimension rows the series changes: r (r1 of the CH) and r2 (the CH's only).
+constexpr std::size_t kRootRow = 4, kToeRow = 5;
 
 }  // namespace
 
@@ -36,16 +38,17 @@ std::string SeriesName(int series) {
 
 void FillSizeList(shell::Program& p) {
   const dbwindow::WindowSpec& spec = Window();
-  platform::Form& f = p.forms[spec.name];
+  platform::Control& list = dbwindow::SizeList(p, spec);
+  platform::Form& f = *list.form();
   const shell::p103Input& in = p.Inputs.p103;
   auto text = [&p](const auto& row) { return sizetable::Joined(p, row, 1, 3); };
   std::vector<sizetable::Entry> entries;
   if (in.Series == 1) entries = sizetable::Entries(p.Tables.PFC, kListedPFC, "PFC ", text);
   if (in.Series == 2) entries = sizetable::Entries(p.Tables.CH, kListedCH, "CH ", text);
   dbwindow::MarkSeries(f, spec, in.Series - 1);
-  sizetable::FillList(f["cbo"], entries);
+  sizetable::FillList(list, entries);
   int index = in.Series == 1 ? in.SizeIndexPFC : in.SizeIndexCH;
-  sizetable::SelectRowIfListed(f["cbo"], index);
+  sizetable::SelectRowIfListed(list, index);
 }
 
 std::span<const float> ChosenRow(const shell::Program& p) {
@@ -116,10 +119,12 @@ void ShowInput(shell::Program& p) {
   const shell::p103Input& in = p.Inputs.p103;
   dbwindow::SelectSeries(p, spec, f, in.Series - 1);
   const bool ch = in.Series == 2;
-  f["lr1"].SetText(ch ? "r1 =" : "r =");
-  f["lr2"].SetVisible(ch);
-  f["str2"].SetVisible(ch);
-  if (ch) f["str2"].SetText(unitbas::DimensionText(p, s.r2, unitbas::Basis::Millimetres, true));
+  const dbwindow::RowLabels root = dbwindow::DimensionRow(f, kRootRow);
+  const dbwindow::RowLabels toe = dbwindow::DimensionRow(f, kToeRow);
+  root.caption->SetText(ch ? "r1 =" : "r =");
+  toe.caption->SetVisible(ch);
+  toe.value->SetVisible(ch);
+  if (ch) toe.value->SetText(unitbas::DimensionText(p, s.r2, unitbas::Basis::Millimetres, true));
   dbwindow::SelectRow(f, ch ? in.SizeIndexCH : in.SizeIndexPFC);
 }
 
@@ -132,14 +137,14 @@ const dbwindow::WindowSpec& Window() {
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p103.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p103.Identification; },
       // r2 is shown by the input display while the CH series is chosen.
-      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h)},
-                     {"b =", "stb", dbwindow::ChosenDimension(&S::b)},
-                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw)},
-                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf)},
-                     {"r =", "str", dbwindow::ChosenDimension(&S::r), 0, "lr1"},
+      .dimensions = {{"h =", "sth", profileframe::ChosenDimension(&S::h)},
+                     {"b =", "stb", profileframe::ChosenDimension(&S::b)},
+                     {"tw =", "sttw", profileframe::ChosenDimension(&S::tw)},
+                     {"tf =", "sttf", profileframe::ChosenDimension(&S::tf)},
+                     {"r =", "str", profileframe::ChosenDimension(&S::r), 0, "lr1"},
                      {"r2 =", "str2", {}, 0, "lr2"},
-                     {"et =", "ste", dbwindow::ChosenDimension(&S::et)},
-                     {"es =", "stes", dbwindow::ChosenDimension(&S::es)}},
+                     {"et =", "ste", profileframe::ChosenDimension(&S::et)},
+                     {"es =", "stes", profileframe::ChosenDimension(&S::es)}},
       .seriesButtons = {"PFC", "CH"},
       .listWidth = 2040,
       .panel = dbwindow::Panel::Placed,

@@ -27,7 +27,6 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   p09bas::ShowAngleInput(p, Window(), p.Inputs.p10.SizeIndex);
 }
-void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   dbwindow::LegacyItems(in.p10.Project, in.p10.Identification, in.p10.SizeIndex, frame, v);

@@ -16,7 +16,6 @@ void LoadTable(shell::Program& p);
 void FillSizeList(shell::Program& p);
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 const dbwindow::WindowSpec& Window();
 

@@ -73,7 +73,7 @@ void DecorateCold(shell::Program& p, Form& f) {
 
 std::vector<dbwindow::DimensionLabel> DimensionsOf(Shape shape) {
   using S = shell::ChosenSize;
-  using dbwindow::ChosenDimension;
+  using profileframe::ChosenDimension;
   switch (shape) {
     case Shape::Square:  // b shows the side h
     case Shape::Rectangular:

@@ -92,10 +92,10 @@ const dbwindow::WindowSpec& Window() {
       .heightFactor = 2.7,
       .project = [](shell::InputBlocks& in) -> std::string& { return in.p19.Project; },
       .identification = [](shell::InputBlocks& in) -> std::string& { return in.p19.Identification; },
-      .dimensions = {{"h =", "sth", dbwindow::ChosenDimension(&S::h), 1680, nullptr, 2640, 3060, 1000},
-                     {"b =", "stb", dbwindow::ChosenDimension(&S::b), 1935, nullptr, 2640, 3060, 1000},
-                     {"tw =", "sttw", dbwindow::ChosenDimension(&S::tw), 2220, nullptr, 2640, 3060, 1000},
-                     {"tf =", "sttf", dbwindow::ChosenDimension(&S::tf), 2460, nullptr, 2640, 3060, 1000}},
+      .dimensions = {{"h =", "sth", profileframe::ChosenDimension(&S::h), 1680, nullptr, 2640, 3060, 1000},
+                     {"b =", "stb", profileframe::ChosenDimension(&S::b), 1935, nullptr, 2640, 3060, 1000},
+                     {"tw =", "sttw", profileframe::ChosenDimension(&S::tw), 2220, nullptr, 2640, 3060, 1000},
+                     {"tf =", "sttf", profileframe::ChosenDimension(&S::tf), 2460, nullptr, 2640, 3060, 1000}},
       .listWidth = 2200,  // "T 200x100x11x16 mm"
       .listTop = 1620,
       .output =

@@ -13,7 +13,6 @@ void LoadTable(shell::Program& p);
 void FillSizeList(shell::Program& p);
 void Compute(shell::Program& p);
 void ShowInput(shell::Program& p);
-void ShowOutput(shell::Program& p);
 const dbwindow::WindowSpec& Window();
 
 }  // namespace p86bas

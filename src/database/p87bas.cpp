@@ -33,7 +33,6 @@ void Compute(shell::Program& p) {
 void ShowInput(shell::Program& p) {
   p09bas::ShowAngleInput(p, Window(), p.Inputs.p87.SizeIndex);
 }
-void ShowOutput(shell::Program& p) { p09bas::ShowAngleOutput(p, Window()); }
 
 const dbwindow::WindowSpec& Window() {
   static const dbwindow::WindowSpec spec{

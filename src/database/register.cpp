@@ -49,7 +49,6 @@ struct Steps {
   Window window;
   Step loadTables;        // the start-up loads, or nullptr (a table read by the window)
   LegacyWalk walkLegacy;  // the legacy per-type file's items, or nullptr (no legacy file)
-  Step showOutput = nullptr;  // an output step of the type's own in place of the kit's
 };
 
 #define VELMORA_STEPS(ns) ns::Compute, ns::ShowInput, ns::Window
@@ -65,8 +64,8 @@ const Steps kRows[] = {
     {5, VELMORA_STEPS(p05bas), p05bas::LoadTable, p05bas::WalkLegacy},
     {6, VELMORA_STEPS(p06bas), p06bas::LoadTable, p06bas::WalkLegacy},
     {8, VELMORA_STEPS(p08bas), p08bas::LoadTable, p08bas::WalkLegacy},
-    {9, VELMORA_STEPS(p09bas), p09bas::LoadTable, p09bas::WalkLegacy, p09bas::ShowOutput},
-    {10, VELMORA_STEPS(p10bas), p10bas::LoadTable, p10bas::WalkLegacy, p10bas::ShowOutput},
+    {9, VELMORA_STEPS(p09bas), p09bas::LoadTable, p09bas::WalkLegacy},
+    {10, VELMORA_STEPS(p10bas), p10bas::LoadTable, p10bas::WalkLegacy},
     {11, VELMORA_STEPS(p11bas), p11bas::LoadTable, p11bas::WalkLegacy},
     {12, VELMORA_STEPS(p12bas), p12bas::LoadTable, p12bas::WalkLegacy},
     {13, VELMORA_STEPS(p13bas), p13bas::LoadTable, p13bas::WalkLegacy},
@@ -87,8 +86,8 @@ const Steps kRows[] = {
     {83, VELMORA_STEPS(p83bas), p83bas::LoadTable, nullptr},
     {84, VELMORA_STEPS(p84bas), p84bas::LoadTable, nullptr},
     {85, VELMORA_STEPS(p85bas), p85bas::LoadTable, nullptr},
-    {86, VELMORA_STEPS(p86bas), p86bas::LoadTable, nullptr, p86bas::ShowOutput},
-    {87, VELMORA_STEPS(p87bas), p87bas::LoadTable, nullptr, p87bas::ShowOutput},
+    {86, VELMORA_STEPS(p86bas), p86bas::LoadTable, nullptr},
+    {87, VELMORA_STEPS(p87bas), p87bas::LoadTable, nullptr},
 };
 
 #undef VELMORA_STEPS
@@ -101,10 +100,7 @@ void RegisterTypes(const shell::RowLookup& row) {
     r.compute = s.compute;
     r.showInput = s.showInput;
     const Window window = s.window;
-    if (s.showOutput)
-      r.showOutput = s.showOutput;
-    else
-      r.showOutput = [window](shell::Program& p) { dbwindow::ShowOutput(p, window()); };
+    r.showOutput = [window](shell::Program& p) { dbwindow::ShowOutput(p, window()); };
     r.blankOutput = [window](shell::Program& p) { dbwindow::BlankOutput(p, window()); };
     r.createWindow = [window](shell::Program& p) { dbwindow::Declare(p, window()); };
     if (s.loadTables) r.loadTables = s.loadTables;

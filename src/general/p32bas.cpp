@@ -80,14 +80,17 @@ void Compute(shell::Program& p) {
   f.CentroidZ = H - r.ezel;
 }
 
-void ShowDepths(shell::Program& p) {
-  // The distances are shown as depths below the top face.
-  const shell::Results& r = p.Results;
-  const double h = p.Inputs.p32.h;
-  platform::Form& f = profilewindow::Window(p, Window());
-  profilewindow::Put(f, "ostez", general::Distance(p, h - r.ezel));
-  profilewindow::Put(f, "ostezpl", general::Distance(p, h - r.ezpl));
+namespace {
+
+// The centroid's and the plastic axis's distances, shown as depths below the top face.
+std::string ElasticDepth(const shell::Program& p) {
+  return general::Distance(p, p.Inputs.p32.h - p.Results.ezel);
 }
+std::string PlasticDepth(const shell::Program& p) {
+  return general::Distance(p, p.Inputs.p32.h - p.Results.ezpl);
+}
+
+}  // namespace
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p32Input& b = in.p32;
@@ -117,7 +120,9 @@ const profilewindow::WindowSpec& Window() {
       .options = {},
       .outputs = {{"fr3", "Output",
                    {general::MaterialRow(),
-                    {"Distance to CoG:", {{"ezel =", "ostez"}, {"ezpl =", "ostezpl"}, {"zs =", "ostzs", Distance(&R::zs)}}},
+                    {"Distance to CoG:", {{"ezel =", "ostez", profileframe::Text(ElasticDepth)},
+                                          {"ezpl =", "ostezpl", profileframe::Text(PlasticDepth)},
+                                          {"zs =", "ostzs", Distance(&R::zs)}}},
                     general::AreaRow(), general::InertiaRow(), general::GyrationRow(),
                     {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wez1 =", "ostwez", Property(&R::Wez1, 3)}}},
                     {"", {{"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},

@@ -12,8 +12,6 @@ namespace p32bas {
 // stepwise scan, the plastic moduli, the shear centre and the warping constant of the
 // mono-symmetric I; the figure's three rectangles.
 void Compute(shell::Program& p);
-// The output step after the window kit's: ezel and ezpl shown as depths below the top face.
-void ShowDepths(shell::Program& p);
 // The items of a legacy "P32" file: project, identification, material index, density, h, b1, b2,
 // tw, tf1, tf2.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);

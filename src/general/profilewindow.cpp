@@ -462,6 +462,5 @@ void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame, unitbas::B
     }
 }
 
-void Put(Form& f, const char* label, const std::string& text) { f[label].SetText(text); }
 
 }  // namespace profilewindow

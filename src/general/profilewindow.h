@@ -146,9 +146,6 @@ void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame = 0,
 // window is loaded.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);
 
-// Writes one output label.
-void Put(platform::Form& f, const char* label, const std::string& text);
-
 // The frames' layout for the window's current size (the Resize steps), also written into
 // FormLayout.
 void Layout(shell::Program& p, const WindowSpec& spec, platform::Form& f);

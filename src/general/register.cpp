@@ -20,16 +20,12 @@ namespace {
 
 using Walk = std::function<void(shell::InputBlocks&, shell::LegacyFrame&, shell::BlockVisitor&)>;
 
-// A type declared by its window spec: the kit's show procedures, its compute and legacy items,
-// and an output step of its own after the kit's (captions that change, rows by a condition).
+// A type declared by its window spec: the kit's show procedures, its compute and legacy items.
 void FillFromSpec(shell::TypeRow& r, const profilewindow::WindowSpec& (*window)(),
-                  shell::Procedure compute, Walk walkLegacy, shell::Procedure ownOutput = nullptr) {
+                  shell::Procedure compute, Walk walkLegacy) {
   r.compute = std::move(compute);
   r.showInput = [window](shell::Program& p) { profilewindow::ShowInputSet(p, window(), 0); };
-  r.showOutput = [window, ownOutput](shell::Program& p) {
-    profilewindow::ShowOutput(p, window());
-    if (ownOutput) ownOutput(p);
-  };
+  r.showOutput = [window](shell::Program& p) { profilewindow::ShowOutput(p, window()); };
   r.unitLabels = [window](shell::Program& p) { profilewindow::ShowUnitLabels(p, window()); };
   r.blankOutput = [window](shell::Program& p) { profilewindow::BlankOutput(p, window()); };
   r.createWindow = [window](shell::Program& p) { profilewindow::Declare(p, window()); };
@@ -40,7 +36,7 @@ void FillFromSpec(shell::TypeRow& r, const profilewindow::WindowSpec& (*window)(
 
 void RegisterTypes(const shell::RowLookup& row) {
   FillFromSpec(row(31), p31bas::Window, p31bas::Compute, p31bas::WalkLegacy);
-  FillFromSpec(row(32), p32bas::Window, p32bas::Compute, p32bas::WalkLegacy, p32bas::ShowDepths);
+  FillFromSpec(row(32), p32bas::Window, p32bas::Compute, p32bas::WalkLegacy);
   FillFromSpec(row(33), p33bas::Window, p33bas::Compute, p33bas::WalkLegacy);
   FillFromSpec(row(34), p34bas::Window, p34bas::Compute, p34bas::WalkLegacy);
   // The box profile shows the input set and the output frame of the variant its option

@@ -60,6 +60,10 @@ std::string OutputText(const shell::Program& p, const OutputValue& v, unitbas::B
       return unitbas::PerimeterText(p, p.Results.*v.field, basis) + " (Perimeter area)";
     case Shows::Material:
       return MaterialName(p);
+    case Shows::Chosen:
+      return unitbas::DimensionText(p, p.ChosenSize.*v.size, basis, true);
+    case Shows::Text:
+      return v.text(p);
   }
   return {};
 }

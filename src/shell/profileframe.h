@@ -54,22 +54,30 @@ void PaintPanel(shell::Program& p, platform::Form& f, bool scaled, double boxFra
 // recalculation.
 void ToggleFigure(shell::Program& p);
 
-// What one value label of an output frame shows of the results: a section property of a power
-// (2 area, 4 second moment or torsion constant, 3 modulus, 1 radius, 6 warping constant), a
-// distance in the dimension pattern, the weight, the perimeter area (with its tail
-// " (Perimeter area)"), the current material's name, or nothing (a label the type writes
-// itself).
-enum class Shows : uint8_t { Own, Property, Distance, Weight, Perimeter, Material };
+// What one value label of a window shows: a section property of a power (2 area, 4 second
+// moment or torsion constant, 3 modulus, 1 radius, 6 warping constant), a distance in the
+// dimension pattern, the weight, the perimeter area (with its tail " (Perimeter area)"), the
+// current material's name, a dimension of the chosen size (with the unit's suffix), a text of
+// the type's own, or nothing (a label the type writes itself, or that nothing writes).
+enum class Shows : uint8_t { Own, Property, Distance, Weight, Perimeter, Material, Chosen, Text };
 struct OutputValue {
   Shows kind = Shows::Own;
   double shell::Results::*field = nullptr;
   int power = 0;
   const char* tail = "";  // after the suffix, such as " (min)"
+  float shell::ChosenSize::*size = nullptr;
+  std::string (*text)(const shell::Program&) = nullptr;
 };
 constexpr OutputValue Property(double shell::Results::*field, int power, const char* tail = "") {
   return {Shows::Property, field, power, tail};
 }
 constexpr OutputValue Distance(double shell::Results::*field) { return {Shows::Distance, field, 0}; }
+constexpr OutputValue ChosenDimension(float shell::ChosenSize::*size) {
+  return {Shows::Chosen, nullptr, 0, "", size};
+}
+constexpr OutputValue Text(std::string (*text)(const shell::Program&)) {
+  return {Shows::Text, nullptr, 0, "", nullptr, text};
+}
 inline constexpr OutputValue kWeight{Shows::Weight, &shell::Results::Weight, 0};
 inline constexpr OutputValue kPerimeter{Shows::Perimeter, &shell::Results::PerimeterArea, 0};
 inline constexpr OutputValue kMaterial{Shows::Material, nullptr, 0};
