@@ -4,12 +4,15 @@
 // the results and the characteristic points. The window is sizable; the figure dispatcher
 // sizes its figure box from the window's layout.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "builtup/p73bas.h"
 #include "builtup/window.h"
 #include "platform/checked.h"
+#include "platform/formkit.h"
 #include "platform/numtext.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
@@ -196,6 +199,44 @@ void DeclarePopup(shell::Program& p) {
   }
 }
 
+// The controls the show steps write, found by name once when the window is declared.
+struct KitControls {
+  Control* project = nullptr;
+  Control* identification = nullptr;
+  Control* integrationPoints = nullptr;
+  struct GridControls {
+    Control* frame = nullptr;        // nullptr for the outer line
+    std::vector<Control*> options;   // rows 1 to g.rows (nullptr below the fewest points)
+    std::vector<Control*> yBoxes, zBoxes;
+    Control *yHead = nullptr, *zHead = nullptr;
+  };
+  std::array<GridControls, 3> grids;
+  builtupwindow::ResultControls results;
+};
+
+KitControls FindKitControls(Form& f) {
+  KitControls k;
+  k.project = &f["iproj"];
+  k.identification = &f["iident"];
+  k.integrationPoints = &f["idiv"];
+  for (std::size_t gi = 0; gi < 3; ++gi) {
+    const Grid& g = Grids()[gi];
+    KitControls::GridControls& c = k.grids[gi];
+    if (gi > 0) c.frame = &f[g.frame];
+    for (int i = 1; i <= g.rows; ++i) {
+      c.options.push_back(i >= kFewestPoints ? &f.At(g.option, i) : nullptr);
+      c.yBoxes.push_back(&f.At(g.yBox, i));
+      c.zBoxes.push_back(&f.At(g.zBox, i));
+    }
+    c.yHead = &f[g.yHead];
+    c.zHead = &f[g.zHead];
+  }
+  k.results = builtupwindow::FindResultControls(f, Results());
+  return k;
+}
+
+const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
+
 void Declare(shell::Program& p) {
   Form& f = p.forms.Create(kWindow);
   f.SetCaption("Built up - type 3");
@@ -265,6 +306,7 @@ void Declare(shell::Program& p) {
     f.At("icpy", j).tabIndex = k++;
     f.At("icpz", j).tabIndex = k++;
   }
+  f.kit = FindKitControls(f);
 }
 
 // ---- Behaviour -----------------------------------------------------------------------------
@@ -506,7 +548,7 @@ void Wire(shell::Program& p, Form& f) {
 }
 
 Form& Window(shell::Program& p) {
-  Form& f = p.forms[kWindow];
+  Form& f = profileframe::DeclaredWindow(p, 73, kWindow);
   if (!f.loaded()) f.Load();
   return f;
 }
@@ -520,21 +562,23 @@ void CreateWindow(shell::Program& p) {
 }
 
 void ShowInput(shell::Program& p) {
-  Form& f = Window(p);
+  const KitControls& k = Kit(Window(p));
   shell::p73Input& in = p.Inputs.p73;
-  f["iproj"].SetText(in.Project);
-  f["iident"].SetText(in.Identification);
-  f["idiv"].SetText(std::to_string(in.IntegrationPoints));
+  k.project->SetText(in.Project);
+  k.identification->SetText(in.Identification);
+  k.integrationPoints->SetText(std::to_string(in.IntegrationPoints));
   for (int gi = 0; gi < 3; ++gi) {
     const Grid& g = Grids()[At(gi)];
+    const KitControls::GridControls& c = k.grids[At(gi)];
     const bool shown = gi == 0 || On(p, gi);
-    if (gi > 0) f[g.frame].SetVisible(shown);
+    if (c.frame) c.frame->SetVisible(shown);
     if (!shown) continue;
     const int n = RowsOf(p, g);
     for (int i = 1; i <= g.rows; ++i) {
-      if (i >= kFewestPoints) f.At(g.option, i).SetValueSilently(i == n);
+      const std::size_t row = static_cast<std::size_t>(i - 1);
+      if (Control* option = c.options[row]) option->SetValueSilently(i == n);
       for (bool isZ : {false, true}) {
-        Control& box = f.At(isZ ? g.zBox : g.yBox, i);
+        Control& box = *(isZ ? c.zBoxes : c.yBoxes)[row];
         const double v = isZ ? g.z(in, i) : g.y(in, i);
         // The outer line's hidden rows keep their text; a cut-out's six boxes are all filled.
         if (gi > 0 || i <= n) box.SetText(unitbas::DimensionText(p, v, unitbas::Basis::DimensionUnit, false));
@@ -546,32 +590,31 @@ void ShowInput(shell::Program& p) {
 }
 
 void ShowOutput(shell::Program& p) {
-  Form& f = Window(p);
-  builtupwindow::ShowResults(p, f, Results(), " (Approximately)");
+  const KitControls& k = Kit(Window(p));
+  builtupwindow::ShowResults(p, k.results, " (Approximately)");
   ComputePointModuli(p);
   const shell::p73Input& in = p.Inputs.p73;
   const shell::p73State& st = p.Inputs.p73s;
   for (int j = 1; j <= kMostCharPoints; ++j) {
-    f.At("icpy", j).SetText(unitbas::DimensionText(p, in.CpY[At(j)], unitbas::Basis::DimensionUnit, false));
-    f.At("icpz", j).SetText(unitbas::DimensionText(p, in.CpZ[At(j)], unitbas::Basis::DimensionUnit, false));
-    f.At("ocpwy", j).SetText(builtupwindow::ModulusText(p, st.CpWey[At(j)]));
-    f.At("ocpwz", j).SetText(builtupwindow::ModulusText(p, st.CpWez[At(j)]));
+    const builtupwindow::ResultControls::Point& c = k.results.points.at(At(j - 1));
+    c.y->SetText(unitbas::DimensionText(p, in.CpY[At(j)], unitbas::Basis::DimensionUnit, false));
+    c.z->SetText(unitbas::DimensionText(p, in.CpZ[At(j)], unitbas::Basis::DimensionUnit, false));
+    c.wey->SetText(builtupwindow::ModulusText(p, st.CpWey[At(j)]));
+    c.wez->SetText(builtupwindow::ModulusText(p, st.CpWez[At(j)]));
   }
 }
 
 void ShowUnitLabels(shell::Program& p) {
-  Form& f = Window(p);
+  const KitControls& k = Kit(Window(p));
   const std::string& u = p.Units.SecDimSuffix;
-  for (const Grid& g : Grids()) {
-    f[g.yHead].SetText("Y(" + u + ")");
-    f[g.zHead].SetText("Z(" + u + ")");
+  for (const KitControls::GridControls& c : k.grids) {
+    c.yHead->SetText("Y(" + u + ")");
+    c.zHead->SetText("Z(" + u + ")");
   }
 }
 
 void BlankOutput(shell::Program& p) {
-  Form* f = p.forms.Find(kWindow);
-  if (!f || !f->loaded()) return;
-  builtupwindow::BlankResults(*f, Results());
+  if (Form* f = profileframe::LoadedWindow(p, 73, kWindow)) builtupwindow::BlankResults(Kit(*f).results);
 }
 
 }  // namespace p73bas

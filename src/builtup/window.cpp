@@ -193,13 +193,6 @@ const Output& OutputOf(const Spec& spec) {
   return spec.plastic ? plastic : elastic;
 }
 
-std::vector<const char*> OutputLabels(const Output& o) {
-  std::vector<const char*> labels;
-  for (const Row& r : OutputRows(o))
-    for (const Cell& c : r.cells) labels.push_back(c.label);
-  return labels;
-}
-
 }  // namespace
 
 // ---- Focus, Enter and the arrow keys -----------------------------------------------------------
@@ -550,10 +543,7 @@ struct KitControls {
   Control* identification = nullptr;
   std::vector<GridRow> rows;    // rows 1 to kRows
   std::vector<Control*> heads;  // the column heads
-  struct Point {
-    Control *y, *z, *wey, *wez;
-  };
-  std::vector<Point> points;    // points 1 to kPoints
+  ResultControls results;
 };
 
 KitControls FindKitControls(Form& f, const Spec& spec) {
@@ -567,8 +557,7 @@ KitControls FindKitControls(Form& f, const Spec& spec) {
     for (const Column& c : spec.columns) row.boxes.push_back(&f.At(c.box, i));
   }
   for (const Column& c : spec.columns) k.heads.push_back(&f[c.head]);
-  for (int j = 1; j <= kPoints; ++j)
-    k.points.push_back({&f.At("icpy", j), &f.At("icpz", j), &f.At("ocpwy", j), &f.At("ocpwz", j)});
+  k.results = FindResultControls(f, OutputOf(spec));
   return k;
 }
 
@@ -687,7 +676,7 @@ void Declare(shell::Program& p, const Spec& spec) {
 }
 
 Form& Window(shell::Program& p, const Spec& spec) {
-  Form& f = p.forms[spec.name];
+  Form& f = profileframe::DeclaredWindow(p, spec.code, spec.name);
   if (!f.loaded()) f.Load();
   return f;
 }
@@ -721,40 +710,54 @@ void ShowUnitLabels(shell::Program& p, const Spec& spec) {
     k.heads[col]->SetText(std::string(spec.columns[col].headText) + p.Units.SecDimSuffix + ")");
 }
 
-void ShowResults(shell::Program& p, Form& f, const Output& o, const char* torsionNote) {
-  const shell::Results& r = p.Results;
-  const shell::Units& u = p.Units;
+ResultControls FindResultControls(Form& f, const Output& o) {
+  ResultControls c;
   for (const Row& row : OutputRows(o))
-    for (const Cell& c : row.cells)
-      if (c.value.kind != profileframe::Shows::Own)
-        f[c.label].SetText(profileframe::OutputText(p, c.value, unitbas::Basis::DimensionUnit));
-  auto put = [&f](const char* name, const std::string& text) { f[name].SetText(text); };
-  put("ostalfa", platform::FormatNumber(r.alfa, "0.0", p.platform.DecimalSeparator()) + " deg");
-  put("ostix", unitbas::PropertyText(p, r.Ix, 4, unitbas::Basis::DimensionUnit) + torsionNote);
-  f["fr2"].SetText("Geometry (" + u.SecDimSuffix + " )");
-  put("wz", "Wz  (" + u.ModulusSuffix + " )");
-  put("wy", "Wy  (" + u.ModulusSuffix + " )");
-  put("z", "z (" + u.SecDimSuffix + ")");
-  put("y", "y (" + u.SecDimSuffix + ")");
+    for (const Cell& cell : row.cells) c.values.push_back({&f[cell.label], cell.value});
+  c.alfa = &f["ostalfa"];
+  c.ix = &f["ostix"];
+  c.figureFrame = &f["fr2"];
+  c.headY = &f["y"];
+  c.headZ = &f["z"];
+  c.headWy = &f["wy"];
+  c.headWz = &f["wz"];
+  for (int j = 1; j <= kPoints; ++j)
+    c.points.push_back({&f.At("icpy", j), &f.At("icpz", j), &f.At("ocpwy", j), &f.At("ocpwz", j)});
+  c.cursorLabel = &f["tooltipinfo"];
+  return c;
 }
 
-void BlankResults(Form& f, const Output& o) {
-  for (const char* label : OutputLabels(o)) f[label].SetText("");
-  for (int j = 1; j <= kPoints; ++j) {
-    f.At("ocpwy", j).SetText("");
-    f.At("ocpwz", j).SetText("");
+void ShowResults(shell::Program& p, const ResultControls& c, const char* torsionNote) {
+  const shell::Results& r = p.Results;
+  const shell::Units& u = p.Units;
+  for (const ResultControls::Value& v : c.values)
+    if (v.shows.kind != profileframe::Shows::Own)
+      v.label->SetText(profileframe::OutputText(p, v.shows, unitbas::Basis::DimensionUnit));
+  c.alfa->SetText(platform::FormatNumber(r.alfa, "0.0", p.platform.DecimalSeparator()) + " deg");
+  c.ix->SetText(unitbas::PropertyText(p, r.Ix, 4, unitbas::Basis::DimensionUnit) + torsionNote);
+  c.figureFrame->SetText("Geometry (" + u.SecDimSuffix + " )");
+  c.headWz->SetText("Wz  (" + u.ModulusSuffix + " )");
+  c.headWy->SetText("Wy  (" + u.ModulusSuffix + " )");
+  c.headZ->SetText("z (" + u.SecDimSuffix + ")");
+  c.headY->SetText("y (" + u.SecDimSuffix + ")");
+}
+
+void BlankResults(const ResultControls& c) {
+  for (const ResultControls::Value& v : c.values) v.label->SetText("");
+  for (const ResultControls::Point& point : c.points) {
+    point.wey->SetText("");
+    point.wez->SetText("");
   }
-  f["tooltipinfo"].SetVisible(false);
+  c.cursorLabel->SetVisible(false);
 }
 
 void ShowOutput(shell::Program& p, const Spec& spec) {
-  Form& f = Window(p, spec);
-  ShowResults(p, f, OutputOf(spec), " (based on an open profile)");
+  const KitControls& k = Kit(Window(p, spec));
+  ShowResults(p, k.results, " (based on an open profile)");
   builtup::Points pts = spec.points(p);
   builtup::ComputePointModuli(p, pts);
-  const KitControls& k = Kit(f);
   for (int j = 1; j <= kPoints; ++j) {
-    const KitControls::Point& c = k.points[static_cast<std::size_t>(j - 1)];
+    const ResultControls::Point& c = k.results.points[static_cast<std::size_t>(j - 1)];
     c.y->SetText(unitbas::DimensionText(p, pts.y[At(j)], unitbas::Basis::DimensionUnit, false));
     c.z->SetText(unitbas::DimensionText(p, pts.z[At(j)], unitbas::Basis::DimensionUnit, false));
     c.wey->SetText(ModulusText(p, pts.wey[At(j)]));
@@ -763,9 +766,7 @@ void ShowOutput(shell::Program& p, const Spec& spec) {
 }
 
 void BlankOutput(shell::Program& p, const Spec& spec) {
-  Form* f = p.forms.Find(spec.name);
-  if (!f || !f->loaded()) return;
-  BlankResults(*f, OutputOf(spec));
+  if (Form* f = profileframe::LoadedWindow(p, spec.code, spec.name)) BlankResults(Kit(*f).results);
 }
 
 std::string CursorText(shell::Program& p, const Spec& spec, float y, double z) {

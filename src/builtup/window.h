@@ -13,6 +13,7 @@
 
 #include "builtup/section.h"
 #include "platform/form.h"
+#include "shell/profileframe.h"
 #include "shell/program.h"
 
 namespace builtupwindow {
@@ -80,10 +81,30 @@ struct Output {
   const char* note = kResultsNote;
 };
 void DeclareOutputFrame(platform::Form& f, const Output& o);
+// What the results display writes, found by name once the window is declared: the output
+// frame's value labels with what each shows, alfa, Ix, the figure frame, the point table's
+// heads, boxes and moduli, and the figure box's cursor label.
+struct ResultControls {
+  struct Value {
+    platform::Control* label;
+    profileframe::OutputValue shows;
+  };
+  std::vector<Value> values;  // row by row, as declared
+  platform::Control* alfa = nullptr;
+  platform::Control* ix = nullptr;
+  platform::Control* figureFrame = nullptr;
+  platform::Control *headY = nullptr, *headZ = nullptr, *headWy = nullptr, *headWz = nullptr;
+  struct Point {
+    platform::Control *y, *z, *wey, *wez;
+  };
+  std::vector<Point> points;  // CP1 to CP3
+  platform::Control* cursorLabel = nullptr;
+};
+ResultControls FindResultControls(platform::Form& f, const Output& o);
 // The results in the current units, alfa, Ix followed by torsionNote, and the unit captions of
 // the figure frame and the point table.
-void ShowResults(shell::Program& p, platform::Form& f, const Output& o, const char* torsionNote);
-void BlankResults(platform::Form& f, const Output& o);
+void ShowResults(shell::Program& p, const ResultControls& c, const char* torsionNote);
+void BlankResults(const ResultControls& c);
 // A point modulus without its unit (the point table's heads carry it).
 std::string ModulusText(const shell::Program& p, double v);
 
