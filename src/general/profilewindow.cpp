@@ -154,6 +154,7 @@ struct KitControls {
   std::vector<Control*> outputFrames;         // the output frames
   std::vector<Control*> options;              // the option buttons
   Control* list = nullptr;                    // the size list, when the window has one
+  std::any own;                               // the controls of the window's own
 };
 
 KitControls FindKitControls(Form& f, const WindowSpec& spec) {
@@ -436,6 +437,19 @@ void SelectVariant(shell::Program& p, const WindowSpec& spec, int k) {
     if (!option.value()) f.SetOptionValue(option, true);
   }
 }
+
+platform::Control& SizeList(shell::Program& p, const WindowSpec& spec) {
+  Control* list = Kit(profileframe::DeclaredWindow(p, spec.code, spec.name)).list;
+  if (!list) throw std::logic_error(std::string("window ") + spec.name + " has no size list");
+  return *list;
+}
+
+void KeepOwnControls(Form& f, std::any controls) {
+  // The kit's record lives in the (non-const) form.
+  const_cast<KitControls&>(Kit(f)).own = std::move(controls);
+}
+
+const std::any& OwnControlsOf(const Form& f) { return Kit(f).own; }
 
 void ShowUnitLabels(shell::Program& p, const WindowSpec& spec) {
   for (Control* unit : Kit(Window(p, spec)).units) unit->SetText(p.Units.SecDimSuffix);

@@ -7,7 +7,9 @@
 // declare one input set and one output frame per variant.
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,19 @@ void ShowUnitLabels(shell::Program& p, const WindowSpec& spec);
 // a row of a size table).
 void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame = 0,
                 unitbas::Basis basis = unitbas::Basis::DimensionUnit);
+
+// The window's size list (a window declared with one).
+platform::Control& SizeList(shell::Program& p, const WindowSpec& spec);
+
+// Controls of the window's own (added by a type's or a family's decoration) that its show
+// steps write: found by name once, when the window is decorated, and kept with the window.
+void KeepOwnControls(platform::Form& f, std::any controls);
+const std::any& OwnControlsOf(const platform::Form& f);
+template <class T>
+const T& OwnControls(const platform::Form& f) {
+  if (const T* c = std::any_cast<T>(&OwnControlsOf(f))) return *c;
+  throw std::logic_error("window " + f.name() + " keeps no such controls of its own");
+}
 
 // Blanks every value label of the output frames (after a failed recalculation), when the
 // window is loaded.

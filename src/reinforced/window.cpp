@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "database/p04bas.h"
 #include "database/sizetable.h"
 #include "figure/sketches.h"
 #include "platform/checked.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/unitbas.h"
 
@@ -345,6 +347,76 @@ void DeclareRolledBase(shell::Program& p, Form& f) {
   AddLabel(f, "ostbp91", "fr11", "", 720, 1080, 1200);
 }
 
+// The family's controls that its show steps write, found by name once the window is decorated
+// and kept with it.
+struct FamilyControls {
+  Control* project = nullptr;
+  Control* identification = nullptr;
+  std::vector<Control*> baseBoxes;               // the welded windows' base rows
+  Control *height = nullptr, *width = nullptr;   // the rolled window's H and B
+  std::vector<Control*> series;                  // and its series buttons prof0 to prof2
+  Control* list = nullptr;                       // and its size list
+  std::vector<Control*> kinds;                   // reinf0 ...
+  std::vector<Control*> kindFrames;
+  std::vector<std::vector<Control*>> kindBoxes;  // per kind
+  // The output: the labels that the box kind hides and those it alone shows (the windows with
+  // a warping constant), the first modulus's caption, and every value label with the kinds it
+  // is written for (a hidden label keeps its text).
+  std::vector<Control*> hiddenByBox, shownByBox;
+  Control* firstModulusCaption = nullptr;
+  enum class When { Always, NotBox, BoxOnly };
+  struct Value {
+    Control* label;
+    const OutputCell* cell;
+    When when;
+  };
+  std::vector<Value> values;
+  std::vector<Control*> units;  // the unit-label array mm
+};
+
+FamilyControls FindFamilyControls(Form& f, const Family& fam, const WindowSpec& spec) {
+  FamilyControls c;
+  c.project = &f["iproj"];
+  c.identification = &f["iident"];
+  if (fam.code == 91) {
+    c.height = &f["osthp91"];
+    c.width = &f["ostbp91"];
+    for (int k = 0; k < 3; ++k) c.series.push_back(&f["prof" + std::to_string(k)]);
+    c.list = &f["cbo"];
+  } else {
+    for (const DimensionBox& d : spec.inputs.front().boxes) c.baseBoxes.push_back(&f[d.box]);
+  }
+  for (int k = 0; k < fam.kinds; ++k) {
+    c.kinds.push_back(&f["reinf" + std::to_string(k)]);
+    c.kindFrames.push_back(&f[KindFrame(fam.code, k)]);
+    std::vector<Control*>& boxes = c.kindBoxes.emplace_back();
+    for (const DimensionBox& d : spec.inputs[FirstKindSet(fam.code) + static_cast<std::size_t>(k)].boxes)
+      boxes.push_back(&f[d.box]);
+  }
+  if (fam.warping) {
+    for (const char* n : {"lbl_fr3_1", "lbl_ostezel", "ostezel", "lbl_ostezpl", "ostezpl",
+                          "lbl_ostwey2", "ostwey2"})
+      c.hiddenByBox.push_back(&f[n]);
+    for (const char* n : {"lbl_fr3_9", "lbl_ostiw", "ostiw"}) c.shownByBox.push_back(&f[n]);
+    c.firstModulusCaption = &f["lbl_ostwey1"];
+  }
+  for (const OutputRow& r : spec.outputs.front().rows)
+    for (const OutputCell& cell : r.cells) {
+      const std::string label = cell.label;
+      using When = FamilyControls::When;
+      const When when = label == "ostezel" || label == "ostezpl" || label == "ostwey2" ? When::NotBox
+                        : label == "ostiw"                                              ? When::BoxOnly
+                                                                                        : When::Always;
+      c.values.push_back({&f[cell.label], &cell, when});
+    }
+  c.units = f.Array("mm");
+  return c;
+}
+
+const FamilyControls& Controls(const Form& f) {
+  return profilewindow::OwnControls<FamilyControls>(f);
+}
+
 void Decorate(shell::Program& p, const Family& fam, const WindowSpec& spec) {
   Form& f = p.forms[spec.name];
   // The base frame: the kit declared the welded windows' one with its rows; the rolled one
@@ -397,6 +469,7 @@ void Decorate(shell::Program& p, const Family& fam, const WindowSpec& spec) {
     };
   }
   SetTabOrder(f, fam, spec);
+  profilewindow::KeepOwnControls(f, FindFamilyControls(f, fam, spec));
   // The base and reinforcement frames follow the input frame on activation and resizing.
   auto activate = f.onActivate, resize = f.onResize;
   f.onActivate = [&f, activate] {
@@ -416,26 +489,30 @@ void Decorate(shell::Program& p, const Family& fam, const WindowSpec& spec) {
   };
 }
 
-void ShowKind(shell::Program& p, const Family& fam, Form& f) {
+void ShowKind(shell::Program& p, const Family& fam, const Form& f) {
   const WindowSpec& spec = WindowOf(fam.code);
+  const FamilyControls& c = Controls(f);
   const int k = KindOf(p.Inputs, fam.code);
   if (k < 0 || k >= fam.kinds) return;  // options, frames and boxes stay as they are
   for (int i = 0; i < fam.kinds; ++i) {
-    f["reinf" + std::to_string(i)].SetValueSilently(i == k);
-    f["reinf" + std::to_string(i)].tabStop = i == k;
+    Control& option = *c.kinds[static_cast<std::size_t>(i)];
+    option.SetValueSilently(i == k);
+    option.tabStop = i == k;
   }
   const int firstLeft = fam.kindLeft, firstTop = fam.kindTop;
   for (int i = 0; i < fam.kinds; ++i) {
-    Control& kf = f[KindFrame(fam.code, i)];
+    Control& kf = *c.kindFrames[static_cast<std::size_t>(i)];
     const bool shown = i == k;
     kf.SetVisible(shown);
     kf.borderStyle = 0;
     if (shown) kf.Move(firstLeft, firstTop);
-    for (const DimensionBox& d : spec.inputs[FirstKindSet(fam.code) + static_cast<std::size_t>(i)].boxes)
-      f[d.box].tabStop = shown;
+    for (Control* box : c.kindBoxes[static_cast<std::size_t>(i)]) box->tabStop = shown;
   }
-  for (const DimensionBox& d : spec.inputs[FirstKindSet(fam.code) + static_cast<std::size_t>(k)].boxes)
-    f[d.box].SetText(unitbas::DimensionText(p, d.field(p.Inputs), unitbas::Basis::DimensionUnit, false));
+  const std::vector<DimensionBox>& rows =
+      spec.inputs[FirstKindSet(fam.code) + static_cast<std::size_t>(k)].boxes;
+  const std::vector<Control*>& boxes = c.kindBoxes[static_cast<std::size_t>(k)];
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    boxes[i]->SetText(unitbas::DimensionText(p, rows[i].field(p.Inputs), unitbas::Basis::DimensionUnit, false));
 }
 
 }  // namespace
@@ -474,24 +551,26 @@ void ShowInput(shell::Program& p, int code) {
   const Family& fam = FamilyOf(code);
   const WindowSpec& spec = WindowOf(code);
   Form& f = profilewindow::Window(p, spec);
-  f["iproj"].SetText(spec.project(p.Inputs));
-  f["iident"].SetText(spec.identification(p.Inputs));
+  const FamilyControls& c = Controls(f);
+  c.project->SetText(spec.project(p.Inputs));
+  c.identification->SetText(spec.identification(p.Inputs));
   if (code == 91) {
     const shell::p91Input& in = p.Inputs.p91;
     const float fac = p.Units.SecDimFactor;
-    const std::string suffix = p.Units.SecDimSuffix;
-    f["osthp91"].SetText(unitbas::DimensionText(p, fac * p.ChosenSize.h, unitbas::Basis::DimensionUnit, false) + suffix);
-    f["ostbp91"].SetText(unitbas::DimensionText(p, p.ChosenSize.b * fac, unitbas::Basis::DimensionUnit, false) + suffix);
+    const std::string& suffix = p.Units.SecDimSuffix;
+    c.height->SetText(unitbas::DimensionText(p, fac * p.ChosenSize.h, unitbas::Basis::DimensionUnit, false) + suffix);
+    c.width->SetText(unitbas::DimensionText(p, p.ChosenSize.b * fac, unitbas::Basis::DimensionUnit, false) + suffix);
     if (in.Series >= 0 && in.Series <= 2) {
       // A document brought another series: its list first.
-      if (!f["prof" + std::to_string(in.Series)].value()) FillSizeList(p);
+      if (!c.series[static_cast<std::size_t>(in.Series)]->value()) FillSizeList(p);
       const int index = in.Series == 0 ? in.SizeIndexHEA : in.Series == 1 ? in.SizeIndexHEB : in.SizeIndexIPE;
-      Control& list = f["cbo"];
+      Control& list = *c.list;
       if (sizetable::PositionOf(list, index) != list.listIndex()) sizetable::SelectRowIfListed(list, index);
     }
   } else {
-    for (const DimensionBox& d : spec.inputs.front().boxes)
-      f[d.box].SetText(unitbas::DimensionText(p, d.field(p.Inputs), unitbas::Basis::DimensionUnit, false));
+    const std::vector<DimensionBox>& rows = spec.inputs.front().boxes;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      c.baseBoxes[i]->SetText(unitbas::DimensionText(p, rows[i].field(p.Inputs), unitbas::Basis::DimensionUnit, false));
   }
   ShowKind(p, fam, f);
 }
@@ -499,37 +578,33 @@ void ShowInput(shell::Program& p, int code) {
 void ShowOutput(shell::Program& p, int code) {
   const Family& fam = FamilyOf(code);
   const WindowSpec& spec = WindowOf(code);
-  Form& f = profilewindow::Window(p, spec);
+  const FamilyControls& c = Controls(profilewindow::Window(p, spec));
   const bool box = fam.warping && KindOf(p.Inputs, code) == 3;
   if (fam.warping) {
-    for (const char* n : {"lbl_fr3_1", "lbl_ostezel", "ostezel", "lbl_ostezpl", "ostezpl",
-                          "lbl_ostwey2", "ostwey2"})
-      f[n].SetVisible(!box);
-    for (const char* n : {"lbl_fr3_9", "lbl_ostiw", "ostiw"}) f[n].SetVisible(box);
-    f["lbl_ostwey1"].SetText(box ? "Wey =  " : "Wey1 = ");
+    for (Control* label : c.hiddenByBox) label->SetVisible(!box);
+    for (Control* label : c.shownByBox) label->SetVisible(box);
+    c.firstModulusCaption->SetText(box ? "Wey =  " : "Wey1 = ");
   }
-  for (const OutputRow& r : spec.outputs.front().rows)
-    for (const OutputCell& c : r.cells) {
-      const std::string label = c.label;
-      const bool distanceOrBottom = label == "ostezel" || label == "ostezpl" || label == "ostwey2";
-      if (box && distanceOrBottom) continue;  // hidden, they keep their texts
-      if (!box && label == "ostiw") continue;
-      f[c.label].SetText(profileframe::OutputText(p, c.value, fam.basis));
-    }
+  using When = FamilyControls::When;
+  for (const FamilyControls::Value& v : c.values) {
+    if (box && v.when == When::NotBox) continue;  // hidden, they keep their texts
+    if (!box && v.when == When::BoxOnly) continue;
+    v.label->SetText(profileframe::OutputText(p, v.cell->value, fam.basis));
+  }
 }
 
 void ShowUnitLabels(shell::Program& p, int code) {
-  Form& f = profilewindow::Window(p, WindowOf(code));
-  for (Control* c : f.Array("mm")) c->SetText(p.Units.SecDimSuffix);
+  for (Control* c : Controls(profilewindow::Window(p, WindowOf(code))).units)
+    c->SetText(p.Units.SecDimSuffix);
 }
 
 void BlankOutput(shell::Program& p, int code) { profilewindow::BlankOutput(p, WindowOf(code)); }
 
 void FillSizeList(shell::Program& p) {
-  Form& f = p.forms["p91"];
+  const FamilyControls& c = Controls(profileframe::DeclaredWindow(p, 91, WindowOf(91).name));
   const shell::p91Input& in = p.Inputs.p91;
   if (in.Series < 0 || in.Series > 2) return;  // the list and the buttons stay
-  for (int k = 0; k < 3; ++k) f["prof" + std::to_string(k)].SetValueSilently(k == in.Series);
+  for (int k = 0; k < 3; ++k) c.series[static_cast<std::size_t>(k)]->SetValueSilently(k == in.Series);
   auto number = [&p](const auto& row) { return sizetable::Number(p, row[1]); };
   std::vector<sizetable::Entry> entries;
   int16_t index = 0;
@@ -542,7 +617,7 @@ void FillSizeList(shell::Program& p) {
       index = in.SizeIndexIPE;
       break;
   }
-  Control& list = f["cbo"];
+  Control& list = *c.list;
   sizetable::FillList(list, entries);
   sizetable::SelectRowIfListed(list, index);  // the entry of the stored row
 }

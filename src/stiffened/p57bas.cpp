@@ -1,5 +1,7 @@
 #include "stiffened/p57bas.h"
 
+#include <vector>
+
 #include "database/p20bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
@@ -29,7 +31,7 @@ void LoadTable(shell::Program& p) {
 void FillSizeList(shell::Program& p) {
   LoadTable(p);
   // The list names the bulbs in millimetres without an ending: its "mm" label stands beside it.
-  sizetable::FillList(p.forms[Window().name]["cbo"],
+  sizetable::FillList(profilewindow::SizeList(p, Window()),
                       p20bas::TBulbEntries(p, p.Tables.PlateTB, p.Tables.PlateTBLastRow, false));
 }
 
@@ -190,23 +192,42 @@ const char* const kWeldedT[] = {"lbl_isth", "isth", "lbl_istb2", "istb2", "lbl_i
                                 "lbl_isttf2", "isttf2"};
 const char* const kTBulb[] = {"lbl_isthtb", "isthtb", "lbl_isttwtb", "isttwtb", "i7", "cbo", "fbmm"};
 
+// The controls of the two kinds and the kind options, found once the window is decorated.
+struct KindControls {
+  std::vector<Control*> weldedT, tBulb;          // their rows (kWeldedT, kTBulb)
+  std::vector<Control*> weldedTUnits, tBulbUnits;  // mm(2) to mm(5), mm(6) and mm(7)
+  Control* weldedTOption = nullptr;               // optt
+  Control* tBulbOption = nullptr;                 // opttb
+};
+
+KindControls FindKindControls(Form& f) {
+  KindControls k;
+  for (const char* name : kWeldedT) k.weldedT.push_back(&f[name]);
+  for (const char* name : kTBulb) k.tBulb.push_back(&f[name]);
+  for (int i = 2; i <= 5; ++i) k.weldedTUnits.push_back(&f.At("mm", i));
+  for (int i = 6; i <= 7; ++i) k.tBulbUnits.push_back(&f.At("mm", i));
+  k.weldedTOption = &f["optt"];
+  k.tBulbOption = &f["opttb"];
+  return k;
+}
+
 // Shows the controls of the stored kind and hides the other kind's.
-void ShowKind(shell::Program& p, Form& f) {
+void ShowKind(shell::Program& p, const Form& f) {
   const bool weldedT = IsWeldedT(p);
-  auto show = [&f](const char* name, bool shown) {
-    Control& c = f[name];
-    c.SetVisible(shown);
-    c.tabStop = shown && c.kind() != platform::ControlKind::Label;
+  const KindControls& k = profilewindow::OwnControls<KindControls>(f);
+  auto show = [](Control* c, bool shown) {
+    c->SetVisible(shown);
+    c->tabStop = shown && c->kind() != platform::ControlKind::Label;
   };
-  for (const char* name : kWeldedT) show(name, weldedT);
-  for (const char* name : kTBulb) show(name, !weldedT);
-  for (int i = 2; i <= 5; ++i) f.At("mm", i).SetVisible(weldedT);
-  for (int i = 6; i <= 7; ++i) f.At("mm", i).SetVisible(!weldedT);
+  for (Control* c : k.weldedT) show(c, weldedT);
+  for (Control* c : k.tBulb) show(c, !weldedT);
+  for (Control* c : k.weldedTUnits) c->SetVisible(weldedT);
+  for (Control* c : k.tBulbUnits) c->SetVisible(!weldedT);
 }
 
 void ChooseKind(shell::Program& p, int16_t kind) {
   p.Inputs.p57.StiffenerKind = kind;
-  ShowKind(p, p.forms[Window().name]);
+  ShowKind(p, *profilewindow::SizeList(p, Window()).form());
   velmorabas::Recalculate(p);
 }
 
@@ -229,6 +250,7 @@ void Decorate(shell::Program& p, Form& f) {
     f.SetFocus(f[IsWeldedT(p) ? "isth" : "isthtb"]);
   };
   f["cbo"].tabIndex = f["isttwtb"].tabIndex + 1;
+  profilewindow::KeepOwnControls(f, FindKindControls(f));
 }
 
 }  // namespace
@@ -236,12 +258,13 @@ void Decorate(shell::Program& p, Form& f) {
 void ShowInput(shell::Program& p) {
   const profilewindow::WindowSpec& spec = Window();
   for (int set = 0; set < 3; ++set) profilewindow::ShowInputSet(p, spec, set);
-  Form& f = p.forms[spec.name];
-  f["optt"].SetValueSilently(IsWeldedT(p));
-  f["opttb"].SetValueSilently(!IsWeldedT(p));
+  Control& list = profilewindow::SizeList(p, spec);
+  const Form& f = *list.form();
+  const KindControls& k = profilewindow::OwnControls<KindControls>(f);
+  k.weldedTOption->SetValueSilently(IsWeldedT(p));
+  k.tBulbOption->SetValueSilently(!IsWeldedT(p));
   ShowKind(p, f);
   // The T-bulb's row: the welded T leaves the list as it is when it does not hold the row.
-  Control& list = f["cbo"];
   const int position = sizetable::PositionOf(list, p.Inputs.p57.TBIndex);
   if (position < 0) {
     list.SetListIndex(-1);

@@ -165,7 +165,7 @@ profilewindow::WindowSpec PlateWindowSpec(const PlateWindow& w) {
 
 void ShowPlateInput(shell::Program& p, const profilewindow::WindowSpec& spec, int16_t sizeIndex) {
   profilewindow::ShowInputSet(p, spec, 0);
-  platform::Control& list = p.forms[spec.name]["cbo"];
+  platform::Control& list = profilewindow::SizeList(p, spec);
   const int position = sizetable::PositionOf(list, sizeIndex);
   if (position < 0) {
     list.SetListIndex(-1);
