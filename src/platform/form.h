@@ -10,10 +10,10 @@
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -21,6 +21,17 @@
 namespace platform {
 
 class FormSet;
+
+// Hashes a control's key or a window's name for the look-ups by name, which take the same
+// time however many controls or windows there are.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+template <class T>
+using ByName = std::unordered_map<std::string, T*, NameHash, std::equal_to<>>;
 
 enum class ControlKind {
   TextBox,
@@ -329,13 +340,24 @@ class Form {
   void NotifyForm(Prop p);
 
   friend class FormSet;
+
+// Hashes a control's key or a window's name for the look-ups by name, which take the same
+// time however many controls or windows there are.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+template <class T>
+using ByName = std::unordered_map<std::string, T*, NameHash, std::equal_to<>>;
   FormSet* set_ = nullptr;
   std::string name_;
   std::string caption_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   int scaleWidth_ = 0, scaleHeight_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, Control*, std::less<>> byKey_;
+  ByName<Control> byKey_;
   bool loaded_ = false;
   bool visible_ = false;
   Control* focus_ = nullptr;
@@ -362,7 +384,7 @@ class FormSet {
 
  private:
   std::vector<std::unique_ptr<Form>> forms_;
-  std::map<std::string, Form*, std::less<>> byName_;
+  ByName<Form> byName_;
 };
 
 }  // namespace platform

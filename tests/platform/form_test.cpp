@@ -168,12 +168,25 @@ TEST(Form, ATextIsToldOnlyWhenItChangesAndABuiltTextIsTakenOver) {
   label.SetText(std::string(same));
   label.SetText(same);
   EXPECT_EQ(observer.texts, 1) << "the same text in every form changes nothing";
+  // A text of the same length differing in one place, in the first eight bytes, in the
+  // bytes after them, or in the last of sixteen, is a change.
+  for (const char* other : {"2.234E+4 mm4", "1.234E+4 mm5", "1.234E+4 mm4"}) label.SetText(other);
+  EXPECT_EQ(observer.texts, 4);
+  label.SetText("1234567890abcdef");
+  label.SetText("1234567890abcdeF");
+  label.SetText(std::string_view("1234567890abcdeF"));
+  EXPECT_EQ(observer.texts, 6);
+  EXPECT_EQ(label.text(), "1234567890abcdeF");
+  label.SetText("");
+  label.SetText(std::string());
+  EXPECT_EQ(observer.texts, 7);
+  EXPECT_EQ(label.text(), "");
 
   // Longer than a string keeps in itself, so that it has a buffer of its own to hand over.
   std::string built = "1.23456789012345678901234567890E+4 mm4";
   const char* buffer = built.data();
   label.SetText(std::move(built));
-  EXPECT_EQ(observer.texts, 2);
+  EXPECT_EQ(observer.texts, 8);
   EXPECT_EQ(label.text(), "1.23456789012345678901234567890E+4 mm4");
   EXPECT_EQ(label.text().data(), buffer) << "the built text is moved in";
 
