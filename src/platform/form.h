@@ -340,17 +340,6 @@ class Form {
   void NotifyForm(Prop p);
 
   friend class FormSet;
-
-// Hashes a control's key or a window's name for the look-ups by name, which take the same
-// time however many controls or windows there are.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept {
-    return std::hash<std::string_view>{}(name);
-  }
-};
-template <class T>
-using ByName = std::unordered_map<std::string, T*, NameHash, std::equal_to<>>;
   FormSet* set_ = nullptr;
   std::string name_;
   std::string caption_;
