@@ -92,6 +92,28 @@ void ComputeAlone(benchmark::State& state, int code) {
   }
 }
 
+// The HEA switching between two sizes on every call, so that every shown text changes (the
+// runs above recalculate one section, whose texts the controls already hold).
+void FullRecalculationChanging(benchmark::State& state) {
+  Loaded l(1);
+  int16_t& size = l.p().Inputs.p01.SizeIndex;
+  for (auto _ : state) {
+    size = static_cast<int16_t>(size == 0 ? 1 : 0);
+    velmorabas::Recalculate(l.p());
+    benchmark::DoNotOptimize(l.p().Results.Ax);
+  }
+}
+void ComputeAloneChanging(benchmark::State& state) {
+  Loaded l(1);
+  const shell::TypeRow* row = l.p().registry.Find(1);
+  int16_t& size = l.p().Inputs.p01.SizeIndex;
+  for (auto _ : state) {
+    size = static_cast<int16_t>(size == 0 ? 1 : 0);
+    row->compute(l.p());
+    benchmark::DoNotOptimize(l.p().Results.Ax);
+  }
+}
+
 BENCHMARK(FormatProperty);
 BENCHMARK(PrintfProperty);
 BENCHMARK(FormatDimension);
@@ -102,6 +124,8 @@ BENCHMARK_CAPTURE(FullRecalculation, HEA1, 1);
 BENCHMARK_CAPTURE(ComputeAlone, HEA1, 1);
 BENCHMARK_CAPTURE(FullRecalculation, Box35, 35);
 BENCHMARK_CAPTURE(ComputeAlone, Box35, 35);
+BENCHMARK(FullRecalculationChanging);
+BENCHMARK(ComputeAloneChanging);
 
 // Keeps the time per iteration of every run besides the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -135,6 +159,8 @@ int main(int argc, char** argv) {
         "ComputeAlone/HEA1");
   ratio("full recalculation / compute alone, type 35", "FullRecalculation/Box35",
         "ComputeAlone/Box35");
+  ratio("the same, type 1 (HEA) changing size every call", "FullRecalculationChanging",
+        "ComputeAloneChanging");
   benchmark::Shutdown();
   return 0;
 }
