@@ -310,25 +310,22 @@ void AppendNonFinite(std::string& out, double value) {
     out += value < 0 ? "-Inf" : "Inf";
 }
 
-// The exponent's digits, last first; their number.
-size_t ExponentDigits(int exp, char (&buf)[12]) {
-  size_t k = 0;
-  unsigned u = static_cast<unsigned>(exp < 0 ? -exp : exp);
-  do {
-    buf[k++] = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  return k;
+// The length of "E", the exponent's sign and its digits, at least minDigits of them.
+size_t ExponentLength(int exp, size_t minDigits) {
+  const unsigned long long u = static_cast<unsigned long long>(exp < 0 ? -exp : exp);
+  const size_t count = u == 0 ? 1 : static_cast<size_t>(DigitCount(u));
+  return 2 + (count < minDigits ? minDigits : count);
 }
 
-// "E", the exponent's sign and its digits, at least minDigits of them.
-void AppendExponent(std::string& out, int exp, size_t minDigits) {
-  char buf[12];
-  size_t k = ExponentDigits(exp, buf);
-  out += 'E';
-  out += exp < 0 ? '-' : '+';
-  if (k < minDigits) out.append(minDigits - k, '0');
-  while (k > 0) out += buf[--k];
+// Writes that text at w (ExponentLength of room); the end of it.
+char* WriteExponent(char* w, int exp, size_t minDigits) {
+  const unsigned long long u = static_cast<unsigned long long>(exp < 0 ? -exp : exp);
+  const int count = u == 0 ? 1 : DigitCount(u);
+  *w++ = 'E';
+  *w++ = exp < 0 ? '-' : '+';
+  if (static_cast<size_t>(count) < minDigits) w = std::fill_n(w, minDigits - static_cast<size_t>(count), '0');
+  WriteDigits(u, count, w);
+  return w + count;
 }
 
 // General text of a decimal: plain digits when the exponent lies in [-4, expLimit),
@@ -347,7 +344,8 @@ void AppendGeneral(std::string& out, bool negative, const Decimal& d, int expLim
       out += sep;
       out.append(d.digits + 1, static_cast<size_t>(n - 1));
     }
-    AppendExponent(out, d.exp, 2);
+    char buf[8];
+    out.append(buf, static_cast<size_t>(WriteExponent(buf, d.exp, 2) - buf));
   } else if (d.exp >= 0) {
     const int whole = d.exp + 1;
     out.append(d.digits, static_cast<size_t>(n < whole ? n : whole));
@@ -441,20 +439,14 @@ void AppendScientific(std::string& out, bool negative, Decimal d, const Pattern&
   RoundToSignificant(d, 1 + static_cast<long>(pat.decimals));
   const bool minus = negative && !d.IsZero();
   const int exp = d.IsZero() ? 0 : d.exp;
-  char expDigits[12];
-  size_t k = ExponentDigits(exp, expDigits);
-  const size_t expLead = k < pat.minExpDigits ? pat.minExpDigits - k : 0;
   const size_t start = out.size();
-  out.resize(start + (minus ? 1 : 0) + 2 + pat.decimals + 2 + expLead + k);
+  out.resize(start + (minus ? 1 : 0) + 2 + pat.decimals + ExponentLength(exp, pat.minExpDigits));
   char* w = out.data() + start;
   if (minus) *w++ = '-';
   *w++ = d.IsZero() ? '0' : d.digits[0];
   *w++ = sep;
   for (size_t j = 1; j <= pat.decimals; ++j) *w++ = static_cast<long>(j) < d.n ? d.digits[j] : '0';
-  *w++ = 'E';
-  *w++ = exp < 0 ? '-' : '+';
-  w = std::fill_n(w, expLead, '0');
-  while (k > 0) *w++ = expDigits[--k];
+  WriteExponent(w, exp, pat.minExpDigits);
 }
 
 // ---- readers ----
@@ -618,12 +610,7 @@ bool AppendQuick(std::string& out, bool negative, double magnitude, const Patter
     w[0] = w[1];
     w[1] = sep;
     w += decimals + 2;
-    char expDigits[12];
-    size_t k = ExponentDigits(exp, expDigits);
-    *w++ = 'E';
-    *w++ = exp < 0 ? '-' : '+';
-    for (size_t z = k; z < pat.minExpDigits; ++z) *w++ = '0';
-    while (k > 0) *w++ = expDigits[--k];
+    w = WriteExponent(w, exp, pat.minExpDigits);
   }
   out.append(buf, static_cast<size_t>(w - buf));
   return true;
