@@ -417,7 +417,7 @@ void OnLoad(shell::Program& p, Form& f) {
 
 void OnActivate(shell::Program& p, Form& f) {
   builtupwindow::ActivateLayout(p, f);
-  f.SetFocus(f["iproj"]);
+  profileframe::ActivationFocus(p, f);
   p.Document.CurrentType = 73;
   velmorabas::Recalculate(p);
   Control& pic2 = f["pic2"];
@@ -430,21 +430,12 @@ void Wire(shell::Program& p, Form& f) {
   f.onLoad = [&p, &f] { OnLoad(p, f); };
   f.onResize = [&p, &f] { builtupwindow::ResizeLayout(p, f); };
   f.onActivate = [&p, &f] { OnActivate(p, f); };
-  for (auto [name, next] : {std::pair{"iproj", "iident"}, std::pair{"iident", "iy1(1)"}}) {
-    Control& box = f[name];
-    const bool project = std::string(name) == "iproj";
-    auto field = [&p, project]() -> std::string& {
-      return project ? p.Inputs.p73.Project : p.Inputs.p73.Identification;
-    };
-    box.onChange = [&box, field] { field() = profileframe::StoredText(box.text()); };
-    box.onGotFocus = [&box] { builtupwindow::Focused(box, false); };
-    box.onLostFocus = [&box, field] {
-      field() = profileframe::StoredText(box.text());
-      box.SetBackColour(profileframe::kLeftColour);
-    };
-    const std::string to = next;
-    box.onKeyPress = [&f, to](int16_t& key) { builtupwindow::OnEnter(f, key, to); };
-  }
+  profileframe::WireTextBox(
+      p, f, f["iproj"], [](shell::InputBlocks& in) -> std::string& { return in.p73.Project; },
+      [](const shell::Program&) { return std::string("iident"); });
+  profileframe::WireTextBox(
+      p, f, f["iident"], [](shell::InputBlocks& in) -> std::string& { return in.p73.Identification; },
+      [](const shell::Program&) { return std::string("iy1(1)"); });
   for (int gi = 0; gi < 3; ++gi) {
     const Grid& g = Grids()[At(gi)];
     for (int i = 1; i <= g.rows; ++i) {
@@ -464,16 +455,10 @@ void Wire(shell::Program& p, Form& f) {
             {[](shell::Program& q, int r) -> double& { return Grids()[2].y(q.Inputs.p73, r); },
              [](shell::Program& q, int r) -> double& { return Grids()[2].z(q.Inputs.p73, r); }},
         }};
-        auto edited = std::make_shared<bool>(false);
-        box.onChange = [edited] { *edited = true; };
-        box.onGotFocus = [&box, edited] {
-          *edited = false;
-          builtupwindow::Focused(box, true);
-        };
         auto get = fields[At(gi)][isZ ? 1 : 0];
-        box.onLostFocus = [&p, &f, &box, get, i, edited] {
-          LeaveCoordinate(p, f, box, get(p, i), *edited, nullptr, i);
-        };
+        profileframe::WireNumberBox(box, true, [&p, &f, &box, get, i](bool& edited) {
+          LeaveCoordinate(p, f, box, get(p, i), edited, nullptr, i);
+        });
         box.onKeyPress = [&f, next](int16_t& key) { builtupwindow::OnEnter(f, key, next()); };
         box.onKeyDown = [&p, &f, &g, isZ, i](int16_t& code, int16_t) { OnArrow(p, f, g, isZ, i, code); };
       }
@@ -487,30 +472,18 @@ void Wire(shell::Program& p, Form& f) {
   for (int j = 1; j <= kMostCharPoints; ++j) {
     for (bool isZ : {false, true}) {
       Control& box = f.At(isZ ? "icpz" : "icpy", j);
-      auto edited = std::make_shared<bool>(false);
-      box.onChange = [edited] { *edited = true; };
-      box.onGotFocus = [&box, edited] {
-        *edited = false;
-        builtupwindow::Focused(box, true);
-      };
-      box.onLostFocus = [&p, &f, &box, isZ, j, edited] {
+      profileframe::WireNumberBox(box, true, [&p, &f, &box, isZ, j](bool& edited) {
         shell::p73Input& in = p.Inputs.p73;
         double& field = isZ ? in.CpZ[At(j)] : in.CpY[At(j)];
-        LeaveCoordinate(p, f, box, field, *edited, &in.CpCount, j);
-      };
+        LeaveCoordinate(p, f, box, field, edited, &in.CpCount, j);
+      });
       const std::string next = isZ ? Key("icpy", j == kMostCharPoints ? 1 : j + 1) : Key("icpz", j);
       box.onKeyPress = [&f, next](int16_t& key) { builtupwindow::OnEnter(f, key, next); };
     }
   }
   {
     Control& box = f["idiv"];
-    auto edited = std::make_shared<bool>(false);
-    box.onChange = [edited] { *edited = true; };
-    box.onGotFocus = [&box, edited] {
-      *edited = false;
-      builtupwindow::Focused(box, false);
-    };
-    box.onLostFocus = [&p, &box, edited] { LeaveIntegrationPoints(p, box, *edited); };
+    profileframe::WireNumberBox(box, false, [&p, &box](bool& edited) { LeaveIntegrationPoints(p, box, edited); });
     box.onKeyPress = [&f](int16_t& key) { builtupwindow::OnEnter(f, key, "iproj"); };
   }
   f["Command1"].onClick = [&p] {

@@ -201,34 +201,19 @@ void MoveFocus(Form& f, const std::string& key) {
   if (Control* c = f.Find(key)) f.SetFocus(*c);
 }
 
-void OnEnter(Form& f, int16_t& key, const std::string& next) {
-  if (key != 13) return;
-  key = 0;
-  MoveFocus(f, next);
-}
+void OnEnter(Form& f, int16_t& key, const std::string& next) { profileframe::EnterMovesTo(f, key, next); }
 
-void Focused(Control& box, bool selectAll) {
-  box.SetBackColour(kFocusColour);
-  if (selectAll) box.SetSelection(0, static_cast<int>(box.text().size()));
-}
+void Focused(Control& box, bool selectAll) { profileframe::Focused(box, selectAll); }
 
 bool Parse(shell::Program& p, const Control& box, float& v) {
-  std::string text = box.text();
-  try {
-    v = velmorabas::ParseNumber(p, text);
-  } catch (const platform::RuntimeFault&) {
-    return false;
-  }
-  return std::isfinite(v);
+  const std::optional<float> typed = profileframe::ReadTypedNumber(p, box.text());
+  if (typed) v = *typed;
+  return typed.has_value();
 }
 
 void Left(Form& f, Control& box, bool refocus, bool& edited) {
   box.SetBackColour(kLeftColour);
-  if (refocus) {
-    const bool keep = edited;
-    f.SetFocus(box);
-    edited = keep;
-  }
+  if (refocus) profileframe::Refocus(f, box, edited);
 }
 
 namespace {
@@ -315,16 +300,10 @@ void LeavePointBox(shell::Program& p, const Spec& spec, Form& f, Control& box, i
   Left(f, box, refocus, edited);
 }
 
-void WireText(shell::Program& p, Form& f, const char* name, std::string& (*field)(shell::InputBlocks&),
+void WireText(shell::Program& p, Form& f, const char* name, profileframe::TextField field,
               std::string next) {
-  Control& box = f[name];
-  box.onChange = [&p, &box, field] { field(p.Inputs) = profileframe::StoredText(box.text()); };
-  box.onGotFocus = [&box] { Focused(box, false); };
-  box.onLostFocus = [&p, &box, field] {
-    field(p.Inputs) = profileframe::StoredText(box.text());
-    box.SetBackColour(kLeftColour);
-  };
-  box.onKeyPress = [&f, next](int16_t& key) { OnEnter(f, key, next); };
+  profileframe::WireTextBox(p, f, f[name], field,
+                            [next](const shell::Program&) { return next; });
 }
 
 void WireGrid(shell::Program& p, const Spec& spec, Form& f) {
@@ -332,15 +311,9 @@ void WireGrid(shell::Program& p, const Spec& spec, Form& f) {
   for (int i = 1; i <= kRows; ++i) {
     for (int c = 0; c < cols; ++c) {
       Control& box = f.At(spec.columns[At(c)].box, i);
-      auto edited = std::make_shared<bool>(false);
-      box.onChange = [edited] { *edited = true; };
-      box.onGotFocus = [&box, edited] {
-        *edited = false;
-        Focused(box, true);
-      };
-      box.onLostFocus = [&p, &spec, &f, &box, c, i, edited] {
-        LeaveGridBox(p, spec, f, box, c, i, *edited);
-      };
+      profileframe::WireNumberBox(box, true, [&p, &spec, &f, &box, c, i](bool& edited) {
+        LeaveGridBox(p, spec, f, box, c, i, edited);
+      });
       box.onKeyPress = [&p, &spec, &f, c, i, cols](int16_t& key) {
         std::string next;
         if (c + 1 < cols)
@@ -355,15 +328,9 @@ void WireGrid(shell::Program& p, const Spec& spec, Form& f) {
   for (int j = 1; j <= kPoints; ++j) {
     for (bool isZ : {false, true}) {
       Control& box = f.At(isZ ? "icpz" : "icpy", j);
-      auto edited = std::make_shared<bool>(false);
-      box.onChange = [edited] { *edited = true; };
-      box.onGotFocus = [&box, edited] {
-        *edited = false;
-        Focused(box, true);
-      };
-      box.onLostFocus = [&p, &spec, &f, &box, j, isZ, edited] {
-        LeavePointBox(p, spec, f, box, j, isZ, *edited);
-      };
+      profileframe::WireNumberBox(box, true, [&p, &spec, &f, &box, j, isZ](bool& edited) {
+        LeavePointBox(p, spec, f, box, j, isZ, edited);
+      });
       std::string next = isZ ? "icpy(" + std::to_string(j == kPoints ? 1 : j + 1) + ")"
                              : "icpz(" + std::to_string(j) + ")";
       box.onKeyPress = [&f, next](int16_t& key) { OnEnter(f, key, next); };
@@ -489,7 +456,7 @@ void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
   Control& pic2 = f["pic2"];
   pic2.Move(Twips(0.025 * l.InputWidth), Twips(0.06 * l.GeometryHeight),
             Twips(0.9457 * l.GeometryWidth), Twips(0.925 * l.GeometryHeight));
-  f.SetFocus(f["iproj"]);
+  profileframe::ActivationFocus(p, f);
   f["fr2"].toolTip = kFigureHint;
   p.Document.CurrentType = spec.code;
   velmorabas::Recalculate(p);

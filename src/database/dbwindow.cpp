@@ -213,32 +213,14 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
     // The first activation finds no focus yet: it starts in the project box.
     if (!f.focus()) f.SetFocus(f["iproj"]);
   } else {
-    f.SetFocus(f["iproj"]);
+    profileframe::ActivationFocus(p, f);
   }
   p.Document.CurrentType = spec.code;
   velmorabas::Recalculate(p);
   if (spec.activation == Activation::FocusProjectPlaceLast) PlaceFigure(p, spec, f);
 }
 
-void MoveFocus(Form& f, const char* name, int16_t& key) {
-  if (key != 13) return;
-  key = 0;
-  f.SetFocus(f[name]);
-}
-
-void WireTextBox(shell::Program& p, Form& f, const char* name, TextRef field, const char* next,
-                 bool keyWhite) {
-  Control& box = f[name];
-  box.onGotFocus = [&box] { box.SetBackColour(profileframe::kFocusColour); };
-  box.onLostFocus = [&p, &box, field] {
-    field(p.Inputs) = profileframe::StoredText(box.text());
-    box.SetBackColour(profileframe::kLeftColour);
-  };
-  box.onKeyPress = [&f, &box, next, keyWhite](int16_t& key) {
-    MoveFocus(f, next, key);
-    if (keyWhite) box.SetBackColour(profileframe::kLeftColour);
-  };
-}
+void MoveFocus(Form& f, const char* name, int16_t& key) { profileframe::EnterMovesTo(f, key, name); }
 
 // Leaving a typed box after an edit (see TypedBox). A box left without an edit is not read
 // again, so the shown rounding of a value never replaces the value itself.
@@ -264,23 +246,12 @@ void LeaveTyped(shell::Program& p, Form& f, Control& box, const TypedBox& t, boo
     }
   }
   box.SetBackColour(profileframe::kLeftColour);
-  if (refocus) {
-    bool keep = edited;
-    f.SetFocus(box);
-    edited = keep;
-  }
+  if (refocus) profileframe::Refocus(f, box, edited);
 }
 
 void WireTyped(shell::Program& p, Form& f, const TypedBox& t) {
   Control& box = f[t.box];
-  auto edited = std::make_shared<bool>(false);
-  box.onChange = [edited] { *edited = true; };
-  box.onGotFocus = [&box, edited] {
-    *edited = false;
-    box.SetBackColour(profileframe::kFocusColour);
-    box.SetSelection(0, static_cast<int>(box.text().size()));
-  };
-  box.onLostFocus = [&p, &f, &box, &t, edited] { LeaveTyped(p, f, box, t, *edited); };
+  profileframe::WireNumberBox(box, true, [&p, &f, &box, &t](bool& edited) { LeaveTyped(p, f, box, t, edited); });
   const char* next = t.next;
   box.onKeyPress = [&f, next](int16_t& key) { MoveFocus(f, next, key); };
 }
@@ -398,9 +369,12 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
     f["pic1"].onPaint = [&p, &f, scaled, boxes] { profileframe::PaintPanel(p, f, scaled, boxes); };
   }
   f["pic2"].onClick = [&p] { profileframe::ToggleFigure(p); };
-  WireTextBox(p, f, "iproj", spec.project, "iident", spec.projectKeyWhite);
-  WireTextBox(p, f, "iident", spec.identification,
-              spec.typed.empty() ? "cbo" : spec.typed.front().box, false);
+  const std::string afterIdentification = spec.typed.empty() ? "cbo" : spec.typed.front().box;
+  profileframe::WireTextBox(p, f, f["iproj"], spec.project,
+                            [](const shell::Program&) { return std::string("iident"); },
+                            spec.projectKeyWhite);
+  profileframe::WireTextBox(p, f, f["iident"], spec.identification,
+                            [afterIdentification](const shell::Program&) { return afterIdentification; });
   for (const TypedBox& t : spec.typed) WireTyped(p, f, t);
 
   Control& list = f["cbo"];
@@ -503,13 +477,8 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec) {
   if (!f) return;
   const KitControls& k = Kit(*f);
   for (Control* value : k.values) value->SetText("");
-  // No row of the list stands for the failed choice, and no dimension of it is shown.
-  k.list->SetListIndex(-1);
+  // The list keeps the user's choice; no dimension of a size that did not compute is shown.
   for (Control* dimension : k.dimensions) dimension->SetText("");
-  // What the user gave stands.
-  ShowTexts(p, spec, *f);
-  ShowTypedBoxes(p, spec, *f);
-  ShowTypedUnits(p, spec, *f);
 }
 
 void ShowTypedBoxes(shell::Program& p, const WindowSpec& spec, Form& f) {

@@ -24,7 +24,7 @@
 
 namespace dbwindow {
 
-using TextRef = std::string& (*)(shell::InputBlocks&);
+using TextRef = profileframe::TextField;
 
 // A read-only value label of the input frame with its fixed caption.
 struct DimensionLabel {

@@ -19,7 +19,6 @@ using platform::Control;
 using platform::ControlKind;
 using platform::Form;
 
-using profileframe::kFocusColour;
 using profileframe::kFrameCaptionColour;
 using profileframe::kLeftColour;
 
@@ -182,22 +181,8 @@ KitControls FindKitControls(Form& f, const WindowSpec& spec) {
 
 const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
 
-// The whole-text selection and the focus colour of a box that takes the focus.
-void Focused(Control& box, bool selectAll) {
-  box.SetBackColour(kFocusColour);
-  if (selectAll) box.SetSelection(0, static_cast<int>(box.text().size()));
-}
-
-void MoveFocus(Form& f, const std::string& name) {
-  if (Control* c = f.Find(name)) f.SetFocus(*c);
-}
-
 // The Enter key: swallowed, and the focus goes to the next box of the cycle.
-void OnEnter(Form& f, int16_t& key, const std::string& next) {
-  if (key != 13) return;
-  key = 0;
-  MoveFocus(f, next);
-}
+void OnEnter(Form& f, int16_t& key, const std::string& next) { profileframe::EnterMovesTo(f, key, next); }
 
 // Leaving a dimension box after an edit: the text is read in the current dimension unit and
 // stored; a value below the box's limit (declared in millimetres, applied in the current
@@ -237,42 +222,21 @@ void LeaveDimension(shell::Program& p, Form& f, Control& box, const DimensionBox
     }
   }
   box.SetBackColour(kLeftColour);
-  if (refocus) {
-    bool keep = edited;
-    f.SetFocus(box);
-    edited = keep;
-  }
+  if (refocus) profileframe::Refocus(f, box, edited);
 }
 
 void WireTextBox(shell::Program& p, const WindowSpec& spec, Form& f, const char* name,
                  TextRef field) {
-  Control& box = f[name];
-  // The text is stored on every edit and again when the box is left.
-  box.onChange = [&p, &box, field] { field(p.Inputs) = profileframe::StoredText(box.text()); };
-  box.onGotFocus = [&box] { Focused(box, false); };
-  box.onLostFocus = [&p, &box, field] {
-    field(p.Inputs) = profileframe::StoredText(box.text());
-    box.SetBackColour(kLeftColour);
-  };
-  std::string fixedNext;
-  if (std::string(name) == "iproj") fixedNext = "iident";
-  box.onKeyPress = [&p, &spec, &f, fixedNext](int16_t& key) {
-    std::string next = fixedNext;
-    if (next.empty())
-      next = spec.firstBox ? spec.firstBox(p) : spec.inputs.front().boxes.front().box;
-    OnEnter(f, key, next);
-  };
+  const bool project = std::string(name) == "iproj";
+  profileframe::WireTextBox(p, f, f[name], field, [&spec, project](const shell::Program& q) {
+    if (project) return std::string("iident");
+    return std::string(spec.firstBox ? spec.firstBox(q) : spec.inputs.front().boxes.front().box);
+  });
 }
 
 void WireDimension(shell::Program& p, Form& f, const DimensionBox& d) {
   Control& box = f[d.box];
-  auto edited = std::make_shared<bool>(false);
-  box.onChange = [edited] { *edited = true; };
-  box.onGotFocus = [&box, edited] {
-    *edited = false;
-    Focused(box, true);
-  };
-  box.onLostFocus = [&p, &f, &box, &d, edited] { LeaveDimension(p, f, box, d, *edited); };
+  profileframe::WireNumberBox(box, true, [&p, &f, &box, &d](bool& edited) { LeaveDimension(p, f, box, d, edited); });
   std::string next = d.next;
   box.onKeyPress = [&f, next](int16_t& key) { OnEnter(f, key, next); };
 }
@@ -318,7 +282,7 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
       if (spec.inputs[k].frame) f[spec.inputs[k].frame].Move(in0.left(), in0.top());
   }
   profileframe::WidenTextBoxes(f);
-  f.SetFocus(f["iproj"]);
+  profileframe::ActivationFocus(p, f);
   p.Document.CurrentType = spec.code;
   velmorabas::Recalculate(p);
 }
@@ -461,7 +425,6 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec) {
   const KitControls& k = Kit(*f);
   for (const std::vector<Control*>& values : k.values)
     for (Control* value : values) value->SetText("");
-  if (k.list) k.list->SetListIndex(-1);
 }
 
 void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame, unitbas::Basis basis) {

@@ -20,7 +20,7 @@
 namespace profilewindow {
 
 using DimensionRef = float& (*)(shell::InputBlocks&);
-using TextRef = std::string& (*)(shell::InputBlocks&);
+using TextRef = profileframe::TextField;
 
 // One dimension row: caption label, text box and unit label.
 struct DimensionBox {

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shell/document.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/recent.h"
 #include "shell/registry.h"
@@ -91,7 +92,7 @@ void ShowProfileWindow(shell::Program& p) {
   platform::Form* f = p.forms.Find(row->windowName);
   if (!f) return;
   f->owner = "velmora";
-  f->Show();
+  profileframe::ShowByCommand(p, *f);
 }
 
 void Open(shell::Program& p) {

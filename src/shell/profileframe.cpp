@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "platform/checked.h"
 #include "shell/numberentry.h"
@@ -182,6 +184,69 @@ std::optional<float> ReadTypedNumber(const shell::Program& p, const std::string&
   } catch (const platform::RuntimeFault&) {
   }
   return std::nullopt;
+}
+
+void Focused(platform::Control& box, bool selectAll) {
+  box.SetBackColour(kFocusColour);
+  if (selectAll) box.SetSelection(0, static_cast<int>(box.text().size()));
+}
+
+void EnterMovesTo(platform::Form& f, int16_t& key, std::string_view next) {
+  if (key != 13) return;
+  key = 0;
+  if (platform::Control* c = f.Find(next)) f.SetFocus(*c);
+}
+
+void WireTextBox(shell::Program& p, platform::Form& f, platform::Control& box, TextField field,
+                 std::function<std::string(const shell::Program&)> next, bool keyWhite) {
+  box.onChange = [&p, &box, field] { field(p.Inputs) = StoredText(box.text()); };
+  box.onGotFocus = [&box] { Focused(box, false); };
+  box.onLostFocus = [&box] { box.SetBackColour(kLeftColour); };
+  box.onKeyPress = [&p, &f, &box, next = std::move(next), keyWhite](int16_t& key) {
+    if (key == 13) EnterMovesTo(f, key, next(p));
+    if (keyWhite) box.SetBackColour(kLeftColour);
+  };
+}
+
+void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
+  struct Edit {
+    bool pending = false;
+    std::string typed;  // the box's text after the user's last edit
+  };
+  auto edit = std::make_shared<Edit>();
+  box.onChange = [&box, edit] {
+    edit->pending = true;
+    edit->typed = box.text();
+  };
+  box.onGotFocus = [&box, edit, selectAll] {
+    edit->pending = false;
+    Focused(box, selectAll);
+  };
+  box.onLostFocus = [&box, edit, leave = std::move(leave)] {
+    bool edited = edit->pending && box.text() == edit->typed;
+    leave(edited);
+    edit->pending = edited;
+    edit->typed = box.text();
+  };
+}
+
+void Refocus(platform::Form& f, platform::Control& box, bool& edited) {
+  const bool keep = edited;
+  f.SetFocus(box);
+  edited = keep;
+}
+
+void ShowByCommand(shell::Program& p, platform::Form& f) {
+  p.Shell.FocusOnShow = true;
+  f.Show();
+  // A window that was the active one already is not activated again: the focus stays.
+  p.Shell.FocusOnShow = false;
+}
+
+void ActivationFocus(shell::Program& p, platform::Form& f) {
+  const bool byCommand = std::exchange(p.Shell.FocusOnShow, false);
+  if (!byCommand && f.focus()) return;
+  if (platform::Control* project = f.Find("iproj")) f.SetFocus(*project);
 }
 
 }  // namespace profileframe

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,5 +117,48 @@ void WidenTextBoxes(platform::Form& f);
 // The text of a project or identification box as it is stored: every line break (CR, LF)
 // removed, since each text is one line of the document file.
 std::string StoredText(const std::string& boxText);
+
+// ---- The input boxes and the activation of every profile window ----------------------------
+//
+// One way for every window kit to store what the user types and to show what is stored: a
+// text the program writes into a box is never taken for the user's edit, and what the user
+// typed is never lost to a window switch, an activation or a document opened meanwhile.
+
+// The focus colour of a box that takes the focus; a number box also selects its whole text.
+void Focused(platform::Control& box, bool selectAll);
+// The Enter key (13): swallowed, and the focus goes to the control `next` of the form (when the
+// form has it).
+void EnterMovesTo(platform::Form& f, int16_t& key, std::string_view next);
+
+// A project or identification box, stored into `field` of the type's input block: the text
+// is stored as it is typed, line breaks removed, and nothing else stores it (no loss of the
+// focus writes the box's text over a value read from a document meanwhile). Green while it has
+// the focus, white when left; Enter moves the focus to next(p). With keyWhite every key also
+// turns the box white.
+using TextField = std::string& (*)(shell::InputBlocks&);
+void WireTextBox(shell::Program& p, platform::Form& f, platform::Control& box, TextField field,
+                 std::function<std::string(const shell::Program&)> next, bool keyWhite = false);
+
+// A box that takes a number and is read when it is left. The box is edited while it shows
+// the text the user typed into it since it took the focus: a text the program writes into it
+// afterwards (the show step after File Open, a unit change) takes the edit back, so the shown
+// rounding of a stored value is never read as the user's value. `leave` runs whenever the box
+// loses the focus, with that edit; it may keep the edit (a rejected text, read again when
+// the box is left again) or clear it. Green while it has the focus (with selectAll its whole
+// text selected), the leave step turns it white.
+using LeaveBox = std::function<void(bool& edited)>;
+void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave);
+
+// Puts the focus back into a box whose leave step refused its text (the box's edit is kept).
+void Refocus(platform::Form& f, platform::Control& box, bool& edited);
+
+// The profile window of the current type brought up by a command (its type button, File Open,
+// a recent file, the command line): it is shown and, in the windows whose activation moves
+// the focus, the focus goes to its project box.
+void ShowByCommand(shell::Program& p, platform::Form& f);
+// The focus step of a window's activation: the project box takes the focus when the window is
+// shown by a command (ShowByCommand) or when nothing in it has the focus yet. A window that the
+// user activates by a click keeps the focus where the click put it.
+void ActivationFocus(shell::Program& p, platform::Form& f);
 
 }  // namespace profileframe

@@ -28,6 +28,9 @@ struct ShellState {
   std::string CommandLineFile;   // the document named on the command line, as given
   uint32_t LinkColour = 0;       // About box program name and links
   int16_t FirstActivation = 0;   // -1 until the main window has been activated once
+  // True while a command (a type button, File Open) shows a profile window: its activation
+  // then puts the focus into the project box.
+  bool FocusOnShow = false;
 };
 
 inline constexpr int kTypeCodes = 201;  // file names are kept for codes 0 to 200

@@ -7,6 +7,7 @@
 
 #include "platform/checked.h"
 #include "shell/matwindow.h"
+#include "shell/profileframe.h"
 #include "shell/registry.h"
 
 namespace velmorabas {
@@ -100,6 +101,23 @@ bool AllFinite(const shell::Results& r) {
   return true;
 }
 
+// After a failed recalculation the window still shows what the user gave (project,
+// identification, every input box, the chosen size, kind and options, the unit captions), and
+// only its values are blank: an input that does not compute is never hidden, nor replaced by
+// the text of an earlier one. A window not loaded yet shows it all when it loads.
+void ShowAfterFailure(shell::Program& p, const shell::TypeRow& row) {
+  if (!profileframe::LoadedWindow(p, row.code, row.windowName)) return;
+  for (const shell::Procedure* step : {&row.showInput, &row.unitLabels}) {
+    if (!*step) continue;
+    try {
+      (*step)(p);
+    } catch (const platform::RuntimeFault&) {
+      // A choice that cannot be shown (a size outside its list) is shown as no choice.
+    }
+  }
+  if (row.blankOutput) row.blankOutput(p);
+}
+
 }  // namespace
 
 void Recalculate(shell::Program& p) {
@@ -113,36 +131,28 @@ void Recalculate(shell::Program& p) {
     const shell::Parts parts = p.Parts;
     const shell::Figure figure = p.Figure;
     const shell::ChosenSize chosen = p.ChosenSize;
-    // A type with a reset for failures of the overflow kind runs at most twice: computed,
-    // warned and reset, computed once more. No recalculation ever runs inside another.
-    for (int attempt = 0;; ++attempt) {
-      try {
-        if (row->recalculate) {
-          row->recalculate(p);
-        } else {
-          if (!row->typeName.empty()) p.Document.TypeName = row->typeName;
-          for (const shell::Procedure* step : {&row->compute, &row->showInput, &row->showOutput,
-                                               &row->unitLabels})
-            if (*step) (*step)(p);
-        }
-        if (!AllFinite(p.Results))
-          throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
-        break;
-      } catch (const platform::RuntimeFault& fault) {
-        p.Results = results;
-        p.Parts = parts;
-        p.Figure = figure;
-        p.ChosenSize = chosen;
-        if (attempt == 0 && fault.kind() == platform::RuntimeFault::Overflow && row->overflowReset) {
-          p.platform.Warning(row->overflowWarning);
-          row->overflowReset(p);
-          continue;
-        }
-        p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = true;
-        if (row->blankOutput) row->blankOutput(p);
-        if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
-        return;
+    try {
+      if (row->recalculate) {
+        row->recalculate(p);
+      } else {
+        if (!row->typeName.empty()) p.Document.TypeName = row->typeName;
+        for (const shell::Procedure* step : {&row->compute, &row->showInput, &row->showOutput,
+                                             &row->unitLabels})
+          if (*step) (*step)(p);
       }
+      if (!AllFinite(p.Results))
+        throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+    } catch (const platform::RuntimeFault& fault) {
+      p.Results = results;
+      p.Parts = parts;
+      p.Figure = figure;
+      p.ChosenSize = chosen;
+      p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = true;
+      if (fault.kind() == platform::RuntimeFault::Overflow && !row->overflowWarning.empty())
+        p.platform.Warning(row->overflowWarning);
+      ShowAfterFailure(p, *row);
+      if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
+      return;
     }
     p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = false;
     p.Results.ComputedType = static_cast<int16_t>(row->code);

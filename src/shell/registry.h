@@ -49,12 +49,11 @@ struct TypeRow {
   // A recalculation in an order of the type's own (types whose name or computation depends on
   // an option); when empty the shell runs compute, show input, show output, unit labels.
   Procedure recalculate;
-  // Blanks the output values of the type's window after a failed recalculation.
+  // Blanks the output values of the type's window after a failed recalculation (the shell
+  // shows the input first).
   Procedure blankOutput;
-  // The types that recover from a failure of the overflow kind (0 / 0, an overflow): the
-  // recalculation shows the warning, runs the reset and computes once more; a failure on the
-  // reset values is a failed recalculation. Empty: such a failure fails the recalculation.
-  Procedure overflowReset;
+  // A warning shown when the type's recalculation fails of the overflow kind (0 / 0, an
+  // overflow); empty: such a failure is silent like any other.
   std::string overflowWarning;
   // Loads the type's size tables that are read once at start-up (in NewDocument).
   Procedure loadTables;

@@ -16,6 +16,7 @@
 #include "platform/checked.h"
 #include "platform/textfile.h"
 #include "shell/document.h"
+#include "shell/unitbas.h"
 
 namespace {
 
@@ -257,18 +258,27 @@ TEST_F(Polygon, StripIntegrationMatchesExactIntegrals) {
 }
 
 // Three points on a line: one warning, the reset triangle, its results.
-TEST_F(Polygon, PointsOnALineWarnOnceAndReset) {
-  Outer({{0, 0}, {100, 100}, {200, 200}});
-  in().CpCount = 1;
-  in().CpY[1] = 5;
-  Recalc(73);
-  EXPECT_FALSE(Failed(73));
-  ASSERT_EQ(fake.warnings.size(), 1u);
-  EXPECT_EQ(fake.warnings[0], " Division by 0 - Values resets");
-  EXPECT_EQ(in().PointCount, 3);
-  EXPECT_EQ(in().Y1[3], 300);
-  EXPECT_EQ(in().CpCount, 0);
-  EXPECT_REL(R().Ax, 80000, 1e-5);
+// Points on one line have no area: the warning once, a failed recalculation, and the user's
+// points (characteristic points included) stay as they were given, in every unit.
+TEST_F(Polygon, PointsOnALineWarnOnceAndKeepThePoints) {
+  for (int16_t unit : {0, 1}) {
+    SCOPED_TRACE(unit);
+    fake.warnings.clear();
+    p().Units.SecDimUnit = unit;
+    unitbas::ApplyDimensionUnit(p());
+    Outer({{0, 0}, {100, 100}, {200, 200}});
+    in().CpCount = 1;
+    in().CpY[1] = 5;
+    Recalc(73);
+    EXPECT_TRUE(Failed(73));
+    ASSERT_EQ(fake.warnings.size(), 1u);
+    EXPECT_EQ(fake.warnings[0], " Division by 0 - Values resets");
+    EXPECT_EQ(in().PointCount, 3);
+    EXPECT_EQ(in().Y1[2], 100);
+    EXPECT_EQ(in().Y1[3], 200);
+    EXPECT_EQ(in().CpCount, 1);
+    EXPECT_EQ(in().CpY[1], 5);
+  }
 }
 
 // Integration points that the integration cannot take: 0 divides a nonzero value by zero (a
@@ -299,14 +309,14 @@ TEST_F(Polygon, IntegrationPointsOutOfRangeFailOnce) {
 
 // A cut-out as large as the outer line: 0 / 0 in the centroid, the warning and the reset (the
 // cut-out on, so it is reset too).
-TEST_F(Polygon, CutOutTakingEverythingResets) {
+TEST_F(Polygon, CutOutTakingEverythingFailsAndKeepsTheCutOut) {
   Outer(kSquare);
   Cut(1, kSquare);
   Recalc(73);
-  EXPECT_FALSE(Failed(73));
+  EXPECT_TRUE(Failed(73));
   ASSERT_EQ(fake.warnings.size(), 1u);
-  EXPECT_EQ(in().CutOut1Y[1], 100);
-  EXPECT_EQ(in().CutOut1Y[3], 320);
+  EXPECT_EQ(in().CutOut1Y[1], 0);
+  EXPECT_EQ(in().CutOut1Y[3], 100);
   EXPECT_EQ(in().CutOut1On, 1);
 }
 

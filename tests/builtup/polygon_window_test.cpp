@@ -286,11 +286,12 @@ TEST_F(PolygonWindow, ZeroLengthEdgeEndsTheInsertion) {
   p73bas::InsertOuterPoint(p());
   EXPECT_EQ(in().PointCount, 4);
   EXPECT_TRUE(fake.warnings.empty());
-  At(100, 0);  // on the doubled point: 0 / 0, the warning and the reset
+  At(100, 0);  // on the doubled point: 0 / 0, the warning, and the points stay
   p73bas::InsertOuterPoint(p());
   EXPECT_EQ(fake.warnings.size(), 1u);
-  EXPECT_EQ(in().PointCount, 3);
-  EXPECT_EQ(in().Y1[3], 300);
+  EXPECT_EQ(in().PointCount, 4);
+  EXPECT_EQ(in().Y1[3], 100);
+  EXPECT_EQ(in().Z1[4], 100);
 }
 
 TEST_F(PolygonWindow, CharacteristicPointsDeleteAndMove) {

@@ -36,6 +36,12 @@ struct DatabaseFixture : ProgramFixture {
     velmora::ShowProfileWindow(p());
     return p().forms[code < 10 ? "p0" + std::to_string(code) : "p" + std::to_string(code)];
   }
+  // A text typed into a box, as the user types it (the box hears of the edit).
+  static void Type(platform::Form& f, const std::string& box, const std::string& text) {
+    platform::Control& c = f[box];
+    c.SetText(text);
+    if (c.onChange) c.onChange();
+  }
   // A pick in the size list, as the user makes it.
   void Pick(platform::Form& f, int index) {
     f["cbo"].SetListIndex(index);

@@ -95,11 +95,11 @@ TEST_F(OldProfiles, TheLastRecordOfDimelDipDimaxIsReadButNeverOffered) {
                         Case{83, &p().Tables.DIP, &p().Inputs.p83.SizeIndex},
                         Case{84, &p().Tables.DIMAX, &p().Inputs.p84.SizeIndex}}) {
     PutRow((*c.table)[32], {99, 200, 100, 6, 9, 30, 800, 150, 7, 9000});
+    PutRow((*c.table)[31], {98, 200, 100, 6, 9, 30, 800, 150, 7, 9000});
     *c.index = 32;
     Recalculate(c.code);
     EXPECT_TRUE(p().Document.RecalcFailed[static_cast<std::size_t>(c.code)]) << c.code;
     *c.index = 31;
-    PutRow((*c.table)[31], {98, 200, 100, 6, 9, 30, 800, 150, 7, 9000});
     Recalculate(c.code);
     EXPECT_FALSE(p().Document.RecalcFailed[static_cast<std::size_t>(c.code)]) << c.code;
     EXPECT_NEAR(p().ChosenSize.r, 11.21671, 1e-4);
@@ -298,7 +298,7 @@ TEST_F(OldProfiles, TheSevenWindowsShareTheirFamilyRules) {
     // A project name typed and left: stored, nothing recalculated.
     const std::string area = f["osta"].text();
     f["osta"].SetText("unchanged");
-    f["iproj"].SetText("Works " + std::to_string(code));
+    Type(f, "iproj", "Works " + std::to_string(code));
     int16_t key = 13;
     f["iproj"].onKeyPress(key);
     EXPECT_EQ(key, 0);

@@ -77,17 +77,19 @@ TEST_F(Windows, APickIsStoredAndRecalculated) {
   EXPECT_EQ(f["cbo"].text(), "HEA180");
 }
 
-TEST_F(Windows, EnterCyclesAndTheTextsAreStoredWhenLeft) {
+TEST_F(Windows, EnterCyclesAndTheTextsAreStoredAsTyped) {
   platform::Form& f = Open(3);
   EXPECT_EQ(f["iproj"].backColour(), platform::RGB(0, 255, 0));
-  f["iproj"].SetText("Bridge");
-  EXPECT_EQ(p().Inputs.p03.Project, "Project");  // typing alone stores nothing
+  Type(f, "iproj", "Bridge");
+  EXPECT_EQ(p().Inputs.p03.Project, "Bridge");  // stored as it is typed
+  // A text the program writes into the box is no edit: nothing is stored from it.
+  f["iproj"].SetText("stale");
   Enter(f, "iproj");
   EXPECT_EQ(f.focus(), &f["iident"]);
   EXPECT_EQ(p().Inputs.p03.Project, "Bridge");
   EXPECT_EQ(f["iproj"].backColour(), platform::RGB(255, 255, 255));
   EXPECT_EQ(f["iident"].backColour(), platform::RGB(0, 255, 0));
-  f["iident"].SetText("Beam 7");
+  Type(f, "iident", "Beam 7");
   Enter(f, "iident");
   EXPECT_EQ(f.focus(), &f["cbo"]);
   EXPECT_EQ(p().Inputs.p03.Identification, "Beam 7");
@@ -106,8 +108,7 @@ TEST_F(Windows, TheHebProjectBoxTurnsWhiteAtTheFirstKey) {
 
 TEST_F(Windows, AProjectTextIsStoredWithoutLineBreaksAndSurvivesADocument) {
   platform::Form& f = Open(1);
-  f["iproj"].SetText("Hall, \"north\"\r\n  wing");
-  f.SetFocus(f["iident"]);
+  Type(f, "iproj", "Hall, \"north\"\r\n  wing");
   EXPECT_EQ(p().Inputs.p01.Project, "Hall, \"north\"  wing");
   std::string text = velmorabas::DocumentText(p());
   p().Inputs.p01.Project = "other";
@@ -224,8 +225,7 @@ TEST_F(Windows, TheBritishWeightIsTheTabulatedMassWhateverTheMaterial) {
 TEST_F(Windows, ClosingAndOpeningAgainListsAnewAndShowsTheStoredChoice) {
   platform::Form& f = Open(5);
   Pick(f, 6);
-  f["iproj"].SetText("Depot");
-  f.SetFocus(f["iident"]);
+  Type(f, "iproj", "Depot");
   f.Unload();
   Open(1);
   Open(5);
