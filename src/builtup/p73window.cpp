@@ -560,18 +560,18 @@ void ShowInput(shell::Program& p) {
       }
     }
   }
+  builtupwindow::ShowPointCoordinates(p, k.results, [&in](int j) {
+    return std::pair<double, double>(in.CpY[At(j)], in.CpZ[At(j)]);
+  });
 }
 
 void ShowOutput(shell::Program& p) {
   const KitControls& k = Kit(Window(p));
   builtupwindow::ShowResults(p, k.results, " (Approximately)");
   ComputePointModuli(p);
-  const shell::p73Input& in = p.Inputs.p73;
   const shell::p73State& st = p.Inputs.p73s;
   for (int j = 1; j <= kMostCharPoints; ++j) {
     const builtupwindow::ResultControls::Point& c = k.results.points.at(At(j - 1));
-    c.y->SetText(unitbas::DimensionText(p, in.CpY[At(j)], unitbas::Basis::DimensionUnit, false));
-    c.z->SetText(unitbas::DimensionText(p, in.CpZ[At(j)], unitbas::Basis::DimensionUnit, false));
     c.wey->SetText(builtupwindow::ModulusText(p, st.CpWey[At(j)]));
     c.wez->SetText(builtupwindow::ModulusText(p, st.CpWez[At(j)]));
   }
@@ -584,6 +584,7 @@ void ShowUnitLabels(shell::Program& p) {
     c.yHead->SetText("Y(" + u + ")");
     c.zHead->SetText("Z(" + u + ")");
   }
+  builtupwindow::ShowResultUnits(p, k.results);
 }
 
 void BlankOutput(shell::Program& p) {

@@ -669,12 +669,17 @@ void ShowInput(shell::Program& p, const Spec& spec) {
       box.tabStop = shown;
     }
   }
+  const builtup::Points pts = spec.points(p);
+  ShowPointCoordinates(p, k.results, [&pts](int j) {
+    return std::pair<double, double>(pts.y[At(j)], pts.z[At(j)]);
+  });
 }
 
 void ShowUnitLabels(shell::Program& p, const Spec& spec) {
   const KitControls& k = Kit(Window(p, spec));
   for (std::size_t col = 0; col < spec.columns.size(); ++col)
     k.heads[col]->SetText(std::string(spec.columns[col].headText) + p.Units.SecDimSuffix + ")");
+  ShowResultUnits(p, k.results);
 }
 
 ResultControls FindResultControls(Form& f, const Output& o) {
@@ -696,17 +701,30 @@ ResultControls FindResultControls(Form& f, const Output& o) {
 
 void ShowResults(shell::Program& p, const ResultControls& c, const char* torsionNote) {
   const shell::Results& r = p.Results;
-  const shell::Units& u = p.Units;
   for (const ResultControls::Value& v : c.values)
     if (v.shows.kind != profileframe::Shows::Own)
       v.label->SetText(profileframe::OutputText(p, v.shows, unitbas::Basis::DimensionUnit));
   c.alfa->SetText(platform::FormatNumber(r.alfa, "0.0", p.platform.DecimalSeparator()) + " deg");
   c.ix->SetText(unitbas::PropertyText(p, r.Ix, 4, unitbas::Basis::DimensionUnit) + torsionNote);
+}
+
+void ShowResultUnits(shell::Program& p, const ResultControls& c) {
+  const shell::Units& u = p.Units;
   c.figureFrame->SetText("Geometry (" + u.SecDimSuffix + " )");
   c.headWz->SetText("Wz  (" + u.ModulusSuffix + " )");
   c.headWy->SetText("Wy  (" + u.ModulusSuffix + " )");
   c.headZ->SetText("z (" + u.SecDimSuffix + ")");
   c.headY->SetText("y (" + u.SecDimSuffix + ")");
+}
+
+void ShowPointCoordinates(shell::Program& p, const ResultControls& c,
+                          const std::function<std::pair<double, double>(int j)>& at) {
+  for (int j = 1; j <= kPoints; ++j) {
+    const ResultControls::Point& point = c.points[static_cast<std::size_t>(j - 1)];
+    const auto [y, z] = at(j);
+    point.y->SetText(unitbas::DimensionText(p, y, unitbas::Basis::DimensionUnit, false));
+    point.z->SetText(unitbas::DimensionText(p, z, unitbas::Basis::DimensionUnit, false));
+  }
 }
 
 void BlankResults(const ResultControls& c) {
@@ -725,8 +743,6 @@ void ShowOutput(shell::Program& p, const Spec& spec) {
   builtup::ComputePointModuli(p, pts);
   for (int j = 1; j <= kPoints; ++j) {
     const ResultControls::Point& c = k.results.points[static_cast<std::size_t>(j - 1)];
-    c.y->SetText(unitbas::DimensionText(p, pts.y[At(j)], unitbas::Basis::DimensionUnit, false));
-    c.z->SetText(unitbas::DimensionText(p, pts.z[At(j)], unitbas::Basis::DimensionUnit, false));
     c.wey->SetText(ModulusText(p, pts.wey[At(j)]));
     c.wez->SetText(ModulusText(p, pts.wez[At(j)]));
   }

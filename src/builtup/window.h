@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "builtup/section.h"
@@ -101,9 +103,14 @@ struct ResultControls {
   platform::Control* cursorLabel = nullptr;
 };
 ResultControls FindResultControls(platform::Form& f, const Output& o);
-// The results in the current units, alfa, Ix followed by torsionNote, and the unit captions of
-// the figure frame and the point table.
+// The results in the current units, alfa and Ix followed by torsionNote.
 void ShowResults(shell::Program& p, const ResultControls& c, const char* torsionNote);
+// The unit captions of the figure frame and the point table (shown whether or not the section
+// computes).
+void ShowResultUnits(shell::Program& p, const ResultControls& c);
+// The characteristic points' coordinates, which the user gave: point j (1 to 3) at (y(j), z(j)).
+void ShowPointCoordinates(shell::Program& p, const ResultControls& c,
+                          const std::function<std::pair<double, double>(int j)>& at);
 void BlankResults(const ResultControls& c);
 // A point modulus without its unit (the point table's heads carry it).
 std::string ModulusText(const shell::Program& p, double v);

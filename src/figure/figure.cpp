@@ -281,7 +281,11 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
 
 void ClearFigure(shell::Program& p) {
   const shell::TypeRow* row = nullptr;
-  if (const Window* window = FigureWindow(p, row)) window->figure->canvas().Cls();
+  const Window* window = FigureWindow(p, row);
+  if (!window) return;
+  window->figure->canvas().Cls();
+  // The label still names the mode a click on the box switches.
+  SetCaption(*window, p.Document.FigureNotToScale != 0 ? kNotToScaleCaption : kToScaleCaption);
 }
 
 void SetFigureMode(shell::Program& p, int notToScale) {
