@@ -1117,10 +1117,12 @@ bool FormBinding::CanTakeFocus(Control& c) const {
 
 void FormBinding::FocusEntered(Control& c, Qt::FocusReason reason) {
   Flag f(inFocusEvent_);
+  const bool pressed = std::exchange(pressedWhileInactive_, nullptr) == &c;
   // The window is active again (a modal box or a menu closed, or the user came back from
   // another window) and Qt gives the focus back to the widget that had it before: the focus
-  // the model holds now is the one the widgets take; the model hears of no change.
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+  // the model holds now is the one the widgets take; the model hears of no change. A window
+  // activated by a press into one of its controls gives that control the focus.
+  if (!pressed && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) {
     Control* held = form_.focus();
     if (held && held != &c && CanTakeFocus(*held)) {
       Apply(*held, Prop::Focus);
@@ -1240,6 +1242,11 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress:
       return KeyPressed(c, static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+      // A press into a window that is not the active one: the activation that follows gives
+      // the focus to the control pressed, not back to the one the window held before.
+      if (window_ && !window_->isActiveWindow()) pressedWhileInactive_ = &c;
+      break;
     case QEvent::MouseButtonRelease:
       if (c.kind() == ControlKind::Label &&
           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

@@ -147,6 +147,9 @@ class FormBinding : public QObject, public platform::FormObserver {
   bool resending_ = false;
   bool inFocusEvent_ = false;
   bool newControlsPending_ = false;
+  // The control pressed with the mouse while its window was not active (until it takes the
+  // focus).
+  platform::Control* pressedWhileInactive_ = nullptr;
 };
 
 // Binds every form of a set, including forms created later (through the set's creation

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -238,6 +239,9 @@ class ScenarioTest : public ::testing::Test {
     return {};
   }
 
+  // The file dialog that opens next is answered with this path (its Open or Save button).
+  void AnswerFileDialog(const QString& path) { fileAnswers_.push_back(path); }
+
   // The texts of the warning boxes answered since the last call.
   std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
 
@@ -294,6 +298,16 @@ class ScenarioTest : public ::testing::Test {
       else box->reject();
       return;
     }
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      if (fileAnswers_.empty()) {
+        files->reject();
+        return;
+      }
+      files->selectFile(fileAnswers_.front());
+      fileAnswers_.erase(fileAnswers_.begin());
+      static_cast<QDialog*>(files)->accept();  // as its Open or Save button does
+      return;
+    }
     if (qobject_cast<QPrintDialog*>(modal)) {
       for (auto* buttons : modal->findChildren<QDialogButtonBox*>()) {
         if (QPushButton* print = buttons->button(QDialogButtonBox::Ok)) {
@@ -307,6 +321,7 @@ class ScenarioTest : public ::testing::Test {
   QTemporaryDir settingsDir_;
   QTimer* answerer_ = nullptr;
   std::vector<std::string> warnings_;
+  std::vector<QString> fileAnswers_;
 };
 
 }  // namespace scenario
