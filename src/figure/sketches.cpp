@@ -162,7 +162,8 @@ void Channel(Book& k, bool tapered, bool note, bool point) {
   if (note) {
     const double x = left + b * 0.8;
     const double y = top + tf - slope * (x - left - b / 2);
-    k.Leader({x, y + 1}, {left + tw + 30, top + tf + 44}, "8 %", Anchor::Left);
+    // Hanging from its leader, above the y axis.
+    k.Leader({x, y + 1}, {left + tw + 40, top + tf + 28}, "8 %", Anchor::Top);
   }
   const double dimY = bot + 14;
   k.Dot(left - es, cy);
@@ -205,7 +206,8 @@ void Angle(Book& k, double b, double h, double alphaDeg, const char* v3) {
   V2 q = at(uLine, 0), q1 = at(uLine, vOf(p1)), q2 = at(uLine, vOf(p2));
   k.Ext(p1.x + eU.x * 2, p1.y + eU.y * 2, q1.x + eU.x * 3, q1.y + eU.y * 3);
   k.Ext(p2.x + eU.x * 2, p2.y + eU.y * 2, q2.x + eU.x * 3, q2.y + eU.y * 3);
-  k.Dim(q, q1, v3, {Mid(q.x, q1.x) + eU.x * 8, Mid(q.y, q1.y) + eU.y * 8});
+  // v3 (v2) towards its end at tip 1, above the extension line of h along the top of the leg.
+  k.Dim(q, q1, v3, {q.x + (q1.x - q.x) * 0.7 + eU.x * 8, q.y + (q1.y - q.y) * 0.7 + eU.y * 8});
   k.Dim(q, q2, "v1", {Mid(q.x, q2.x) + eU.x * 8, Mid(q.y, q2.y) + eU.y * 8});
   // Axes.
   k.AxisY(c.y, 14, right + 6);
@@ -241,7 +243,7 @@ void ShipAngle(Book& k) {
   k.DimH(left, left + tw, top - 9, "tw", Side::Right, top, top);
   k.DimV(bot - tf, bot, right + 9, "tf", Side::Right, right, right);
   k.DimV(top, bot, left - 30, "h", Side::Left, left, left);
-  k.DimV(c.y, bot, left - 12, "ez", Side::Left, Book::kNoEdge, left);
+  k.DimV(top, c.y, left - 12, "ez", Side::Left, left, Book::kNoEdge);  // from the web's free end
   k.DimH(left, c.x, bot + 12, "ey", Side::Below, bot);
   k.DimH(left, right, bot + 30, "b", Side::Below, bot, bot, 0.7);
   const double q = r1 * (1 - std::sqrt(0.5));
@@ -292,12 +294,17 @@ void RectHollow(Book& k, double b, double h, bool coldFormed) {
   k.AxisZ(cx, top - 6, bot + 24);
 }
 
-// A ring: the circular hollow section and the tube.
-void Ring(Book& k) {
-  const double cx = k.width() / 2 + 4, cy = k.height() / 2 + 6, r = 62, t = 10;
+// A ring: the circular hollow section (d across the top, t across the lower right wall) or
+// the tube (d upright at the right, t across the left wall).
+void Ring(Book& k, bool tube) {
+  const double cx = k.width() / 2 + 4, cy = k.height() / 2 + (tube ? 2 : 6), r = 62, t = 10;
   k.Tube(cx, cy, r, t);
-  k.DimH(cx - r, cx + r, cy - r - 14, "d", Side::Above, cy, cy);
-  const V2 u{std::sqrt(0.5), std::sqrt(0.5)};
+  if (tube)
+    k.DimV(cy - r, cy + r, cx + r + 14, "d", Side::Right, cx, cx);
+  else
+    k.DimH(cx - r, cx + r, cy - r - 14, "d", Side::Above, cy, cy);
+  // t along a radius: down to the right, or for the tube down to the left, below the y axis.
+  const V2 u = tube ? V2{-std::cos(kPi / 6), std::sin(kPi / 6)} : V2{std::sqrt(0.5), std::sqrt(0.5)};
   k.Dim({cx + u.x * (r - t), cy + u.y * (r - t)}, {cx + u.x * r, cy + u.y * r}, "t",
         {cx + u.x * (r + 22), cy + u.y * (r + 22)});
   k.AxisY(cy, 16, cx + r + 8);
@@ -329,33 +336,30 @@ void TSection(Book& k, bool plates) {
   k.DimV(top, top + tf, left - 9, "tf", Side::Left, left, left);
   k.DimV(top, c.y, left - 28, "ez", Side::Left, left);
   k.DimH(cx - tw / 2, cx + tw / 2, bot - 30, "tw", Side::Right);
-  k.PointMark({right - 2, top + tf - 2}, {right + 12, top + tf + 8}, "1");
-  k.PointMark({cx + tw / 2, bot - 3}, {cx + 26, bot + 8}, "2");
+  // Fibre 1 on the flange's top face, fibre 2 at the end of the web.
+  k.PointMark({right - 1, top}, {right + 12, top - 8}, "1");
+  k.PointMark({cx + tw / 2 - 1.5, bot}, {cx + 26, bot + 8}, "2");
   k.AxisY(c.y, 16, right + 6);
   k.AxisZ(cx, top - 6, bot + 26);
 }
 
-// T-bulb: a web with a bulb flange at its foot, and its designation.
-void TBulb(Book& k, bool onPlate) {
-  const double cx = 110, top = onPlate ? 0 : 48, b = 64, h = 132, tw = 11, tf = 22;
-  Outline o = TBulbShape(cx, top, b, h, tw, tf);
+// T-bulb: the bulb on top with the web hanging from it, as the to-scale figure stands, and
+// its designation; ez from the bulb's top face, fibre 1 there and fibre 2 at the web's end.
+void TBulb(Book& k) {
+  const double cx = 110, top = 48, b = 64, h = 132, tw = 11, tf = 22, bot = top + h;
+  // The shape hangs its bulb at the foot of the web: turned upside down about mid-height.
+  const Outline o = Mapped(TBulbShape(cx, top, b, h, tw, tf), [&](V2 v) { return V2{v.x, top + bot - v.y}; });
   k.Fill(o);
   const V2 c = Book::Centroid({o});
-  const double bot = top + h;
-  k.DimH(cx - b / 2, cx + b / 2, bot + 12, "b", Side::Below, bot - tf / 2, bot - tf / 2, 0.25);
-  k.DimV(top, bot, cx + b / 2 + 28, "h", Side::Right, cx + tw / 2, cx + b / 2);
-  k.DimV(bot - tf, bot, cx - b / 2 - 9, "tf", Side::Left, cx - tw / 2, cx - b / 2);
-  k.DimH(cx - tw / 2, cx + tw / 2, top + 26, "tw", Side::Right);
-  if (onPlate) {
-    k.DimV(top, c.y, cx - 36, "ez", Side::Left, cx - tw / 2, Book::kNoEdge, 0.6);
-    k.PointMark({cx + tw / 2, top + 48}, {cx + 24, top + 60}, "1");
-    k.PointMark({cx + b / 2 - 6, bot - 4}, {cx + b / 2 + 10, bot + 10}, "2");
-  } else {
-    // The T-bulb alone: ez from the bulb's face, fibre 1 there, fibre 2 at the web's end.
-    k.DimV(c.y, bot, cx - b / 2 - 24, "ez", Side::Left, Book::kNoEdge, cx - b / 2, 0.4);
-    k.PointMark({cx + b / 2 - 6, bot - 4}, {cx + b / 2 + 10, bot + 10}, "1");
-    k.PointMark({cx + tw / 2, top + 3}, {cx + 24, top + 14}, "2");
-  }
+  const double side = top + tf / 2;        // the bulb's widest, on its sides
+  const double face = b / 2 - 0.45 * tf;  // half the flat of its top face
+  k.DimH(cx - b / 2, cx + b / 2, top - 24, "b", Side::Above, side, side);
+  k.DimV(top, bot, cx + b / 2 + 28, "h", Side::Right, cx + face, cx + tw / 2);
+  k.DimV(top, top + tf, cx - b / 2 - 9, "tf", Side::Left, cx - face, cx - tw / 2);
+  k.DimV(top, c.y, cx - b / 2 - 24, "ez", Side::Left, cx - face, Book::kNoEdge, 0.6);
+  k.DimH(cx - tw / 2, cx + tw / 2, bot - 30, "tw", Side::Right);
+  k.PointMark({cx + face - 4, top}, {cx + face - 10, top - 12}, "1");
+  k.PointMark({cx + tw / 2 - 1.5, bot}, {cx + tw / 2 + 14, bot + 10}, "2");
   k.AxisY(c.y, 16, cx + b / 2 + 12);
   k.AxisZ(cx, top - 6, bot + 40);
   k.Text(14, 14, "TB b x tf", Anchor::TopLeft);
@@ -386,9 +390,9 @@ void SolidRect(Book& k, double b, double h, bool square) {
 }
 
 void SolidRound(Book& k) {
-  const double cx = k.width() / 2 + 4, cy = k.height() / 2 + 6, r = 60;
+  const double cx = k.width() / 2 + 4, cy = k.height() / 2 + 2, r = 60;
   k.FillCircle(cx, cy, r, k.colour());
-  k.DimH(cx - r, cx + r, cy - r - 14, "d", Side::Above, cy, cy);
+  k.DimV(cy - r, cy + r, cx + r + 14, "d", Side::Right, cx, cx);
   k.AxisY(cy, 16, cx + r + 8);
   k.AxisZ(cx, cy - r - 6, cy + r + 24);
 }
@@ -607,26 +611,34 @@ void ColdC(Book& k, double b1, double b2) {
 
 // ---- stiffened plates ------------------------------------------------------------------------
 
-// The plate on top (point 1, b1, t1) over its stiffener, ez from the plate's top to the
-// centroid of plate and stiffener together.
+// The plate on top (b1, t1) over its stiffener, ez from the plate's top to the centroid of
+// plate and stiffener together; fibre 1 on the plate's top face, under the b1 dimension.
 struct Plate {
   static constexpr double left = 40, right = 190, top = 46, t1 = 10, cx = 115;
   static constexpr double under = top + t1;  // where the stiffener hangs from
+  // The dimensions under the stiffener stand this far below its end, clear of fibre 2.
+  static constexpr double below = 28;
 };
 
-void PlateAndAxes(Book& k, std::vector<Outline> stiffener, double zAxisX = Plate::cx,
-                  double zEnd = 0, V2 mark1 = {Plate::right - 12, Plate::under + 16}) {
+void PlateAndAxes(Book& k, std::vector<Outline> stiffener, double zAxisX = Plate::cx) {
+  // The z axis reaches past the dimensions under the stiffener's end.
+  double end = Plate::under;
+  for (const Outline& o : stiffener)
+    for (V2 v : Trace(o)) end = std::max(end, v.y);
   Outline plate = RectShape(Plate::left, Plate::top, Plate::right - Plate::left, Plate::t1);
   k.Fill(plate);
   stiffener.push_back(plate);
   const V2 c = Book::Centroid(stiffener);
-  k.DimH(Plate::left, Plate::right, Plate::top - 14, "b1", Side::Above, Plate::top, Plate::top);
+  k.DimH(Plate::left, Plate::right, Plate::top - 24, "b1", Side::Above, Plate::top, Plate::top);
   k.DimV(Plate::top, Plate::under, Plate::left - 9, "t1", Side::Left, Plate::left, Plate::left);
   k.DimV(Plate::top, c.y, Plate::right + 12, "ez", Side::Right, Plate::right);
-  k.PointMark({mark1.x - 8, Plate::under - 2}, mark1, "1");
+  k.PointMark({Plate::right - 30, Plate::top}, {Plate::right - 24, Plate::top - 12}, "1");
   k.AxisY(c.y, 12, Plate::right + 16);
-  k.AxisZ(zAxisX, Plate::top - 6, zEnd ? zEnd : 206);
+  k.AxisZ(zAxisX, Plate::top - 6, end + Plate::below + 24);
 }
+
+// Fibre 2 at the stiffener's end: a point of its lowest face, the number just under it.
+void EndFibre(Book& k, double x, double bot) { k.PointMark({x, bot}, {x - 6, bot + 13}, "2"); }
 
 void Designation(Book& k, const char* text) { k.Text(12, k.height() - 8, text, Anchor::BottomLeft); }
 
@@ -637,7 +649,7 @@ void FlatBarOnPlate(Book& k) {
   PlateAndAxes(k, {s});
   k.DimV(Plate::under, bot, x - 22, "h", Side::Left, Book::kNoEdge, x);
   k.DimH(x, x + t, bot - 24, "t", Side::Right);
-  k.PointMark({x + t, bot - 4}, {x + t + 22, bot + 6}, "2");
+  k.PointMark({x + t - 3, bot}, {x + t + 16, bot + 10}, "2");
   Designation(k, "Fb h x t");
 }
 
@@ -647,10 +659,10 @@ void AngleOnPlate(Book& k) {
   k.Fill(s);
   PlateAndAxes(k, {s});
   k.DimV(Plate::under, bot, x - 22, "h", Side::Left, Book::kNoEdge, x);
-  k.DimH(x, x + b, bot + 12, "b", Side::Below, bot, bot);
+  k.DimH(x, x + b, bot + Plate::below, "b", Side::Below, bot, bot, 0.6);
   k.DimH(x, x + tw, Plate::under + 24, "tw", Side::Right);
   k.DimV(bot - tf, bot, x + b + 9, "tf", Side::Right, x + b, x + b);
-  k.PointMark({x + b - 10, bot - tf}, {x + b - 14, bot - tf - 20}, "2");
+  EndFibre(k, x + b - 12, bot);
   Designation(k, "L h x b x tw x tf");
 }
 
@@ -663,21 +675,21 @@ void WeldedLOnPlate(Book& k, bool setIn) {
   k.Fill(fl1);
   PlateAndAxes(k, {web, fl1});
   k.DimV(Plate::under, bot, fl - 22, "h", Side::Left, Book::kNoEdge, fl);
-  k.DimH(fl, fl + b, bot + 12, "b", Side::Below, bot, bot, 0.7);
+  k.DimH(fl, fl + b, bot + Plate::below, "b", Side::Below, bot, bot, 0.7);
   k.DimH(wx, wx + tw, Plate::under + 26, "tw", Side::Right);
   k.DimV(bot - tf, bot, fl + b + 9, "tf", Side::Right, fl + b, fl + b);
   if (setIn) k.DimH(fl, wx, bot - tf - 12, "a", Side::Above, bot - tf);
-  k.PointMark({fl + b - 10, bot - tf}, {fl + b - 14, bot - tf - 20}, "2");
+  EndFibre(k, fl + b - 12, bot);
 }
 
 void BulbFlatOnPlate(Book& k) {
-  const double tw = 10, h = 118, c = 12, hb = 26, x = Plate::cx - tw / 2, bot = Plate::under + h;
+  const double tw = 10, h = 110, c = 12, hb = 26, x = Plate::cx - tw / 2, bot = Plate::under + h;
   Outline s = BulbFlatShape(x, Plate::under, h, tw, c, hb);
   k.Fill(s);
   PlateAndAxes(k, {s});
   k.DimV(Plate::under, bot, x - 22, "h", Side::Left, Book::kNoEdge, x);
   k.DimH(x, x + tw, Plate::under + 64, "t", Side::Right);
-  k.PointMark({x + tw + c - 2, bot - 4}, {x + tw + c + 22, bot + 4}, "2");
+  k.PointMark({x + tw + 2, bot}, {x + tw + c + 12, bot + 10}, "2");
   Designation(k, "BF h x t");
 }
 
@@ -690,10 +702,10 @@ void WeldedIOnPlate(Book& k) {
                 c = RectShape(g.left2(), g.bot() - g.tf2, g.b2, g.tf2);
   PlateAndAxes(k, {a, w, c});
   k.DimV(g.top, g.bot(), g.left() - 22, "h", Side::Left, Book::kNoEdge, g.left());
-  k.DimH(g.left2(), g.right2(), g.bot() + 12, "b", Side::Below, g.bot(), g.bot(), 0.72);
+  k.DimH(g.left2(), g.right2(), g.bot() + Plate::below, "b", Side::Below, g.bot(), g.bot(), 0.72);
   k.DimH(g.cx - g.tw / 2, g.cx + g.tw / 2, g.top + g.tf1 + 54, "tw", Side::Right);
   k.DimV(g.bot() - g.tf2, g.bot(), g.right2() + 9, "tf", Side::Right, g.right2(), g.right2());
-  k.PointMark({g.right2() - 8, g.bot() - g.tf2}, {g.right2() - 12, g.bot() - g.tf2 - 20}, "2");
+  EndFibre(k, g.right2() - 12, g.bot());
 }
 
 void TOnPlate(Book& k) {
@@ -704,22 +716,22 @@ void TOnPlate(Book& k) {
   k.Fill(fl);
   PlateAndAxes(k, {web, fl});
   k.DimV(Plate::under, bot, cx - b / 2 - 14, "h", Side::Left, Book::kNoEdge, cx - b / 2);
-  k.DimH(cx - b / 2, cx + b / 2, bot + 12, "b", Side::Below, bot, bot, 0.72);
+  k.DimH(cx - b / 2, cx + b / 2, bot + Plate::below, "b", Side::Below, bot, bot, 0.72);
   k.DimH(cx - tw / 2, cx + tw / 2, Plate::under + 26, "tw", Side::Right);
   k.DimV(bot - tf, bot, cx + b / 2 + 9, "tf", Side::Right, cx + b / 2, cx + b / 2);
-  k.PointMark({cx + b / 2 - 8, bot - tf}, {cx + b / 2 - 12, bot - tf - 20}, "2");
+  EndFibre(k, cx + b / 2 - 12, bot);
 }
 
 void TBulbOnPlate(Book& k) {
-  const double b = 60, h = 118, tw = 10, tf = 22, cx = Plate::cx, bot = Plate::under + h;
+  const double b = 60, h = 110, tw = 10, tf = 22, cx = Plate::cx, bot = Plate::under + h;
   Outline s = TBulbShape(cx, Plate::under, b, h, tw, tf);
   k.Fill(s);
   PlateAndAxes(k, {s});
   k.DimV(Plate::under, bot, cx - b / 2 - 14, "h", Side::Left, Book::kNoEdge, cx - b / 2);
-  k.DimH(cx - b / 2, cx + b / 2, bot + 12, "b", Side::Below, bot - tf / 2, bot - tf / 2, 0.72);
+  k.DimH(cx - b / 2, cx + b / 2, bot + Plate::below, "b", Side::Below, bot - tf / 2, bot - tf / 2, 0.28);
   k.DimH(cx - tw / 2, cx + tw / 2, Plate::under + 26, "tw", Side::Right);
   k.DimV(bot - tf, bot, cx + b / 2 + 9, "tf", Side::Right, cx + b / 2, cx + b / 2);
-  k.PointMark({cx + b / 2 - 8, bot - tf}, {cx + b / 2 - 12, bot - tf - 22}, "2");
+  EndFibre(k, cx + 20, bot);
   Designation(k, "TB b x tf");
 }
 
@@ -730,12 +742,12 @@ void LyingChannelOnPlate(Book& k) {
   Outline s = {{l, top}, {l + tf, top}, {l + tf, bot - tw, r}, {rr - tf, bot - tw, r},
                {rr - tf, top}, {rr, top}, {rr, bot}, {l, bot}};
   k.Fill(s);
-  PlateAndAxes(k, {s}, cx, bot + 40, {Plate::right - 8, Plate::under + 42});
+  PlateAndAxes(k, {s});
   k.DimV(top, bot, l - 14, "b", Side::Left, Book::kNoEdge, l, 0.75);
-  k.DimH(l, rr, bot + 14, "h", Side::Below, bot, bot, 0.28);
+  k.DimH(l, rr, bot + Plate::below, "h", Side::Below, bot, bot, 0.28);
   k.DimV(bot - tw, bot, cx + 22, "tw", Side::Above);
   k.DimH(l, l + tf, top + 38, "tf", Side::Right);
-  k.PointMark({rr - 3, bot - 3}, {rr + 14, bot + 10}, "2");
+  EndFibre(k, rr - 5, bot);
 }
 
 // Channel standing under the plate, web on the left.
@@ -746,10 +758,10 @@ void StandingChannelOnPlate(Book& k) {
   PlateAndAxes(k, {s}, Book::Centroid({s}).x);
   const double bot = top + h;
   k.DimV(top, bot, l - 14, "h", Side::Left, Book::kNoEdge, l);
-  k.DimH(l, l + b, bot + 12, "b", Side::Below, bot, bot, 0.7);
+  k.DimH(l, l + b, bot + Plate::below, "b", Side::Below, bot, bot, 0.7);
   k.DimH(l, l + tw, Mid(top, bot) + 24, "tw", Side::Right);
   k.DimV(bot - tf, bot, l + b + 9, "tf", Side::Right, l + b, l + b);
-  k.PointMark({l + b - 8, bot - tf}, {l + b - 12, bot - tf - 20}, "2");
+  EndFibre(k, l + b - 12, bot);
 }
 
 // A tube hanging from the plate.
@@ -759,26 +771,26 @@ void TubeOnPlate(Book& k, double b, double h) {
   Outline wall1 = RectShape(l, top, t, h), wall2 = RectShape(l + b - t, top, t, h),
           base = RectShape(l + t, bot - t, b - 2 * t, t);
   k.Hollow(outer, inner);
-  PlateAndAxes(k, {wall1, wall2, base}, cx, bot + 36);
+  PlateAndAxes(k, {wall1, wall2, base});
   k.DimV(top, bot, l - 14, "h", Side::Left, Book::kNoEdge, l);
-  k.DimH(l, l + b, bot + 12, "b", Side::Below, bot, bot, 0.28);
+  k.DimH(l, l + b, bot + Plate::below, "b", Side::Below, bot, bot, 0.28);
   k.DimH(l, l + t, h > 90 ? Mid(top, bot) + 20 : top + h / 2 - 2, "t", Side::Right);
-  k.PointMark({l + b - 3, bot - 3}, {l + b + 14, bot + 8}, "2");
+  EndFibre(k, l + b - 12, bot);
 }
 
 void TroughOnPlate(Book& k) {
   const double a = 26, b = 60, h = 80, t = 8, l = Plate::cx - a - b / 2, top = Plate::under;
   Outline s = TroughShape(l, top, a, b, h, t);
   k.Fill(s);
-  PlateAndAxes(k, {s}, Plate::cx, top + h + 36, {Plate::cx + 16, Plate::under + 40});
+  PlateAndAxes(k, {s});
   const double bot = top + h;
   k.DimV(top, bot, l - 10, "h", Side::Left, Book::kNoEdge, l + a);
-  k.DimH(l, l + a, bot + 12, "a", Side::Below, Book::kNoEdge, bot);
-  k.DimH(l + a, l + a + b, bot + 12, "b", Side::Below, Book::kNoEdge, bot, 0.28);
-  k.Ext(l, top + 2, l, bot + 15);
+  k.DimH(l, l + a, bot + Plate::below, "a", Side::Below, Book::kNoEdge, bot);
+  k.DimH(l + a, l + a + b, bot + Plate::below, "b", Side::Below, Book::kNoEdge, bot, 0.28);
+  k.Ext(l, top + 2, l, bot + Plate::below + 3);
   const double yt = top + 30, outer = l + 2 * a + b - a * (yt - top) / h;
   k.DimH(outer - t * std::hypot(a, h) / h, outer, yt, "t", Side::Right);
-  k.PointMark({l + a + b + 4, bot - 2}, {l + 2 * a + b + 6, bot + 6}, "2");
+  EndFibre(k, l + a + b - 10, bot);
 }
 
 // ---- reinforced profiles -------------------------------------------------------------------
@@ -954,10 +966,10 @@ std::vector<SketchInfo> BuildTable() {
       {"pic14", db, w, h, kDatabase, kHollow, [](Book& k) { RectHollow(k, 110, 110, true); }},
       {"pic15", db, w, h, kDatabase, kHollow, [](Book& k) { RectHollow(k, 80, 128, false); }},
       {"pic16", db, w, h, kDatabase, kHollow, [](Book& k) { RectHollow(k, 80, 128, true); }},
-      {"pic17", db, w, h, kDatabase, kRing, [](Book& k) { Ring(k); }},
+      {"pic17", db, w, h, kDatabase, kRing, [](Book& k) { Ring(k, false); }},
       {"pic18", db, w, h, kDatabase, S{"b", "h", "tw", "tf", "y", "z"}, [](Book& k) { PlainI(k, false); }},
       {"pic19", db, w, h, kDatabase, S{"b", "h", "tw", "tf", "ez", "1", "2", "y", "z"}, [](Book& k) { TSection(k, false); }},
-      {"pic20", db, w, h, kDatabase, S{"TB b x tf", "b", "h", "tw", "tf", "ez", "1", "2", "y", "z"}, [](Book& k) { TBulb(k, false); }},
+      {"pic20", db, w, h, kDatabase, S{"TB b x tf", "b", "h", "tw", "tf", "ez", "1", "2", "y", "z"}, [](Book& k) { TBulb(k); }},
       {"pic151", db, w, h, kDatabase, S{"b", "h", "t", "y", "z"}, [](Book& k) { Oval(k); }},
 
       {"pic21", sp, w, h, kSolid, S{"b", "y", "z"}, [](Book& k) { SolidRect(k, 110, 110, true); }},
@@ -977,7 +989,7 @@ std::vector<SketchInfo> BuildTable() {
       {"pic37a", gp, w, h, kGeneral, S{"b", "h", "tw", "tf", "y", "z"}, [](Book& k) { PlateBox(k, 90, 130, false); }},
       {"pic37b", gp, w, h, kGeneral, S{"b", "h", "tw", "tf", "y", "z"}, [](Book& k) { PlateBox(k, 140, 90, false); }},
       {"pic37c", gp, w, h, kGeneral, S{"b", "h", "tw", "tf", "b = h", "y", "z"}, [](Book& k) { PlateBox(k, 116, 116, true); }},
-      {"pic38", gp, w, h, kGeneral, kRing, [](Book& k) { Ring(k); }},
+      {"pic38", gp, w, h, kGeneral, kRing, [](Book& k) { Ring(k, true); }},
       {"pic39", gp, w, h, kGeneral, S{"b", "h", "tw", "tf", "ey", "a", "y", "z"}, [](Book& k) { UProfile(k, true); }},
       {"pic39a", gp, w, h, kGeneral, S{"b", "h", "tw", "tf", "ey", "y", "z"}, [](Book& k) { UProfile(k, false); }},
       {"pic40", gp, w, h, kGeneral, S{"b", "h", "t1", "t2", "y", "z"}, [](Book& k) { Cross(k); }},

@@ -238,10 +238,12 @@ void PrintCProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)});
   PrintFacesAndPlastic(p, page, /*wpyEnds=*/true);
   PrintTorsion(p, page);
-  // The note where the bottom flange is the longer one, and wherever the axis lies outside
-  // the straight web (between the corners, R = r + t from either face).
+  // The note where the bottom flange is the longer one and the plastic axis lies in the
+  // straight web (between the corners, R = r + t from either face). An axis in a flange or a
+  // corner is found there, as the height of equal areas, and gets no note.
   const double R = static_cast<double>(in.r) + in.t;
-  if (in.b2 > in.b1 || r.ezpl < R || r.ezpl > in.h - R) {
+  const bool inWeb = r.ezpl >= R && r.ezpl <= in.h - R;
+  if (in.b2 > in.b1 && inWeb) {
     AdvanceAndSet(p, page, 2);
     PrintAt(page, p.PrintLayout.Tab0, "Note: ezpl is assumed to be placed in the web", true);
   }

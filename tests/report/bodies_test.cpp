@@ -1,6 +1,6 @@
 // The report bodies of types 31 to 36 with the new-document dimensions and unit settings: each
 // input row, each heading and label of the output at its column and line, the values ending at
-// their columns, and what each body leaves out. The body starts on line 11; the dimension rows
+// their columns, and what each body leaves out; and the C-profile's note on its plastic axis. The body starts on line 11; the dimension rows
 // after the first follow one text height (252.78 twips, a little more than a grid line) apart.
 #include "report_fixture.h"
 
@@ -166,6 +166,46 @@ TEST(ReportBody, HsqProfile) {
   ExpectTexts(texts, {{"1.847E+4 mm2", kTab6, 31, true}, {"109.6 mm", kTab9, 33, true}});
   for (const char* absent : {"Ay", "iy", "Iz", "Ix", "Iw"}) EXPECT_FALSE(HasText(texts, absent));
   EXPECT_EQ(f.p().PrintLayout.Y, 11 + 27);
+}
+
+// The C-profile's note "ezpl is assumed to be placed in the web" stands two lines under the
+// torsion constant when the bottom leg is the longer one and the plastic axis lies in the
+// straight web (between the corners, R = r + t from either face); an axis found in a leg or a
+// corner gets no note. By hand: the new-document section (h 300, b1 50, b2 100, t 12, r 22,
+// R 34) has ezpl = (h + b1 - b2) / 2 = 125 mm, in the web. With h 100, t 5, r 5 (R 10) and legs
+// of 200 and 10, A = 80 x 5 + 190 x 5 + 2 x pi / 4 (10^2 - 5^2) = 1467.8 mm2; half of it lies
+// within 3.75 mm of the long leg's outer face: 190 x 3.755 = 713.5 in the straight leg and
+// the integral of sqrt(100 - u^2) from 6.245 to 10 = 20.4 in the corner's outer ring, 733.9 in
+// all. So ezpl = 3.8 mm with the long leg at the bottom, 96.2 mm with it on top: in a leg.
+TEST(ReportBody, CProfileNoteOnlyForAnAxisInTheWebUnderTheLongerBottomLeg) {
+  struct Case {
+    float h, b1, b2, t, r;
+    const char* ezpl;
+    bool note;
+  };
+  const Case cases[] = {
+      {300, 50, 100, 12, 22, "125.0 mm", true},   // b2 > b1, the axis in the web
+      {100, 10, 200, 5, 5, "3.8 mm", false},      // b2 > b1, the axis in the bottom leg
+      {100, 200, 10, 5, 5, "96.2 mm", false},     // b1 > b2, the axis in the top leg
+      {300, 100, 50, 12, 22, "175.0 mm", false},  // b1 > b2, the axis in the web
+      {300, 100, 100, 12, 22, "150.0 mm", false}, // equal legs
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ezpl);
+    ReportFixture f;
+    f.p().Inputs.p42 = {"Project", "Identification", c.h, c.b1, c.b2, c.t, c.r};
+    const auto texts = TextsOf(f.PrintType(42));
+    ExpectOutputHead(texts);
+    ExpectLabels(texts, {{"Distance to CoG", "ezel", "ezpl", 31}, {"Area:", "Ax", "Az", 33},
+                         {"Moment of Inertia:", "Iy", "", 35}, {"Radius of gyration:", "iy", "", 37},
+                         {"Section modulus:", "Wey1", "Wey2", 39}, {"", "Wpy", "", 40},
+                         {"St Venant Torsional Constant:", "Ix", "", 42}});
+    ExpectTexts(texts, {{c.ezpl, kTab9, 31, true}});
+    const char* note = "Note: ezpl is assumed to be placed in the web";
+    EXPECT_EQ(FindText(texts, note, 44, kLeft) != nullptr, c.note);
+    EXPECT_EQ(HasText(texts, note), c.note);
+    EXPECT_EQ(f.p().PrintLayout.Y, c.note ? 44 : 42);
+  }
 }
 
 TEST(ReportBody, DimensionUnitPrintsDimensionsAsHeldAndPropertiesInTheirUnit) {

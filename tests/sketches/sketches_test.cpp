@@ -249,23 +249,30 @@ constexpr double kTw = 15.0;
 
 struct Drawing {
   platform::DisplayList list;
-  double axisY = -1;  // height of the horizontal centroid axis
-  double axisZ = -1;  // x of the vertical centroid axis
-  double top = 1e9, bottom = -1e9;
+  uint32_t colour = 0;  // the section's
+  double axisY = -1;    // height of the horizontal centroid axis
+  double axisZ = -1;    // x of the vertical centroid axis
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;  // the section's extent
   double lowestPieceTop = 0;  // top of the piece that reaches lowest (a bottom flange)
 
-  explicit Drawing(const char* name) : list(Drawn(*figure::FindSketch(name))) {
+  explicit Drawing(const char* name)
+      : list(Drawn(*figure::FindSketch(name))), colour(figure::FindSketch(name)->colour) {
     for (const platform::DrawOp& op : list.ops) {
       if (op.kind == platform::DrawOp::Line && op.style == platform::DrawStyle::DashDot) {
         if (op.pts[0].y == op.pts[1].y) axisY = op.pts[0].y / kTw;
         if (op.pts[0].x == op.pts[1].x) axisZ = op.pts[0].x / kTw;
       }
-      if (op.filled && op.fillColour == figure::colours::kGeneral) {
-        double y1 = 1e9, y2 = -1e9;
+      if (op.filled && op.fillColour == colour) {
+        double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
+        const double r = op.kind == platform::DrawOp::Circle ? op.radius / kTw : 0;
         for (const platform::Pt& q : op.pts) {
-          y1 = std::min(y1, q.y / kTw);
-          y2 = std::max(y2, q.y / kTw);
+          x1 = std::min(x1, q.x / kTw - r);
+          x2 = std::max(x2, q.x / kTw + r);
+          y1 = std::min(y1, q.y / kTw - r);
+          y2 = std::max(y2, q.y / kTw + r);
         }
+        left = std::min(left, x1);
+        right = std::max(right, x2);
         top = std::min(top, y1);
         if (y2 > bottom) {
           bottom = y2;
@@ -274,6 +281,87 @@ struct Drawing {
       }
     }
   }
+  // Whether a point lies on the section: the last filled piece under it (the section's colour,
+  // or white over a hole) decides; the black arrowheads and point dots are not pieces.
+  bool OnSection(platform::Pt p) const {
+    bool on = false;
+    const platform::Pt t{p.x * kTw, p.y * kTw};
+    for (const platform::DrawOp& op : list.ops) {
+      if (!op.filled || op.fillColour == figure::colours::kBlack) continue;
+      bool in = false;
+      if (op.kind == platform::DrawOp::Box) {
+        in = t.x >= std::min(op.pts[0].x, op.pts[1].x) && t.x <= std::max(op.pts[0].x, op.pts[1].x) &&
+             t.y >= std::min(op.pts[0].y, op.pts[1].y) && t.y <= std::max(op.pts[0].y, op.pts[1].y);
+      } else if (op.kind == platform::DrawOp::Circle) {
+        in = std::hypot(t.x - op.pts[0].x, t.y - op.pts[0].y) <= op.radius;
+      } else if (op.kind == platform::DrawOp::Polygon) {
+        const auto& v = op.pts;
+        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+          if ((v[i].y > t.y) != (v[j].y > t.y) &&
+              t.x < (v[j].x - v[i].x) * (t.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            in = !in;
+      }
+      if (in) on = op.fillColour == colour;
+    }
+    return on;
+  }
+  // Where the line from a to b crosses the section's edges, as distances from a: a web's two
+  // faces, a ring's four.
+  std::vector<double> Crossings(platform::Pt a, platform::Pt b) const {
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    auto at = [&](double d) {
+      return platform::Pt{a.x + (b.x - a.x) * d / len, a.y + (b.y - a.y) * d / len};
+    };
+    std::vector<double> out;
+    bool was = OnSection(a);
+    for (double d = 0.25; d <= len; d += 0.25) {
+      const bool is = OnSection(at(d));
+      if (is == was) continue;
+      double lo = d - 0.25, hi = d;
+      while (hi - lo > 1e-3) {
+        const double mid = (lo + hi) / 2;
+        (OnSection(at(mid)) == was ? lo : hi) = mid;
+      }
+      out.push_back((lo + hi) / 2);
+      was = is;
+    }
+    return out;
+  }
+  // The section's edges along a horizontal line (their x) or a vertical one (their y).
+  std::vector<double> Across(double y) const { return Crossings({0, y}, {300, y}); }
+  std::vector<double> Down(double x) const { return Crossings({x, 0}, {x, 300}); }
+
+  // The tips of a dimension's two arrowheads: a dimension is recorded as its line, its two
+  // arrowheads and its name, in this order.
+  std::pair<platform::Pt, platform::Pt> Tips(const std::string& name) const {
+    for (std::size_t i = 2; i < list.ops.size(); ++i) {
+      const platform::DrawOp& op = list.ops[i];
+      if (op.kind != platform::DrawOp::Text || op.text != name) continue;
+      const platform::DrawOp &a = list.ops[i - 2], &b = list.ops[i - 1];
+      for (const platform::DrawOp* arrow : {&a, &b})
+        if (arrow->kind != platform::DrawOp::Polygon || arrow->pts.size() != 3 ||
+            arrow->fillColour != figure::colours::kBlack)
+          ADD_FAILURE() << name << " is not the name of a dimension";
+      return {{a.pts[0].x / kTw, a.pts[0].y / kTw}, {b.pts[0].x / kTw, b.pts[0].y / kTw}};
+    }
+    ADD_FAILURE() << "no dimension " << name;
+    return {};
+  }
+  // Where the leader of a numbered point starts: the dot on the section (a point mark is
+  // recorded as its leader, its dot, its circle and its number).
+  platform::Pt PointOf(const std::string& number) const {
+    for (std::size_t i = 2; i < list.ops.size(); ++i) {
+      const platform::DrawOp& op = list.ops[i];
+      if (op.kind != platform::DrawOp::Text || op.text != number) continue;
+      const platform::DrawOp& dot = list.ops[i - 2];
+      EXPECT_TRUE(dot.kind == platform::DrawOp::Circle && dot.fillColour == figure::colours::kBlack)
+          << number << " is not a numbered point";
+      return {dot.pts[0].x / kTw, dot.pts[0].y / kTw};
+    }
+    ADD_FAILURE() << "no point " << number;
+    return {};
+  }
+
   // Top-left corner of a label.
   platform::Pt Label(const std::string& text) const {
     for (const platform::DrawOp& op : list.ops)
@@ -336,6 +424,208 @@ TEST(SketchDimensions, HeightsMeasuredFromTheUnderside) {
     const auto [from, to] = d.VerticalDimensionAt("h");
     EXPECT_NEAR(from, d.top, 0.5);
     EXPECT_NEAR(to, d.lowestPieceTop, 0.5);
+  }
+}
+
+// ---- what each dimension's arrows span ------------------------------------------------------
+
+// A vertical dimension: its tips' heights, upper first, with both tips on one vertical line
+// at its x.
+struct Span {
+  double x, from, to;
+};
+Span Vertical(const Drawing& d, const std::string& name) {
+  const auto [a, b] = d.Tips(name);
+  EXPECT_NEAR(a.x, b.x, 1e-6) << name << " is not vertical";
+  return {a.x, std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+// A horizontal dimension: its tips' x, left first, at its height.
+Span Horizontal(const Drawing& d, const std::string& name) {
+  const auto [a, b] = d.Tips(name);
+  EXPECT_NEAR(a.y, b.y, 1e-6) << name << " is not horizontal";
+  return {a.y, std::min(a.x, b.x), std::max(a.x, b.x)};
+}
+
+constexpr double kOnEdge = 0.5;  // pixels: a tip on an edge of the section
+
+// The tube: d measured upright at the right of the ring, from its top to its bottom; t across
+// the left wall, from the inner face to the outer one along a radius.
+TEST(SketchDimensions, TubeDiameterAtTheRightWallThicknessAcrossTheLeftWall) {
+  const Drawing d("pic38");
+  const std::vector<double> down = d.Down(d.axisZ);
+  ASSERT_EQ(down.size(), 4u) << "the ring's outer and inner faces above and below the centre";
+  const Span dd = Vertical(d, "d");
+  EXPECT_GT(dd.x, d.right) << "d at the right of the ring";
+  EXPECT_NEAR(dd.from, down[0], kOnEdge);
+  EXPECT_NEAR(dd.to, down[3], kOnEdge);
+
+  const auto [a, b] = d.Tips("t");
+  const platform::Pt centre{d.axisZ, d.axisY};
+  EXPECT_LT(a.x, centre.x) << "t on the left wall";
+  EXPECT_LT(b.x, centre.x) << "t on the left wall";
+  const double ra = std::hypot(a.x - centre.x, a.y - centre.y);
+  const double rb = std::hypot(b.x - centre.x, b.y - centre.y);
+  const platform::Pt outer = ra > rb ? a : b;
+  // Along the radius through the tips the wall's faces lie where the tips are.
+  const std::vector<double> out =
+      d.Crossings(centre, {centre.x + (outer.x - centre.x) * 1.5, centre.y + (outer.y - centre.y) * 1.5});
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_NEAR(std::min(ra, rb), out[0], kOnEdge) << "the inner face";
+  EXPECT_NEAR(std::max(ra, rb), out[1], kOnEdge) << "the outer face";
+  const double cross = (a.x - centre.x) * (b.y - centre.y) - (a.y - centre.y) * (b.x - centre.x);
+  EXPECT_NEAR(cross / std::max(ra, rb), 0, 0.1) << "t lies along a radius";
+}
+
+// The round bar: d upright at the right, from the top of the circle to its bottom.
+TEST(SketchDimensions, RoundBarDiameterAtTheRight) {
+  const Drawing d("pic23");
+  const std::vector<double> down = d.Down(d.axisZ);
+  ASSERT_EQ(down.size(), 2u);
+  const Span dd = Vertical(d, "d");
+  EXPECT_GT(dd.x, d.right);
+  EXPECT_NEAR(dd.from, down[0], kOnEdge);
+  EXPECT_NEAR(dd.to, down[1], kOnEdge);
+}
+
+// The ship angle: the web stands up from the flange; ez from the free end of the web (its top)
+// down to the y axis, ey from the back of the web to the z axis.
+TEST(SketchDimensions, ShipAngleEzFromTheFreeEndOfTheWeb) {
+  const Drawing d("pic11");
+  const std::vector<double> web = d.Across((d.top + d.axisY) / 2);
+  const std::vector<double> flange = d.Down((d.axisZ + d.right) / 2);
+  ASSERT_EQ(web.size(), 2u);
+  ASSERT_EQ(flange.size(), 2u);
+  ASSERT_NEAR(web[0], d.left, kOnEdge) << "the back of the web at the left";
+  ASSERT_NEAR(flange[1], d.bottom, kOnEdge) << "the flange at the bottom";
+
+  const Span ez = Vertical(d, "ez");
+  EXPECT_NEAR(ez.from, d.top, kOnEdge) << "ez from the free end of the web";
+  EXPECT_NEAR(ez.to, d.axisY, kOnEdge);
+  const Span h = Vertical(d, "h");
+  EXPECT_NEAR(h.from, d.top, kOnEdge);
+  EXPECT_NEAR(h.to, d.bottom, kOnEdge);
+  const Span tf = Vertical(d, "tf");
+  EXPECT_NEAR(tf.from, flange[0], kOnEdge) << "tf across the flange";
+  EXPECT_NEAR(tf.to, flange[1], kOnEdge);
+  const Span ey = Horizontal(d, "ey");
+  EXPECT_NEAR(ey.from, d.left, kOnEdge) << "ey from the back of the web";
+  EXPECT_NEAR(ey.to, d.axisZ, kOnEdge);
+  const Span b = Horizontal(d, "b");
+  EXPECT_NEAR(b.from, d.left, kOnEdge);
+  EXPECT_NEAR(b.to, d.right, kOnEdge);
+  const Span tw = Horizontal(d, "tw");
+  EXPECT_NEAR(tw.from, web[0], kOnEdge) << "tw across the web";
+  EXPECT_NEAR(tw.to, web[1], kOnEdge);
+}
+
+// The T-bulb: the bulb on top with the web hanging from it; ez from the bulb's top face, fibre
+// 1 at that face and fibre 2 at the end of the web.
+TEST(SketchDimensions, TBulbWithTheBulbOnTop) {
+  const Drawing d("pic20");
+  const std::vector<double> web = d.Across((d.axisY + d.bottom) / 2);
+  ASSERT_EQ(web.size(), 2u);
+  const double webWidth = web[1] - web[0];
+  ASSERT_LT(webWidth, (d.right - d.left) / 3) << "the web below the y axis";
+
+  const Span h = Vertical(d, "h");
+  EXPECT_NEAR(h.from, d.top, kOnEdge);
+  EXPECT_NEAR(h.to, d.bottom, kOnEdge);
+  const Span ez = Vertical(d, "ez");
+  EXPECT_NEAR(ez.from, d.top, kOnEdge) << "ez from the bulb's top face";
+  EXPECT_NEAR(ez.to, d.axisY, kOnEdge);
+  // tf spans the bulb: from its top face down to where the web leaves it, the bulb at full
+  // width in its upper half and no wider than the web just below.
+  const Span tf = Vertical(d, "tf");
+  EXPECT_NEAR(tf.from, d.top, kOnEdge) << "tf from the bulb's top face";
+  EXPECT_LT(tf.to, d.axisY);
+  const std::vector<double> bulb = d.Across(d.top + (tf.to - tf.from) / 4);
+  ASSERT_EQ(bulb.size(), 2u);
+  EXPECT_GT(bulb[1] - bulb[0], 0.9 * (d.right - d.left)) << "the bulb's full width at its top";
+  const std::vector<double> below = d.Across(tf.to + 1);
+  ASSERT_EQ(below.size(), 2u);
+  EXPECT_LT(below[1] - below[0], (d.right - d.left) / 2) << "the web leaves the bulb at tf";
+  const Span b = Horizontal(d, "b");
+  EXPECT_NEAR(b.from, d.left, kOnEdge) << "b across the bulb";
+  EXPECT_NEAR(b.to, d.right, kOnEdge);
+  const Span tw = Horizontal(d, "tw");
+  EXPECT_NEAR(tw.from, web[0], kOnEdge) << "tw across the web";
+  EXPECT_NEAR(tw.to, web[1], kOnEdge);
+  EXPECT_NEAR(d.PointOf("1").y, d.top, kOnEdge) << "fibre 1 at the bulb's top face";
+  EXPECT_NEAR(d.PointOf("2").y, d.bottom, kOnEdge) << "fibre 2 at the end of the web";
+}
+
+// The plate with a T: b1 and t1 the plate's width and thickness, ez from the plate's top face,
+// h from the plate's underside to the stiffener's end, b, tw and tf the T's flange and web;
+// fibre 1 on the plate's top face, fibre 2 under the T's flange.
+TEST(SketchDimensions, PlateWithATMeasuresPlateAndStiffener) {
+  const Drawing d("pic56");
+  const std::vector<double> plateDown = d.Down(d.left + 2);
+  ASSERT_EQ(plateDown.size(), 2u);
+  const double under = plateDown[1];
+  ASSERT_NEAR(plateDown[0], d.top, kOnEdge);
+  const std::vector<double> plate = d.Across((d.top + under) / 2);
+  const std::vector<double> web = d.Across((under + d.axisY) / 2 + 20);
+  const std::vector<double> flange = d.Across(d.bottom - 1);
+  ASSERT_EQ(plate.size(), 2u);
+  ASSERT_EQ(web.size(), 2u);
+  ASSERT_EQ(flange.size(), 2u);
+  const std::vector<double> down = d.Down(flange[1] - 1);  // through the plate and the flange
+  ASSERT_EQ(down.size(), 4u);
+  const std::vector<double> flangeDown(down.begin() + 2, down.end());
+
+  const Span b1 = Horizontal(d, "b1");
+  EXPECT_NEAR(b1.from, plate[0], kOnEdge);
+  EXPECT_NEAR(b1.to, plate[1], kOnEdge);
+  const Span t1 = Vertical(d, "t1");
+  EXPECT_NEAR(t1.from, d.top, kOnEdge);
+  EXPECT_NEAR(t1.to, under, kOnEdge);
+  const Span ez = Vertical(d, "ez");
+  EXPECT_NEAR(ez.from, d.top, kOnEdge) << "ez from the plate's top face";
+  EXPECT_NEAR(ez.to, d.axisY, kOnEdge);
+  const Span h = Vertical(d, "h");
+  EXPECT_NEAR(h.from, under, kOnEdge) << "h from the plate's underside";
+  EXPECT_NEAR(h.to, d.bottom, kOnEdge) << "to the stiffener's end";
+  const Span tw = Horizontal(d, "tw");
+  EXPECT_NEAR(tw.from, web[0], kOnEdge);
+  EXPECT_NEAR(tw.to, web[1], kOnEdge);
+  const Span b = Horizontal(d, "b");
+  EXPECT_NEAR(b.from, flange[0], kOnEdge);
+  EXPECT_NEAR(b.to, flange[1], kOnEdge);
+  const Span tf = Vertical(d, "tf");
+  EXPECT_NEAR(tf.from, flangeDown[0], kOnEdge);
+  EXPECT_NEAR(tf.to, flangeDown[1], kOnEdge);
+  EXPECT_NEAR(d.PointOf("1").y, d.top, kOnEdge) << "fibre 1 on the plate's top face";
+  EXPECT_NEAR(d.PointOf("2").y, d.bottom, kOnEdge) << "fibre 2 at the flange's underside";
+}
+
+// Every plate: fibre 1 on the plate's top face and fibre 2 at the stiffener's end, the fibres
+// of Wey1 and Wey2.
+TEST(SketchDimensions, PlateFibresAtThePlatesTopAndTheStiffenersEnd) {
+  for (const char* name : {"pic51", "pic52", "pic53", "pic53a", "pic54", "pic55", "pic56",
+                           "pic57", "pic58", "pic59", "pic60", "pic61", "pic61a", "pic62"}) {
+    SCOPED_TRACE(name);
+    const Drawing d(name);
+    const platform::Pt one = d.PointOf("1"), two = d.PointOf("2");
+    EXPECT_NEAR(one.y, d.top, kOnEdge) << "fibre 1 on the plate's top face";
+    EXPECT_NEAR(two.y, d.bottom, kOnEdge) << "fibre 2 at the stiffener's end";
+    const std::vector<double> topFace = d.Across(d.top + 0.5), end = d.Across(d.bottom - 0.5);
+    ASSERT_GE(topFace.size(), 2u);
+    ASSERT_GE(end.size(), 2u);
+    EXPECT_GT(one.x, topFace.front());
+    EXPECT_LT(one.x, topFace.back());
+    bool onEnd = false;
+    for (std::size_t i = 0; i + 1 < end.size(); i += 2) onEnd |= two.x > end[i] && two.x < end[i + 1];
+    EXPECT_TRUE(onEnd) << "fibre 2 on the stiffener's end face";
+    const Span ez = Vertical(d, "ez");
+    EXPECT_NEAR(ez.from, d.top, kOnEdge);
+    EXPECT_NEAR(ez.to, d.axisY, kOnEdge);
+  }
+}
+
+// No label is crossed by a line of the sketch (a dimension, extension, leader or axis line).
+TEST(SketchLayout, NoLabelIsCrossedByALine) {
+  for (const auto& s : figure::Sketches()) {
+    for (const auto& p : figure::LabelProblems(Drawn(s), true)) ADD_FAILURE() << s.name << ": " << p;
   }
 }
 
