@@ -51,6 +51,10 @@ struct TypeRow {
   Procedure recalculate;
   // Blanks the output values of the type's window after a failed recalculation.
   Procedure blankOutput;
+  // A shear area of 0 is a value of the type, not a failed section: the built-up sections
+  // sum each part's area into the shear area along its longer side, and a section without a
+  // part along one direction has none there. Every other type fails on a shear area <= 0.
+  bool zeroShearAreas = false;
   // The types that recover from a failure of the overflow kind (0 / 0, an overflow): the
   // recalculation shows the warning, runs the reset and computes once more; a failure on the
   // reset values is a failed recalculation. Empty: such a failure fails the recalculation.
