@@ -22,6 +22,7 @@ void FillGrid(shell::TypeRow& r, const builtupwindow::Spec& (*window)(), shell::
   r.walkLegacy = std::move(walkLegacy);
   r.createWindow = [window](shell::Program& p) { builtupwindow::Declare(p, window()); };
   r.printBody = std::move(printBody);
+  r.zeroShearAreas = true;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::Row(p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.UNP, p.Inputs.p08.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -11,7 +11,8 @@ namespace {
 constexpr int kListedUB = 81, kListedUC = 31, kListedUBP = 17;
 
 platform::RuntimeFault NoSeries() {
-  return platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  return platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range",
+                                velmorabas::kSizeNotInTable);
 }
 
 }  // namespace
@@ -64,9 +65,9 @@ void FillSizeList(shell::Program& p) {
 std::span<const float> ChosenRow(const shell::Program& p) {
   const shell::p101Input& in = p.Inputs.p101;
   switch (in.Series) {
-    case 1: return sizetable::Row(p.Tables.UB, in.SizeIndexUB);
-    case 2: return sizetable::Row(p.Tables.UC, in.SizeIndexUC);
-    case 3: return sizetable::Row(p.Tables.UBP, in.SizeIndexUBP);
+    case 1: return sizetable::SizeRow(p.Tables.UB, in.SizeIndexUB);
+    case 2: return sizetable::SizeRow(p.Tables.UC, in.SizeIndexUC);
+    case 3: return sizetable::SizeRow(p.Tables.UBP, in.SizeIndexUBP);
     default: throw NoSeries();
   }
 }

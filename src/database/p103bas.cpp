@@ -54,11 +54,11 @@ void FillSizeList(shell::Program& p) {
 std::span<const float> ChosenRow(const shell::Program& p) {
   const shell::p103Input& in = p.Inputs.p103;
   switch (in.Series) {
-    case 1: return sizetable::Row(p.Tables.PFC, in.SizeIndexPFC);
-    case 2: return sizetable::Row(p.Tables.CH, in.SizeIndexCH);
+    case 1: return sizetable::SizeRow(p.Tables.PFC, in.SizeIndexPFC);
+    case 2: return sizetable::SizeRow(p.Tables.CH, in.SizeIndexCH);
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
-                                   "Subscript out of range");
+                                   "Subscript out of range", velmorabas::kSizeNotInTable);
   }
 }
 

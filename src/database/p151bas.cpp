@@ -27,7 +27,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::Row(p.Tables.Oval, p.Inputs.p151.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.Oval, p.Inputs.p151.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];

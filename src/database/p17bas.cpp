@@ -26,7 +26,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::Row(p.Tables.CHS, p.Inputs.p17.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.CHS, p.Inputs.p17.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.d = T[1];

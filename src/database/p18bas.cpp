@@ -29,7 +29,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::Row(p.Tables.I, p.Inputs.p18.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.I, p.Inputs.p18.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -40,6 +40,18 @@ std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table&
   });
 }
 
+std::string NoTBulbTable(const shell::Program& p) {
+  return "no T-bulb table in the data folder: it goes in " + sizetable::DataPath(p, "tb.dat");
+}
+
+const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
+                                    long long lastRow) {
+  if (!sizetable::HoldsSizes(table, lastRow))
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range",
+                                 NoTBulbTable(p));
+  return sizetable::SizeRow(table, index, lastRow);
+}
+
 void ComputeTBulb(shell::Program& p, const std::array<float, 7>& T, double h, double t) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
@@ -96,7 +108,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const shell::p20Input& in = p.Inputs.p20;
-  const auto& row = sizetable::SizeRow(p.Tables.TB, in.SizeIndex, p.Tables.TBLastRow);
+  const auto& row = BulbRow(p, p.Tables.TB, in.SizeIndex, p.Tables.TBLastRow);
   // The typed values are held in the dimension unit.
   const double f = p.Units.SecDimFactor;
   ComputeTBulb(p, row, platform::Div(in.h, f), platform::Div(in.tw, f));

@@ -27,6 +27,14 @@ int16_t LoadTBulbs(const shell::Program& p, Table& table);
 std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
                                       bool withEnding);
 
+// Why a T-bulb cannot be computed while the bulb table holds no bulb (the bundled "tb.dat" is
+// empty): no table is in the data folder, and the path it goes to.
+std::string NoTBulbTable(const shell::Program& p);
+// Row `index` of a bulb table whose rows 0 to lastRow were read (sizetable::SizeRow); a table
+// without a single bulb fails with the words of NoTBulbTable.
+const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
+                                    long long lastRow);
+
 // The T-bulb of a bulb row and a web of overall height h and thickness t (mm): ChosenSize (b,
 // tf = hb, BulbE, BulbArea, BulbI) and Results Ax, Az, ezel from the top of the bulb, Iy, iy,
 // Wey1 at the top of the bulb, Wey2 at the end of the web, weight and perimeter (the bulb's

@@ -21,7 +21,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, p81bas::ListedRow(p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed));
+  p81bas::ComputeOldI(p, sizetable::SizeRow(p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p82.SizeIndex); }

@@ -21,6 +21,7 @@
 #include "platform/checked.h"
 #include "platform/form.h"
 #include "shell/program.h"
+#include "shell/recalc.h"
 #include "shell/tables.h"
 
 namespace sizetable {
@@ -80,21 +81,47 @@ int LoadTabText(const shell::Program& p, const std::string& path, std::span<floa
 // Row `index` of a table; an index outside the table's rows is a run-time failure.
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& Row(const shell::SizeTable<R, C>& table, long long index) {
-  return table[platform::Index(index, R)];
+  if (index < 0 || index >= static_cast<long long>(R))
+    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range",
+                                 velmorabas::kSizeNotInTable);
+  return table[static_cast<std::size_t>(index)];
+}
+
+// Whether a row holds a size: any of its cells is not zero (a table's empty rows, those its
+// file did not fill, are all zero).
+template <std::size_t C>
+bool HoldsSize(const std::array<float, C>& row) {
+  for (float v : row)
+    if (v != 0.0f) return true;
+  return false;
+}
+
+// Whether any of rows 0 to lastRow holds a size.
+template <std::size_t R, std::size_t C>
+bool HoldsSizes(const shell::SizeTable<R, C>& table, long long lastRow) {
+  for (long long i = 0; i <= lastRow && i < static_cast<long long>(R); ++i)
+    if (HoldsSize(table[static_cast<std::size_t>(i)])) return true;
+  return false;
 }
 
 // Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
 // an index outside them, or a row whose values are all zero (a file missing or too short),
-// is a run-time failure, never a section of no material.
+// is a run-time failure, never a section of no material. Its cause: the table holds no sizes
+// at all, or not the one chosen.
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
                                     long long lastRow = static_cast<long long>(R) - 1) {
-  if (index > lastRow)
-    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
-  const std::array<float, C>& row = Row(table, index);
+  auto missing = [&](platform::RuntimeFault::Kind kind, const char* what) {
+    return platform::RuntimeFault(kind, what,
+                                  HoldsSizes(table, lastRow) ? velmorabas::kSizeNotInTable
+                                                             : velmorabas::kNoSizes);
+  };
+  if (index < 0 || index > lastRow || index >= static_cast<long long>(R))
+    throw missing(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
+  const std::array<float, C>& row = table[static_cast<std::size_t>(index)];
   for (std::size_t c = 1; c < C; ++c)
     if (row[c] != 0) return row;
-  throw platform::RuntimeFault(platform::RuntimeFault::DivisionByZero, "Division by zero");
+  throw missing(platform::RuntimeFault::DivisionByZero, "Division by zero");
 }
 
 // The short text of a single in a designation, with the system's decimal separator:
@@ -132,15 +159,6 @@ struct Entry {
   std::string text;
   int row = 0;
 };
-
-// Whether a row holds a size: any of its cells is not zero (a table's empty rows, those its
-// file did not fill, are all zero).
-template <std::size_t C>
-bool HoldsSize(const std::array<float, C>& row) {
-  for (float v : row)
-    if (v != 0.0f) return true;
-  return false;
-}
 
 // The designations of the rows among 0 to count - 1 that hold a size: prefix followed by the
 // row's text.

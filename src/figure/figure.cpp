@@ -266,15 +266,24 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   }
   platform::Canvas& c = box.canvas();
   c.Cls();
+  // While the type's last recalculation failed, the records hold an earlier section (of this
+  // type or another): the box stays blank in either mode until the values come back.
+  const bool failed = p.Document.RecalcFailed[static_cast<std::size_t>(code)];
   if (drawer == Drawer::Sketch || p.Document.FigureNotToScale != 0) {
     // The oval shows its sketch in either mode.
     SizeBox(*window, box.width(), box.height());
-    ShowSketch(p, *row, *window);
+    if (!failed) {
+      ShowSketch(p, *row, *window);
+    } else {
+      SetCaption(*window, kNotToScaleCaption);
+      box.borderStyle = 0;
+    }
     return;
   }
   box.borderStyle = 1;
   DeclaredSize(*window);
   SetCaption(*window, kToScaleCaption);
+  if (failed) return;
   // The whole box is the frame; without extent the box stays blank.
   DrawToScale(p, c, code, 0, 0, c.scaleWidth(), c.scaleHeight());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/checked.h"
+#include "shell/recalc.h"
 
 namespace partsbas {
 namespace {
@@ -36,8 +37,23 @@ double AreaBelow(std::span<const Layer> parts, double z) {
 
 }  // namespace
 
+void RequireNotNegative(std::initializer_list<double> extents) {
+  for (double v : extents)
+    if (!(v >= 0))
+      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
+                                   "a part of negative extent", velmorabas::kNoSection);
+}
+
+void RequirePositive(std::initializer_list<double> extents) {
+  for (double v : extents)
+    if (!(v > 0))
+      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
+                                   "a part without extent", velmorabas::kNoSection);
+}
+
 void SetRectangle(shell::Program& p, int16_t i, double width, double height, double y, double z) {
   std::size_t k = PartIndex(i);
+  RequireNotNegative({width, height});
   p.Parts.Width[k] = width;
   p.Parts.Height[k] = height;
   p.Parts.Y[k] = y;

@@ -6,13 +6,21 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "shell/program.h"
 
 namespace partsbas {
 
-// Part i (1 to Parts.Count): width along y, height along z, lower-left corner (y, z).
+// A run-time failure of the recalculation, whose cause is that the dimensions do not form a
+// section, unless every extent is at least 0 (RequireNotNegative: a part of no size adds
+// nothing) or above 0 (RequirePositive: a part that must exist, a divisor).
+void RequireNotNegative(std::initializer_list<double> extents);
+void RequirePositive(std::initializer_list<double> extents);
+
+// Part i (1 to Parts.Count): width along y, height along z, lower-left corner (y, z). A width
+// or height below 0 describes no section: a run-time failure (RequireNotNegative).
 void SetRectangle(shell::Program& p, int16_t i, double width, double height, double y, double z);
 // Rows 1 to Count of the part table, and Results.Ix := the sum over the parts of (shorter
 // side cubed x longer side) / 3.

@@ -1,23 +1,30 @@
 // Checked arithmetic: the run-time failures a computation can hit (division by zero,
 // overflow of a 16-bit field, an index outside a table, the root of a negative number)
-// raise one exception type, caught where the program goes on.
+// raise one exception type, caught where the program goes on. A compute that knows why it
+// cannot go on says so in the fault's cause, in the words the user reads ("the size table
+// holds no sizes"); the checked helpers below leave it empty.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 class RuntimeFault : public std::runtime_error {
  public:
   enum Kind { DivisionByZero, Overflow, IndexOutOfRange, InvalidArgument, TypeMismatch };
-  RuntimeFault(Kind k, const std::string& what) : std::runtime_error(what), kind_(k) {}
+  RuntimeFault(Kind k, const std::string& what, std::string cause = {})
+      : std::runtime_error(what), kind_(k), cause_(std::move(cause)) {}
   Kind kind() const { return kind_; }
+  // Why the computation failed, in plain words; empty when the fault does not say.
+  const std::string& cause() const { return cause_; }
 
  private:
   Kind kind_;
+  std::string cause_;
 };
 
 // a / b, failing when b is zero.

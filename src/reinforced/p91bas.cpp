@@ -7,6 +7,7 @@
 #include "general/general.h"
 #include "platform/checked.h"
 #include "reinforced/section.h"
+#include "shell/recalc.h"
 
 namespace p91bas {
 namespace {
@@ -36,7 +37,8 @@ Base BaseOf(shell::Program& p) {
       first = 1;
       break;
     default:
-      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
+      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
+                                   velmorabas::kSizeNotInTable);
   }
   auto col = [&](int k) { return row[platform::Index(first + k, row.size())]; };
   shell::ChosenSize& s = p.ChosenSize;
@@ -115,7 +117,8 @@ void ComputeKind0(shell::Program& p) {
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, A = s.A;
   const double hw = hr - tfr, H = h + hr;
   p.ChosenSize.hw = static_cast<float>(hw);
-  reinforced::RequirePositive({hw, br, tfr, twr});
+  // A T of no web (hr = tfr) is a plate under the bottom flange.
+  reinforced::RequireNotNegative({hw, br, tfr, twr});
   const double S = A * h / 2 + hw * twr * (h + hw / 2) + br * tfr * (h + hr - tfr / 2);
   const double Ax = A + br * tfr + hw * twr;
   const double arect = (h - 2 * tf) * tw + 2 * b * tf + (Ax - A);
@@ -153,7 +156,8 @@ void ComputeKind1(shell::Program& p) {
   const Base s = BaseOf(p);
   const double tr = Mm(p, in.tr1), hr = Mm(p, in.hr1);
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, A = s.A;
-  reinforced::RequirePositive({tr, hr, h - 2 * tf - hr});
+  // Plates down to the bottom flange (hr = h - 2 tf) leave no web below them.
+  reinforced::RequireNotNegative({tr, hr, h - 2 * tf - hr});
   const double S = A * h / 2 + 2 * hr * tr * (tf + hr / 2);
   const double Ax = A + 2 * hr * tr;
   const double arect = 2 * hr * tr + 2 * b * tf + (h - 2 * tf) * tw;
@@ -182,7 +186,9 @@ void ComputeKind2(shell::Program& p) {
   const Base s = BaseOf(p);
   const double br = Mm(p, in.br2), tr = Mm(p, in.tr2), hr = Mm(p, in.hr2);
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, A = s.A;
-  reinforced::RequirePositive({br, tr, hr - tr, br - tr});
+  // A lip that ends at the plate's underside (hr = tr) and a plate no longer than its lip is
+  // thick (br = tr) add nothing of their own.
+  reinforced::RequireNotNegative({br, tr, hr - tr, br - tr});
   const double lip = hr - tr;  // the lip below the plate
   const double S = A * h / 2 + 2 * br * tr * tr / 2 + 2 * lip * tr * (tr + lip / 2);
   const double Ax = A + 2 * br * tr + 2 * lip * tr;

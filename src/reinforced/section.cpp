@@ -10,16 +10,10 @@ namespace reinforced {
 using platform::Div;
 using platform::Sqrt;
 
-void RequirePositive(std::initializer_list<double> lengths) {
-  for (double v : lengths)
-    if (!(v > 0))
-      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
-}
-
 void Store(shell::Program& p, std::span<const Part> parts) {
   if (parts.size() > static_cast<std::size_t>(shell::kMaxParts))
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
-  for (const Part& part : parts) RequirePositive({part.w, part.t});
+  for (const Part& part : parts) RequireNotNegative({part.w, part.t});
   p.Parts.Count = static_cast<int16_t>(parts.size());
   int16_t i = 1;
   for (const Part& part : parts)

@@ -3,9 +3,10 @@
 // axis), the elastic properties of a section symmetric about the web's centre line, the
 // plastic neutral axis through the rectangle-parts engine, and the figure's rectangles.
 //
-// A part of zero or negative height or width (a T web with tfr >= hr, a lip with tr >= hr,
-// box plates with 2 a + tr >= b ...) describes no section: the compute fails instead of
-// summing signed areas.
+// A part of no height or width (a T web with tfr = hr, a lip with tr = hr, plates reaching
+// the bottom flange) adds nothing and the rest is computed; a part of negative extent (a T
+// web with tfr > hr ...) and box plates that meet (2 a + tr >= b) describe no section: the
+// compute fails instead of summing signed areas.
 #pragma once
 
 #include <initializer_list>
@@ -25,15 +26,15 @@ struct Part {
   double z = 0;
 };
 
-// Fails (a run-time failure of the recalculation) unless every length is above 0.
-void RequirePositive(std::initializer_list<double> lengths);
+using partsbas::RequireNotNegative;
+using partsbas::RequirePositive;
 
 // Parts 1 to n into the store, rows 1 to n and the totals row of the part table, and
-// Results.Ix := the parts' thin-rectangle torsion sum. A part of no positive size fails.
+// Results.Ix := the parts' thin-rectangle torsion sum. A part of negative size fails.
 void Tabulate(shell::Program& p, std::span<const Part> parts);
 
 // Parts 1 to n into the store only (their width, height and underside; the part table and
-// the results are not touched). A part of no positive size fails.
+// the results are not touched). A part of negative size fails.
 void Store(shell::Program& p, std::span<const Part> parts);
 
 // The store's parts as layers along z.

@@ -125,8 +125,10 @@ void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
   // are not this type's: it is recalculated first, so a report never mixes two types.
   if (p.registry.Find(code) && p.Results.ComputedType != code) velmorabas::Recalculate(p);
   if (code >= 0 && code < shell::kTypeCodes && p.Document.RecalcFailed[static_cast<std::size_t>(code)]) {
-    // Its outputs are blank and the records hold another compute's values.
-    p.platform.Warning(std::string(kCantPrint) + report::kNotCalculated);
+    // Its outputs are blank and the records hold another compute's values. The refusal gives
+    // the cause in the words the window shows.
+    const std::string& cause = p.Document.RecalcFailure[static_cast<std::size_t>(code)];
+    p.platform.Warning(kCantPrint + (cause.empty() ? std::string(report::kNotCalculated) : cause));
     return;
   }
   const platform::PrinterDialogResult answer = p.platform.PrinterDialog(1);

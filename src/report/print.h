@@ -9,7 +9,9 @@
 
 namespace report {
 
-// The warnings of the print command. A failure prints "can't print - " and its reason.
+// The warnings of the print command. A failure prints "can't print - " and its reason; a
+// type whose recalculation failed, the cause of the failure (Document.RecalcFailure), or this
+// text when none was given.
 inline constexpr const char* kCantPrint = "can't print - ";
 inline constexpr const char* kNotCalculated =
     "the values of this profile could not be calculated; correct its dimensions first";

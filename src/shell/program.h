@@ -45,6 +45,9 @@ struct DocumentState {
   // Per type code: true while that type's last recalculation failed (its outputs are blank
   // and the records hold what an earlier compute left, so it is not printed).
   std::array<bool, kTypeCodes> RecalcFailed{};
+  // Per type code: why its last recalculation failed, in plain words ("the dimensions do not
+  // form a section"); empty while its values stand.
+  std::array<std::string, kTypeCodes> RecalcFailure;
 };
 
 inline constexpr int kMaxMaterials = 11;

@@ -1,7 +1,11 @@
 #include "shell/recalc.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -101,6 +105,52 @@ bool AllFinite(const shell::Results& r) {
   return true;
 }
 
+using Value = double shell::Results::*;
+
+// The values that a section has only as positive numbers: its area, its shear areas and its
+// second moments (about the principal axes too).
+constexpr Value kPositive[] = {&shell::Results::Ax, &shell::Results::Ay, &shell::Results::Az,
+                               &shell::Results::Iy, &shell::Results::Iz, &shell::Results::Iu,
+                               &shell::Results::Iv, &shell::Results::I1, &shell::Results::I2};
+constexpr std::size_t kValues = std::size(kPositive);
+
+bool IsShearArea(Value v) { return v == &shell::Results::Ay || v == &shell::Results::Az; }
+
+// A compute writes the values of its type and kind and leaves the others as an earlier compute
+// left them, which are not its to check. So that the check knows which it wrote, each of them
+// holds this mark while the compute runs: a signalling NaN that no arithmetic gives (a
+// computation on it gives a quiet NaN, which fails as not finite).
+constexpr std::uint64_t kUnwritten = 0x7ff0'5ec7'10f0'0001ull;
+
+void MarkUnwritten(shell::Results& r) {
+  for (Value v : kPositive) r.*v = std::bit_cast<double>(kUnwritten);
+}
+
+// After the compute: the values it left marked get their earlier ones back; the rest must be
+// finite, and the ones the compute wrote positive (a built-up section's shear area may be 0).
+// Returns why the section failed, or nothing.
+std::string_view Settle(shell::Results& r, const shell::Results& before, bool zeroShearAreas) {
+  std::array<bool, kValues> written{};
+  for (std::size_t i = 0; i < kValues; ++i) {
+    const Value v = kPositive[i];
+    written[i] = std::bit_cast<std::uint64_t>(r.*v) != kUnwritten;
+    if (!written[i]) r.*v = before.*v;
+  }
+  if (!AllFinite(r)) return kTooLarge;
+  for (std::size_t i = 0; i < kValues; ++i) {
+    const double v = r.*kPositive[i];
+    const bool zeroAllowed = zeroShearAreas && IsShearArea(kPositive[i]);
+    if (written[i] && !(v > 0) && !(zeroAllowed && v == 0)) return kNoSection;
+  }
+  return {};
+}
+
+// The words of a fault: its own cause, else those of its kind.
+std::string CauseOf(const platform::RuntimeFault& fault) {
+  if (!fault.cause().empty()) return fault.cause();
+  return fault.kind() == platform::RuntimeFault::Overflow ? kTooLarge : kNoSection;
+}
+
 // After a failed recalculation the window still shows what the user gave (project,
 // identification, every input box, the chosen size, kind and options, the unit captions), and
 // only its values are blank: an input that does not compute is never hidden, nor replaced by
@@ -126,35 +176,46 @@ void Recalculate(shell::Program& p) {
   velmora::FollowCurrentMaterial(p);
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
   if (row) {
+    const std::size_t code = static_cast<std::size_t>(row->code);
     // A failing compute commits nothing: the records it fills are restored as they were.
     const shell::Results results = p.Results;
     const shell::Parts parts = p.Parts;
     const shell::Figure figure = p.Figure;
     const shell::ChosenSize chosen = p.ChosenSize;
+    MarkUnwritten(p.Results);
     try {
+      std::string_view failure;
       if (row->recalculate) {
         row->recalculate(p);
+        failure = Settle(p.Results, results, row->zeroShearAreas);
       } else {
         if (!row->typeName.empty()) p.Document.TypeName = row->typeName;
-        for (const shell::Procedure* step : {&row->compute, &row->showInput, &row->showOutput,
-                                             &row->unitLabels})
+        if (row->compute) row->compute(p);
+        // The show steps see the values as the compute left them, the unwritten ones back.
+        failure = Settle(p.Results, results, row->zeroShearAreas);
+        for (const shell::Procedure* step : {&row->showInput, &row->showOutput, &row->unitLabels})
           if (*step) (*step)(p);
       }
-      if (!AllFinite(p.Results))
+      if (failure == kTooLarge)
         throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+      if (!failure.empty())
+        throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
+                                     "Invalid procedure call", std::string(failure));
     } catch (const platform::RuntimeFault& fault) {
       p.Results = results;
       p.Parts = parts;
       p.Figure = figure;
       p.ChosenSize = chosen;
-      p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = true;
+      p.Document.RecalcFailed[code] = true;
+      p.Document.RecalcFailure[code] = CauseOf(fault);
       if (fault.kind() == platform::RuntimeFault::Overflow && !row->overflowWarning.empty())
         p.platform.Warning(row->overflowWarning);
       ShowAfterFailure(p, *row);
       if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
       return;
     }
-    p.Document.RecalcFailed[static_cast<std::size_t>(row->code)] = false;
+    p.Document.RecalcFailed[code] = false;
+    p.Document.RecalcFailure[code].clear();
     p.Results.ComputedType = static_cast<int16_t>(row->code);
   }
   DrawFigure(p);

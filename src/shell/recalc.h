@@ -5,10 +5,23 @@
 
 namespace velmorabas {
 
+// Why a recalculation failed, as the window and the print refusal say it.
+// A section the dimensions cannot make: an area, a shear area or a second moment of zero or
+// less, a part of negative extent, a division by zero, the root of a negative number.
+inline constexpr const char* kNoSection = "the dimensions do not form a section";
+// A size table without a single size (its file is missing, empty or short).
+inline constexpr const char* kNoSizes = "the size table holds no sizes";
+// A chosen size, or series, that the size table does not hold (from a document).
+inline constexpr const char* kSizeNotInTable = "the chosen size is not in the size table";
+// An overflow: a value beyond what the numbers hold, or a search that does not end.
+inline constexpr const char* kTooLarge = "a value is too large to compute";
+
 // Sets the main window caption, the report's type name, runs the current type's compute and
 // show procedures, and draws the figure. A run-time failure inside stops the recalculation:
 // the type's output values are blanked and the figure is cleared, so no stale result stands
-// under new inputs.
+// under new inputs, and Document.RecalcFailure of the type says why. A compute whose area, a
+// shear area or a second moment comes out zero or less, or a value not finite, has failed
+// too.
 void Recalculate(shell::Program& p);
 
 // Draws the current type's figure in its window (to scale, or as its sketch).

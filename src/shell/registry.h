@@ -52,6 +52,10 @@ struct TypeRow {
   // Blanks the output values of the type's window after a failed recalculation (the shell
   // shows the input first).
   Procedure blankOutput;
+  // A shear area of 0 is a value of the type, not a failed section: the built-up sections
+  // sum each part's area into the shear area along its longer side, and a section without a
+  // part along one direction has none there. Every other type fails on a shear area <= 0.
+  bool zeroShearAreas = false;
   // A warning shown when the type's recalculation fails of the overflow kind (0 / 0, an
   // overflow); empty: such a failure is silent like any other.
   std::string overflowWarning;

@@ -13,20 +13,6 @@ namespace stiffened {
 using platform::Div;
 using platform::Sqrt;
 
-void RequirePositive(std::initializer_list<double> extents) {
-  for (double v : extents)
-    if (!(v > 0))
-      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
-                                   "a part without extent");
-}
-
-void RequireNotNegative(std::initializer_list<double> extents) {
-  for (double v : extents)
-    if (!(v >= 0))
-      throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
-                                   "a part of negative extent");
-}
-
 void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, double Az,
               double perimeter) {
   for (const Part& s : parts) RequirePositive({s.width, s.height});

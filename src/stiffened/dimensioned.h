@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "general/general.h"
+#include "general/partsbas.h"
 #include "general/profilewindow.h"
 #include "platform/canvas.h"
 #include "report/page.h"
@@ -24,11 +25,10 @@ struct Part {
   double width, height, z;
 };
 
-// Fails the recalculation (a run-time failure) unless every value is greater than 0: a part
-// of zero or negative extent has no section to compute.
-void RequirePositive(std::initializer_list<double> extents);
-// The same for values that may be 0 (a flange outstand of nothing), not below.
-void RequireNotNegative(std::initializer_list<double> extents);
+// A plate's stiffener is refused with a part of no extent (RequirePositive), a flange outstand
+// may be nothing (RequireNotNegative).
+using partsbas::RequireNotNegative;
+using partsbas::RequirePositive;
 
 // The parts into the rectangle-parts engine and its totals; then Ax, Iy, iy, ezel (depth of
 // the centroid below the plate's top face), Wey1 (at the plate's top face), Wey2 (at the

@@ -97,7 +97,7 @@ void ComputeWeldedT(shell::Program& p) {
 void ComputeTBulb(shell::Program& p) {
   const shell::p57Input& in = p.Inputs.p57;
   const auto& row =
-      sizetable::SizeRow(p.Tables.PlateTB, in.TBIndex, p.Tables.PlateTBLastRow);
+      p20bas::BulbRow(p, p.Tables.PlateTB, in.TBIndex, p.Tables.PlateTBLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   s.b = row[1];
   s.tf = row[2];

@@ -166,16 +166,21 @@ TEST_F(ChannelsAndAngles, UnequalAngleWorkedExample) {
   EXPECT_NEAR(p().Figure.CentroidY, 20.4f, 1e-9);
 }
 
-TEST_F(ChannelsAndAngles, AnEmptyRowFailsAtTheFirstDivisionARowOutsideTheTableWritesNothing) {
+TEST_F(ChannelsAndAngles, AnEmptyRowOrARowOutsideTheTableFailsAndWritesNothing) {
   shell::Results& R = p().Results;
-  // Row 62 of the equal angles is never filled: its zeros are copied, then iy fails.
+  // Row 62 of the equal angles is never filled: it holds no size, and nothing of it is copied.
   PutRow(p().Tables.L1[0], {100, 10, 12, 1920, 28.2f, 0, 0, 40, 177, 280, 74});
   p09bas::Compute(p());
   R.iy = kUnset;
   p().Inputs.p09.SizeIndex = 62;
-  EXPECT_THROW(p09bas::Compute(p()), RuntimeFault);
-  EXPECT_EQ(p().ChosenSize.h, 0.0f);
-  EXPECT_EQ(R.Ax, 0);
+  try {
+    p09bas::Compute(p());
+    ADD_FAILURE() << "an empty row computed";
+  } catch (const RuntimeFault& e) {
+    EXPECT_EQ(e.cause(), velmorabas::kSizeNotInTable);
+  }
+  EXPECT_EQ(p().ChosenSize.h, 100.0f);
+  EXPECT_EQ(R.Ax, 1920);
   EXPECT_EQ(R.iy, kUnset);
   // Outside the table nothing is written.
   p().Inputs.p09.SizeIndex = 0;

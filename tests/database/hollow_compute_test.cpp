@@ -242,7 +242,9 @@ TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(HollowCompute, AZeroRowFailsAtTheFirstDivisionARowOutsideTheTableReadsNothing) {
+// A row that holds no size, and a row outside the table, fail before anything is written: the
+// section of a zero row is never computed, and the cause names the table.
+TEST_F(HollowCompute, AZeroRowOrARowOutsideTheTableFailsAndWritesNothing) {
   // The bundled cold formed square table has zeros from row 96; the binary tables hold spare
   // zero rows after their records; the oval table has 11 lines.
   struct Case { int type; int16_t zeroRow, outside; void (*compute)(shell::Program&); int16_t* index; };
@@ -253,16 +255,17 @@ TEST_F(HollowCompute, AZeroRowFailsAtTheFirstDivisionARowOutsideTheTableReadsNot
                  Case{16, 119, 121, p16bas::Compute, &in.p16.SizeIndex},
                  Case{17, 82, 83, p17bas::Compute, &in.p17.SizeIndex},
                  Case{151, 11, 31, p151bas::Compute, &in.p151.SizeIndex}}) {
-    p().Results.iy = kUnset;
-    *c.index = c.zeroRow;
-    EXPECT_THROW(c.compute(p()), RuntimeFault) << c.type;
-    EXPECT_EQ(p().Results.Ax, 0) << c.type;  // copied before the division
-    EXPECT_EQ(p().Results.iy, kUnset) << c.type;
-    p().Results.Ax = kUnset;
-    for (int16_t index : {c.outside, int16_t{-1}}) {
+    p().Results.Ax = p().Results.iy = kUnset;
+    for (int16_t index : {c.zeroRow, c.outside, int16_t{-1}}) {
       *c.index = index;
-      EXPECT_THROW(c.compute(p()), RuntimeFault) << c.type << " row " << index;
+      try {
+        c.compute(p());
+        ADD_FAILURE() << c.type << " row " << index << " computed";
+      } catch (const RuntimeFault& e) {
+        EXPECT_EQ(e.cause(), velmorabas::kSizeNotInTable) << c.type << " row " << index;
+      }
       EXPECT_EQ(p().Results.Ax, kUnset) << c.type;
+      EXPECT_EQ(p().Results.iy, kUnset) << c.type;
     }
   }
 }

@@ -219,9 +219,9 @@ TEST_F(Windows, PointModeReadsTheLeadingNumber) {
   platform::Form& f = Open(31);
   Type(f, "isth", "1,5");
   EXPECT_FLOAT_EQ(p().Inputs.p31.h, 1.5f);
-  Type(f, "isth", "12abc");
-  EXPECT_FLOAT_EQ(p().Inputs.p31.h, 12.0f);
-  EXPECT_EQ(f["isth"].text(), "12.0");
+  Type(f, "isth", "612abc");
+  EXPECT_FLOAT_EQ(p().Inputs.p31.h, 612.0f);
+  EXPECT_EQ(f["isth"].text(), "612.0");
   EXPECT_TRUE(Warnings().empty());
 }
 
@@ -240,9 +240,9 @@ TEST_F(CommaWindows, MismatchChangesNothing) {
   Type(f, "isth", "");
   EXPECT_EQ(Warnings().size(), 3u);
   // A point is read as the decimal comma.
-  Type(f, "isth", "1.5");
-  EXPECT_FLOAT_EQ(p().Inputs.p33.h, 1.5f);
-  EXPECT_EQ(f["isth"].text(), "1,5");
+  Type(f, "isth", "601.5");
+  EXPECT_FLOAT_EQ(p().Inputs.p33.h, 601.5f);
+  EXPECT_EQ(f["isth"].text(), "601,5");
   EXPECT_NE(f["ostez"].text().find(','), std::string::npos);
 }
 
