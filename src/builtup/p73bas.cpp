@@ -6,6 +6,7 @@
 #include "builtup/section.h"
 #include "general/general.h"
 #include "platform/checked.h"
+#include "shell/recalc.h"
 
 namespace p73bas {
 namespace {
@@ -14,12 +15,14 @@ using platform::RuntimeFault;
 
 constexpr double kPi = 3.141593;
 
-// a / b; 0 / 0 has no defined result (the overflow kind: the section is reset), a nonzero
-// value over 0 is a plain division by zero.
+// a / b; 0 / 0 has no defined result (the overflow kind, which is warned of: a section of
+// no area), a nonzero value over 0 is a plain division by zero. Either way the points do not
+// form a section.
 double Quot(double a, double b) {
   if (b == 0) {
-    if (a == 0 || std::isnan(a)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow");
-    throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero");
+    if (a == 0 || std::isnan(a))
+      throw RuntimeFault(RuntimeFault::Overflow, "Overflow", velmorabas::kNoSection);
+    throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero", velmorabas::kNoSection);
   }
   return a / b;
 }

@@ -27,9 +27,27 @@ shell::ProfileWindow* WindowOf(shell::Program& p, int code, std::string_view nam
   if (!w.form || w.form->name() != name) {
     platform::Form* f = p.forms.Find(name);
     if (!f) return nullptr;
-    w = {f, f->Find("pic2"), f->Find("figtoscale")};
+    w = {f, f->Find("pic2"), f->Find("figtoscale"), {}};
+    for (const auto& c : f->controls())
+      if (c->kind() == platform::ControlKind::Frame && c->text().starts_with("Output"))
+        w.outputFrames.emplace_back(c.get(), c->text());
   }
   return &w;
+}
+
+void ShowFailureLine(shell::Program& p, int code, std::string_view name) {
+  shell::ProfileWindow* w = WindowOf(p, code, name);
+  if (!w || !w->form->loaded()) return;
+  const std::string& cause = p.Document.RecalcFailure[static_cast<std::size_t>(code)];
+  for (auto& [frame, declared] : w->outputFrames) {
+    if (cause.empty()) {
+      frame->SetText(declared);
+      continue;
+    }
+    std::string line = declared;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    frame->SetText(line + ": no values - " + cause);
+  }
 }
 
 platform::Form& DeclaredWindow(shell::Program& p, int code, std::string_view name) {

@@ -27,6 +27,10 @@ inline constexpr uint32_t kFrameCaptionColour = platform::RGB(0, 0, 255);
 shell::ProfileWindow* WindowOf(shell::Program& p, int code, std::string_view name);
 // The same window, which must be declared (a window that is not is the form set's fault).
 platform::Form& DeclaredWindow(shell::Program& p, int code, std::string_view name);
+// The line that says why the window's values are blank: while the type's last recalculation
+// failed, the caption of each output frame names its cause ("Output: no values - the
+// dimensions do not form a section"); once the values are back, the frames' own captions.
+void ShowFailureLine(shell::Program& p, int code, std::string_view name);
 // The same window when it is declared and loaded, else nullptr.
 platform::Form* LoadedWindow(shell::Program& p, int code, std::string_view name);
 

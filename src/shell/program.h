@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/system.h"
@@ -75,6 +77,9 @@ struct ProfileWindow {
   platform::Form* form = nullptr;
   platform::Control* figure = nullptr;
   platform::Control* figureCaption = nullptr;
+  // The output frames with their declared captions, which name the cause of a failed
+  // recalculation while its values are blank.
+  std::vector<std::pair<platform::Control*, std::string>> outputFrames;
 };
 
 struct Program {

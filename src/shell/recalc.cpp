@@ -166,6 +166,7 @@ void ShowAfterFailure(shell::Program& p, const shell::TypeRow& row) {
     }
   }
   if (row.blankOutput) row.blankOutput(p);
+  profileframe::ShowFailureLine(p, row.code, row.windowName);
 }
 
 }  // namespace
@@ -215,7 +216,10 @@ void Recalculate(shell::Program& p) {
       return;
     }
     p.Document.RecalcFailed[code] = false;
-    p.Document.RecalcFailure[code].clear();
+    if (!p.Document.RecalcFailure[code].empty()) {
+      p.Document.RecalcFailure[code].clear();
+      profileframe::ShowFailureLine(p, row->code, row->windowName);
+    }
     p.Results.ComputedType = static_cast<int16_t>(row->code);
   }
   DrawFigure(p);

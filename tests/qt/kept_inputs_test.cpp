@@ -4,6 +4,7 @@
 // another window and back and is printed; a click into a box of a window that is not active
 // puts the typed text into that box, not into the project box.
 #include <QFile>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
@@ -106,6 +107,59 @@ TEST_F(KeptInputs, AClickIntoABoxOfAnInactiveWindowTypesIntoThatBox) {
     EXPECT_EQ(Text(c.form, c.box), "7");
     EXPECT_EQ(Text(c.form, "iproj"), project);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The output frame's caption as the widget shows it.
+std::string Caption(QWidget* w) {
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().toStdString();
+  return {};
+}
+
+class FailureLine : public scenario::ScenarioTest {};
+
+// Dimensions that do not form a section blank the values, and the output frame says why; the
+// line goes when the values come back. One window of each kit: the general profiles (I), the
+// polygon, the reinforced I, and the T-bulb of the database kit, whose table is empty.
+TEST_F(FailureLine, TheOutputFrameSaysWhyTheValuesAreBlankUntilTheyComeBack) {
+  const std::string noSection = "Output: no values - the dimensions do not form a section";
+  struct Case {
+    const char* button;
+    const char* form;
+    const char* box;
+    const char* failing;
+    const char* good;
+    const char* frame;
+  };
+  for (const Case& c : {Case{"p31i", "p31", "isttf", "400", "15", "fr3"},
+                        Case{"p92i", "p92", "isttfp92", "200", "15", "fr3"},
+                        Case{"p73i", "p73", "iz1(3)", "400", "0", "fr3"}}) {
+    SCOPED_TRACE(c.form);
+    Click("velmora", c.button);
+    WaitActive(c.form);
+    QWidget* frame = Widget(c.form, c.frame);
+    const std::string own = Caption(frame);
+    EXPECT_EQ(own.rfind("Output", 0), 0u) << own;
+    TypeInto(c.form, c.box, QString::fromStdString(Number(c.failing)));
+    Key(Qt::Key_Tab);
+    TakeWarnings();
+    EXPECT_EQ(Text(c.form, "osta"), "");
+    EXPECT_EQ(Caption(frame), noSection);
+    TypeInto(c.form, c.box, QString::fromStdString(Number(c.good)));
+    Key(Qt::Key_Tab);
+    EXPECT_NE(Text(c.form, "osta"), "");
+    EXPECT_EQ(Caption(frame), own);
+  }
+  // The database kit: the bundled T-bulb table is empty, and the line says so.
+  Click("velmora", "p20i");
+  WaitActive("p20");
+  EXPECT_EQ(Text("p20", "osta"), "");
+  const std::string line = Caption(Widget("p20", "fr3"));
+  EXPECT_EQ(line.rfind("Output: no values - ", 0), 0u) << line;
+  EXPECT_NE(line.find("T-bulb"), std::string::npos) << line;
 }
 
 }  // namespace
