@@ -20,6 +20,7 @@ void FillGrid(shell::TypeRow& r, const builtupwindow::Spec& (*window)(), shell::
   r.unitLabels = [window](shell::Program& p) { builtupwindow::ShowUnitLabels(p, window()); };
   r.blankOutput = [window](shell::Program& p) { builtupwindow::BlankOutput(p, window()); };
   r.walkLegacy = std::move(walkLegacy);
+  r.limits = builtupwindow::LimitsOf(window());
   r.createWindow = [window](shell::Program& p) { builtupwindow::Declare(p, window()); };
   r.printBody = std::move(printBody);
   r.zeroShearAreas = true;

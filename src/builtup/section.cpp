@@ -175,8 +175,7 @@ void LegacyGridHead(std::string& project, std::string& identification, int16_t& 
                     shell::BlockVisitor& v) {
   v.Text(project);
   v.Text(identification);
-  // A count beyond the grid's rows, or text where a number belongs, refuses the file.
-  v.RefuseText();
+  // A count beyond the grid's rows refuses the file.
   v.Int(count, 1, rows);
 }
 

@@ -84,8 +84,7 @@ bool DragPoints(Points pts, float y, double z, double d);
 namespace builtup {
 
 // The start of a legacy file of a built-up type (which holds no material): the project and
-// identification lines, then the count of rows in use, 1 to `rows`; from the count on, text
-// where a number belongs refuses the file.
+// identification lines, then the count of rows in use, 1 to `rows`.
 void LegacyGridHead(std::string& project, std::string& identification, int16_t& count, int rows,
                     shell::BlockVisitor& v);
 

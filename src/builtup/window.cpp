@@ -25,6 +25,7 @@ using profileframe::kLeftColour;
 
 constexpr int kRows = 16;
 constexpr int kPoints = 3;
+constexpr double kColumnLimit = 0.1;  // the lower limit of a column that has one, millimetres
 constexpr int kFigureSide = 4800;      // the figure box on load, twips
 constexpr int kGridTop = 1440;         // the first grid row in the panel
 constexpr int kGridStep = 270;
@@ -264,7 +265,7 @@ void LeaveGridBox(shell::Program& p, const Spec& spec, Form& f, Control& box, in
     } else {
       col.set(p.Inputs, row, v);
       // 0.1 mm in the current unit, the message naming it so.
-      const profileframe::UnitLimit limit = profileframe::LimitInUnit(p, 0.1, 0.1, col.message);
+      const profileframe::UnitLimit limit = profileframe::LimitInUnit(p, kColumnLimit, kColumnLimit, col.message);
       if (col.limit != Limit::None && static_cast<float>(tested) < limit.value) {
         p.platform.Warning(limit.message);
         col.set(p.Inputs, row, limit.reset);
@@ -768,6 +769,17 @@ std::string CursorText(const shell::Program& p, int16_t originAtCoG, float y, do
          "  z =" + platform::FormatNumber(z, u.SecDimFormat, sep) + u.SecDimSuffix + "\n" +
          "  Wey =" + platform::FormatNumber(wey, u.SecPropFormat, sep) + u.ModulusSuffix + "\n" +
          "  Wez =" + platform::FormatNumber(wez, u.SecPropFormat, sep) + u.ModulusSuffix;
+}
+
+std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
+    const Spec& spec) {
+  return [&spec](const shell::Program& p, shell::InputBlocks& in, shell::FieldLimits& out) {
+    for (const Column& col : spec.columns) {
+      if (col.limit == Limit::None) continue;
+      const float least = profileframe::LimitInUnit(p, kColumnLimit, kColumnLimit, col.message).value;
+      for (int row = 1; row <= kRows; ++row) out.push_back({col.cell(in, row), least});
+    }
+  };
 }
 
 }  // namespace builtupwindow

@@ -15,6 +15,7 @@
 
 #include "builtup/section.h"
 #include "platform/form.h"
+#include "shell/block.h"
 #include "shell/profileframe.h"
 #include "shell/program.h"
 
@@ -40,6 +41,7 @@ struct Column {
   Setter set;
   Limit limit;
   const char* message;   // " b >= 0.1 "
+  const void* (*cell)(const shell::InputBlocks&, int row);  // where row i's value is held
 };
 
 struct Spec {
@@ -155,6 +157,11 @@ void ShowUnitLabels(shell::Program& p, const Spec& spec);
 void ShowOutput(shell::Program& p, const Spec& spec);
 void BlankOutput(shell::Program& p, const Spec& spec);
 
+// The limits of the grid's columns on the values of `in` (every row of the grid), in the current
+// dimension unit, for the type's row (shell::TypeRow::limits); the spec lives for the whole run.
+std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
+    const Spec& spec);
+
 // The cursor label's text for the model point (y, z) of the window's type.
 std::string CursorText(shell::Program& p, const Spec& spec, float y, double z);
 
@@ -177,7 +184,10 @@ Column GridColumn(const char* box, const char* head, const char* headText, int l
           },
           [](shell::InputBlocks& in, int i, float v) { ((in.*Block).*Member)[static_cast<std::size_t>(i)] = v; },
           limit,
-          message};
+          message,
+          [](const shell::InputBlocks& in, int i) -> const void* {
+            return &((in.*Block).*Member)[static_cast<std::size_t>(i)];
+          }};
 }
 
 }  // namespace builtupwindow

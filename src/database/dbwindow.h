@@ -15,10 +15,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/form.h"
+#include "shell/block.h"
 #include "shell/profileframe.h"
 #include "shell/program.h"
 
@@ -177,6 +179,10 @@ platform::Form& ShowOutput(shell::Program& p, const WindowSpec& spec);
 // window and leaves no row of its list selected. The project and identification boxes and the
 // typed boxes show their stored values.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);
+// The limits of the typed boxes on the values of `in` (a value not above 0 is refused), for the
+// type's row (shell::TypeRow::limits); the spec lives for the whole run.
+std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
+    const WindowSpec& spec);
 // The typed boxes with their stored values in the dimension pattern (no suffix).
 void ShowTypedBoxes(shell::Program& p, const WindowSpec& spec, platform::Form& f);
 // The unit labels beside the typed boxes: the dimension unit's suffix.

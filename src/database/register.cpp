@@ -105,6 +105,7 @@ void RegisterTypes(const shell::RowLookup& row) {
     r.createWindow = [window](shell::Program& p) { dbwindow::Declare(p, window()); };
     if (s.loadTables) r.loadTables = s.loadTables;
     if (s.walkLegacy) r.walkLegacy = s.walkLegacy;
+    if (!window().typed.empty()) r.limits = dbwindow::LimitsOf(window());
   }
 
   // The report bodies. The I-shaped types print their own output block; the channels are

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -34,111 +35,74 @@ void LoadBinary(const std::string& path, std::span<float> cells, std::size_t row
   }
 }
 
-int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
-             std::size_t columns, int perRow) {
-  std::string text;
-  if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok) return 0;
-  // The fields, in file order.
-  std::vector<std::string> fields;
-  std::string field;
-  for (char ch : text) {
-    if (ch == ',' || ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
-      if (!field.empty()) fields.push_back(field);
-      field.clear();
-    } else {
-      field += ch;
-    }
-  }
-  if (!field.empty()) fields.push_back(field);
-
-  std::size_t n = 0;
-  std::size_t next = 0;
-  while (next < fields.size() && n < rows) {
-    for (int c = 1; c <= perRow && next < fields.size(); ++c, ++next) {
-      float v = static_cast<float>(platform::ReadLeadingNumber(fields[next]));
-      if (static_cast<std::size_t>(c) < columns) cells[n * columns + c] = v;
-    }
-    ++n;
-  }
-  return static_cast<int>(n);
-}
-
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A number item of a text table as a single-precision value; nullopt when it is missing, not
+// wholly a number or beyond single precision. Lines carry no meaning in these tables: blank
+// lines before an item are passed over.
+std::optional<float> TableNumber(platform::ItemReader& r) {
+  r.SkipBlankLines();
+  const platform::NumberItem n = r.Number();
+  if (n.status != platform::NumberItem::Ok) return std::nullopt;
+  const float v = static_cast<float>(n.value);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
 
-// Items of a text table, one after another.
-class Items {
- public:
-  explicit Items(std::string_view text) : text_(text) {}
-  // Skips blanks and line breaks; true at the end of the text.
-  bool AtEnd() {
-    while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
-    return pos_ >= text_.size();
+// Values read row after row, perRow a row, into columns 1 to perRow of rows 0, 1, ...
+void StoreRows(const std::vector<float>& values, std::span<float> cells, std::size_t columns,
+               int perRow) {
+  const auto per = static_cast<std::size_t>(perRow);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::size_t c = 1 + i % per;
+    if (c < columns) cells[(i / per) * columns + c] = values[i];
   }
-  std::string Name() {
-    if (AtEnd()) return {};
-    std::string name;
-    if (text_[pos_] == '"') {
-      std::size_t close = text_.find('"', pos_ + 1);
-      std::size_t end = close == std::string_view::npos ? text_.size() : close;
-      name.assign(text_.substr(pos_ + 1, end - pos_ - 1));
-      pos_ = end == text_.size() ? end : end + 1;
-      // Whatever stands between the closing quote and the delimiter is passed over.
-      while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-    } else {
-      std::size_t start = pos_;
-      while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-      name.assign(text_.substr(start, pos_ - start));
-      while (!name.empty() && IsBlank(name.back())) name.pop_back();
-    }
-    if (pos_ < text_.size()) ++pos_;  // the comma or line end
-    return name;
-  }
-  float Number() {
-    if (AtEnd()) return 0;
-    std::size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != ',' && !IsBlank(text_[pos_]) &&
-           !IsLineEnd(text_[pos_]))
-      ++pos_;
-    float v = static_cast<float>(platform::ReadLeadingNumber(text_.substr(start, pos_ - start)));
-    // Blanks after the number, then one comma, belong to it.
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
-    return v;
-  }
+}
 
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
-// A line without its blanks at both ends (and its carriage return); its TABs are field
-// separators and stay.
+// A line without its blanks at both ends; its TABs are field separators and stay.
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
 
 }  // namespace
 
+int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
+             std::size_t columns, int perRow) {
+  std::string text;
+  if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok || perRow < 1) return 0;
+  platform::ItemReader r(std::move(text));
+  // The rows are read whole before any is stored: a damaged file stores nothing.
+  std::vector<float> values;
+  std::size_t n = 0;
+  for (; n < rows && !r.SkipBlankLines(); ++n)
+    for (int c = 1; c <= perRow; ++c) {
+      const std::optional<float> v = TableNumber(r);
+      if (!v) return 0;
+      values.push_back(*v);
+    }
+  StoreRows(values, cells, columns, perRow);
+  return static_cast<int>(n);
+}
+
 int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
                   std::size_t rows, std::size_t columns, int perRow) {
-  Items items(text);
-  std::size_t n = 0;
+  platform::ItemReader r{std::string(text)};
+  std::vector<std::string> read;
+  std::vector<float> values;
   const std::size_t limit = std::min(rows, names.size());
-  while (n < limit && !items.AtEnd()) {
-    names[n] = items.Name();
+  while (read.size() < limit && !r.SkipBlankLines()) {
+    read.push_back(r.Item().value_or(""));
     for (int c = 1; c <= perRow; ++c) {
-      if (items.AtEnd()) break;  // a row cut short keeps its missing values
-      float v = items.Number();
-      if (static_cast<std::size_t>(c) < columns) cells[n * columns + c] = v;
+      const std::optional<float> v = TableNumber(r);
+      if (!v) return 0;
+      values.push_back(*v);
     }
-    ++n;
   }
-  return static_cast<int>(n);
+  std::copy(read.begin(), read.end(), names.begin());
+  if (perRow > 0) StoreRows(values, cells, columns, perRow);
+  return static_cast<int>(read.size());
 }
 
 int LoadNamedText(const std::string& path, std::span<std::string> names, std::span<float> cells,
@@ -148,37 +112,57 @@ int LoadNamedText(const std::string& path, std::span<std::string> names, std::sp
   return ReadNamedText(text, names, cells, rows, columns, perRow);
 }
 
+namespace {
+
+// Field k of an oval line: fields 1 and 2 in the system's own number format, the others as
+// typed numbers (either decimal separator); nullopt when it is no number or beyond single
+// precision.
+std::optional<float> TabField(const shell::Program& p, std::string field, int k) {
+  std::optional<double> v;
+  if (k <= 2) {
+    v = platform::ReadRegionalNumber(field, p.platform.DecimalSeparator(), p.platform.GroupSeparator());
+  } else {
+    try {
+      v = velmorabas::ParseNumber(p, field);
+    } catch (const platform::RuntimeFault&) {
+    }
+  }
+  if (!v || !std::isfinite(static_cast<float>(*v))) return std::nullopt;
+  return static_cast<float>(*v);
+}
+
+}  // namespace
+
 int ReadTabText(const shell::Program& p, std::string_view text, std::span<float> cells,
                 std::size_t rows, std::size_t columns, int fields) {
-  std::size_t n = 0, pos = 0;
-  while (n < rows && pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = Trimmed(text.substr(pos, end - pos));
-    pos = end + 1;
+  if (fields < 1) return 0;
+  platform::ItemReader r{std::string(text)};
+  std::vector<float> values;
+  std::size_t n = 0;
+  bool blank = false;  // a blank line since the last row
+  while (n < rows) {
+    const std::optional<std::string> line = r.Line();
+    if (!line) break;
+    const std::string_view t = Trimmed(*line);
+    if (t.empty()) {
+      blank = true;
+      continue;
+    }
+    // A blank line before a row would shift the rows after it: the table is refused.
+    if (blank) return 0;
     std::size_t start = 0;
     for (int k = 1; k <= fields; ++k) {
-      if (start > line.size()) break;  // no further field
-      std::size_t tab = line.find('\t', start);
-      if (tab == std::string_view::npos) tab = line.size();
-      std::string field(line.substr(start, tab - start));
+      if (start > t.size()) return 0;  // a field missing
+      std::size_t tab = t.find('\t', start);
+      if (tab == std::string_view::npos) tab = t.size();
+      const std::optional<float> v = TabField(p, std::string(t.substr(start, tab - start)), k);
+      if (!v) return 0;
+      values.push_back(*v);
       start = tab + 1;
-      float v = 0;
-      if (k <= 2) {
-        auto regional = platform::ReadRegionalNumber(field, p.platform.DecimalSeparator(),
-                                                     p.platform.GroupSeparator());
-        if (regional && std::isfinite(static_cast<float>(*regional))) v = static_cast<float>(*regional);
-      } else {
-        try {
-          v = velmorabas::ParseNumber(p, field);
-        } catch (const platform::RuntimeFault&) {
-          v = 0;
-        }
-      }
-      if (static_cast<std::size_t>(k) < columns) cells[n * columns + k] = v;
     }
     ++n;
   }
+  StoreRows(values, cells, columns, fields);
   return static_cast<int>(n);
 }
 

@@ -39,11 +39,15 @@ void LoadBinary(const std::string& path, shell::SizeTable<R, C>& table, int reco
   LoadBinary(path, std::span<float>(table.front().data(), R * C), R, C, records, values);
 }
 
-// The text table loader: numbers with "." as the decimal point, separated by commas, blanks,
-// tabs or line ends, taken `perRow` at a time into columns 1 to perRow of rows 0, 1, ...;
-// at most `rows` rows. A group cut short by the end of the file still counts as a row (its
-// missing values keep theirs); a field that is no number reads as 0; blank lines are skipped.
-// The table is not cleared first. Returns the number of rows read (0 for a missing file).
+// The text tables are read through the program's one item reader (platform::ItemReader) and
+// whole or not at all: a number that is missing or not wholly a number (blanks, commas and line
+// ends end a number; "." is the decimal point), or beyond single precision, refuses the file,
+// which then stores nothing and counts no row, as a missing file. Blank lines between items are
+// passed over. A file that cannot be read counts no row either.
+
+// The text table loader: numbers taken `perRow` at a time into columns 1 to perRow of rows 0,
+// 1, ...; at most `rows` rows (the rest of the file is not read). A row cut short by the end of
+// the file refuses the file. The table is not cleared first. Returns the number of rows read.
 int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
              std::size_t columns, int perRow);
 
@@ -52,14 +56,10 @@ int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow)
   return LoadText(path, std::span<float>(table.front().data(), R * C), R, C, perRow);
 }
 
-// The text table with a name before each row's numbers (the rail table). Items are read one
-// after another whatever the line breaks: blanks and line breaks before an item are skipped;
-// a name is a text in double quotes or the text up to the next comma or line end (its
-// trailing blanks dropped); a number ends at a comma, a blank or a line end and is read with
-// "." as the decimal point (a field that is no number reads as 0). The name of row n goes to
-// names[n], its numbers to columns 1 to perRow. A row counts once its name has begun; a row
-// cut short keeps its missing values. At most `rows` rows (and no more than names holds).
-// Returns the number of rows read.
+// The text table with a name before each row's numbers (the rail table). A name is a text in
+// double quotes or the text up to the next comma or line end (its trailing blanks dropped); then
+// `perRow` numbers. The name of row n goes to names[n], its numbers to columns 1 to perRow. At
+// most `rows` rows (and no more than names holds). Returns the number of rows read.
 int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
                   std::size_t rows, std::size_t columns, int perRow);
 // The same from a file; 0 rows for a missing file.
@@ -67,11 +67,11 @@ int LoadNamedText(const std::string& path, std::span<std::string> names, std::sp
                   std::size_t rows, std::size_t columns, int perRow);
 
 // The TAB-separated table (the oval table): one row a line, at most `rows` lines. Each line is
-// trimmed of blanks at both ends and split at every TAB (two TABs in a row give an empty
-// field); field k goes to column k for k up to `fields`. Fields 1 and 2 are regional numbers
-// in the system's separators, the others typed numbers in either decimal separator; a field
-// that is missing or not such a number leaves 0. A blank line gives a row of zeros. Returns
-// the number of rows read.
+// trimmed of blanks at both ends and split at every TAB; field k goes to column k for k up to
+// `fields` (fields beyond are not read). Fields 1 and 2 are regional numbers in the system's
+// separators, the others typed numbers in either decimal separator. A field that is missing
+// (a short line, two TABs in a row) or not such a number refuses the file, and so does a blank
+// line before a row; blank lines at the end are passed over. Returns the number of rows read.
 int ReadTabText(const shell::Program& p, std::string_view text, std::span<float> cells,
                 std::size_t rows, std::size_t columns, int fields);
 // The same from a file; 0 rows for a missing file.

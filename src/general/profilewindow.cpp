@@ -439,5 +439,13 @@ void ShowOutput(shell::Program& p, const WindowSpec& spec, int frame, unitbas::B
     }
 }
 
+std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
+    const WindowSpec& spec) {
+  return [&spec](const shell::Program& p, shell::InputBlocks& in, shell::FieldLimits& out) {
+    for (const InputSet& set : spec.inputs)
+      for (const DimensionBox& d : set.boxes)
+        out.push_back({&d.field(in), profileframe::LimitInUnit(p, d.limit, d.reset, d.message).value});
+  };
+}
 
 }  // namespace profilewindow

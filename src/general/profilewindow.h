@@ -9,10 +9,12 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "shell/block.h"
 #include "shell/profileframe.h"
 #include "shell/program.h"
 #include "shell/unitbas.h"
@@ -164,5 +166,11 @@ void BlankOutput(shell::Program& p, const WindowSpec& spec);
 // The frames' layout for the window's current size (the Resize steps), also written into
 // FormLayout.
 void Layout(shell::Program& p, const WindowSpec& spec, platform::Form& f);
+
+// The lower limits of the window's dimension boxes (every input set) on the values of `in`, in
+// the current dimension unit: what a typed entry refuses. The companion of the type's row
+// (shell::TypeRow::limits); the spec lives for the whole run.
+std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
+    const WindowSpec& spec);
 
 }  // namespace profilewindow

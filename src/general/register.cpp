@@ -30,6 +30,7 @@ void FillFromSpec(shell::TypeRow& r, const profilewindow::WindowSpec& (*window)(
   r.blankOutput = [window](shell::Program& p) { profilewindow::BlankOutput(p, window()); };
   r.createWindow = [window](shell::Program& p) { profilewindow::Declare(p, window()); };
   r.walkLegacy = std::move(walkLegacy);
+  r.limits = profilewindow::LimitsOf(window());
 }
 
 }  // namespace

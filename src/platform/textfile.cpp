@@ -1,26 +1,42 @@
 #include "platform/textfile.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/numtext.h"
 
 namespace platform {
 
 FileResult ReadWholeFile(const std::string& path, std::string& text) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) return FileResult::NotFound;
-  if (std::filesystem::is_directory(path, ec)) return FileResult::Failed;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileResult::Failed;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return FileResult::Failed;
-  text = s.str();
+  if (path.empty()) return FileResult::NotFound;
+  // Opened without waiting, so that a pipe without a writer cannot hold the program; only a
+  // regular file of a size a real file has is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileResult::NotFound : FileResult::Failed;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            static_cast<std::uintmax_t>(st.st_size) <= kMaxReadBytes;
+  std::string bytes;
+  if (ok) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[1 << 16];
+  // A file that grows while it is read is still held to the limit.
+  while (ok) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) ok = false;
+    if (n <= 0) break;
+    if (ok) bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return FileResult::Failed;
+  text = std::move(bytes);
   return FileResult::Ok;
 }
 
@@ -66,6 +82,31 @@ bool Writable(const std::filesystem::path& file, std::filesystem::perms mode) {
   return (mode & kAnyWrite) != perms::none && ::access(file.c_str(), W_OK) == 0;
 }
 
+// Creates file (which must not exist), writes text and flushes it to the disk.
+bool WriteAndFlush(const std::filesystem::path& file, const std::string& text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  std::size_t done = 0;
+  while (ok && done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  return ok;
+}
+
+// Flushes a folder's entries (the rename into it), where the system allows it.
+void FlushFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 FileResult WriteFileSafely(const std::string& path, const std::string& text) {
@@ -83,16 +124,10 @@ FileResult WriteFileSafely(const std::string& path, const std::string& text) {
 
   std::random_device rd;
   fs::path tmp = folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".tmp");
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return FileResult::Failed;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(tmp, ec);
-      return FileResult::Failed;
-    }
+  // The new file is on the disk before it takes the old one's place.
+  if (!WriteAndFlush(tmp, text)) {
+    fs::remove(tmp, ec);
+    return FileResult::Failed;
   }
   if (exists) {
     fs::permissions(tmp, existing.permissions(), ec);
@@ -106,7 +141,21 @@ FileResult WriteFileSafely(const std::string& path, const std::string& text) {
     fs::remove(tmp, ec);
     return FileResult::Failed;
   }
+  FlushFolder(folder);
   return FileResult::Ok;
+}
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+ItemReader::ItemReader(std::string text) : text_(std::move(text)) {
+  if (text_.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
 }
 
 std::optional<std::string> ItemReader::Line() {
@@ -122,9 +171,22 @@ std::optional<std::string> ItemReader::Line() {
   return line;
 }
 
+// One comma, or one line end (CR LF, LF or CR).
+void ItemReader::PassSeparator() {
+  if (pos_ >= text_.size()) return;
+  if (text_[pos_] == ',') {
+    ++pos_;
+  } else if (text_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  } else if (text_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
 std::optional<std::string> ItemReader::Item() {
   // Blanks in front of an item are skipped; an empty line is an empty item.
-  while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   if (AtEnd()) return std::nullopt;
   std::string item;
   if (text_[pos_] == '"') {
@@ -132,28 +194,51 @@ std::optional<std::string> ItemReader::Item() {
     std::size_t stop = close == std::string::npos ? text_.size() : close;
     item = text_.substr(pos_ + 1, stop - pos_ - 1);
     pos_ = close == std::string::npos ? text_.size() : close + 1;
-    // Skip to the separator after the closing quote.
-    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
-      ++pos_;
+    // Blanks after the closing quote belong to the item; anything else begins the next one.
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   } else {
     std::size_t stop = text_.find_first_of(",\r\n", pos_);
     if (stop == std::string::npos) stop = text_.size();
     item = text_.substr(pos_, stop - pos_);
     pos_ = stop;
-    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+    while (!item.empty() && IsBlank(item.back())) item.pop_back();
   }
-  // Consume one separator: a comma, or a line end.
-  if (pos_ < text_.size()) {
-    if (text_[pos_] == ',') {
-      ++pos_;
-    } else if (text_[pos_] == '\r') {
-      ++pos_;
-      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    } else if (text_[pos_] == '\n') {
-      ++pos_;
-    }
-  }
+  PassSeparator();
   return item;
+}
+
+NumberItem ItemReader::Number() {
+  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+  NumberItem n;
+  if (AtEnd()) return n;
+  std::string_view item;
+  const std::string_view all(text_);
+  bool closed = true;
+  if (text_[pos_] == '"') {
+    std::size_t close = text_.find('"', pos_ + 1);
+    closed = close != std::string::npos;
+    std::size_t stop = closed ? close : text_.size();
+    item = all.substr(pos_ + 1, stop - pos_ - 1);
+    pos_ = closed ? close + 1 : text_.size();
+  } else {
+    std::size_t stop = pos_;
+    while (stop < text_.size() && !IsBlank(text_[stop]) && text_[stop] != ',' && !IsLineEnd(text_[stop]))
+      ++stop;
+    item = all.substr(pos_, stop - pos_);
+    pos_ = stop;
+  }
+  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+  n.endsLine = pos_ >= text_.size() || IsLineEnd(text_[pos_]);
+  PassSeparator();
+  bool ok = false;
+  n.value = ReadFileNumber(item, &ok);
+  n.status = ok && closed ? NumberItem::Ok : NumberItem::NotANumber;
+  return n;
+}
+
+bool ItemReader::SkipBlankLines() {
+  while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
+  return AtEnd();
 }
 
 }  // namespace platform

@@ -11,12 +11,18 @@ namespace platform {
 
 enum class FileResult { Ok, NotFound, Failed };
 
+// The largest file the program reads: documents, legacy files, size tables and the material
+// list are a few kilobytes; nothing real comes near it.
+inline constexpr std::size_t kMaxReadBytes = 16u * 1024u * 1024u;
+
 // Reads the whole file into text. NotFound when it does not exist, Failed when it exists but
-// cannot be read.
+// cannot be read, is no regular file (a folder, a pipe, a device) or is larger than
+// kMaxReadBytes. Opening never waits (a pipe with no writer is refused at once).
 FileResult ReadWholeFile(const std::string& path, std::string& text);
 
-// Writes text to a temporary file in the target's folder and renames it over the target, so
-// a failed write never destroys the previous file. NotFound when the folder does not exist.
+// Writes text to a temporary file in the target's folder, flushes it to the disk and renames
+// it over the target, so a failed write (or a power cut) never destroys the previous file.
+// NotFound when the folder does not exist.
 // A symbolic link is followed: the file it names is replaced (the link stays a link). An
 // existing target that is read-only (no write permission, or none to write it for anyone)
 // is not replaced (Failed); the new file keeps the permissions of the one it replaces.
@@ -30,20 +36,47 @@ bool MakeFolder(const std::string& path);
 // The folder part of a path ("/a/b/c.velm" -> "/a/b"), empty when there is none.
 std::string FolderOf(const std::string& path);
 
-// Reads a file item by item.
+// A numeric item of a file, as ItemReader::Number reads it.
+struct NumberItem {
+  enum Status {
+    Ok,
+    End,         // no item left: the text ends
+    NotANumber,  // empty (an empty line, nothing between two commas), or not wholly a number
+  };
+  Status status = End;
+  double value = 0;
+  bool endsLine = false;  // a line end (or the end of the text) follows the item
+};
+
+// The one reader of the program's text files (documents, legacy per-type files, text size
+// tables, the material list): whole lines, text items and numeric items. A UTF-8 byte-order
+// mark at the start is no part of the text.
 class ItemReader {
  public:
-  explicit ItemReader(std::string text) : text_(std::move(text)) {}
+  explicit ItemReader(std::string text);
   bool AtEnd() const { return pos_ >= text_.size(); }
   // The next line without its line end (CR LF, LF or CR); nullopt at the end of the file.
   std::optional<std::string> Line();
-  // The next item of a list separated by commas or line ends: blanks in front are skipped
-  // (an empty line or nothing between two commas is an empty item),
-  // a quoted item is taken without its quotes (up to the closing quote), an unquoted one up
-  // to the next comma or line end with its trailing blanks removed. nullopt at the end.
+  // The next text item of a list separated by commas or line ends: blanks in front are
+  // skipped (an empty line or nothing between two commas is an empty item), a quoted item is
+  // taken without its quotes (up to the closing quote, then its blanks and one comma or line
+  // end; "\"Steel\" 7850" is two items), an unquoted one up to the next comma or line end
+  // with its trailing blanks removed. nullopt at the end.
   std::optional<std::string> Item();
+  // The next numeric item. Blanks and tabs in front are skipped; a quoted item is taken
+  // without its quotes; an unquoted one runs up to the next blank, tab, comma or line end,
+  // so a blank ends a number as a comma or a line end does ("12 15" is two items). After the
+  // item its blanks, then one comma or one line end, are passed over. The item must be wholly
+  // a number with "." as the decimal point (optional sign, digits with at most one point,
+  // optional exponent: E or e, optional sign, digits) within the double range; "300mm",
+  // "1,5" read as one item, "nan", "1e999" and the empty item are NotANumber.
+  NumberItem Number();
+  // Passes over blanks, tabs and line ends (blank lines between the rows of a table); true
+  // when nothing else is left.
+  bool SkipBlankLines();
 
  private:
+  void PassSeparator();
   std::string text_;
   std::size_t pos_ = 0;
 };

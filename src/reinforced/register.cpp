@@ -18,6 +18,7 @@ void RegisterTypes(const shell::RowLookup& row) {
     r.unitLabels = [code](shell::Program& p) { ShowUnitLabels(p, code); };
     r.blankOutput = [code](shell::Program& p) { BlankOutput(p, code); };
     r.createWindow = [code](shell::Program& p) { CreateWindow(p, code); };
+    r.limits = profilewindow::LimitsOf(WindowOf(code));
     r.printBody = [code](shell::Program& p, platform::Canvas& page) { PrintBody(p, page, code); };
     r.printOutput = [code](shell::Program& p, platform::Canvas& page) { PrintOutput(p, page, code); };
   }

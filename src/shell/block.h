@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -26,10 +27,17 @@ class BlockVisitor {
   // True while reading a document older than the format marker (only the box profile's
   // block differs in such a document).
   virtual bool OlderDocument() const { return false; }
-  // From here on a numeric item that is no number fails the read (a legacy reader otherwise
-  // takes its leading number); the walks of the types whose files are refused for it call it.
-  virtual void RefuseText() {}
 };
+
+// A lower limit that a window's typed entry enforces on one stored value (a dimension box, a
+// column of a grid): the value's place in a copy of the blocks and its least value in the
+// dimension unit in force. A reader refuses a file that holds a value below it.
+struct FieldLimit {
+  const void* field;
+  float least;
+  bool above = false;  // the value must lie above the least value, not at it
+};
+using FieldLimits = std::vector<FieldLimit>;
 
 // What a legacy per-type file holds for the whole program beside the type's own fields: the
 // material index (left at -1 by the types whose files have none) and its density.

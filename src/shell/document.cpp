@@ -1,6 +1,7 @@
 #include "shell/document.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "platform/checked.h"
@@ -48,38 +49,13 @@ float ToItemSingle(double v) {
   return static_cast<float>(v);
 }
 
-// Reads a document's items, one per line; a number line that is no number reads as 0.
-class DocReader : public shell::BlockVisitor {
+// Reads the items of a document or a legacy file through the one item reader: text items are
+// whole lines; a numeric item that is missing or not wholly a number fails the read, and so
+// does a value outside its item's range. In a document every numeric item fills its line, as
+// the writer puts them.
+class FileReader : public shell::BlockVisitor {
  public:
-  DocReader(platform::ItemReader& r, bool older) : r_(r), older_(older) {}
-  void Text(std::string& v) override { v = NextLine(); }
-  void Int(int16_t& v, int lo, int hi) override { v = ToItemInt(Number(), lo, hi); }
-  void PrintFormInt(int16_t& v) override { v = ToItemInt(Number(), INT16_MIN, INT16_MAX); }
-  void Single(float& v) override { v = ToItemSingle(Number()); }
-  void Double(double& v) override {
-    v = Number();
-    if (!std::isfinite(v)) throw ReadFailure{};
-  }
-  bool OlderDocument() const override { return older_; }
-  void SetOlder(bool o) { older_ = o; }
-
- private:
-  std::string NextLine() {
-    auto line = r_.Line();
-    if (!line) throw ReadFailure{};
-    return *line;
-  }
-  double Number() { return platform::ReadFileNumber(NextLine()); }
-  platform::ItemReader& r_;
-  bool older_;
-};
-
-// Reads the numeric items of a legacy file: separated by commas or line ends, "." as the
-// decimal point; an item that is no number, or an empty item, reads as 0 (or, after the
-// walk has asked to refuse text, fails the read).
-class LegacyReader : public shell::BlockVisitor {
- public:
-  explicit LegacyReader(platform::ItemReader& r) : r_(r) {}
+  FileReader(platform::ItemReader& r, bool oneItemALine) : r_(r), oneItemALine_(oneItemALine) {}
   void Text(std::string& v) override {
     auto line = r_.Line();
     if (!line) throw ReadFailure{};
@@ -88,24 +64,19 @@ class LegacyReader : public shell::BlockVisitor {
   void Int(int16_t& v, int lo, int hi) override { v = ToItemInt(Number(), lo, hi); }
   void PrintFormInt(int16_t& v) override { v = ToItemInt(Number(), INT16_MIN, INT16_MAX); }
   void Single(float& v) override { v = ToItemSingle(Number()); }
-  void Double(double& v) override {
-    v = Number();
-    if (!std::isfinite(v)) throw ReadFailure{};
-  }
-  void RefuseText() override { strict_ = true; }
+  void Double(double& v) override { v = Number(); }
+  bool OlderDocument() const override { return older_; }
+  void SetOlder(bool o) { older_ = o; }
 
  private:
   double Number() {
-    auto item = r_.Item();
-    if (!item) throw ReadFailure{};
-    if (!strict_) return platform::ReadLeadingNumber(*item);
-    bool ok = false;
-    const double v = platform::ReadFileNumber(*item, &ok);
-    if (!ok) throw ReadFailure{};
-    return v;
+    const platform::NumberItem n = r_.Number();
+    if (n.status != platform::NumberItem::Ok || (oneItemALine_ && !n.endsLine)) throw ReadFailure{};
+    return n.value;
   }
   platform::ItemReader& r_;
-  bool strict_ = false;
+  bool oneItemALine_;
+  bool older_ = false;
 };
 
 // Checks a block against the ranges its document walk gives its integer items, so that a
@@ -122,6 +93,45 @@ class RangeChecker : public shell::BlockVisitor {
   bool inRange = true;
 };
 
+// Checks the values a walk visits against the lower limits the type's window enforces on them
+// (a typed entry would refuse a value below its limit).
+class LimitChecker : public shell::BlockVisitor {
+ public:
+  LimitChecker(const shell::FieldLimits& limits, bool older) : limits_(limits), older_(older) {}
+  void Text(std::string&) override {}
+  void Int(int16_t&, int, int) override {}
+  void PrintFormInt(int16_t&) override {}
+  void Single(float& v) override { Check(&v, v); }
+  void Double(double& v) override { Check(&v, static_cast<float>(v)); }
+  bool OlderDocument() const override { return older_; }
+  bool within = true;
+
+ private:
+  void Check(const void* field, float v) {
+    for (const shell::FieldLimit& l : limits_)
+      if (l.field == field && !(l.above ? v > l.least : v >= l.least)) within = false;
+  }
+  const shell::FieldLimits& limits_;
+  bool older_;
+};
+
+// True when every value the walk visits in the program's blocks lies within its window's
+// limits, in the dimension unit now in force.
+template <class Walk>
+bool WithinLimits(shell::Program& p, const shell::TypeRow& row, bool older, Walk walk) {
+  if (!row.limits) return true;
+  shell::FieldLimits limits;
+  row.limits(p, p.Inputs, limits);
+  LimitChecker check(limits, older);
+  walk(check);
+  return check.within;
+}
+
+// A material's density: a number above 0, as the material list holds them.
+void CheckDensity(float density) {
+  if (!(density > 0)) throw ReadFailure{};
+}
+
 struct Header {
   bool older = false;
   int16_t materialIndex = 0;
@@ -135,6 +145,15 @@ int16_t* Choice(shell::Units& u, int i) {
                         &u.SecDimUnit,   &u.SecDimDecimals, &u.SecPropUnit,   &u.SecPropDecimals};
   return fields[i];
 }
+
+// The last value of each of the eight choices, as the Units window offers them: the units
+// of its lists and 0 to 4 decimals.
+constexpr int kLastDecimals = 4;
+constexpr int kLastChoice[8] = {
+    static_cast<int>(std::size(shell::kWeightUnits)) - 1,    kLastDecimals,
+    static_cast<int>(std::size(shell::kPerimeterUnits)) - 1, kLastDecimals,
+    static_cast<int>(std::size(shell::kDimensionUnits)) - 1, kLastDecimals,
+    static_cast<int>(std::size(shell::kPropertyUnits)) - 1,  kLastDecimals};
 
 // Records the block of a type from a staging copy of the blocks, walked by the given reader.
 std::vector<shell::Item> StageBlock(const shell::Program& p, const shell::TypeRow& row,
@@ -192,15 +211,13 @@ FileStatus ReadDocument(shell::Program& p, const std::string& path) {
 }
 
 FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path) {
-  // A document saved by an editor that marks UTF-8 text: the mark is no item.
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-  // Read and check everything into staging first.
+  // Read and check everything into staging first (a byte-order mark is no item).
   Header h;
   std::vector<shell::Item> block;
   const shell::TypeRow* row = nullptr;
   try {
     platform::ItemReader r(std::move(text));
-    DocReader reader(r, false);
+    FileReader reader(r, /*oneItemALine=*/true);
     int16_t first = 0;
     reader.Int(first, INT16_MIN, INT16_MAX);
     h.older = first <= kOlderDocumentLimit;
@@ -211,7 +228,8 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
       reader.Int(h.materialIndex, 0, shell::kMaxMaterials - 1);
     }
     reader.Single(h.density);
-    for (int16_t& c : h.choices) reader.Int(c, INT16_MIN, INT16_MAX);
+    CheckDensity(h.density);
+    for (int i = 0; i < 8; ++i) reader.Int(h.choices[i], 0, kLastChoice[i]);
     reader.Int(h.typeCode, 0, shell::kTypeCodes - 1);
     reader.SetOlder(h.older);
     row = shell::IsTypeCode(h.typeCode) ? p.registry.Find(h.typeCode) : nullptr;
@@ -233,6 +251,13 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
     p.Inputs = std::move(savedInputs);
     p.Units = std::move(savedUnits);
     return FileStatus::UnitOverflow;
+  }
+  // The block's values are judged in the document's unit, as a window in that unit would.
+  if (row && row->walkBlock &&
+      !WithinLimits(p, *row, h.older, [&](shell::BlockVisitor& v) { row->walkBlock(p.Inputs, v); })) {
+    p.Inputs = std::move(savedInputs);
+    p.Units = std::move(savedUnits);
+    return FileStatus::Unreadable;
   }
   p.Document.MaterialIndex = h.materialIndex;
   p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = h.density;
@@ -265,13 +290,17 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
   shell::LegacyFrame frame;
   try {
     platform::ItemReader r(std::move(text));
-    LegacyReader reader(r);
+    FileReader reader(r, /*oneItemALine=*/false);
     row->walkLegacy(p.Inputs, frame, reader);
+    if (frame.MaterialIndex >= 0) CheckDensity(frame.Density);
     if (row->walkBlock) {
       RangeChecker check;
       row->walkBlock(p.Inputs, check);
       if (!check.inRange) throw ReadFailure{};
     }
+    shell::LegacyFrame seen;
+    if (!WithinLimits(p, *row, false, [&](shell::BlockVisitor& v) { row->walkLegacy(p.Inputs, seen, v); }))
+      throw ReadFailure{};
   } catch (const ReadFailure&) {
     p.Inputs = std::move(savedInputs);
     p.Units = std::move(savedUnits);

@@ -114,17 +114,15 @@ void Open(shell::Program& p) {
       velmorabas::AddRecentFile(p, path);
       velmorabas::LoadRecentFiles(p);
     }
-  } else if (int code = LegacyTypeOf(path)) {
-    if (!ReportRead(p, velmorabas::ReadLegacyFile(p, code, path), path)) return;
   } else {
-    // Nothing to read; the unit choices still go back to their defaults, unless a value held
-    // would not fit millimetres.
-    if (!unitbas::DimensionUnitFits(p, shell::kDimensionUnits[0].factor)) {
-      p.platform.Warning(unitbas::kUnitOverflow);
-      return;
-    }
-    unitbas::ResetUnitChoices(p);
-    unitbas::ApplyAll(p);
+    // A name whose ending names no type with a reader (a type without legacy files, no type,
+    // a document) has nothing to read: refused, and nothing changes.
+    const int code = LegacyTypeOf(path);
+    const velmorabas::FileStatus st =
+        code != 0 ? velmorabas::ReadLegacyFile(p, code, path)
+                  : platform::FileExists(path) ? velmorabas::FileStatus::Unreadable
+                                               : velmorabas::FileStatus::NotFound;
+    if (!ReportRead(p, st, path)) return;
   }
   p.Shell.LastFolder = platform::FolderOf(path);
   ShowProfileWindow(p);

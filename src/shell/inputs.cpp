@@ -22,11 +22,9 @@ constexpr int kRescaledCharPoints = 3;
 
 // ---- Item helpers --------------------------------------------------------------------------
 
-// A row of a size list: 0 up to the last record of the type's table. A table whose length the
-// program does not fix (records 0) bounds the index below only.
-void SizeIndex(BlockVisitor& v, int16_t& index, int records) {
-  v.Int(index, 0, records > 0 ? records - 1 : kInt16Max);
-}
+// A row of a size list: 0 up to the last record of the type's table (for a text table, the
+// last row the table can hold).
+void SizeIndex(BlockVisitor& v, int16_t& index, int records) { v.Int(index, 0, records - 1); }
 
 // A series, kind or on/off flag: any value is accepted; a value the program does not know
 // selects no branch.
@@ -521,14 +519,14 @@ std::vector<TypeRow> BaseRows() {
   rows.push_back(SizeListRow(15, &B::p15, 159));     // rhs.dat
   rows.push_back(SizeListRow(16, &B::p16, 119));     // cfrhs.dat
   rows.push_back(SizeListRow(17, &B::p17, 82));      // chs.dat
-  rows.push_back(SizeListRow(18, &B::p18, 0));       // i.dat, read by the window
+  rows.push_back(SizeListRow(18, &B::p18, 41));      // i.dat, read by the window, at most 41 rows
   rows.push_back(SizeListRow(19, &B::p19, 41));      // t.dat, at most 41 rows
   rows.push_back(SizeListAndLengthsRow(20, &B::p20, 11,  // tb.dat, at most 11 rows
                                        [](p20Input& b) { b.SizeIndex = 0; b.h = 450; b.tw = 12; }));
   rows.push_back(LengthsRow(21, &B::p21, [](p21Input& b) { b.b = 300; }));
   rows.push_back(LengthsRow(22, &B::p22, [](p22Input& b) { b.h = 300; b.b = 100; }));
   rows.push_back(LengthsRow(23, &B::p23, [](p23Input& b) { b.d = 300; }));
-  rows.push_back(SizeListRow(24, &B::p24, 0));  // rail.dat, read by the window
+  rows.push_back(SizeListRow(24, &B::p24, 15));  // rail.dat, read by the window, at most 15 rows
 
   // General profiles given by their dimensions.
   rows.push_back(LengthsRow(31, &B::p31, [](p31Input& b) {

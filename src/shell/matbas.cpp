@@ -1,6 +1,7 @@
 #include "shell/matbas.h"
 
-#include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -25,28 +26,43 @@ std::string MaterialFilePath(const shell::Program& p) {
 
 void LoadMaterials(shell::Program& p) {
   p.Materials.LastIndex = -1;
+  const std::string path = MaterialFilePath(p);
   std::string text;
-  if (platform::ReadWholeFile(MaterialFilePath(p), text) != platform::FileResult::Ok)
-    return;
-  ReadMaterials(p, std::move(text));
+  if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok) return;
+  const std::vector<std::string> refused = ReadMaterials(p, std::move(text));
+  if (!refused.empty()) p.platform.Warning(RefusedText(path, refused));
 }
 
-void ReadMaterials(shell::Program& p, std::string text) {
+std::vector<std::string> ReadMaterials(shell::Program& p, std::string text) {
   shell::Materials& m = p.Materials;
   m.LastIndex = -1;
+  std::vector<std::string> refused;
   platform::ItemReader r(std::move(text));
-  while (m.LastIndex + 1 < shell::kMaxMaterials) {
-    auto name = r.Item();
-    if (!name) break;
-    auto density = r.Item();
-    auto k = static_cast<std::size_t>(m.LastIndex + 1);
-    m.Name[k] = *name;
-    double v = density ? platform::ReadFileNumber(*density) : 0.0;
-    // A density beyond single precision cannot be held: it reads as 0 like any non-number.
-    m.Density[k] = std::fabs(v) <= 3.4028234663852886e38 ? static_cast<float>(v) : 0.0f;
+  // Blank lines between the entries and at the end are no entries.
+  while (m.LastIndex + 1 < shell::kMaxMaterials && !r.SkipBlankLines()) {
+    const std::string name = r.Item().value_or("");
+    const platform::NumberItem density = r.Number();
+    // A density that is missing, no number, not above 0 or beyond single precision: the entry
+    // is not loaded, so that no weight is computed with it.
+    if (density.status != platform::NumberItem::Ok || !(density.value > 0) ||
+        density.value > std::numeric_limits<float>::max()) {
+      refused.push_back(name);
+      if (density.status == platform::NumberItem::End) break;
+      continue;
+    }
     ++m.LastIndex;
-    if (!density) break;
+    auto k = static_cast<std::size_t>(m.LastIndex);
+    m.Name[k] = name;
+    m.Density[k] = static_cast<float>(density.value);
   }
+  return refused;
+}
+
+std::string RefusedText(const std::string& path, const std::vector<std::string>& names) {
+  std::string text = "can't read file - " + path + " - " +
+                     (names.size() == 1 ? "material" : "materials") + " not loaded:";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", \"" : " \"") + names[i] + "\"";
+  return text;
 }
 
 std::string MaterialText(const shell::Program& p) {

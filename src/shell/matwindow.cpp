@@ -1,5 +1,6 @@
 #include "shell/matwindow.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/checked.h"
@@ -48,7 +49,9 @@ void ShowCurrentMaterial(shell::Program& p, Form& f) {
 }
 
 // Reads the density box into the material the window shows. False (after the mismatch
-// warning) when the number entry rejects the text; the stored density then stays as it was.
+// warning) when the number entry rejects the text, and (after the range warning) for a density
+// not above 0, which no weight can be computed with and no file would be read with again; the
+// stored density then stays as it was.
 bool StoreTypedDensity(shell::Program& p, Control& box) {
   shell::MaterialShown& s = p.MaterialShown;
   if (s.Checked && box.text() == s.CheckedText) return true;  // unchanged since the check
@@ -58,6 +61,10 @@ bool StoreTypedDensity(shell::Program& p, Control& box) {
     v = velmorabas::ParseNumber(p, text);
   } catch (const platform::RuntimeFault&) {
     p.platform.Warning(kMismatch);
+    return false;
+  }
+  if (!(v > 0) || !std::isfinite(v)) {
+    p.platform.Warning(kDensityWarning);
     return false;
   }
   if (InList(s.Index)) ShownDensity(p) = s.Density = v;

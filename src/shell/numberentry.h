@@ -12,10 +12,12 @@ namespace velmorabas {
 void DetectDecimalSeparator(shell::Program& p);
 
 // Reads a typed number. Leading blanks are removed and the separators turned into the
-// system's; the normalised text is written back into text (callers pass a copy). With a
-// decimal point the leading number is taken (0 when there is none); with any other decimal
-// separator the whole text must be a regional number, otherwise platform::RuntimeFault
-// (TypeMismatch) is thrown, which the caller reports as "Input string mismatch ".
+// system's; the normalised text is written back into text (callers pass a copy). The whole
+// text (blanks around it allowed) must be a number: with a decimal point, "." or "," as the
+// point and no grouping; with any other decimal separator, a regional number. Otherwise
+// (the empty text, "12abc", "300 400", "1,234.5" with a decimal point, "&H10")
+// platform::RuntimeFault (TypeMismatch) is thrown, which the caller reports as
+// "Input string mismatch ".
 float ParseNumber(const shell::Program& p, std::string& text);
 
 }  // namespace velmorabas

@@ -18,6 +18,7 @@ struct Program;
 struct InputBlocks;
 class BlockVisitor;
 struct LegacyFrame;
+struct FieldLimit;
 
 using Procedure = std::function<void(Program&)>;
 
@@ -46,6 +47,10 @@ struct TypeRow {
   // The items of the type's legacy per-type file after its two text lines, for the types
   // that have a reader; the material index and density go into the frame.
   std::function<void(InputBlocks&, LegacyFrame&, BlockVisitor&)> walkLegacy;
+  // The lower limits that the type's window enforces on the values of the given blocks, in the
+  // current dimension unit: the window's own declarations, so that a reader refuses exactly
+  // what a typed entry would refuse. Empty: the type's values have no limit.
+  std::function<void(const Program&, InputBlocks&, std::vector<FieldLimit>&)> limits;
   // A recalculation in an order of the type's own (types whose name or computation depends on
   // an option); when empty the shell runs compute, show input, show output, unit labels.
   Procedure recalculate;

@@ -161,6 +161,7 @@ void RegisterTablePlate(const shell::RowLookup& row, const TablePlate& plate) {
   r.unitLabels = [](shell::Program& p) { profilewindow::ShowUnitLabels(p, spec); };
   r.blankOutput = [](shell::Program& p) { profilewindow::BlankOutput(p, spec); };
   r.createWindow = [](shell::Program& p) { profilewindow::Declare(p, spec); };
+  r.limits = profilewindow::LimitsOf(spec);
   r.walkLegacy = [](B& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
     auto& b = in.*member;
     PlateLegacyItems(b.Project, b.Identification, b.SizeIndex, b.b1, b.t1, frame, v);

@@ -27,6 +27,7 @@ void RegisterTableStiffenerTypes(const shell::RowLookup& row) {
   r.blankOutput = p57bas::BlankOutput;
   r.createWindow = p57bas::CreateWindow;
   r.walkLegacy = p57bas::WalkLegacy;
+  r.limits = profilewindow::LimitsOf(p57bas::Window());
   r.printBody = p57bas::PrintBody;
   r.printOutput = p57bas::PrintOutput;
 }

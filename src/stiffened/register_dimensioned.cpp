@@ -25,6 +25,7 @@ void Fill(shell::TypeRow& r, const profilewindow::WindowSpec& (*window)(),
   r.blankOutput = [window](shell::Program& p) { profilewindow::BlankOutput(p, window()); };
   r.createWindow = [window](shell::Program& p) { profilewindow::Declare(p, window()); };
   r.walkLegacy = std::move(walkLegacy);
+  r.limits = profilewindow::LimitsOf(window());
   r.printBody = std::move(body);
   r.printOutput = report::PrintOutputDimensionedStiffener;
 }

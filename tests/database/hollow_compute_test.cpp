@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "database/p13bas.h"
 #include "database/p14bas.h"
@@ -15,6 +16,7 @@
 #include "database/p15bas.h"
 #include "database/p16bas.h"
 #include "database/p17bas.h"
+#include "database/sizetable.h"
 #include "database_fixture.h"
 
 namespace {
@@ -215,13 +217,13 @@ TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
   std::filesystem::create_directories(folder);
   {
     std::ofstream out(folder / "oval.dat");
-    // Line 1 with ".", line 2 the same with "," in the typed fields, line 3 with 8 fields,
-    // line 4 blank; then 36 more lines (40 in all).
+    // Line 1 with ".", line 2 the same with "," in the typed fields, line 3 ending in CR LF;
+    // then 37 more lines (40 in all) and blank lines at the end.
     out << "  300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0  \n";
     out << "300\t150\t8\t42,8\t54,5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0,726\t0\n";
-    out << "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\n";
-    out << "\n";
-    for (int i = 0; i < 36; ++i) out << 500 + i << "\t250\t16\t1\t180\n";
+    out << "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\r\n";
+    for (int i = 0; i < 37; ++i) out << 500 + i << "\t250\t16\t1\t180\t1\t1\t1\t1\t1\t1\t1\t1\t1\t0\n";
+    out << "\n  \n";
   }
   p().Shell.DataFolder = folder.string() + "/";
   p().Tables.Oval = {};
@@ -232,14 +234,36 @@ TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
   EXPECT_EQ(T[1][5], 54.5f);
   EXPECT_EQ(T[1][14], 0.726f);
   EXPECT_EQ(T[2][8], 717.0f);
-  for (int k = 9; k <= 15; ++k) EXPECT_EQ(T[2][k], 0.0f) << k;
-  for (float v : T[3]) EXPECT_EQ(v, 0.0f);
-  EXPECT_EQ(T[30][1], 526.0f);  // the 31st line; the 32nd and later are not read
+  EXPECT_EQ(T[2][14], 0.96f);
+  EXPECT_EQ(T[30][1], 527.0f);  // the 31st line; the 32nd and later are not read
   // A missing file reads no row.
   std::filesystem::remove(folder / "oval.dat");
   p151bas::LoadTable(p());
   EXPECT_EQ(p().Tables.OvalLastRow, -1);
   std::filesystem::remove_all(folder);
+}
+
+// A line short of its fifteen fields, an empty field, a field that is no number and a blank
+// line between rows (which would shift the rows after it) each refuse the whole table: no row
+// is read and nothing is stored, as for a missing file.
+TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
+  const std::string good = "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
+  const std::string damaged[] = {
+      "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\n",                              // 8 fields
+      "400\t200\t10\t\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // empty
+      "400\t200\t10\tx\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // no number
+      "400\t200\t10mm\t71.5\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",
+      "\n" + good,                                                                  // blank line
+  };
+  for (const std::string& line : damaged) {
+    SCOPED_TRACE(line);
+    p().Tables.Oval = {};
+    p().Tables.Oval[5][1] = 99;  // what the table held stays
+    const int rows = sizetable::ReadTabText(p(), good + line + good, std::span<float>(p().Tables.Oval.front().data(), 31 * 16), 31, 16, 15);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(p().Tables.Oval[0][1], 0.0f);
+    EXPECT_EQ(p().Tables.Oval[5][1], 99.0f);
+  }
 }
 
 // A row that holds no size, and a row outside the table, fail before anything is written: the

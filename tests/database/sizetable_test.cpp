@@ -94,7 +94,7 @@ TEST_F(FixtureData, TheIpeTableIsReadAgainAtEveryLoadOfItsWindow) {
 }
 
 struct TextTable : ::testing::Test, DatabaseFixture {
-  explicit TextTable(const std::string& folder = kFixtures + "/nine", char sep = '.')
+  explicit TextTable(const std::string& folder = kFixtures + "/rows", char sep = '.')
       : DatabaseFixture(folder, sep, sep == '.' ? ',' : '.') {}
   void LoadFrom(const std::string& folder) {
     p().Shell.DataFolder = folder + "/";
@@ -107,7 +107,7 @@ TEST_F(TextTable, NotReadAtStartUp) {
   EXPECT_EQ(p().Tables.ILastRow, -1.0f);
 }
 
-TEST_F(TextTable, NineNumbersGiveThreeRowsTheLastWithHeightOnly) {
+TEST_F(TextTable, ThreeRowsWhateverTheSeparators) {
   platform::Form& f = Open(18);
   EXPECT_EQ(p().Tables.ILastRow, 2.0f);
   const auto& I = p().Tables.I;
@@ -115,23 +115,35 @@ TEST_F(TextTable, NineNumbersGiveThreeRowsTheLastWithHeightOnly) {
   EXPECT_EQ(I[0][3], 5.6f);
   EXPECT_EQ(I[1][4], 5.2f);
   EXPECT_EQ(I[2][1], 120.0f);
-  EXPECT_EQ(I[2][2], 0.0f);
+  EXPECT_EQ(I[2][3], 4.4f);
+  EXPECT_EQ(I[2][4], 6.3f);
   ASSERT_EQ(f["cbo"].items().size(), 3u);
   EXPECT_EQ(f["cbo"].items()[0], "I 200x100x5.6x8.5");
   EXPECT_EQ(f["cbo"].items()[1], "I 80x46x3.8x5.2");
-  EXPECT_EQ(f["cbo"].items()[2], "I 120x0x0x0");
+  EXPECT_EQ(f["cbo"].items()[2], "I 120x64x4.4x6.3");
 }
 
 TEST_F(TextTable, AtMostFortyOneRowsAndNothingClearedBetweenLoads) {
   LoadFrom(kFixtures + "/long");
   EXPECT_EQ(p().Tables.ILastRow, 40.0f);
   EXPECT_EQ(p().Tables.I[40][1], 140.0f);
-  LoadFrom(kFixtures + "/nine");
+  LoadFrom(kFixtures + "/rows");
   EXPECT_EQ(p().Tables.ILastRow, 2.0f);
-  // Row 2 of the nine numbers has only h; its other values are those of the earlier load.
-  EXPECT_EQ(p().Tables.I[2][1], 120.0f);
-  EXPECT_EQ(p().Tables.I[2][2], 52.0f);
-  EXPECT_EQ(p().Tables.I[40][1], 140.0f);
+  EXPECT_EQ(p().Tables.I[2][2], 64.0f);
+  EXPECT_EQ(p().Tables.I[40][1], 140.0f) << "the rows beyond are those of the earlier load";
+}
+
+// A row cut short by the end of the file (nine numbers for rows of four), or an item that is
+// not wholly a number, refuses the table: no row (an empty list), and nothing is stored.
+TEST_F(TextTable, ADamagedTableGivesNoRowAndStoresNothing) {
+  LoadFrom(kFixtures + "/rows");
+  LoadFrom(kFixtures + "/short");
+  EXPECT_EQ(p().Tables.ILastRow, -1.0f);
+  EXPECT_EQ(p().Tables.I[2][1], 120.0f) << "nothing of the damaged file is stored";
+  EXPECT_EQ(p().Tables.I[2][2], 64.0f);
+  p().Shell.DataFolder = kFixtures + "/short/";
+  platform::Form& f = Open(18);
+  EXPECT_TRUE(f["cbo"].items().empty());
 }
 
 TEST_F(TextTable, AMissingFileGivesAnEmptyList) {
@@ -157,7 +169,7 @@ TEST_F(TextTable, AnotherDimensionUnitAtLoadTimeAppendsMillimetres) {
 }
 
 struct CommaTextTable : TextTable {
-  CommaTextTable() : TextTable(kFixtures + "/nine", ',') {}
+  CommaTextTable() : TextTable(kFixtures + "/rows", ',') {}
 };
 
 TEST_F(CommaTextTable, ADesignationFractionTakesTheSystemSeparator) {
@@ -315,14 +327,22 @@ TEST_F(NamedText, ANameThenSevenNumbersWhateverTheLineBreaks) {
   EXPECT_EQ(At(1, 7), 8.1f);
 }
 
-TEST_F(NamedText, ARowCutShortCountsAndTheRowLimitHolds) {
+TEST_F(NamedText, ADamagedRowRefusesTheTableAndTheRowLimitHolds) {
   cells.fill(9);
-  EXPECT_EQ(Read("A,1,2,3,4,5,6,7\nB,1,2"), 2);
-  EXPECT_EQ(names[1], "B");
-  EXPECT_EQ(At(1, 2), 2.0f);
-  EXPECT_EQ(At(1, 3), 9.0f);  // not in the file: kept
+  // A row cut short, an item that is not wholly a number, nothing between two commas: no row,
+  // nothing stored.
+  for (const char* text : {"A,1,2,3,4,5,6,7\nB,1,2", "A,1,2,3,4,5,6,7\nB,1,2,3mm,4,5,6,7\n",
+                           "A,1,2,3,4,5,6,7\nB,1,,3,4,5,6,7\n", "A,1,2,3,4,5,6,nan\n"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Read(text), 0);
+    EXPECT_EQ(names[0], "");
+    EXPECT_EQ(At(0, 1), 9.0f);
+  }
   EXPECT_EQ(Read("A,1,2,3,4,5,6,7\nB,1,2,3,4,5,6,7\nC,1,2,3,4,5,6,7\nD,1,2,3,4,5,6,7\n"), 3);
   EXPECT_EQ(names[2], "C");
+  EXPECT_EQ(Read("D,1,2,3,4,5,6,7\nE,1,2,3,4,5,6,7\nF,1,2,3,4,5,6,7\nG,1,2"), 3)
+      << "the table full, the rest is not read";
+  EXPECT_EQ(names[0], "D");
   EXPECT_EQ(Read("  \r\n\n"), 0);
   EXPECT_EQ(sizetable::LoadNamedText("/nonexistent-velmora/rail.dat", names, cells, 3, 8, 7), 0);
 }
@@ -338,34 +358,29 @@ struct TabText : ::testing::Test, DatabaseFixture {
 
 TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   EXPECT_EQ(Read("  120\t60\t4\t0\t10,5\t180.2\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\t99  \r\n"
-                 "100\t50\t3.2\t\t8\t100\t35\t20\n"
-                 "\n"
-                 "80\t40\tx\t1\n"),
-            4);
+                 "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t2\t3\t4\t5\t6\t7\n"
+                 "\n"),
+            2);
   EXPECT_EQ(At(0, 1), 120.0f);
   EXPECT_EQ(At(0, 5), 10.5f);  // "," accepted from the third field on
   EXPECT_EQ(At(0, 6), 180.2f);
   EXPECT_EQ(At(0, 14), 0.33f);
   EXPECT_EQ(At(0, 15), 9.0f);  // the sixteenth field is not read
   EXPECT_EQ(At(1, 3), 3.2f);
-  EXPECT_EQ(At(1, 4), 0.0f);   // an empty field between two TABs
-  EXPECT_EQ(At(1, 8), 20.0f);
-  EXPECT_EQ(At(1, 9), 0.0f);   // a line of eight fields
-  EXPECT_EQ(At(2, 1), 0.0f);   // a blank line is a row of zeros
-  EXPECT_EQ(At(3, 1), 80.0f);
-  EXPECT_EQ(At(3, 3), 0.0f);   // no number
-  // A TAB at the start of a line is an empty first field, not a blank: the fields keep
-  // their columns.
-  EXPECT_EQ(Read("\t75\t5\n"), 1);
-  EXPECT_EQ(At(0, 1), 0.0f);
-  EXPECT_EQ(At(0, 2), 75.0f);
-  EXPECT_EQ(At(0, 3), 5.0f);
+  EXPECT_EQ(At(1, 15), 7.0f);
+  EXPECT_EQ(At(2, 1), 0.0f);   // the blank line at the end is no row
   // At most the table's rows; a missing file reads none.
   std::string forty;
-  for (int i = 0; i < 40; ++i) forty += std::to_string(i + 1) + "\t1\t1\n";
+  for (int i = 0; i < 40; ++i) {
+    forty += std::to_string(i + 1);
+    for (int k = 2; k <= 15; ++k) forty += "\t1";
+    forty += "\n";
+  }
   EXPECT_EQ(Read(forty, 3), 3);
   EXPECT_EQ(At(2, 1), 3.0f);
   EXPECT_EQ(sizetable::LoadTabText(p(), "/nonexistent-velmora/oval.dat", cells, 4, 16, 15), 0);
+  // A TAB at the start of a line is an empty first field: the table is refused.
+  EXPECT_EQ(Read("\t75\t5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 0);
 }
 
 struct CommaTabText : TabText {
@@ -373,7 +388,7 @@ struct CommaTabText : TabText {
 };
 
 TEST_F(CommaTabText, TheFirstTwoFieldsTakeTheSystemSeparator) {
-  EXPECT_EQ(Read("120,5\t60\t4.5\t0\t10,5\n"), 1);
+  EXPECT_EQ(Read("120,5\t60\t4.5\t0\t10,5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 1);
   EXPECT_EQ(At(0, 1), 120.5f);
   EXPECT_EQ(At(0, 3), 4.5f);
   EXPECT_EQ(At(0, 5), 10.5f);

@@ -115,7 +115,7 @@ TEST_F(TBulbWindow, TheTypedBoxesRefuseZeroAndKeepTheStoredValue) {
   };
   for (const Case& c : {Case{"isth", "0", " h > 0 ", "450.0"}, Case{"isth", "-3", " h > 0 ", "450.0"},
                         Case{"isttw", "0", " tw > 0 ", "12.0"},
-                        Case{"isth", "abc", " h > 0 ", "450.0"}}) {
+                        Case{"isth", "abc", "Input string mismatch ", "abc"}}) {
     SCOPED_TRACE(std::string(c.box) + " " + c.typed);
     fake.warnings.clear();
     Type(f, c.box, c.typed);

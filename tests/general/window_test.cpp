@@ -215,14 +215,21 @@ TEST_F(Windows, UnsymmetricBoxBoxesShowTheirMessages) {
   }
 }
 
-TEST_F(Windows, PointModeReadsTheLeadingNumber) {
+// With a decimal point as with a decimal comma a text that is not wholly a number brings
+// "Input string mismatch " and changes nothing (it used to give its leading number: 12).
+TEST_F(Windows, PointModeTakesOnlyAWholeNumber) {
   platform::Form& f = Open(31);
   Type(f, "isth", "1,5");
   EXPECT_FLOAT_EQ(p().Inputs.p31.h, 1.5f);
-  Type(f, "isth", "612abc");
-  EXPECT_FLOAT_EQ(p().Inputs.p31.h, 612.0f);
-  EXPECT_EQ(f["isth"].text(), "612.0");
   EXPECT_TRUE(Warnings().empty());
+  const std::string before = f["ostiy"].text();
+  Type(f, "isth", "12abc");
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(Warnings()[0], "Input string mismatch ");
+  EXPECT_FLOAT_EQ(p().Inputs.p31.h, 1.5f);
+  EXPECT_EQ(f["isth"].text(), "12abc");
+  EXPECT_EQ(f["ostiy"].text(), before);
+  EXPECT_EQ(f.focus(), &f["isth"]);
 }
 
 TEST_F(CommaWindows, MismatchChangesNothing) {

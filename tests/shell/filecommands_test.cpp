@@ -22,6 +22,11 @@ namespace {
 struct Commands : ProgramFixture {
   Commands() : ProgramFixture(app::BuildRegistry()) {
     Start();
+    // Material 0 as the bundled list gives it: a document holds its density, which must be a
+    // number above 0 to be read again.
+    p().Materials.LastIndex = 0;
+    p().Materials.Name[0] = "Steel";
+    p().Materials.Density[0] = 7850;
     static int serial = 0;
     // Tests run in parallel processes: the folder is named by process and serial.
     folder = fs::temp_directory_path() /
@@ -172,24 +177,39 @@ TEST(FileCommands, SaveKeepsTheTargetsPermissionsAndFollowsALink) {
   EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't save file - " + c.Path("loop1.velm")});
 }
 
-TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderResetsTheUnitsOnly) {
+// A name whose last three characters name a type without a legacy reader (P24), no type (P07)
+// or a document is refused with the read warning, and nothing changes: the units stay, no
+// window is shown, nothing is recalculated. A missing one is not found.
+TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderIsRefusedAndChangesNothing) {
+  for (const char* name : {"rail.P24", "box.p81", "none.P07", "doc.velm"}) {
+    SCOPED_TRACE(name);
+    Commands c;
+    shell::Program& p = c.p();
+    p.Units.SecDimUnit = 3;
+    unitbas::ApplyDimensionUnit(p);
+    const shell::Units units = p.Units;
+    const shell::InputBlocks inputs = p.Inputs;
+    std::string path = c.Path(name);
+    std::ofstream(path) << "x\r\n";
+    c.Answer(path, 2);
+    velmora::Open(p);
+    EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path});
+    EXPECT_EQ(p.Units.SecDimUnit, 3);
+    EXPECT_EQ(p.Units.SecDimFactor, units.SecDimFactor);
+    EXPECT_TRUE(p.Inputs == inputs);
+    EXPECT_EQ(p.Document.CurrentType, 1);
+    EXPECT_FALSE(p.forms["p01"].visible());
+    EXPECT_EQ(p.forms["velmora"].caption(), "Velmora") << "nothing recalculated";
+    EXPECT_EQ(c.Recent(1), "");
+  }
   Commands c;
-  shell::Program& p = c.p();
-  p.Units.SecDimUnit = 3;
-  unitbas::ApplyDimensionUnit(p);
-  std::string path = c.Path("rail.P24");
-  std::ofstream(path) << "x\r\n";
-  c.Answer(path, 2);
-  velmora::Open(p);
-  EXPECT_TRUE(c.fake.warnings.empty());
-  EXPECT_EQ(p.Units.SecDimUnit, 0);
-  EXPECT_EQ(p.Document.CurrentType, 1);
-  EXPECT_EQ(c.Recent(1), "") << "legacy files never enter the list";
-  EXPECT_EQ(p.forms["velmora"].caption(), "Velmora: Filename: New File");
+  c.Answer(c.Path("gone.P24"), 2);
+  velmora::Open(c.p());
+  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't find file - " + c.Path("gone.P24")});
 }
 
 // Opening a document in millimetres while the T-profile holds 1e37 m (1e40 mm) is refused with
-// the unit warning and the file's path; a file of no type would reset the units: refused too.
+// the unit warning and the file's path; a file of a type without a reader is refused as well.
 TEST(FileCommands, OpenRefusesAFileWhoseUnitWouldOverflowAnotherType) {
   Commands c;
   shell::Program& p = c.p();
@@ -207,7 +227,7 @@ TEST(FileCommands, OpenRefusesAFileWhoseUnitWouldOverflowAnotherType) {
   velmora::Open(p);
   EXPECT_EQ(c.fake.warnings,
             (std::vector<std::string>{"Overflow - section dimension unit not changed - can't read file - " + doc,
-                                      "Overflow - section dimension unit not changed "}));
+                                      "can't read file - " + path24}));
   EXPECT_EQ(p.Units.SecDimUnit, 2);
   EXPECT_EQ(p.Inputs.p33.h, 1e37f);
   EXPECT_EQ(c.Recent(1), "") << "a refused file does not enter the list";
@@ -223,6 +243,7 @@ TEST(FileCommands, TheFilterNotTheExtensionDecides) {
   c.Answer(path, 2);  // the legacy filter: ".velm" names no type
   velmora::Open(p);
   EXPECT_EQ(p.Document.CurrentType, 1);
+  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path});
   c.Answer(path, 1);
   velmora::Open(p);
   EXPECT_EQ(p.Document.CurrentType, 33);

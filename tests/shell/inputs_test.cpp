@@ -408,7 +408,8 @@ TEST(InputBlocks, ItemsComeFromTheirFieldsInFileOrder) {
   }
 }
 
-// The range an integer item carries: size indices within their table, counts up to the last
+// The range an integer item carries: size indices within their table (the text tables of
+// types 18 and 24 hold at most 41 and 15 rows), counts up to the last
 // index of their table (a count of 0 or less gives no rows), the reinforced types' series and
 // kinds among their values, the stiffener kind of type 57 0 or 1, other series, kinds and
 // flags open.
@@ -416,8 +417,8 @@ TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
   struct Case { int code; std::vector<int> ints; std::size_t item; int lo, hi; };
   const Case cases[] = {
       {1, {}, 2, 0, 25},       {4, {}, 2, 0, 19},       {12, {}, 2, 0, 46},
-      {15, {}, 2, 0, 158},     {18, {}, 2, 0, kMax},    {19, {}, 2, 0, 40},
-      {20, {}, 2, 0, 10},      {24, {}, 2, 0, kMax},    {51, {}, 2, 0, 252},
+      {15, {}, 2, 0, 158},     {18, {}, 2, 0, 40},      {19, {}, 2, 0, 40},
+      {20, {}, 2, 0, 10},      {24, {}, 2, 0, 14},      {51, {}, 2, 0, 252},
       {87, {}, 2, 0, 61},      {102, {}, 2, 0, 12},     {151, {}, 2, 0, 30},
       {52, {}, 2, 0, 10},      {54, {}, 2, 0, 46},      {56, {}, 2, 0, 20},
       {57, {0}, 2, 0, 1},      {57, {0}, 3, 0, 10},

@@ -1,5 +1,5 @@
-// Typed numbers are read with "." or "," as the decimal separator in both decimal modes;
-// with a decimal comma a text that is no number is rejected.
+// Typed numbers are read with "." or "," as the decimal separator in both decimal modes; in
+// either mode a text that is not wholly a number is rejected.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -33,13 +33,21 @@ void Check(char sep, char group, const Case& c) {
 
 }  // namespace
 
-TEST(ParseNumber, PointModeTakesTheLeadingNumber) {
+// With a decimal point a text is taken only when it is wholly a number, as with a decimal
+// comma: the leading number of a longer text is no longer read ("1,234.5" gave 1.234, "300 400"
+// 300400, "12abc" 12, "&H10" 16).
+TEST(ParseNumber, PointModeTakesOnlyAWholeNumber) {
   const Case cases[] = {
-      {"12,5", "12.5", 12.5f},       {"   7", "7", 7.0f},
-      {"5mm", "5mm", 5.0f},          {"abc", "abc", 0.0f},
-      {"", "", 0.0f},                {"1.234,5", "1.234.5", 1.234f},
-      {"1e3", "1e3", 1000.0f},       {"1 000", "1 000", 1000.0f},
-      {"-2.5 ", "-2.5 ", -2.5f},     {"0.1", "0.1", 0.1f},
+      {"12,5", "12.5", 12.5f},         {"   7", "7", 7.0f},
+      {"1e3", "1e3", 1000.0f},         {"-2.5 ", "-2.5 ", -2.5f},
+      {"0.1", "0.1", 0.1f},            {".5", ".5", 0.5f},
+      {"5.", "5.", 5.0f},              {"+3E-2", "+3E-2", 0.03f},
+      {"1,234.5", "", std::nullopt},   {"300 400", "", std::nullopt},
+      {"12abc", "", std::nullopt},     {"&H10", "", std::nullopt},
+      {"5mm", "", std::nullopt},       {"abc", "", std::nullopt},
+      {"", "", std::nullopt},          {"1 000", "", std::nullopt},
+      {"1.2.3", "", std::nullopt},     {"1e", "", std::nullopt},
+      {"nan", "", std::nullopt},       {"1e999", "", std::nullopt},
   };
   for (const Case& c : cases) Check('.', ',', c);
 }

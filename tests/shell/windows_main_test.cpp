@@ -382,6 +382,7 @@ std::string WriteTypeOneDocument(const std::string& folder) {
   ProgramFixture writer(app::BuildRegistry());
   writer.Start();
   writer.p().Document.CurrentType = 1;
+  writer.p().Materials.Density[0] = 7850;  // as the bundled list gives it (a document's density is above 0)
   writer.p().Inputs.p01.Project = "Bridge";
   std::string path = folder + "/hea.velm";
   EXPECT_EQ(velmorabas::WriteDocument(writer.p(), path), velmorabas::FileStatus::Ok);

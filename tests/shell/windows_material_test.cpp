@@ -90,27 +90,33 @@ TEST(WindowsMaterial, PickingAMaterialShowsItsDensityAndRecalculates) {
 }
 
 TEST(WindowsMaterial, DensityCheckOnLeavingTheBox) {
+  // A density outside 50 to 12000 stays stored as typed, with the range warning; one that is
+  // not above 0, or a text that is no number, is refused: the density stays as it was (7850)
+  // and the box keeps the typed text.
+  constexpr const char* kRange = " 50 <= dens <= 12000 ";
+  constexpr const char* kMismatch = "Input string mismatch ";
   struct Row {
     const char* typed;
     float stored;
     const char* shown;
-    bool warned;
+    const char* warning;  // nullptr: none
   };
   const Row rows[] = {
-      {"50", 50.0f, "50", false},         {"12000", 12000.0f, "12000", false},
-      {"49.9", 49.9f, "50", true},        {"12001", 12001.0f, "12001", true},
-      {"62,7", 62.7f, "63", false},       {"7.5", 7.5f, "08", true},
-      {"7800", 7800.0f, "7800", false},   {"0", 0.0f, "00", true},
-      {"abc", 0.0f, "00", true},
+      {"50", 50.0f, "50", nullptr},        {"12000", 12000.0f, "12000", nullptr},
+      {"49.9", 49.9f, "50", kRange},       {"12001", 12001.0f, "12001", kRange},
+      {"62,7", 62.7f, "63", nullptr},      {"7.5", 7.5f, "08", kRange},
+      {"7800", 7800.0f, "7800", nullptr},  {"0", 7850.0f, "0", kRange},
+      {"-7850", 7850.0f, "-7850", kRange}, {"abc", 7850.0f, "abc", kMismatch},
+      {"7850 kg", 7850.0f, "7850 kg", kMismatch},
   };
   for (const Row& r : rows) {
     MaterialFixture f;
     f.Type(r.typed);
-    EXPECT_EQ(f.p().Materials.Density[0], r.stored) << r.typed << ": stays stored as typed";
+    EXPECT_EQ(f.p().Materials.Density[0], r.stored) << r.typed;
     EXPECT_EQ(f.box().text(), r.shown) << r.typed;
-    if (r.warned) {
+    if (r.warning) {
       ASSERT_EQ(f.fake.warnings.size(), 1u) << r.typed;
-      EXPECT_EQ(f.fake.warnings[0], " 50 <= dens <= 12000 ");
+      EXPECT_EQ(f.fake.warnings[0], r.warning) << r.typed;
       EXPECT_EQ(f.mat().focus(), &f.box()) << r.typed << ": the focus comes back";
       EXPECT_EQ(f.box().backColour(), platform::RGB(0, 255, 0)) << "focused again";
     } else {
@@ -118,7 +124,7 @@ TEST(WindowsMaterial, DensityCheckOnLeavingTheBox) {
       EXPECT_EQ(f.mat().focus(), &f.mat()["cbomat"]);
       EXPECT_EQ(f.box().backColour(), platform::RGB(255, 255, 255));
     }
-    EXPECT_EQ(f.Recalculated(), !r.warned) << r.typed << ": an accepted density recalculates";
+    EXPECT_EQ(f.Recalculated(), !r.warning) << r.typed << ": an accepted density recalculates";
   }
 }
 

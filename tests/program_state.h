@@ -1,5 +1,6 @@
 // The program state a reader may change, kept and compared: the document and unit records,
-// the material list and every type's input block.
+// the material list and every type's input block; and whether what a reader left is what the
+// windows would take. Shared by the reader tests and the fuzz targets.
 #pragma once
 
 #include <array>
@@ -8,11 +9,12 @@
 #include <variant>
 #include <vector>
 
+#include "shell/block.h"
 #include "shell/items.h"
 #include "shell/program.h"
 #include "shell/registry.h"
 
-namespace fuzz {
+namespace programstate {
 
 struct Snapshot {
   explicit Snapshot(const shell::Program& p)
@@ -66,4 +68,42 @@ inline bool SameWithinText(const std::vector<shell::Item>& a, const std::vector<
   return true;
 }
 
-}  // namespace fuzz
+// True when nothing of the current type's block is a value a typed entry would refuse: every
+// integer item within its range (a size index within its table, a count within the grid), every
+// number finite and at or above the lower limit its window declares (in the current unit), and
+// the current material's density above 0. The limits are the windows' own declarations
+// (shell::TypeRow::limits); the judgement here is independent of the readers'.
+inline bool TypedEntryTakesAll(shell::Program& p) {
+  const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
+  if (!row || !row->walkBlock) return true;
+  shell::FieldLimits limits;
+  if (row->limits) row->limits(p, p.Inputs, limits);
+  class Judge : public shell::BlockVisitor {
+   public:
+    explicit Judge(const shell::FieldLimits& l) : limits_(l) {}
+    void Text(std::string&) override {}
+    void Int(int16_t& v, int lo, int hi) override { takes = takes && v >= lo && v <= hi; }
+    void PrintFormInt(int16_t&) override {}
+    void Single(float& v) override { Number(&v, v); }
+    void Double(double& v) override { Number(&v, v); }
+    bool takes = true;
+
+   private:
+    void Number(const void* field, double v) {
+      if (!std::isfinite(v)) takes = false;
+      for (const shell::FieldLimit& l : limits_) {
+        if (l.field != field) continue;
+        const float f = static_cast<float>(v);
+        if (l.above ? !(f > l.least) : f < l.least) takes = false;
+      }
+    }
+    const shell::FieldLimits& limits_;
+  } judge(limits);
+  row->walkBlock(p.Inputs, judge);
+  const int mi = p.Document.MaterialIndex;
+  const bool density = mi >= 0 && mi < shell::kMaxMaterials &&
+                       p.Materials.Density[static_cast<std::size_t>(mi)] > 0;
+  return judge.takes && density;
+}
+
+}  // namespace programstate

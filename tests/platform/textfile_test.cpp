@@ -1,0 +1,181 @@
+// The program's text files: the one item reader (a blank, a comma and a line end end a number;
+// an item that is not wholly a number is no number; a byte-order mark is no text), and whole-file
+// reading that takes only regular files of a real size and never waits.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/textfile.h"
+
+namespace fs = std::filesystem;
+using platform::ItemReader;
+using platform::NumberItem;
+
+namespace {
+
+// The numbers of a text read one item after another up to the first item that is not a number
+// (its position in `bad`, -1 when every item read) or the end.
+struct Numbers {
+  std::vector<double> values;
+  int bad = -1;
+};
+Numbers ReadNumbers(const std::string& text) {
+  ItemReader r(text);
+  Numbers n;
+  for (;;) {
+    const NumberItem item = r.Number();
+    if (item.status == NumberItem::End) break;
+    if (item.status == NumberItem::NotANumber) {
+      n.bad = static_cast<int>(n.values.size());
+      break;
+    }
+    n.values.push_back(item.value);
+  }
+  return n;
+}
+
+struct Folder {
+  Folder() {
+    path = fs::temp_directory_path() /
+           ("velmora-textfile-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~Folder() { fs::remove_all(path); }
+  std::string File(const std::string& name) const { return (path / name).string(); }
+  fs::path path;
+};
+
+}  // namespace
+
+// Every separator the program's files use gives the same two numbers.
+TEST(ItemReader, BlankCommaTabAndLineEndEachEndANumber) {
+  const char* texts[] = {
+      "300,150",     "300 150",       "300\t150",     "300\r\n150",   "300\n150",
+      "300\r150",    "300, 150",      "300 , 150",    "  300  \r\n  150  \r\n",
+      "\"300\",\"150\"", "\"300\" 150", "\" 300 \"\r\n150\r\n", "300  \t 150,",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const Numbers n = ReadNumbers(text);
+    EXPECT_EQ(n.bad, -1);
+    EXPECT_EQ(n.values, (std::vector<double>{300, 150}));
+  }
+}
+
+// The number forms a file may hold, and the items that are not wholly a number: no leading
+// number of an item is taken, and nothing reads as 0.
+TEST(ItemReader, AnItemIsTakenOnlyWhenItIsWhollyANumber) {
+  struct Case {
+    const char* text;
+    std::vector<double> values;  // read before the first bad item
+    int bad;                     // position of the bad item, -1: none
+  };
+  const Case cases[] = {
+      {"7.1", {7.1}, -1},          {"-2.5", {-2.5}, -1},        {"+3", {3}, -1},
+      {".5", {0.5}, -1},           {"5.", {5}, -1},             {"1E+05", {1e5}, -1},
+      {"1.5e-3", {1.5e-3}, -1},    {"7,1", {7, 1}, -1},         {"12 15", {12, 15}, -1},
+      {"abc", {}, 0},              {"300mm", {}, 0},            {"1.2.3", {}, 0},
+      {"1e999", {}, 0},            {"nan", {}, 0},              {"inf", {}, 0},
+      {"&H10", {}, 0},             {"1D3", {}, 0},              {"0x10", {}, 0},
+      {"\"300 150\"", {}, 0},      {"\"300", {}, 0},            {"300,,150", {300}, 1},
+      {",150", {}, 0},             {"300,\r\n150", {300}, 1},   {"300\r\n\r\n150", {300}, 1},
+      {"300\r\n   \r\n150", {300}, 1},
+      {"", {}, -1},                {"  ", {}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Numbers n = ReadNumbers(c.text);
+    EXPECT_EQ(n.values, c.values);
+    EXPECT_EQ(n.bad, c.bad);
+  }
+}
+
+TEST(ItemReader, ANumberTellsWhetherItEndsItsLine) {
+  ItemReader r("300 \r\n150 7\r\n8");
+  EXPECT_TRUE(r.Number().endsLine);
+  const NumberItem b = r.Number();
+  EXPECT_EQ(b.value, 150);
+  EXPECT_FALSE(b.endsLine) << "another item follows on its line";
+  EXPECT_TRUE(r.Number().endsLine);
+  EXPECT_TRUE(r.Number().endsLine) << "the end of the text ends the line";
+  EXPECT_EQ(r.Number().status, NumberItem::End);
+}
+
+TEST(ItemReader, TextItemsLinesAndTheByteOrderMark) {
+  ItemReader r("\xEF\xBB\xBF" "Hall 4, \"north\"\r\n\"Steel, S355\" 7850\r\nAlu , 2700\r\n\r\n\r\n");
+  EXPECT_EQ(r.Line(), "Hall 4, \"north\"") << "a whole line, the mark dropped";
+  EXPECT_EQ(r.Item(), "Steel, S355");
+  EXPECT_EQ(r.Number().value, 7850) << "a blank after the closing quote separates";
+  EXPECT_EQ(r.Item(), "Alu");
+  EXPECT_EQ(r.Number().value, 2700);
+  EXPECT_TRUE(r.SkipBlankLines());
+  EXPECT_EQ(r.Item(), std::nullopt);
+  ItemReader mark("\xEF\xBB\xBF" "512");
+  EXPECT_EQ(mark.Number().value, 512);
+}
+
+TEST(ReadWholeFile, ReadsARegularFileAndTellsAMissingOne) {
+  Folder f;
+  std::ofstream(f.File("a.velm"), std::ios::binary) << "512\r\n0\r\n";
+  std::string text;
+  EXPECT_EQ(platform::ReadWholeFile(f.File("a.velm"), text), platform::FileResult::Ok);
+  EXPECT_EQ(text, "512\r\n0\r\n");
+  EXPECT_EQ(platform::ReadWholeFile(f.File("none.velm"), text), platform::FileResult::NotFound);
+  EXPECT_EQ(platform::ReadWholeFile(f.File("none/a.velm"), text), platform::FileResult::NotFound);
+  EXPECT_EQ(platform::ReadWholeFile("", text), platform::FileResult::NotFound);
+}
+
+// A folder, a pipe without a writer and a device are refused at once (a pipe used to hold the
+// program for ever, /dev/zero to fill the memory); so is a file larger than any real one.
+TEST(ReadWholeFile, OnlyRegularFilesOfARealSizeAndNeverWaiting) {
+  Folder f;
+  std::string text = "kept";
+  EXPECT_EQ(platform::ReadWholeFile(f.path.string(), text), platform::FileResult::Failed);
+  ASSERT_EQ(::mkfifo(f.File("pipe.P31").c_str(), 0600), 0);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(platform::ReadWholeFile(f.File("pipe.P31"), text), platform::FileResult::Failed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(platform::ReadWholeFile("/dev/zero", text), platform::FileResult::Failed);
+  fs::create_symlink("/dev/zero", f.path / "zero.velm");
+  EXPECT_EQ(platform::ReadWholeFile(f.File("zero.velm"), text), platform::FileResult::Failed);
+  EXPECT_EQ(text, "kept") << "a refused file gives no text";
+
+  // A sparse file one byte beyond the limit takes no time to make and is refused unread; one
+  // of exactly the limit is read.
+  {
+    std::ofstream(f.File("big.velm"), std::ios::binary) << "512";
+  }
+  fs::resize_file(f.path / "big.velm", platform::kMaxReadBytes + 1);
+  EXPECT_EQ(platform::ReadWholeFile(f.File("big.velm"), text), platform::FileResult::Failed);
+  fs::resize_file(f.path / "big.velm", platform::kMaxReadBytes);
+  ASSERT_EQ(platform::ReadWholeFile(f.File("big.velm"), text), platform::FileResult::Ok);
+  EXPECT_EQ(text.size(), platform::kMaxReadBytes);
+  EXPECT_EQ(text.substr(0, 3), "512");
+}
+
+TEST(WriteFileSafely, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+  Folder f;
+  const std::string path = f.File("d.velm");
+  std::ofstream(path, std::ios::binary) << "old";
+  ASSERT_EQ(platform::WriteFileSafely(path, "512\r\n"), platform::FileResult::Ok);
+  std::string text;
+  ASSERT_EQ(platform::ReadWholeFile(path, text), platform::FileResult::Ok);
+  EXPECT_EQ(text, "512\r\n");
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(f.path)) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(platform::WriteFileSafely(f.File("none/d.velm"), "x"), platform::FileResult::NotFound);
+}

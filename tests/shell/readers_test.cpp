@@ -1,0 +1,411 @@
+// Every reader takes only what it can read: one table of separators and one of damaged items run
+// through a legacy reader of each family, through documents and through the material list. A
+// blank ends a number as a comma or a line end does; an item that is not wholly a number, a
+// missing item, or a value a typed entry would refuse (a dimension below its window's limit, a
+// density not above 0, an index outside its table) refuses the whole file and changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/application.h"
+#include "fixture.h"
+#include "platform/textfile.h"
+#include "shell/document.h"
+#include "shell/filecommands.h"
+#include "shell/matbas.h"
+#include "shell/recent.h"
+#include "shell/unitbas.h"
+#include "tests/program_state.h"
+
+namespace fs = std::filesystem;
+using velmorabas::FileStatus;
+
+namespace {
+
+struct Readers : ProgramFixture {
+  Readers() : ProgramFixture(app::BuildRegistry()) {
+    Start();
+    // The densities of a material list (a document carries the current one's).
+    p().Materials.LastIndex = 10;
+    for (std::size_t i = 0; i <= 10; ++i) p().Materials.Density[i] = 7000.0f + static_cast<float>(i);
+    static int serial = 0;
+    folder = fs::temp_directory_path() /
+             ("velmora-readers-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~Readers() { fs::remove_all(folder); }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    return (folder / name).string();
+  }
+  fs::path folder;
+};
+
+std::string Joined(const std::vector<std::string>& items, const std::string& sep) {
+  std::string t;
+  for (std::size_t i = 0; i < items.size(); ++i) t += (i ? sep : "") + items[i];
+  return t;
+}
+
+// A legacy reader of each family: the numeric items of a sound file in file order, the fields
+// they land in, and the places of a dimension, the density and a size index among them.
+struct Family {
+  int code;
+  std::vector<std::string> items;
+  std::function<std::vector<double>(const shell::Program&)> fields;
+  int dimension;  // -1: none
+  int density;    // -1: none (the built-up types hold no material)
+  int sizeIndex;  // -1: none
+  const char* pastTable;  // a size index or count outside its table
+};
+
+double D(const shell::Program& p, int i) { return p.Materials.Density[static_cast<std::size_t>(i)]; }
+
+const std::vector<Family>& Families() {
+  static const std::vector<Family> families = {
+      {1, {"5", "2", "7800"},
+       [](const shell::Program& p) {
+         return std::vector<double>{double(p.Inputs.p01.SizeIndex), double(p.Document.MaterialIndex), D(p, 2)};
+       },
+       -1, 2, 0, "26"},
+      {20, {"1", "2", "7800", "450", "12"},
+       [](const shell::Program& p) {
+         const auto& b = p.Inputs.p20;
+         return std::vector<double>{double(b.SizeIndex), double(p.Document.MaterialIndex), D(p, 2), b.h, b.tw};
+       },
+       3, 2, 0, "11"},
+      {31, {"2", "7800", "300", "150", "7.1", "10.7"},
+       [](const shell::Program& p) {
+         const auto& b = p.Inputs.p31;
+         return std::vector<double>{double(p.Document.MaterialIndex), D(p, 2), b.h, b.b, b.tw, b.tf};
+       },
+       4, 1, -1, nullptr},
+      {51, {"125", "2", "7800", "300", "12"},
+       [](const shell::Program& p) {
+         const auto& b = p.Inputs.p51;
+         return std::vector<double>{double(b.SizeIndex), double(p.Document.MaterialIndex), D(p, 2), b.b1, b.t1};
+       },
+       4, 2, 0, "253"},
+      {53, {"2", "7800", "300", "12", "300", "100", "10", "15", "10"},
+       [](const shell::Program& p) {
+         const auto& b = p.Inputs.p53;
+         return std::vector<double>{double(p.Document.MaterialIndex), D(p, 2), b.b1, b.t1, b.h, b.b, b.tw, b.tf, b.a};
+       },
+       6, 1, -1, nullptr},
+      {71, {"2", "400", "20", "0", "0", "10", "360", "-195", "20"},
+       [](const shell::Program& p) {
+         const auto& b = p.Inputs.p71;
+         return std::vector<double>{double(b.PartCount), b.b[1], b.h[1], b.Y[1], b.Z[1], b.b[2], b.h[2], b.Y[2], b.Z[2]};
+       },
+       1, -1, 0, "17"},
+  };
+  return families;
+}
+
+// The lines of a document's text, without their line ends.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = text.find("\r\n", pos);
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+std::vector<double> Expected(const Family& f) {
+  std::vector<double> v;
+  for (const std::string& item : f.items) v.push_back(static_cast<float>(std::stod(item)));
+  return v;
+}
+
+// The separators a legacy file may use between its numeric items, each read the same.
+const std::vector<std::pair<const char*, std::string>>& Separators() {
+  static const std::vector<std::pair<const char*, std::string>> seps = {
+      {"comma", ","},           {"blank", " "},          {"tab", "\t"},
+      {"CR LF", "\r\n"},        {"LF", "\n"},            {"comma and blank", ", "},
+      {"blanks around a comma", " , "},                  {"blanks and line end", "  \r\n  "},
+  };
+  return seps;
+}
+
+}  // namespace
+
+TEST(Readers, EverySeparatorReadsTheSameValuesInEveryFamily) {
+  Readers r;  // one program for all: each file is read whole
+  for (const Family& f : Families()) {
+    for (const auto& [name, sep] : Separators()) {
+      SCOPED_TRACE("type " + std::to_string(f.code) + ", " + name);
+      const std::string path = r.Write("a.P00", "Hall 4, north\r\nBeam \"B1\"\r\n" + Joined(f.items, sep) + "\r\n");
+      ASSERT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, path), FileStatus::Ok);
+      EXPECT_EQ(f.fields(r.p()), Expected(f));
+      EXPECT_EQ(r.p().Document.CurrentType, f.code);
+    }
+    // Quoted numbers, and the numbers on one line after the two text lines.
+    std::vector<std::string> quoted;
+    for (const std::string& item : f.items) quoted.push_back("\"" + item + "\"");
+    for (const std::string& numbers : {Joined(quoted, ","), Joined(quoted, " "), Joined(f.items, ",")}) {
+      SCOPED_TRACE("type " + std::to_string(f.code) + ": " + numbers);
+      const std::string path = r.Write("a.P00", "P\r\nI\r\n" + numbers);
+      ASSERT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, path), FileStatus::Ok);
+      EXPECT_EQ(f.fields(r.p()), Expected(f));
+    }
+  }
+}
+
+// A damaged item in place of a dimension (or of the density, where the file holds no
+// dimension), a missing item and a value a window refuses: the file is refused and nothing
+// changes, whatever the separator.
+TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
+  const char* bad[] = {"abc", "300mm", "1e999", "nan", "-300", "0", "3e", "&H10", "\"12 15\""};
+  Readers r;  // one program for all: a refused file changes nothing
+  for (const Family& f : Families()) {
+    const int at = f.dimension >= 0 ? f.dimension : f.density;
+    struct Damage {
+      int item;
+      std::string text;
+    };
+    std::vector<Damage> damages;
+    for (const char* b : bad) damages.push_back({at, b});
+    if (f.density >= 0)
+      for (const char* b : {"abc", "-7850", "0", "1e39"}) damages.push_back({f.density, b});
+    if (f.sizeIndex >= 0) damages.push_back({f.sizeIndex, f.pastTable});
+    if (f.density >= 0) damages.push_back({f.density - 1, "11"});  // a material index past the list
+    for (const Damage& d : damages) {
+      for (const auto& [name, sep] : Separators()) {
+        SCOPED_TRACE("type " + std::to_string(f.code) + ", item " + std::to_string(d.item) + " \"" + d.text + "\", " + name);
+        std::vector<std::string> items = f.items;
+        items[static_cast<std::size_t>(d.item)] = d.text;
+        const std::string path = r.Write("a.P00", "P\r\nI\r\n" + Joined(items, sep) + "\r\n");
+        programstate::Snapshot before(r.p());
+        EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, path), FileStatus::Unreadable);
+        EXPECT_TRUE(before.SameAs(r.p()));
+      }
+    }
+    // An empty item (nothing between two commas, an empty line) and a file that ends early.
+    for (const std::string& sep : {std::string(","), std::string("\r\n")}) {
+      SCOPED_TRACE("type " + std::to_string(f.code) + " empty item");
+      std::vector<std::string> items = f.items;
+      items[static_cast<std::size_t>(at)] = "";
+      programstate::Snapshot before(r.p());
+      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("e.P00", "P\r\nI\r\n" + Joined(items, sep))),
+                FileStatus::Unreadable);
+      items.pop_back();
+      items.erase(items.begin() + at);
+      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("s.P00", "P\r\nI\r\n" + Joined(items, sep))),
+                FileStatus::Unreadable);
+      EXPECT_TRUE(before.SameAs(r.p()));
+    }
+  }
+}
+
+// The reproductions: a density that is no number no longer makes Steel's density 0, and two
+// numbers on one line are no longer joined (tw = 1215, h = 300150).
+TEST(Readers, NoDensityReadsAsZeroAndNoDigitsAreJoined) {
+  Readers r;
+  shell::Program& p = r.p();
+  const std::string bad = r.Write("d.P31", "Proj\r\nIdent\r\n0\r\nabc\r\n600\r\n300\r\n12\r\n15\r\n");
+  EXPECT_EQ(velmorabas::ReadLegacyFile(p, 31, bad), FileStatus::Unreadable);
+  EXPECT_EQ(p.Materials.Density[0], 7000.0f);
+  const std::string box = r.Write("b.P37", "Proj\r\nIdent\r\n0 7850\r\n400 300\r\n12 15\r\n");
+  ASSERT_EQ(velmorabas::ReadLegacyFile(p, 37, box), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p37.h, 400.0f);
+  EXPECT_EQ(p.Inputs.p37.tw, 12.0f);
+  EXPECT_EQ(p.Inputs.p37.tf, 15.0f);
+  const std::string ipe = r.Write("i.P18", "P\r\nI\r\n999,0,7850\r\n");
+  EXPECT_EQ(velmorabas::ReadLegacyFile(p, 18, ipe), FileStatus::Unreadable) << "past the 41 rows of i.dat";
+  // A byte-order mark is no part of the project name.
+  const std::string marked = r.Write("m.P31", "\xEF\xBB\xBFHall\r\nI\r\n0,7850,300,150,7.1,10.7\r\n");
+  ASSERT_EQ(velmorabas::ReadLegacyFile(p, 31, marked), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.Project, "Hall");
+}
+
+// Every numeric line of the document of every type, replaced by a damaged item (no number, a
+// number and more, two numbers, an empty line), refuses the document and changes nothing.
+TEST(Readers, ADamagedLineOfAnyDocumentRefusesIt) {
+  const char* bad[] = {"abc", "300mm", "", "1e999", "nan", "300 150", "300,150", "12abc"};
+  Readers w, r;
+  for (int16_t code : shell::TypeCodes()) {
+    w.p().Document.CurrentType = code;
+    const std::string text = velmorabas::DocumentText(w.p());
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(velmorabas::ReadDocumentText(r.p(), text, "d.velm"), FileStatus::Ok) << code;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      if (line == 12 || line == 13) continue;  // the project and identification texts
+      for (const char* b : bad) {
+        SCOPED_TRACE("type " + std::to_string(code) + " line " + std::to_string(line + 1) + " \"" + b + "\"");
+        std::vector<std::string> damaged = lines;
+        damaged[line] = b;
+        programstate::Snapshot before(r.p());
+        EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), Joined(damaged, "\r\n") + "\r\n", "x.velm"),
+                  FileStatus::Unreadable);
+        EXPECT_TRUE(before.SameAs(r.p()));
+      }
+    }
+  }
+}
+
+// The values a window or the Units window refuses, in a document that is otherwise sound; and
+// the values it takes, blanks around a number and a quoted number included.
+TEST(Readers, ADocumentValueATypedEntryRefusesRefusesTheDocument) {
+  struct Case {
+    int code;
+    int line;  // from 1
+    const char* text;
+    bool read;
+  };
+  const Case cases[] = {
+      {31, 15, "-300", false},   {31, 15, "0.09", false},    {31, 15, "0.1", true},
+      {31, 15, "  300  ", true}, {31, 15, "\"300\"", true},  {31, 15, "300\t", true},
+      {31, 3, "-7850", false},   {31, 3, "0", false},        {31, 3, "1", true},
+      {31, 2, "11", false},      {31, 2, "-1", false},       {31, 9, "5", false},
+      {31, 9, "4", true},        {31, 5, "4", true},         {31, 5, "5", false},
+      {31, 4, "4", false},       {31, 11, "5", false},       {31, 7, "6", false},
+      {1, 15, "26", false},      {1, 15, "25", true},        {18, 15, "41", false},
+      {18, 15, "40", true},      {24, 15, "15", false},      {20, 16, "0", false},
+      {20, 16, "0.001", true},   {34, 17, "0", true},        {34, 17, "-1", false},
+      // The built-up coordinates have no limit; widths, heights and thicknesses have 0.1.
+      {71, 19, "-5", true},      {71, 20, "-5", true},       {71, 17, "0.05", false},
+      {71, 18, "0.05", false},
+      {72, 21, "0.09", false},   {72, 17, "-400", true},     {73, 21, "-400", true},
+  };
+  Readers w, r;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.code) + " line " + std::to_string(c.line) + " \"" + c.text + "\"");
+    w.p().Document.CurrentType = static_cast<int16_t>(c.code);
+    std::vector<std::string> lines = Lines(velmorabas::DocumentText(w.p()));
+    ASSERT_LE(static_cast<std::size_t>(c.line), lines.size());
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    programstate::Snapshot before(r.p());
+    const FileStatus st = velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm");
+    EXPECT_EQ(st, c.read ? FileStatus::Ok : FileStatus::Unreadable);
+    if (!c.read) EXPECT_TRUE(before.SameAs(r.p()));
+  }
+}
+
+// A window's limit is its limit in the document's unit: 0.1 mm is 0.01 cm. A value at the limit
+// of every unit, and one at the millimetre limit taken into every unit, is written and read back.
+TEST(Readers, LimitsApplyInTheDocumentsUnitAndAValueAtTheLimitReadsBack) {
+  {
+    Readers r;
+    shell::Program& p = r.p();
+    p.Document.CurrentType = 31;
+    p.Units.SecDimUnit = 1;
+    unitbas::ApplyDimensionUnit(p);
+    for (auto [h, read] : {std::pair{0.01f, true}, {0.009f, false}}) {
+      p.Inputs.p31.h = h;
+      Readers e;
+      EXPECT_EQ(velmorabas::ReadDocumentText(e.p(), velmorabas::DocumentText(p), "x.velm"),
+                read ? FileStatus::Ok : FileStatus::Unreadable) << h;
+    }
+  }
+  for (int16_t unit = 0; unit < 5; ++unit) {
+    SCOPED_TRACE(unit);
+    Readers r;
+    shell::Program& p = r.p();
+    p.Document.CurrentType = 31;
+    p.Inputs.p31.h = 0.1f;  // the limit in millimetres, rescaled into the unit
+    p.Units.SecDimUnit = unit;
+    unitbas::ApplyDimensionUnit(p);
+    Readers e;
+    ASSERT_EQ(velmorabas::ReadDocumentText(e.p(), velmorabas::DocumentText(p), "x.velm"), FileStatus::Ok);
+    p.Inputs.p31.h = unitbas::MillimetresInDimensionUnit(p, 0.1);  // the limit as typed
+    ASSERT_EQ(velmorabas::ReadDocumentText(e.p(), velmorabas::DocumentText(p), "x.velm"), FileStatus::Ok);
+  }
+}
+
+// The material list: every separator between a name and its density; a density that is missing,
+// no number or not above 0 keeps its entry out of the list, with one message naming the file
+// and the entries, while the rest of the list loads.
+TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
+  Readers r;
+  r.p().Shell.DataFolder = r.folder.string() + "/";
+  for (const auto& [name, sep] : Separators()) {
+    for (const char* steel : {"7850", "\"7850\""}) {
+      SCOPED_TRACE(std::string(name) + " " + steel);
+      r.fake.warnings.clear();
+      r.Write("mat.dat", "\"Steel, S355\"" + sep + steel + sep + "\"Alu\"" + sep + "2700" + sep);
+      matbas::LoadMaterials(r.p());
+      const shell::Materials& m = r.p().Materials;
+      ASSERT_EQ(m.LastIndex, 1);
+      EXPECT_EQ(m.Name[0], "Steel, S355");
+      EXPECT_EQ(m.Density[0], 7850.0f);
+      EXPECT_EQ(m.Name[1], "Alu");
+      EXPECT_EQ(m.Density[1], 2700.0f);
+      EXPECT_TRUE(r.fake.warnings.empty());
+    }
+  }
+  const char* bad[] = {"abc", "300mm", "1e999", "nan", "-7850", "0", "1e39", ""};
+  for (const auto& [name, sep] : Separators()) {
+    for (const char* b : bad) {
+      // An empty item needs a comma or a line end on both sides.
+      if (std::string(b).empty() && sep.find_first_of(",\n") == std::string::npos) continue;
+      SCOPED_TRACE(std::string(name) + " \"" + b + "\"");
+      r.fake.warnings.clear();
+      const std::string path = r.Write("mat.dat", "\"Steel\"" + sep + b + sep + "\"Alu\"" + sep + "2700\r\n");
+      matbas::LoadMaterials(r.p());
+      const shell::Materials& m = r.p().Materials;
+      ASSERT_EQ(m.LastIndex, 0);
+      EXPECT_EQ(m.Name[0], "Alu");
+      EXPECT_EQ(m.Density[0], 2700.0f);
+      EXPECT_EQ(r.fake.warnings,
+                std::vector<std::string>{"can't read file - " + path + " - material not loaded: \"Steel\""});
+    }
+  }
+  // Two entries out, one message; a density missing at the end; a byte-order mark.
+  r.fake.warnings.clear();
+  const std::string path = r.Write("mat.dat", "\xEF\xBB\xBF\"Steel\"\r\n7850\r\n\"Wood\"\r\nabc\r\n\"Alu\"\r\n2700\r\n\"Glass\"\r\n");
+  matbas::LoadMaterials(r.p());
+  ASSERT_EQ(r.p().Materials.LastIndex, 1);
+  EXPECT_EQ(r.p().Materials.Name[0], "Steel") << "the mark is no part of the first name";
+  EXPECT_EQ(r.p().Materials.Name[1], "Alu");
+  EXPECT_EQ(r.fake.warnings,
+            std::vector<std::string>{"can't read file - " + path + " - materials not loaded: \"Wood\", \"Glass\""});
+}
+
+// The bundled list gives every material a density above 0 and no message.
+TEST(Readers, TheBundledMaterialListLoadsWhole) {
+  Readers r;
+  r.p().Shell.DataFolder = std::string(VELMORA_SOURCE_DATA) + "/";
+  matbas::LoadMaterials(r.p());
+  EXPECT_EQ(r.p().Materials.LastIndex, 10);
+  for (int k = 0; k <= 10; ++k) EXPECT_GT(r.p().Materials.Density[static_cast<std::size_t>(k)], 0) << k;
+  EXPECT_TRUE(r.fake.warnings.empty());
+}
+
+// A pipe and a device are refused by Open at once, with the read warning, also as a recent
+// file; nothing changes.
+TEST(Readers, OpenRefusesAPipeAndADeviceWithoutWaiting) {
+  Readers r;
+  shell::Program& p = r.p();
+  const std::string pipe = (r.folder / "pipe.P31").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string docPipe = (r.folder / "pipe.velm").string();
+  ASSERT_EQ(::mkfifo(docPipe.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", r.folder / "zero.velm");
+  const std::string zero = (r.folder / "zero.velm").string();
+  programstate::Snapshot before(p);
+  for (auto [path, filter] : {std::pair{pipe, 2}, {docPipe, 1}, {zero, 1}}) {
+    platform::FileDialogResult answer;
+    answer.cancelled = false;
+    answer.fileName = path;
+    answer.filterIndex = filter;
+    r.fake.fileAnswers.push_back(answer);
+    velmora::Open(p);
+  }
+  r.fake.settingsStore.Set("Velmora", "Recent Files", "RecentFile1", docPipe);
+  velmorabas::LoadRecentFiles(p);
+  velmora::PickRecentFile(p, 1);
+  EXPECT_EQ(r.fake.warnings,
+            (std::vector<std::string>{"can't read file - " + pipe, "can't read file - " + docPipe,
+                                      "can't read file - " + zero, "can't read file - " + docPipe}));
+  EXPECT_TRUE(before.SameAs(p));
+}
