@@ -3,7 +3,7 @@
 // general type; a section that computes to positive values is computed, however thin its
 // parts. One row a case, on the new-document values (millimetres): 31 I 600 x 300 x 12 x 15;
 // 37 box h 400, b 300, tw 12, tf 15; 39 U h 600, b 300, a 10, tw 12, tf 15; 41 HSQ h 285,
-// b1 300, b2 430, a 10, c 5, tw 6, tf1 25, tf2 15.
+// b1 300, b2 430, a 10, c 5, tw 6, tf1 25, tf2 15; 42 C h 300, b1 50, b2 100, t 12, r 22.
 #include "general_fixture.h"
 #include "shell/filecommands.h"
 #include "section_table.h"
@@ -52,6 +52,13 @@ const Row kGeneralRows[] = {
      nullptr,
      {Rel(&R::Ax, 3100), Rel(&R::Ay, 3000), Rel(&R::Az, 100), Rel(&R::Iy, 525833.33333333),
       Rel(&R::Iz, 2500833.3333333)}},
+    // A flange shorter than the corner's outer radius (b1 30 < r + t = 34): the straight
+    // flange beyond the corner would be -4 long.
+    {"42 b1 < r + t", 42, [](shell::InputBlocks& in) { in.p42.b1 = 30; }, kNoSection},
+    // Sides of negative size (from a document): their product would be an area of 30000.
+    {"22 h and b below 0", 22, [](shell::InputBlocks& in) { in.p22.h = -300; in.p22.b = -100; }, kNoSection},
+    // A wall thicker than half the diameter (d 300, t 200).
+    {"38 t > d / 2", 38, [](shell::InputBlocks& in) { in.p38.d = 300; in.p38.t = 200; }, kNoSection},
 };
 
 TEST(SectionFailures, GeneralTypesComputePositiveSectionsOnly) {
