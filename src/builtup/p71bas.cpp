@@ -90,6 +90,7 @@ void Compute(shell::Program& p) {
   std::vector<partsbas::Layer> alongZ, alongY;
   for (int i = 1; i <= n; ++i) {
     const double b = in.b[At(i)], h = in.h[At(i)], Y = in.Y[At(i)], Z = in.Z[At(i)];
+    partsbas::RequireNotNegative({b, h});  // a rectangle of no size adds nothing
     auto& row = p.Parts.Table[At(i)];
     row[1] = b * h;
     row[2] = Y + b / 2;

@@ -8,6 +8,7 @@
 #include "builtup/section.h"
 #include "builtup/window.h"
 #include "general/general.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace p72bas {
@@ -83,6 +84,7 @@ void Compute(shell::Program& p) {
   // 2. The box of the strips' corners.
   for (int i = 1; i <= n; ++i) {
     const double a = st.StripAngle[At(i)], t = in.t[At(i)];
+    partsbas::RequireNotNegative({t});
     const double dy = std::fabs(std::sin(a) * t / 2), dz = std::fabs(std::cos(a) * t / 2);
     const double y1 = in.Y1[At(i)], y2 = in.Y2[At(i)], z1 = in.Z1[At(i)], z2 = in.Z2[At(i)];
     const double left = std::min(y1, y2) - dy, right = std::max(y1, y2) + dy;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/general.h"
+#include "general/partsbas.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -12,6 +13,7 @@ void Compute(shell::Program& p) {
   const float d = p.Inputs.p38.d, t = p.Inputs.p38.t;
   const float twoT = 2 * t;
   const float di = d - twoT;
+  partsbas::RequireNotNegative({t});
   // A wall thicker than half the diameter gives a negative inner diameter: no ring has it.
   // t = d/2 is the solid bar.
   if (di < 0)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "general/general.h"
+#include "general/partsbas.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -114,6 +115,8 @@ void Compute(shell::Program& p) {
   shell::Results& res = p.Results;
 
   const double R = r + t;
+  // The flanges beyond the corners and the web between them: none may be shorter than nothing.
+  partsbas::RequireNotNegative({t, r, b1 - R, b2 - R, h - 2 * R});
   const double Aw = (h - 2 * R) * t;
   const double Ar = pi / 4 * (R * R - r * r);
   const double A = (Aw + ((b1 - R) * t + (b2 - R) * t)) + 2 * Ar;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "general/general.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace {
@@ -47,6 +48,7 @@ namespace p21bas {
 
 void Compute(shell::Program& p) {
   const double b = p.Inputs.p21.b;
+  partsbas::RequireNotNegative({b});  // squared, a negative side would give an area
   shell::Results& r = p.Results;
   const double A = b * b;
   r.Ax = r.Ay = r.Az = A;
@@ -87,6 +89,7 @@ namespace p22bas {
 
 void Compute(shell::Program& p) {
   const double h = p.Inputs.p22.h, b = p.Inputs.p22.b;
+  partsbas::RequireNotNegative({h, b});
   shell::Results& r = p.Results;
   r.Ax = b * h;
   r.Ay = r.Az = r.Ax;
@@ -141,6 +144,7 @@ namespace p23bas {
 
 void Compute(shell::Program& p) {
   const float d = p.Inputs.p23.d;
+  partsbas::RequireNotNegative({d});
   const double D = d, pi = p.Document.Pi;
   shell::Results& r = p.Results;
   p.ChosenSize.d = d;

@@ -116,6 +116,7 @@ void ComputeTBulb(shell::Program& p) {
   if (!(hwf > 0) || !(twf > 0))
     throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call");
   const double b1 = b1f, t1 = t1f, htb = htbf, tw = twf, hw = hwf;
+  partsbas::RequireNotNegative({b1, t1});
 
   shell::Results& R = p.Results;
   R.Az = tw * hw;

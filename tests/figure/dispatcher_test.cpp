@@ -292,6 +292,30 @@ TEST(FigureMode, MenuSetsAndClickToggles) {
   }
 }
 
+// While the type's last recalculation failed, the records hold an earlier section: a redraw
+// in either mode (the figure click, the Figure menu) leaves the box blank, with the mode's
+// caption, until the type computes again.
+TEST(Dispatch, AFailedTypeKeepsItsBoxBlankInEitherMode) {
+  DispatcherFixture fx(WithSketches());
+  platform::Form& w = fx.Window(31, 3240, 3165);
+  fx.p().Document.CurrentType = 31;
+  fx.p().Document.FigureNotToScale = 0;
+  OneRectangle(fx.p().Figure, 200, 400);
+  fx.p().Document.RecalcFailed[31] = true;
+  platform::Control& box = w["pic2"];
+  for (int mode : {0, 1, 0}) {
+    figure::SetFigureMode(fx.p(), mode);
+    EXPECT_TRUE(box.canvas().list().ops.empty()) << mode;
+    EXPECT_EQ(w["figtoscale"].text(), mode ? "Figure not to Scale" : "Figure to Scale");
+    EXPECT_EQ(box.borderStyle, mode ? 0 : 1);
+  }
+  fx.p().Document.RecalcFailed[31] = false;
+  figure::SetFigureMode(fx.p(), 1);
+  EXPECT_EQ(box.canvas().list().ops.size(), 1u);  // the sketch
+  figure::SetFigureMode(fx.p(), 0);
+  EXPECT_FALSE(box.canvas().list().ops.empty());
+}
+
 TEST(Dispatch, ClearFigureHookEmptiesTheCurrentBox) {
   DispatcherFixture fx;
   platform::Form& w = fx.Window(31, 720, 720);

@@ -1,10 +1,12 @@
 // The computes of the reinforced types against the worked sections: the welded I (92) with the
 // new-document defaults in every kind and in centimetres, the I with unequal flanges (93), the
 // rolled base (91) in every kind on a base row of known values; the plastic axis below the
-// first trial found exactly; the bounded search; sections with parts of no size refused.
+// first trial found exactly; the bounded search; parts of no size computed, parts of negative
+// size refused.
 #include <gtest/gtest.h>
 
 #include "reinforced_fixture.h"
+#include "section_table.h"
 
 namespace {
 
@@ -368,6 +370,7 @@ TEST_F(Compute, HugeHeightIsAFailedRecalculation) {
     p().Inputs.p92.h = h;
     Recalc(92);
     EXPECT_TRUE(Failed(92)) << h;
+    EXPECT_EQ(p().Document.RecalcFailure[92], velmorabas::kTooLarge) << h;
     EXPECT_EQ(r().Ax, before.Ax) << h;
     EXPECT_EQ(r().ezpl, before.ezpl) << h;
   }
@@ -394,34 +397,123 @@ TEST_F(Compute, SearchCapIsTenMillionSteps) {
 
 // ---- Parts of no size, kinds and series the types do not have --------------------------
 
-TEST_F(Compute, PartsOfNoSizeAreAFailedRecalculation) {
-  struct Case {
-    const char* what;
-    void (*set)(shell::InputBlocks&);
-    int code;
-  } cases[] = {
-      {"92 kind 0 tfr = hr", [](shell::InputBlocks& b) { b.p92.Reinf = 0; b.p92.tfr0 = b.p92.hr0; }, 92},
-      {"92 kind 0 tfr > hr", [](shell::InputBlocks& b) { b.p92.Reinf = 0; b.p92.tfr0 = 120; }, 92},
-      {"92 kind 2 tr = hr", [](shell::InputBlocks& b) { b.p92.Reinf = 2; b.p92.tr2 = b.p92.hr2; }, 92},
-      {"92 kind 3 2a + tr = b", [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = 95; }, 92},
-      {"92 kind 3 a < 0", [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = -1; }, 92},
-      {"92 web 2 tf = h", [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.tf = 150; }, 92},
-      {"92 zero width", [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.b = 0; }, 92},
-      {"92 negative plate", [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.tr1 = -10; }, 92},
-      {"93 kind 0 tfr > hr", [](shell::InputBlocks& b) { b.p93.Reinf = 0; b.p93.tfr0 = 101; }, 93},
-      {"93 kind 2 tr > hr", [](shell::InputBlocks& b) { b.p93.Reinf = 2; b.p93.tr2 = 101; }, 93},
-      {"93 web tf1 + tf2 = h", [](shell::InputBlocks& b) { b.p93.tf1 = 485; }, 93},
-      {"91 kind 0 tfr = hr", [](shell::InputBlocks& b) { b.p91.Reinf = 0; b.p91.tfr0 = b.p91.hr0; }, 91},
-      {"91 kind 1 plates past the web", [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.hr1 = 270; }, 91},
-      {"91 kind 2 tr = hr", [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.tr2 = b.p91.hr2; }, 91},
-      {"91 kind 3 2a + tr = b", [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 145; }, 91},
-  };
-  for (const Case& c : cases) {
+// One row a case, on the new-document values (92: I 300 x 200 x 10 x 15; 93: h 500, b1 300,
+// b2 200, tf1 25, tf2 15, tw 10) and for 91 on the example base row (h 300, b 300, tf 15,
+// tw 10, r 25, A 12000, Iy0 200e6, Iz0 60e6). A part of no height or width adds nothing and
+// the rest is computed as the Parts define it (the axis from the grid, at most one step of
+// 0.1 mm above the exact equal-area axis, and Wpy about it within the widest part x the step
+// squared); a part of negative extent and box plates that meet fail.
+using R = shell::Results;
+using sectiontable::GridAxis;
+using sectiontable::Rel;
+using velmorabas::kNoSection;
+
+const sectiontable::Row kReinforcedRows[] = {
+    // T of no web (hr = tfr = 10): top flange 200 x 15 at 295, web 10 x 270 at 25, bottom
+    // flange at 10, T flange 200 x 10 at 0; H = 310. Ax = 3000 + 2700 + 3000 + 2000 = 10700;
+    // Ay = 6000 + 2000 = 8000; Az = 2700; centroid (3000 x 302.5 + 2700 x 160 + 3000 x 17.5 +
+    // 2000 x 5) / 10700 = 131.0280 above the underside, ezel = 178.9720; Iy = 1.774379E+8;
+    // Iz = 2 x 15 x 200^3 / 12 + 270 x 10^3 / 12 + 10 x 200^3 / 12 = 2.668917E+7. Half the
+    // area (5350): 5000 up to 25, 350 of web more, the axis at 60: ezpl 250, Wpy = 3000 x
+    // 242.5 + 2350 x 117.5 + 350 x 17.5 + 3000 x 42.5 + 2000 x 55 = 1247250.
+    {"92 kind 0 hr = tfr", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 0; b.p92.hr0 = 10; }, nullptr,
+     {Rel(&R::Ax, 10700), Rel(&R::Ay, 8000), Rel(&R::Az, 2700), Rel(&R::ezel, 178.97196262),
+      Rel(&R::Iy, 177437858.25545), Rel(&R::Iz, 26689166.666667), GridAxis(&R::ezpl, 250),
+      Rel(&R::Wpy, 1247250, 5e-6)}},
+    {"92 kind 0 tfr > hr", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 0; b.p92.tfr0 = 120; }, kNoSection},
+    // Lips of no height (hr = tr = 5): plates 25 x 5 beside the top flange at y = -+112.5.
+    // Ax = 8700 + 250 = 8950; Ay = 250 + 6000 = 6250; Az = 2700; ezel = 145.8799; Iy =
+    // 1.436402E+8; Iz = 2.31996E+7; the axis 137.5 below the top, Wpy = 1072562.5.
+    {"92 kind 2 hr = tr", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 2; b.p92.hr2 = b.p92.tr2; }, nullptr,
+     {Rel(&R::Ax, 8950), Rel(&R::Ay, 6250), Rel(&R::Az, 2700), Rel(&R::ezel, 145.87988827),
+      Rel(&R::Iy, 143640154.21322), Rel(&R::Iz, 23199583.333333), GridAxis(&R::ezpl, 137.5),
+      Rel(&R::Wpy, 1072562.5, 5e-6)}},
+    {"92 kind 3 2a + tr = b", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = 95; }, kNoSection},
+    {"92 kind 3 a < 0", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = -1; }, kNoSection},
+    // A web of no height (2 tf = h, tf 150) on the default T: flanges 200 x 150 at 250 and 100,
+    // T web 10 x 90 at 10, T flange 200 x 10; H = 400. Ax = 60000 + 900 + 2000 = 62900; Ay =
+    // 60000 + 2000 = 62000; Az = 900; ezel = 160.5803; Iy = 5.978555E+8; Iz = 2.066742E+8; the
+    // axis 157.25 below the top, Wpy = 5154987.5.
+    {"92 web 2 tf = h", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 0; b.p92.tf = 150; }, nullptr,
+     {Rel(&R::Ax, 62900), Rel(&R::Ay, 62000), Rel(&R::Az, 900), Rel(&R::ezel, 160.58028617),
+      Rel(&R::Iy, 597855486.22152), Rel(&R::Iz, 206674166.66667), GridAxis(&R::ezpl, 157.25),
+      Rel(&R::Wpy, 5154987.5, 5e-6)}},
+    // Flanges of no width: Ay = 2 b tf = 0 (and Wez1 divides by b / 2).
+    {"92 zero width", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.b = 0; }, kNoSection},
+    {"92 negative plate", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.tr1 = -10; }, kNoSection},
+    // T of no web (hr = tfr = 10) under the I 500: Ax = 7500 + 4600 + 3000 + 2000 = 17100; Ay =
+    // 7500 + 3000 + 2000 = 12500; Az = 4600; ezel = 219.5468; Iy = 7.953490E+8; Iz = 7.2955E+7;
+    // the axis 130 below the top (in the web), Wpy = 3404000.
+    {"93 kind 0 hr = tfr", 93, [](shell::InputBlocks& b) { b.p93.Reinf = 0; b.p93.hr0 = 10; }, nullptr,
+     {Rel(&R::Ax, 17100), Rel(&R::Ay, 12500), Rel(&R::Az, 4600), Rel(&R::ezel, 219.54678363),
+      Rel(&R::Iy, 795348987.57310), Rel(&R::Iz, 72955000), GridAxis(&R::ezpl, 130),
+      Rel(&R::Wpy, 3404000, 5e-6)}},
+    {"93 kind 0 tfr > hr", 93, [](shell::InputBlocks& b) { b.p93.Reinf = 0; b.p93.tfr0 = 101; }, kNoSection},
+    // Lips of no height (hr = tr = 10): plates 50 x 10 beside the top flange at y = -+175.
+    // Ax = 15100 + 1000 = 16100; Ay = 10500 + 1000 = 11500; Az = 4600; ezel = 170.7609; Iy =
+    // 6.400848E+8; Iz = 9.712167E+7; the axis 23.5 below the top (in the top flange), Wpy =
+    // 2573575.
+    {"93 kind 2 hr = tr", 93, [](shell::InputBlocks& b) { b.p93.Reinf = 2; b.p93.hr2 = b.p93.tr2; }, nullptr,
+     {Rel(&R::Ax, 16100), Rel(&R::Ay, 11500), Rel(&R::Az, 4600), Rel(&R::ezel, 170.76086957),
+      Rel(&R::Iy, 640084846.01449), Rel(&R::Iz, 97121666.666667), GridAxis(&R::ezpl, 23.5),
+      Rel(&R::Wpy, 2573575, 5e-6)}},
+    {"93 kind 2 tr > hr", 93, [](shell::InputBlocks& b) { b.p93.Reinf = 2; b.p93.tr2 = 101; }, kNoSection},
+    // A web of no height (tf1 + tf2 = h, tf1 485) on the default T: Ax = 145500 + 3000 + 900 +
+    // 2000 = 151400; Ay = 145500 + 3000 + 2000 = 150500; Az = 900; ezel = 253.9085; Iy =
+    // 3.351446E+9; Iz = 1.107924E+9; the axis 252.3333 below the top, Wpy = 19340116.67.
+    {"93 web tf1 + tf2 = h", 93, [](shell::InputBlocks& b) { b.p93.tf1 = 485; }, nullptr,
+     {Rel(&R::Ax, 151400), Rel(&R::Ay, 150500), Rel(&R::Az, 900), Rel(&R::ezel, 253.90852048),
+      Rel(&R::Iy, 3351446299.6753), Rel(&R::Iz, 1107924166.6667), GridAxis(&R::ezpl, 252.33333333),
+      Rel(&R::Wpy, 19340116.666667, 5e-6)}},
+    // T of no web (hr = tfr = 10): a plate 200 x 10 under the rolled base. S = 12000 x 150 +
+    // 2000 x 305 = 2410000, Ax = 14000, ezel = 172.1429; Ay = 2000 + 9000 = 11000; Az = 2700;
+    // Iy = 200e6 + 200 x 10^3 / 12 + 2000 x 132.857^2 + 12000 x 22.143^2 = 2.412024E+8; Iz =
+    // 60e6 + 10 x 200^3 / 12 = 6.666667E+7. The rectangles (13700) halve at 60 above the
+    // underside: ezpl 250, Wpy = 4500 x 242.5 + 2350 x 117.5 + 350 x 17.5 + 4500 x 42.5 +
+    // 2000 x 55 = 1674750.
+    {"91 kind 0 hr = tfr", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 0; b.p91.hr0 = 10; }, nullptr,
+     {Rel(&R::Ax, 14000), Rel(&R::Ay, 11000), Rel(&R::Az, 2700), Rel(&R::ezel, 172.14285714),
+      Rel(&R::Iy, 241202380.95238), Rel(&R::Iz, 66666666.666667), GridAxis(&R::ezpl, 250),
+      Rel(&R::Wpy, 1674750, 5e-6)}},
+    // Plates down to the bottom flange (hr = h - 2 tf = 270): no web below them. S = 1800000 +
+    // 5400 x 150, Ax = 17400, ezel = 150; Ay = 9000; Az = 2700 + 5400 = 8100; Iy = 200e6 +
+    // 2 x 10 x 270^3 / 12 = 2.32805E+8; Iz = 60e6 + 2 x 270 x 10^3 / 12 + 290^2 x 10 x 270 / 2
+    // = 1.7358E+8; the axis at mid-height, Wpy = 9000 x 142.5 + 30 x 135^2 = 1829250.
+    {"91 kind 1 plates down to the bottom flange", 91,
+     [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.hr1 = 270; }, nullptr,
+     {Rel(&R::Ax, 17400), Rel(&R::Ay, 9000), Rel(&R::Az, 8100), Rel(&R::ezel, 150),
+      Rel(&R::Iy, 232805000), Rel(&R::Iz, 173580000), GridAxis(&R::ezpl, 150),
+      Rel(&R::Wpy, 1829250, 5e-6)}},
+    {"91 kind 1 plates past the web", 91,
+     [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.hr1 = 271; }, kNoSection},
+    // Lips of no height (hr = tr = 5): S = 1800000 + 2 x 25 x 5 x 2.5, Ax = 12250, ezel =
+    // 146.9898; Ay = 2 (4500 + 125) = 9250; Az = 2700; Iy = 200e6 + 12000 x 3.0102^2 +
+    // 2 x 25 x 5^3 / 12 + 250 x 144.4898^2 = 2.053286E+8; Iz = 60e6 + 2 x 5 x 5^3 / 12 +
+    // 50 x 172.5^2 + 2 x 5 x 20^3 / 12 + 200 x 160^2 = 6.661458E+7; the rectangles halve
+    // 137.5 below the top, Wpy = 1500062.5.
+    {"91 kind 2 hr = tr", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.hr2 = b.p91.tr2; }, nullptr,
+     {Rel(&R::Ax, 12250), Rel(&R::Ay, 9250), Rel(&R::Az, 2700), Rel(&R::ezel, 146.98979592),
+      Rel(&R::Iy, 205328582.05782), Rel(&R::Iz, 66614583.333333), GridAxis(&R::ezpl, 137.5),
+      Rel(&R::Wpy, 1500062.5, 5e-6)}},
+    // No plate beside the lip (br = tr = 5): the lips 5 x 50 at the flange tips. S = 1800000 +
+    // 125 + 2 x 45 x 5 x 27.5, Ax = 12500, ezel = 145; Ay = 2 (4500 + 25) = 9050; Az = 2700 +
+    // 450 = 3150; Iy = 200e6 + 12000 x 25 + 2 x 5 x 5^3 / 12 + 50 x 142.5^2 + 2 x 5 x 45^3 / 12
+    // + 450 x 117.5^2 = 2.076042E+8; Iz = 60e6 + 2 x 50 x 5^3 / 12 + 500 x 152.5^2 =
+    // 7.162917E+7; the rectangles halve 125 below the top, Wpy = 1521000.
+    {"91 kind 2 br = tr", 91,
+     [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.br2 = 5; b.p91.hr2 = 50; b.p91.tr2 = 5; }, nullptr,
+     {Rel(&R::Ax, 12500), Rel(&R::Ay, 9050), Rel(&R::Az, 3150), Rel(&R::ezel, 145),
+      Rel(&R::Iy, 207604166.66667), Rel(&R::Iz, 71629166.666667), GridAxis(&R::ezpl, 125),
+      Rel(&R::Wpy, 1521000, 5e-6)}},
+    {"91 kind 2 br < tr", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.br2 = 4; }, kNoSection},
+    {"91 kind 3 2a + tr = b", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 145; }, kNoSection},
+};
+
+TEST(ReinforcedSections, PartsOfNoSizeAddNothingPartsOfNegativeSizeFail) {
+  for (const sectiontable::Row& row : kReinforcedRows) {
     ReinforcedFixture fresh;
     fresh.ExampleRow();
-    c.set(fresh.p().Inputs);
-    fresh.Recalc(c.code);
-    EXPECT_TRUE(fresh.Failed(c.code)) << c.what;
+    sectiontable::Check(fresh.p(), row);
   }
 }
 

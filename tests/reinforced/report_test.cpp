@@ -41,6 +41,15 @@ TEST_F(Reports, WeldedKind0PrintsTheTAndTheMonoSymmetricBlock) {
   EXPECT_FALSE(HasText(texts, "Warping constant:"));
 }
 
+// A T of no web (hr = tfr = 10) prints its section like any other: Ax 10700, Ay 8000, Az
+// 2700 mm2, ezpl 250 mm (by hand: ReinforcedSections in compute_test.cpp).
+TEST_F(Reports, WeldedKind0WithATOfNoWebPrintsItsValues) {
+  p().Inputs.p92.hr0 = 10;
+  const auto texts = TextsOf(PrintType(92));
+  ExpectTexts(texts, {{"250.0 mm", kTab9, B + 20, true}, {"1.070E+4 mm2", kTab6, B + 22, true},
+                      {"8.000E+3 mm2", kTab9, B + 22, true}, {"2.700E+3 mm2", kTab6, B + 23, true}});
+}
+
 TEST_F(Reports, UnequalKind0IsTheLongestBody) {
   const auto texts = TextsOf(PrintType(93));
   ExpectTexts(texts, {{"b1", kTab1, B + 3 + kTextLine}, {"tf2", kTab1, B + 3 + 5 * kTextLine}, {"Reinforcement:", kLeft, B + 10},

@@ -241,10 +241,23 @@ TEST_F(Windows, RolledWindowShowsMillimetreResultsInTheUnits) {
 TEST_F(Windows, AFailedRecalculationBlanksTheOutputs) {
   platform::Form& f = Open(92);
   ASSERT_FALSE(f["osta"].text().empty());
-  TypeInto(f, "isthrp920", "5");  // a T web of no height: tfr 10 >= hr 5
+  TypeInto(f, "isthrp920", "5");  // a T web of negative height: tfr 10 > hr 5
   EXPECT_TRUE(Failed(92));
   EXPECT_TRUE(f["osta"].text().empty());
   EXPECT_TRUE(f["ostwpy"].text().empty());
+  EXPECT_EQ(p().Document.RecalcFailure[92], velmorabas::kNoSection);
+}
+
+// A T of no web (hr = tfr = 10) is a plate 200 x 10 under the bottom flange: Ax = 6000 + 2700
+// + 2000 = 10700 mm2, and half of it lies below the axis 60 above the underside, 250 below the
+// top (the section's values by hand: ReinforcedSections in compute_test.cpp).
+TEST_F(Windows, AReinforcementPartOfNoSizeIsComputed) {
+  platform::Form& f = Open(92);
+  TypeInto(f, "isthrp920", "10");
+  EXPECT_FALSE(Failed(92));
+  EXPECT_EQ(f["osta"].text(), "1.070E+4 mm2");
+  EXPECT_EQ(f["ostaz"].text(), "2.700E+3 mm2");
+  EXPECT_EQ(f["ostezpl"].text(), "250.0 mm");
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// Why a database type's recalculation failed, in the words its window and the print refusal
+// give: the T-bulb without a bulb table names the file and the folder it goes in; a table
+// without a single size (its file missing) holds no sizes; a chosen row the table does not
+// hold is not in the size table.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "database_fixture.h"
+#include "report/print.h"
+
+namespace {
+
+using velmorabas::kNoSizes;
+using velmorabas::kSizeNotInTable;
+
+// A data folder of its own, empty: every table file is missing.
+struct EmptyDataFolder {
+  EmptyDataFolder()
+      : path(std::filesystem::temp_directory_path() /
+             ("velmora-causes-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~EmptyDataFolder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+std::string CauseOf(DatabaseFixture& f, int code) {
+  f.Recalculate(code);
+  EXPECT_TRUE(f.p().Document.RecalcFailed[static_cast<std::size_t>(code)]) << code;
+  return f.p().Document.RecalcFailure[static_cast<std::size_t>(code)];
+}
+
+// The bundled "tb.dat" is empty.
+TEST(FailureCauses, TheTBulbSaysWhereItsTableGoes) {
+  DatabaseFixture f;
+  const std::string cause = "no T-bulb table in the data folder: it goes in " + kBundledData + "/tb.dat";
+  EXPECT_EQ(CauseOf(f, 20), cause);
+  velmorabas::PrintDocument(f.p());
+  ASSERT_FALSE(f.fake.warnings.empty());
+  EXPECT_EQ(f.fake.warnings.back(), "can't print - " + cause);
+  EXPECT_TRUE(f.fake.printerDevice.pages.empty());
+}
+
+// The T-bulb window drawn to scale shows nothing of the section computed before it (here an
+// I-profile), however often the figure is redrawn.
+TEST(FailureCauses, TheTBulbWithoutATableDrawsNoFigure) {
+  DatabaseFixture f;
+  f.p().Document.FigureNotToScale = 0;
+  f.p().Document.CurrentType = 31;
+  velmora::ShowProfileWindow(f.p());
+  ASSERT_FALSE(f.p().forms["p31"]["pic2"].canvas().list().ops.empty());
+  platform::Control& box = f.Open(20)["pic2"];
+  ASSERT_TRUE(f.p().Document.RecalcFailed[20]);
+  EXPECT_TRUE(box.canvas().list().ops.empty());
+  for (int click = 0; click < 2; ++click) {
+    box.onClick();
+    EXPECT_TRUE(box.canvas().list().ops.empty()) << click;
+  }
+}
+
+TEST(FailureCauses, ATableWithoutSizes) {
+  EmptyDataFolder empty;
+  DatabaseFixture f(empty.path.string());
+  // Rolled, channel, angle, hollow, British and old series: each table's file is missing.
+  for (int code : {1, 4, 6, 9, 13, 15, 17, 101, 103, 81, 86})
+    EXPECT_EQ(CauseOf(f, code), kNoSizes) << code;
+  f.Recalculate(13);
+  velmorabas::PrintDocument(f.p());
+  ASSERT_FALSE(f.fake.warnings.empty());
+  EXPECT_EQ(f.fake.warnings.back(), std::string("can't print - ") + kNoSizes);
+  // The T-bulb names its own table, in this folder.
+  EXPECT_EQ(CauseOf(f, 20), "no T-bulb table in the data folder: it goes in " +
+                                f.p().Shell.DataFolder + "tb.dat");
+}
+
+// HEA holds 26 sizes in rows 0 to 25 of its 29; a document may name any row.
+TEST(FailureCauses, ARowTheTableDoesNotHold) {
+  DatabaseFixture f;
+  for (int16_t row : {26, 28, 29, -1}) {
+    f.p().Inputs.p01.SizeIndex = row;
+    EXPECT_EQ(CauseOf(f, 1), kSizeNotInTable) << row;
+  }
+  f.p().Inputs.p01.SizeIndex = 0;
+  f.Recalculate(1);
+  EXPECT_FALSE(f.p().Document.RecalcFailed[1]);
+  EXPECT_EQ(f.p().Document.RecalcFailure[1], "");
+}
+
+}  // namespace
