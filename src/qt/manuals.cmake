@@ -1,6 +1,7 @@
 # The two manuals of the Help menu, built from their markdown sources into the help folder
 # next to the programs: the theory manual is docs/manual/theory.md followed by every chapter
-# docs/*.md in name order; the update information is docs/manual/updates.md.
+# docs/*.md in name order, with the chapters' pictures; the update information is
+# docs/manual/updates.md.
 add_executable(velmora-manuals ${CMAKE_CURRENT_LIST_DIR}/manuals.cpp)
 target_link_libraries(velmora-manuals PRIVATE Qt6::Gui)
 
@@ -10,6 +11,8 @@ set(VELMORA_UPDATES_PDF "${VELMORA_HELP_DIR}/Velmora Update Information.pdf")
 file(GLOB VELMORA_CHAPTERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
 list(SORT VELMORA_CHAPTERS)
 set(VELMORA_THEORY_SOURCES ${PROJECT_SOURCE_DIR}/docs/manual/theory.md ${VELMORA_CHAPTERS})
+# The chapters' pictures (docs/pictures, drawn by velmora-sketchsheet --docs).
+file(GLOB VELMORA_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/pictures/*.png)
 set(VELMORA_UPDATES_SOURCES ${PROJECT_SOURCE_DIR}/docs/manual/updates.md)
 
 add_custom_command(
@@ -17,7 +20,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORA_HELP_DIR}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:velmora-manuals>
           ${VELMORA_THEORY_PDF} "Velmora Theory and Verification Manual" ${VELMORA_THEORY_SOURCES}
-  DEPENDS velmora-manuals ${VELMORA_THEORY_SOURCES}
+  DEPENDS velmora-manuals ${VELMORA_THEORY_SOURCES} ${VELMORA_PICTURES}
   COMMENT "Building the theory and verification manual"
   VERBATIM)
 add_custom_command(

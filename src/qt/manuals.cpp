@@ -5,7 +5,10 @@
 // numbers at the foot of every page.
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,6 +19,8 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,6 +52,40 @@ void RuleTables(QTextFrame* frame) {
   }
 }
 
+// The pictures of a chapter, named relative to its markdown file: each is loaded from there
+// into the document under its name and shown at most as wide as the text. False when a
+// picture cannot be read.
+bool PlacePictures(QTextDocument& chapter, QTextDocument& doc, const QString& source,
+                   double textWidth) {
+  const QDir folder = QFileInfo(source).absoluteDir();
+  bool ok = true;
+  for (QTextBlock block = chapter.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.charFormat().isImageFormat()) continue;
+      QTextImageFormat image = fragment.charFormat().toImageFormat();
+      const QString path = folder.absoluteFilePath(image.name());
+      const QImage picture(path);
+      if (picture.isNull()) {
+        std::fprintf(stderr, "velmora-manuals: cannot read the picture %s\n", qPrintable(path));
+        ok = false;
+        continue;
+      }
+      const QString name = QUrl::fromLocalFile(path).toString();
+      doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+      image.setName(name);
+      const double scale = std::min(1.0, textWidth / picture.width());
+      image.setWidth(picture.width() * scale);
+      image.setHeight(picture.height() * scale);
+      QTextCursor c(&chapter);
+      c.setPosition(fragment.position());
+      c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(image);
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +98,12 @@ int main(int argc, char** argv) {
   }
   const QString output = QString::fromLocal8Bit(argv[1]);
   const QString title = QString::fromLocal8Bit(argv[2]);
+
+  // A4 with margins of 15 mm, inside which the printed document keeps 2 cm on each side; the
+  // pictures are sized in pixels of 96 to the inch.
+  const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                         QPageLayout::Millimeter);
+  const double textWidth = (page.paintRect(QPageLayout::Millimeter).width() - 2 * 20) / 25.4 * 96;
 
   QTextDocument doc;
   QFont font("Arial");
@@ -75,6 +120,7 @@ int main(int argc, char** argv) {
     QTextDocument chapter;
     chapter.setDefaultFont(font);
     chapter.setMarkdown(text);
+    if (!PlacePictures(chapter, doc, QString::fromLocal8Bit(argv[i]), textWidth)) return 1;
     cursor.movePosition(QTextCursor::End);
     if (i > 3) {
       // Every chapter after the first begins on a page of its own.
@@ -91,8 +137,7 @@ int main(int argc, char** argv) {
   pdf.setTitle(title);
   pdf.setCreator("Velmora");
   pdf.setResolution(300);
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+  pdf.setPageLayout(page);
   doc.print(&pdf);
   if (!QFile::exists(output)) {
     std::fprintf(stderr, "velmora-manuals: cannot write %s\n", argv[1]);
