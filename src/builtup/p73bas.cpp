@@ -61,8 +61,7 @@ PassSums Pass(const Polygon& poly, bool alongY, int16_t N, int16_t twoN, double 
   const shell::RowArray<double>& emin = alongY ? e.MinY : e.MinZ;
   const shell::RowArray<double>& emax = alongY ? e.MaxY : e.MaxZ;
   const int n = poly.n;
-  // Every crossing of one strip fits (at most one an edge), and the entry after an odd last
-  // one too; the list keeps its entries from strip to strip.
+  // Every crossing of one strip fits (at most one an edge).
   std::array<double, shell::kBuiltUpRows + 2> list{};
   PassSums s;
   const double W = hi - lo;
@@ -72,12 +71,15 @@ PassSums Pass(const Polygon& poly, bool alongY, int16_t N, int16_t twoN, double 
     int count = 0;
     for (int i = 1; i <= n; ++i) {
       const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
-      if (t < emin[a] || t > emax[a]) continue;
-      ++count;
-      if (u[b] - u[a] != 0) list[static_cast<std::size_t>(count)] = v[a] + (v[b] - v[a]) * (t - u[a]) / (u[b] - u[a]);
+      // Half-open, as the hatching: a vertex on the centre line counts for the edge that
+      // leaves it toward larger u only, so that the crossings pair up inside and out (an edge
+      // along the line is never crossed).
+      if (!(emin[a] <= t && t < emax[a])) continue;
+      list[static_cast<std::size_t>(++count)] = v[a] + (v[b] - v[a]) * (t - u[a]) / (u[b] - u[a]);
     }
     SortDescending(list, count);
-    for (int j = 1; j <= count; j += 2) {
+    // Even-odd: the crossings of a closed outline are even in number.
+    for (int j = 1; j + 1 <= count; j += 2) {
       const double hiV = list[static_cast<std::size_t>(j)], loV = list[static_cast<std::size_t>(j + 1)];
       const double d = hiV - loV, m = (hiV + loV) / 2;
       s.A += d / N * W;
@@ -173,8 +175,10 @@ Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
   } else {
     const double x = Quot((Iy - Iz) / 2, R);
     const double xr = Round3(x);
-    if (xr == 1 || xr == -1) {
-      pr.alfa = 0;
+    if (xr == 1) {
+      pr.alfa = 0;  // axis 1 along y
+    } else if (xr == -1) {
+      pr.alfa = 90;  // along z: the larger moment is Iz, as the rectangles and strips name it
     } else {
       pr.alfa = sign * 90 / kPi * (std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0));
     }
@@ -210,15 +214,12 @@ void Compute(shell::Program& p) {
   const auto& c1 = st.CutOut1Props;
   const auto& c2 = st.CutOut2Props;
   const double net = Ax0 - c1[1] - c2[1];
-  // Cut-outs that take away the whole area leave rounding: no net area, and when the first
-  // moments cancel too, no defined centroid (0 / 0).
-  auto netCentroid = [&](double whole, double first) {
-    if (std::fabs(net) <= 1e-9 * std::fabs(Ax0))
-      return std::fabs(first) <= 1e-9 * std::fabs(whole) ? Quot(0, 0) : Quot(1, 0);
-    return Quot(first, net);
-  };
-  const double ez = netCentroid(zo * o.A, zo * o.A - c1[2] * c1[1] - c2[2] * c2[1]);
-  const double ey = netCentroid(yo * o.Ap, yo * o.Ap - c1[3] * c1[1] - c2[3] * c2[1]);
+  // Cut-outs that take away as much as the outline holds, or more (a cut-out larger than the
+  // outline, or lying outside it), leave no section: nothing is shown or printed of it. An
+  // area within rounding of zero counts as none.
+  if (net <= 1e-9 * Ax0) throw RuntimeFault(RuntimeFault::InvalidArgument, kNoNetArea);
+  const double ez = Quot(zo * o.A - c1[2] * c1[1] - c2[2] * c2[1], net);
+  const double ey = Quot(yo * o.Ap - c1[3] * c1[1] - c2[3] * c2[1], net);
   double Iy = o.I - ez * ez * o.A;
   double Iz = o.Ip - ey * ey * o.Ap;
   double Iyz = (o.P + o.Pp) / 2 - Ax0 * ey * ez;
@@ -262,11 +263,14 @@ void Compute(shell::Program& p) {
 void Reset(shell::Program& p) {
   shell::p73Input& in = p.Inputs.p73;
   shell::p73State& st = p.Inputs.p73s;
+  // The default points are millimetres, held in the current unit as a unit change would turn
+  // the start-up defaults into it.
+  const double unit = p.Units.SecDimFactor;
   // Points 1 to 3 of a list.
-  auto first3 = [](auto& ys, auto& zs, const double (&pts)[3][2]) {
+  auto first3 = [unit](auto& ys, auto& zs, const double (&pts)[3][2]) {
     for (int i = 1; i <= 3; ++i) {
-      At(ys, i) = pts[i - 1][0];
-      At(zs, i) = pts[i - 1][1];
+      At(ys, i) = pts[i - 1][0] * unit;
+      At(zs, i) = pts[i - 1][1] * unit;
     }
   };
   in.PointCount = 3;
@@ -281,8 +285,8 @@ void Reset(shell::Program& p) {
     first3(in.CutOut2Y, in.CutOut2Z, {{50, 350}, {100, 350}, {175, 250}});
   }
   for (int i = 4; i <= kMostOuterPoints; ++i) {
-    At(in.Y1, i) = 50.0 * i + 10;
-    At(in.Z1, i) = 50.0 * i;
+    At(in.Y1, i) = (50.0 * i + 10) * unit;
+    At(in.Z1, i) = 50.0 * i * unit;
   }
   st.OriginAtCoG = 0;
   for (int j = 1; j <= kMostCharPoints; ++j) {
@@ -317,7 +321,7 @@ void ComputePointModuli(shell::Program& p) {
   const shell::p73Input& in = p.Inputs.p73;
   shell::p73State& st = p.Inputs.p73s;
   for (int j = 1; j <= kMostCharPoints; ++j) {
-    const builtup::PointModuli m = builtup::ModuliAt(p, st.OriginAtCoG, At(in.CpY, j), At(in.CpZ, j));
+    const builtup::PointModuli m = builtup::ModuliAt(p, At(in.CpY, j), At(in.CpZ, j));
     At(st.CpWey, j) = m.wey;
     At(st.CpWez, j) = m.wez;
   }

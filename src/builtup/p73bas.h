@@ -19,7 +19,10 @@ inline constexpr int kMostCutOutPoints = 6;
 inline constexpr int kFewestPoints = 3;
 inline constexpr int kMostCharPoints = 3;
 inline constexpr int16_t kMostIntegrationPoints = 16383;  // 2 x N still fits 16 bits
+inline constexpr const char* kIntegrationPointsRange = " 1 <= Integration points <= 16383 ";
 inline constexpr const char* kResetWarning = " Division by 0 - Values resets";
+// Why a section whose cut-outs take away all of the outline's area, or more, is not computed.
+inline constexpr const char* kNoNetArea = "the net area is not positive";
 
 // One polygon of the section: its points 1 to n (index 0 unused).
 struct Polygon {
@@ -43,7 +46,10 @@ struct StripSums {
   double minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // the box of the points
 };
 
-// Integrates a polygon with N strips in each direction and writes its edge extents. A count
+// Integrates a polygon with N strips in each direction and writes its edge extents. An edge
+// is crossed where its smaller coordinate <= the strip's centre < its larger one, so that a
+// vertex on a centre line counts once where the outline passes through the line and twice or
+// not at all where it only touches it (as the hatching counts it). A count
 // outside the arrays, or N whose double does not fit 16 bits, fails (overflow); N = 0 divides
 // by zero.
 StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& edges);
@@ -62,13 +68,16 @@ Polygon CutOut2(const shell::p73Input& in);
 // edges, centroid moments, the approximate torsion constant, radii, moduli at the outer box's
 // edges, principal moments and angle, weight and perimeter (outer edges only). A failure of
 // the overflow kind (0 / 0, an overflow) is raised as RuntimeFault::Overflow, so that the
-// recalculation warns, resets and computes once more; any other is raised as itself.
+// recalculation warns, resets and computes once more; any other is raised as itself. A net
+// area that is not positive (the cut-outs that are on taking away all of the outline or more)
+// fails with kNoNetArea.
 void Compute(shell::Program& p);
 
 // The principal moments and angle of type 73: I1 the larger; the angle in degrees from y to the
 // axis of I1, counter-clockwise with z upward, taking the sign of -Iyz (a mirrored section
-// gives the mirrored angle); 45 (or -45) for equal moments, 0 when the axes lie along y and z
-// to three decimals of their cosine, and below 0.04 degrees.
+// gives the mirrored angle); 45 (or -45) for equal moments; when the axes lie along y and z to
+// three decimals of their cosine, 0 where Iy is the larger and 90 where Iz is (the rule of the
+// rectangles and strips), and 0 below 0.04 degrees.
 struct Principal {
   double I1 = 0, I2 = 0, alfa = 0;
 };

@@ -351,25 +351,33 @@ void LeaveCoordinate(shell::Program& p, Form& f, Control& box, double& field, bo
   builtupwindow::Left(f, box, refocus, edited);
 }
 
-// The integration points: a whole number (halves to even) from 1 to 16383; any other value
-// is not taken, and the box shows the stored one again.
-void LeaveIntegrationPoints(shell::Program& p, Control& box, bool& edited) {
+// The integration points: a whole number (halves to even) from 1 to 16383. Text that is not
+// a number brings "Input string mismatch " and changes nothing; a number outside the range
+// brings the range's message and its nearer end is taken. The focus goes back to the box after
+// either message.
+void LeaveIntegrationPoints(shell::Program& p, Form& f, Control& box, bool& edited) {
+  bool refocus = false;
   if (edited) {
     edited = false;
     float v = 0;
-    if (!builtupwindow::Parse(p, box, v)) {
+    double typed = 0;
+    if (!builtupwindow::ParseStrict(p, box, v, typed)) {
       p.platform.Warning("Input string mismatch ");
+      edited = true;
+      refocus = true;
     } else {
       const double r = std::nearbyint(static_cast<double>(v));
-      if (r >= 1 && r <= kMostIntegrationPoints) {
-        p.Inputs.p73.IntegrationPoints = static_cast<int16_t>(r);
-        velmorabas::Recalculate(p);
-      } else {
-        box.SetText(std::to_string(p.Inputs.p73.IntegrationPoints));
+      const double n = std::clamp<double>(r, 1, kMostIntegrationPoints);
+      if (n != r) {
+        p.platform.Warning(kIntegrationPointsRange);
+        refocus = true;
       }
+      p.Inputs.p73.IntegrationPoints = static_cast<int16_t>(n);
+      box.SetText(std::to_string(p.Inputs.p73.IntegrationPoints));
+      velmorabas::Recalculate(p);
     }
   }
-  box.SetBackColour(profileframe::kLeftColour);
+  builtupwindow::Left(f, box, refocus, edited);
 }
 
 bool IsCurrent(const shell::Program& p) {
@@ -406,7 +414,7 @@ void OnFigureMove(shell::Program& p, Form& f, int16_t button, float x, float y) 
   Control& box = f["pic2"];
   builtupwindow::TrackPointer(p, box, x, y);
   builtupwindow::PlaceCursorLabel(box, label, x, y);
-  label.SetText(builtupwindow::CursorText(p, p.Inputs.p73s.OriginAtCoG, p.Figure.CursorY, p.Figure.CursorZ));
+  label.SetText(builtupwindow::CursorText(p, p.Figure.CursorY, p.Figure.CursorZ));
   if (button == platform::kLeftButton && p.Inputs.p73s.EditMode == 6) MovePoints(p);
 }
 
@@ -483,7 +491,7 @@ void Wire(shell::Program& p, Form& f) {
   }
   {
     Control& box = f["idiv"];
-    profileframe::WireNumberBox(box, false, [&p, &box](bool& edited) { LeaveIntegrationPoints(p, box, edited); });
+    profileframe::WireNumberBox(box, false, [&p, &f, &box](bool& edited) { LeaveIntegrationPoints(p, f, box, edited); });
     box.onKeyPress = [&f](int16_t& key) { builtupwindow::OnEnter(f, key, "iproj"); };
   }
   f["Command1"].onClick = [&p] {

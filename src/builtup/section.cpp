@@ -110,10 +110,11 @@ int RowsInUse(int16_t count) {
 
 int UsedPoints(const Points& pts) { return std::clamp<int>(pts.count, 0, 3); }
 
-PointModuli ModuliAt(const shell::Program& p, int16_t originAtCoG, double y, double z) {
+PointModuli ModuliAt(const shell::Program& p, double y, double z) {
   const shell::Results& r = p.Results;
-  const double dz = originAtCoG != 0 ? std::fabs(z) : std::fabs(r.ezel - z);
-  const double dy = originAtCoG != 0 ? std::fabs(y) : std::fabs(r.eyel - y);
+  const shell::Figure& f = p.Figure;
+  const double dz = std::fabs(f.OffsetZ + r.ezel - z);
+  const double dy = std::fabs(f.OffsetY + r.eyel - y);
   PointModuli m;
   m.wey = dz == 0 ? 0 : r.Iy / dz;
   m.wez = dy == 0 ? 0 : r.Iz / dy;
@@ -122,7 +123,7 @@ PointModuli ModuliAt(const shell::Program& p, int16_t originAtCoG, double y, dou
 
 void ComputePointModuli(shell::Program& p, Points pts) {
   for (std::size_t j = 1; j <= 3; ++j) {
-    const PointModuli m = ModuliAt(p, pts.originAtCoG, pts.y[j], pts.z[j]);
+    const PointModuli m = ModuliAt(p, pts.y[j], pts.z[j]);
     pts.wey[j] = m.wey;
     pts.wez[j] = m.wez;
   }

@@ -57,13 +57,15 @@ int RowsInUse(int16_t count);
 // The number of points in use, within 0 to 3 whatever the block holds.
 int UsedPoints(const Points& pts);
 
-// The moduli that a point at (y, z) gets: with the origin at the centre of gravity the
-// distances are taken from (0, 0), otherwise from (eyel, ezel); a distance of 0 gives 0.
+// The moduli that a point at (y, z) gets: Iy over its distance from the centroid's
+// horizontal axis and Iz over its distance from the vertical one, the centroid where the
+// section has it (OffsetY + eyel, OffsetZ + ezel), wherever the section stands; a distance of 0
+// gives 0. The origin flag of the transforms plays no part.
 struct PointModuli {
   double wey = 0;
   double wez = 0;
 };
-PointModuli ModuliAt(const shell::Program& p, int16_t originAtCoG, double y, double z);
+PointModuli ModuliAt(const shell::Program& p, double y, double z);
 // The moduli of points 1 to 3 into the state (all three, whatever the count).
 void ComputePointModuli(shell::Program& p, Points pts);
 // The removal: count 0, every point and modulus 0.

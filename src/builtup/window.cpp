@@ -212,6 +212,15 @@ bool Parse(shell::Program& p, const Control& box, float& v) {
   return typed.has_value();
 }
 
+bool ParseStrict(shell::Program& p, const Control& box, float& v, double& exact) {
+  if (!Parse(p, box, v)) return false;
+  const auto strict = platform::ReadRegionalNumber(box.text(), p.platform.DecimalSeparator(),
+                                                   p.platform.GroupSeparator());
+  if (!strict || !std::isfinite(*strict)) return false;
+  exact = *strict;
+  return true;
+}
+
 void Left(Form& f, Control& box, bool refocus, bool& edited) {
   box.SetBackColour(kLeftColour);
   if (refocus) profileframe::Refocus(f, box, edited);
@@ -393,7 +402,7 @@ void OnPointerMove(shell::Program& p, const Spec& spec, Form& f, int16_t button,
   label.SetVisible(p.Figure.ShowCursorInfo == 1);
   TrackPointer(p, box, x, y);
   PlaceCursorLabel(box, label, x, y);
-  label.SetText(CursorText(p, spec, p.Figure.CursorY, p.Figure.CursorZ));
+  label.SetText(CursorText(p, p.Figure.CursorY, p.Figure.CursorZ));
   if (button == platform::kRightButton) {
     const double d = 0.05 * p.Figure.Scale;
     if (builtup::DragPoints(spec.points(p), p.Figure.CursorY, p.Figure.CursorZ, d))
@@ -504,7 +513,6 @@ namespace {
 struct KitControls {
   struct GridRow {
     Control* count;               // its option of the count (ns)
-    Control* label;               // its number (Label43)
     std::vector<Control*> boxes;  // one per column
   };
   Control* project = nullptr;
@@ -521,7 +529,6 @@ KitControls FindKitControls(Form& f, const Spec& spec) {
   for (int i = 1; i <= kRows; ++i) {
     KitControls::GridRow& row = k.rows.emplace_back();
     row.count = &f.At("ns", i);
-    row.label = &f.At("Label43", i);
     for (const Column& c : spec.columns) row.boxes.push_back(&f.At(c.box, i));
   }
   for (const Column& c : spec.columns) k.heads.push_back(&f[c.head]);
@@ -656,12 +663,10 @@ void ShowInput(shell::Program& p, const Spec& spec) {
   const int n = Rows(p, spec);
   for (int i = 1; i <= kRows; ++i) {
     const KitControls::GridRow& row = k.rows[static_cast<std::size_t>(i - 1)];
-    // Set without its Click: the count is already stored.
-    Control& ns = *row.count;
-    ns.SetValueSilently(i == n);
+    // Set without its Click: the count is already stored. Every option stands, so that the
+    // count can grow again; only the boxes of the rows beyond it are hidden.
+    row.count->SetValueSilently(i == n);
     const bool shown = i <= n;
-    ns.SetVisible(shown);
-    row.label->SetVisible(shown);
     for (std::size_t col = 0; col < spec.columns.size(); ++col) {
       const Column& c = spec.columns[col];
       Control& box = *row.boxes[col];
@@ -753,13 +758,9 @@ void BlankOutput(shell::Program& p, const Spec& spec) {
   if (Form* f = profileframe::LoadedWindow(p, spec.code, spec.name)) BlankResults(Kit(*f).results);
 }
 
-std::string CursorText(shell::Program& p, const Spec& spec, float y, double z) {
-  return CursorText(p, spec.points(p).originAtCoG, y, z);
-}
-
-std::string CursorText(const shell::Program& p, int16_t originAtCoG, float y, double z) {
+std::string CursorText(const shell::Program& p, float y, double z) {
   const shell::Units& u = p.Units;
-  const builtup::PointModuli m = builtup::ModuliAt(p, originAtCoG, y, z);
+  const builtup::PointModuli m = builtup::ModuliAt(p, y, z);
   const double k = std::pow(static_cast<double>(u.SecPropFactor), 3) /
                    std::pow(static_cast<double>(u.SecDimFactor), 3);
   const double wey = k * m.wey;

@@ -125,6 +125,10 @@ void MoveFocus(platform::Form& f, const std::string& key);
 void OnEnter(platform::Form& f, int16_t& key, const std::string& next);
 void Focused(platform::Control& box, bool selectAll);
 bool Parse(shell::Program& p, const platform::Control& box, float& v);
+// The same for a box whose text must be a number as the system itself reads it (letters, which
+// the number entry reads as 0 with a decimal point, are rejected too); `exact` is the system's
+// value of the text.
+bool ParseStrict(shell::Program& p, const platform::Control& box, float& v, double& exact);
 void Left(platform::Form& f, platform::Control& box, bool refocus, bool& edited);
 
 // The pointer at (x, y) of the figure box's own scale into Figure.CursorY and CursorZ, through
@@ -140,9 +144,9 @@ void ResizeLayout(shell::Program& p, platform::Form& f);
 void LoadLayout(shell::Program& p, platform::Form& f);
 void ActivateLayout(shell::Program& p, platform::Form& f);
 
-// The cursor label's text for the model point (y, z), the moduli measured from the centroid
-// (originAtCoG 1) or from the box corner.
-std::string CursorText(const shell::Program& p, int16_t originAtCoG, float y, double z);
+// The cursor label's text for the model point (y, z): its coordinates and the moduli a point
+// there would get (distances from the section's centroid).
+std::string CursorText(const shell::Program& p, float y, double z);
 
 void Declare(shell::Program& p, const Spec& spec);
 // The window, loaded when it is not (the show procedures write into it whether or not it is

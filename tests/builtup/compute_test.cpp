@@ -146,6 +146,45 @@ TEST(Principal, AxisOneCarriesI1InEverySignCase) {
   EXPECT_EQ(builtup::PrincipalAxes(500, 200, 0).alfa, 0);
 }
 
+// One rule for the angle in all three types: axis 1 carries I1. A rectangle 200 wide and 100
+// high has Iy = 200 x 100^3 / 12 = 16666666.7 < Iz = 100 x 200^3 / 12 = 66666666.7, axis 1
+// along z (alfa 90); standing, 100 wide and 200 high, axis 1 along y (alfa 0). As one
+// rectangle (71), as one strip of thickness 100 along its centre line (72) and as an outline
+// (73). The vertical strip's angle is -pi / 2 with the program's pi, whose cosine is not quite
+// 0: its product moment and angle are that small.
+TEST_F(Compute, RectangleAxisOneInAllThreeTypes) {
+  const double small = 200 * 1e6 / 12, large = 100 * 8e6 / 12;
+  for (bool flat : {true, false}) {
+    SCOPED_TRACE(flat ? "flat" : "standing");
+    const double b = flat ? 200 : 100, h = flat ? 100 : 200;
+    Rectangles({{static_cast<float>(b), h, 0, 0}});
+    if (flat)
+      Strips({{0, 50, 200, 50, 100}});
+    else
+      Strips({{50, 0, 50, 200, 100}});
+    shell::p73Input& in = p().Inputs.p73;
+    in.PointCount = 4;
+    const double pts[4][2] = {{0, 0}, {b, 0}, {b, h}, {0, h}};
+    for (int i = 0; i < 4; ++i) {
+      in.Y1[static_cast<std::size_t>(i + 1)] = pts[i][0];
+      in.Z1[static_cast<std::size_t>(i + 1)] = pts[i][1];
+    }
+    for (int code : {71, 72, 73}) {
+      SCOPED_TRACE(code);
+      Recalc(code);
+      ASSERT_FALSE(Failed(code));
+      const shell::Results& r = p().Results;
+      EXPECT_REL(r.Iy, flat ? small : large, 1e-6);
+      EXPECT_REL(r.Iz, flat ? large : small, 1e-6);
+      EXPECT_REL(r.I1, large, 1e-6);
+      EXPECT_REL(r.I2, small, 1e-6);
+      EXPECT_NEAR(r.alfa, flat ? 90 : 0, 1e-4);
+      EXPECT_EQ(p().forms[code == 71 ? "p71" : code == 72 ? "p72" : "p73"]["ostalfa"].text(),
+                flat ? "90.0 deg" : "0.0 deg");
+    }
+  }
+}
+
 TEST_F(Compute, PlasticAxisInsideABottomPlateIsFoundExactly) {
   // A 400 x 1 plate at the bottom and a 1 x 100 web on it: half the area (250) lies below
   // z = 250 / 400 = 0.625, inside the plate and below the first trial 2 mm up.

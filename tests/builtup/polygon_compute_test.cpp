@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "builtup/p73bas.h"
@@ -171,12 +172,23 @@ TEST_F(Polygon, PrincipalAngleFollowsTheProductMoment) {
   EXPECT_EQ(p73bas::PrincipalAxes(3, 3, -1).alfa, 45);
 }
 
-TEST_F(Polygon, RectangleLyingFlatHasNoAngle) {
+// Axis 1 carries I1 as in the rectangles and strips: a rectangle 200 wide and 100 high
+// (Iy = 200 x 100^3 / 12 < Iz = 100 x 200^3 / 12) has it along z, one 100 wide and 200 high
+// along y.
+TEST_F(Polygon, RectangleLyingFlatHasAxisOneAlongZ) {
   Outer({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
   Recalc(73);
-  EXPECT_GT(R().Iz, R().Iy);
+  EXPECT_REL(R().Iy, 200 * 1e6 / 12, 1e-6);
+  EXPECT_REL(R().Iz, 100 * 8e6 / 12, 1e-6);
   EXPECT_NEAR(R().Iyz, 0, 1e-3);
+  EXPECT_EQ(R().alfa, 90);
+  EXPECT_REL(R().I1, R().Iz, 1e-12);
+  Outer({{0, 0}, {100, 0}, {100, 200}, {0, 200}});
+  Recalc(73);
   EXPECT_EQ(R().alfa, 0);
+  EXPECT_REL(R().I1, R().Iy, 1e-12);
+  EXPECT_EQ(p73bas::PrincipalAxes(2, 5, 1e-9).alfa, 90);
+  EXPECT_EQ(p73bas::PrincipalAxes(5, 2, 1e-9).alfa, 0);
 }
 
 TEST_F(Polygon, SquareWithSquareCutOut) {
@@ -257,7 +269,64 @@ TEST_F(Polygon, StripIntegrationMatchesExactIntegrals) {
   }
 }
 
-// Three points on a line: one warning, the reset triangle, its results.
+// A vertex exactly on a strip's centre line. The outline (0, 0), (2000, 0), (2000, 100),
+// (37.5, 100), (0, 50) is the 2000 x 100 rectangle less the corner triangle 37.5 x 50 / 2:
+// 199062.5. With 2000 strips the y pass's strip 38 is centred on y = 37.5, where the outline
+// passes through the vertex (37.5, 100): it counts for one of its two edges, and the strip keeps
+// its 100. Only the kink inside that strip is off the exact value (the midpoint takes 100 where
+// the strip holds 99.833), so the y pass lies 0.167 above it and the z pass (no vertex on its
+// centre lines, its kink on a strip boundary) on it. A vertex that only touches a centre line
+// from one side, the notch (100, 40), (50.5, 50), (100, 60) of a 100 square cut with 100 strips,
+// counts for both of its edges there: 10000 - 20 x 49.5 / 2 = 9505, the y pass 0.05 above it.
+TEST_F(Polygon, VertexOnAStripCentreLineKeepsTheStrip) {
+  Outer({{0, 0}, {2000, 0}, {2000, 100}, {37.5, 100}, {0, 50}});
+  shell::EdgeExtents e;
+  p73bas::StripSums s = p73bas::Integrate(p73bas::Outer(in()), 2000, e);
+  EXPECT_NEAR(s.A, 199062.5 + 1.0 / 6, 1e-6);
+  EXPECT_NEAR(s.Ap, 199062.5, 1e-6);
+  in().IntegrationPoints = 2000;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_NEAR(R().Ax, 199062.5, 0.1);
+  // Just off the strip's centre the same outline was always right.
+  Outer({{0, 0}, {2000, 0}, {2000, 100}, {37.6, 100}, {0, 50}});
+  s = p73bas::Integrate(p73bas::Outer(in()), 2000, e);
+  EXPECT_NEAR((s.A + s.Ap) / 2, 200000 - 37.6 * 25, 0.1);
+
+  Outer({{0, 0}, {100, 0}, {100, 40}, {50.5, 50}, {100, 60}, {100, 100}, {0, 100}});
+  s = p73bas::Integrate(p73bas::Outer(in()), 100, e);
+  EXPECT_NEAR(s.A, 9505 + 0.0505, 1e-3);
+  EXPECT_NEAR(s.Ap, 9505, 1e-6);
+}
+
+// Reset puts the default points back in the current unit: in centimetres the triangle
+// (0, 40), (40, 40), (30, 0), cut-out 1 (10, 20), (31, 30), (32, 10), the points beyond the
+// count (5 i + 1, 5 i); the section is the default one, 80000 mm2 (800 cm2).
+TEST_F(Polygon, ResetInTheCurrentUnit) {
+  p().Units.SecDimUnit = 1;
+  unitbas::ApplyDimensionUnit(p());
+  Outer({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {5, 5}});
+  Cut(1, {{1, 1}, {2, 1}, {2, 2}});
+  p73bas::Reset(p());
+  const double cm = static_cast<double>(0.1f);  // the unit's factor per millimetre
+  EXPECT_EQ(in().PointCount, 3);
+  for (auto [y, z, ym, zm] : {std::tuple{in().Y1[1], in().Z1[1], 0.0, 400.0},
+                              std::tuple{in().Y1[2], in().Z1[2], 400.0, 400.0},
+                              std::tuple{in().Y1[3], in().Z1[3], 300.0, 0.0},
+                              std::tuple{in().CutOut1Y[1], in().CutOut1Z[1], 100.0, 200.0},
+                              std::tuple{in().CutOut1Y[3], in().CutOut1Z[3], 320.0, 100.0},
+                              std::tuple{in().Y1[4], in().Z1[4], 210.0, 200.0},
+                              std::tuple{in().Y1[16], in().Z1[16], 810.0, 800.0}}) {
+    EXPECT_DOUBLE_EQ(y, ym * cm);
+    EXPECT_DOUBLE_EQ(z, zm * cm);
+  }
+  in().CutOut1On = 0;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_REL(R().Ax, 800, 1e-5);
+  EXPECT_REL(R().Weight / (cm * cm), 628.0, 1e-5);  // kg/m, as the window shows it
+}
+
 // Points on one line have no area: the warning once, a failed recalculation, and the user's
 // points (characteristic points included) stay as they were given, in every unit.
 TEST_F(Polygon, PointsOnALineWarnOnceAndKeepThePoints) {
@@ -307,17 +376,48 @@ TEST_F(Polygon, IntegrationPointsOutOfRangeFailOnce) {
   EXPECT_NEAR(R().Ax, 10000, 1e-6);
 }
 
-// A cut-out as large as the outer line: 0 / 0 in the centroid, the warning and the reset (the
-// cut-out on, so it is reset too).
-TEST_F(Polygon, CutOutTakingEverythingFailsAndKeepsTheCutOut) {
-  Outer(kSquare);
-  Cut(1, kSquare);
+// Cut-outs that take away all of the outline's area, or more, leave no section: a failed
+// recalculation with its reason, no warning box, nothing reset. A cut-out as large as the
+// square; one larger than it; two that together outweigh it (the square 10000 against 6400 +
+// 4900); a cut-out lying wholly outside the square and larger than it.
+TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
+  struct Case {
+    const char* what;
+    std::vector<Pt> cut1, cut2;
+  };
+  const Case cases[] = {
+      {"as large", kSquare, {}},
+      {"larger", {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}}, {}},
+      {"two together", {{0, 0}, {80, 0}, {80, 80}, {0, 80}}, {{30, 30}, {100, 30}, {100, 100}, {30, 100}}},
+      {"outside", {{500, 500}, {700, 500}, {700, 700}, {500, 700}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake.warnings.clear();
+    in().CutOut1On = in().CutOut2On = 0;
+    Outer(kSquare);
+    Cut(1, c.cut1);
+    if (!c.cut2.empty()) Cut(2, c.cut2);
+    try {
+      p73bas::Compute(p());
+      ADD_FAILURE() << "computed";
+    } catch (const platform::RuntimeFault& e) {
+      EXPECT_EQ(std::string(e.what()), p73bas::kNoNetArea);
+      EXPECT_NE(e.kind(), platform::RuntimeFault::Overflow);  // not the reset
+    }
+    Recalc(73);
+    EXPECT_TRUE(Failed(73));
+    EXPECT_TRUE(fake.warnings.empty());
+    EXPECT_EQ(in().PointCount, 4);
+    EXPECT_EQ(in().CutOut1Y[1], c.cut1[0].y);
+    EXPECT_EQ(in().CutOut1On, 1);
+  }
+  // A cut-out smaller than the square by a little is still a section: 10000 - 9604.
+  in().CutOut2On = 0;
+  Cut(1, {{1, 1}, {99, 1}, {99, 99}, {1, 99}});
   Recalc(73);
-  EXPECT_TRUE(Failed(73));
-  ASSERT_EQ(fake.warnings.size(), 1u);
-  EXPECT_EQ(in().CutOut1Y[1], 0);
-  EXPECT_EQ(in().CutOut1Y[3], 100);
-  EXPECT_EQ(in().CutOut1On, 1);
+  EXPECT_FALSE(Failed(73));
+  EXPECT_NEAR(R().Ax, 396, 1e-6);
 }
 
 TEST_F(Polygon, ResetKeepsWhatIsOffAndTheIntegrationPoints) {
@@ -370,21 +470,30 @@ TEST_F(Polygon, TransformsMoveEveryListInUse) {
   EXPECT_NEAR(in().Z1[3], 0, 1e-9);
 }
 
-TEST_F(Polygon, PointModuliFromTheBoxCornerOrTheCentroid) {
-  Outer(kSquare);
-  in().CpCount = 1;
-  in().CpY[1] = 50;
-  in().CpZ[1] = 100;
-  Recalc(73);
-  p73bas::ComputePointModuli(p());
-  const shell::p73State& s = p().Inputs.p73s;
-  EXPECT_NEAR(s.CpWey[1], 1e8 / 12 / 50, 1e-3);  // Weyt
-  EXPECT_EQ(s.CpWez[1], 0);                      // on the vertical centroid axis
-  EXPECT_NEAR(s.CpWey[2], 1e8 / 12 / 50, 1e-3);  // (0, 0): Weyb
-  p().Inputs.p73s.OriginAtCoG = 1;
-  p73bas::ComputePointModuli(p());
-  EXPECT_EQ(s.CpWey[2], 0);
-  EXPECT_EQ(s.CpWez[3], 0);
+// The distances of a point are taken from the centroid where the section has it, whichever
+// transform was pressed last: the 100 x 100 square moved to (1000, 500) has its centroid at
+// (1050, 550), Iy = Iz = 10^8 / 12.
+TEST_F(Polygon, PointModuliFromTheCentroidWhereverTheSectionStands) {
+  Outer({{1000, 500}, {1100, 500}, {1100, 600}, {1000, 600}});
+  in().CpCount = 2;
+  in().CpY[1] = 1050;
+  in().CpZ[1] = 600;
+  in().CpY[2] = 1100;
+  in().CpZ[2] = 525;
+  const double I = 1e8 / 12;
+  for (int16_t origin : {0, 1}) {
+    SCOPED_TRACE(origin);
+    p().Inputs.p73s.OriginAtCoG = origin;
+    Recalc(73);
+    const shell::p73State& s = p().Inputs.p73s;
+    EXPECT_REL(s.CpWey[1], I / 50, 1e-6);  // on the top edge: Weyt
+    EXPECT_EQ(s.CpWez[1], 0);              // on the vertical centroid axis
+    EXPECT_REL(s.CpWey[2], I / 25, 1e-6);
+    EXPECT_REL(s.CpWez[2], I / 50, 1e-6);  // on the right edge: Wezr
+    // Point 3, unused, at (0, 0).
+    EXPECT_REL(s.CpWey[3], I / 550, 1e-6);
+    EXPECT_REL(s.CpWez[3], I / 1050, 1e-6);
+  }
 }
 
 // A count beyond the arrays (a block not read through the document) fails the computation

@@ -163,13 +163,35 @@ TEST_F(PolygonWindow, IntegrationPointsAndPointBoxes) {
   EXPECT_EQ(in().IntegrationPoints, 2000);
   Type(f, "idiv", "1500");
   EXPECT_EQ(in().IntegrationPoints, 1500);
-  // Values the integration cannot take are not taken.
-  for (const char* text : {"40000", "0", "-3", "16384"}) {
-    Type(f, "idiv", text);
-    EXPECT_EQ(in().IntegrationPoints, 1500) << text;
-    EXPECT_EQ(f["idiv"].text(), "1500") << text;
-  }
   EXPECT_TRUE(fake.warnings.empty());
+  // Values the integration cannot take bring the range and its nearer end, with the focus
+  // back in the box; text that is not a number brings the mismatch and changes nothing.
+  struct Case {
+    const char* text;
+    int16_t stored;
+    const char* shown;    // the box's text after leaving it
+    const char* warning;  // nullptr: none
+  };
+  const char* range = p73bas::kIntegrationPointsRange;
+  for (const Case& c : {Case{"40000", 16383, "16383", range}, Case{"16384", 16383, "16383", range},
+                        Case{"0", 1, "1", range}, Case{"-3", 1, "1", range},
+                        Case{"abc", 1, "abc", "Input string mismatch "},
+                        Case{"1500", 1500, "1500", nullptr}}) {
+    SCOPED_TRACE(c.text);
+    fake.warnings.clear();
+    Type(f, "idiv", c.text);
+    EXPECT_EQ(in().IntegrationPoints, c.stored);
+    EXPECT_EQ(f["idiv"].text(), c.shown);
+    if (c.warning) {
+      ASSERT_EQ(fake.warnings.size(), 1u);
+      EXPECT_EQ(fake.warnings[0], c.warning);
+      EXPECT_EQ(Focus(f), "idiv");
+    } else {
+      EXPECT_TRUE(fake.warnings.empty());
+    }
+  }
+  EXPECT_EQ(f["osta"].text(), "8.000E+4 mm2");
+  fake.warnings.clear();
   Type(f, "icpz(3)", "10");
   EXPECT_EQ(in().CpCount, 3);
   Type(f, "icpy(1)", "5");

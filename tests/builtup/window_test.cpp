@@ -93,6 +93,67 @@ TEST_F(Windows, CountOptionsKeepHiddenRows) {
   EXPECT_EQ(p().Inputs.p71.b[3], 10);
 }
 
+// Every count option stands whatever the count, with its row's cell: only the boxes of the
+// rows beyond the count are hidden, so that the count can grow again.
+TEST_F(Windows, EveryCountOptionStands) {
+  for (int code : {71, 72}) {
+    SCOPED_TRACE(code);
+    platform::Form& f = Open(code);
+    const std::string box = code == 71 ? "ib" : "iy1";
+    for (int n : {2, 16, 1, 3}) {
+      f.SetOptionValue(f["ns(" + std::to_string(n) + ")"], true);
+      for (int i = 1; i <= 16; ++i) {
+        const std::string row = "(" + std::to_string(i) + ")";
+        EXPECT_TRUE(f["ns" + row].visible()) << n << " " << i;
+        EXPECT_TRUE(f["Label43" + row].visible()) << n << " " << i;
+        EXPECT_EQ(f["ns" + row].value(), i == n) << n << " " << i;
+        EXPECT_EQ(f[box + row].visible(), i <= n) << n << " " << i;
+      }
+    }
+  }
+}
+
+// The moduli at a point are taken from the centroid where the section stands, whichever
+// transform was pressed last. The default I section moved 1000 up has its centroid at
+// (200, 1200): a point at (200, 1400) has Wey = Iy / 200 = 617013333.3 / 200 and, on the
+// vertical centroid axis, Wez = 0; the cursor over (100, 1300) shows Iy / 100 and
+// Iz / 100 = 213363333.3 / 100. The default strips moved by (500, -300) have their centroid at
+// (700, -91.039) (from (200, 208.961)): a point at (900, 100) has Wey = 796376074.7 / 191.039
+// and Wez = 365320617.9 / 200.
+TEST_F(Windows, PointModuliFromTheCentroidOfAMovedSection) {
+  platform::Form& f = Open(71);
+  Type(f, "iz(1)", "1000");
+  Type(f, "iz(2)", "1380");  // the top flange
+  Type(f, "iz(3)", "1020");  // the web
+  Type(f, "icpy(1)", "200");
+  Type(f, "icpz(1)", "1400");
+  EXPECT_EQ(f["ocpwy(1)"].text(), "3.085E+6");
+  EXPECT_EQ(f["ocpwz(1)"].text(), "0.000E+0");
+  Move(f, 100, 1300);
+  EXPECT_EQ(f["tooltipinfo"].text(), " y =100.0 mm\n  z =1300.0 mm\n  Wey =6.170E+6 mm3\n  Wez =2.134E+6 mm3");
+  // The same after either transform: the centroid moves with the section.
+  f["Command1"].onClick();
+  EXPECT_EQ(f["icpz(1)"].text(), "200.0");
+  EXPECT_EQ(f["ocpwy(1)"].text(), "3.085E+6");
+  f["Command2"].onClick();
+  EXPECT_EQ(f["icpz(1)"].text(), "400.0");
+  EXPECT_EQ(f["ocpwy(1)"].text(), "3.085E+6");
+
+  platform::Form& g = Open(72);
+  for (int i = 1; i <= 3; ++i) {
+    const std::string row = "(" + std::to_string(i) + ")";
+    Type(g, "iy1" + row, std::to_string(static_cast<int>(p().Inputs.p72.Y1[static_cast<std::size_t>(i)]) + 500));
+    Type(g, "iy2" + row, std::to_string(static_cast<int>(p().Inputs.p72.Y2[static_cast<std::size_t>(i)]) + 500));
+    Type(g, "iz1" + row, std::to_string(static_cast<int>(p().Inputs.p72.Z1[static_cast<std::size_t>(i)]) - 300));
+    Type(g, "iz2" + row, std::to_string(static_cast<int>(p().Inputs.p72.Z2[static_cast<std::size_t>(i)]) - 300));
+  }
+  EXPECT_EQ(g["iz1(3)"].text(), "-295.0");
+  Type(g, "icpy(1)", "900");
+  Type(g, "icpz(1)", "100");
+  EXPECT_EQ(g["ocpwy(1)"].text(), "4.169E+6");
+  EXPECT_EQ(g["ocpwz(1)"].text(), "1.827E+6");
+}
+
 TEST_F(Windows, EnterAndArrowCycles) {
   platform::Form& f = Open(71);
   Enter(f, "iproj");

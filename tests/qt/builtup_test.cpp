@@ -118,4 +118,78 @@ TEST_F(BuiltUpWindow, StripsWindowWithItsCursorLabel) {
   Screenshots("p72-cursor");
 }
 
+// The count options clicked with the mouse, in both windows: 2 hides the third row, 5 brings
+// rows 3 to 5 back with what they held, 3 hides rows 4 and 5 again. Every option stays on the
+// screen whatever the count.
+TEST_F(BuiltUpWindow, CountsGrowAndShrinkWithTheirOptions) {
+  for (const char* form : {"p71", "p72"}) {
+    SCOPED_TRACE(form);
+    Click("velmora", std::string(form) + "i");
+    const std::string box = std::string(form) == "p71" ? "ib" : "iy1";
+    auto row = [&](int i) { return Widget(form, box + "(" + std::to_string(i) + ")"); };
+    for (int n : {2, 5, 3}) {
+      SCOPED_TRACE(n);
+      Click(form, "ns(" + std::to_string(n) + ")");
+      for (int i = 1; i <= 16; ++i) {
+        EXPECT_EQ(row(i)->isVisible(), i <= n) << i;
+        EXPECT_TRUE(Widget(form, "ns(" + std::to_string(i) + ")")->isVisible()) << i;
+      }
+    }
+    // Row 5 shows what it held: the rectangle (10, 50 i, 50 i + 10, 50 i) of the defaults is
+    // hidden again, row 3 the web (71) or the diagonal strip (72).
+    EXPECT_EQ(Text(form, box + "(3)"), std::string(form) == "p71" ? "10.0" : "0.0");
+    Window(form).window()->close();
+    Settle();
+  }
+}
+
+// A characteristic point clicked on the default I section moved 1000 up: its moduli and the
+// cursor label are taken from the centroid at (200, 1200), with Iy = 617013333.3 and
+// Iz = 213363333.3 (two 400 x 20 flanges 190 from it, a 10 x 360 web): Wey = Iy / |z - 1200|,
+// Wez = Iz / |y - 200| at the point the pointer stands on (as the label and the point table
+// show its coordinates); typed at (200, 1400) the point has Iy / 200 and 0.
+TEST_F(BuiltUpWindow, PointModuliOfAMovedSection) {
+  Click("velmora", "p71i");
+  platform::Form& f = p().forms["p71"];
+  for (auto [name, z] : {std::pair{"iz(1)", "1000"}, std::pair{"iz(2)", "1380"}, std::pair{"iz(3)", "1020"}}) {
+    TypeInto("p71", name, z);
+    Key(Qt::Key_Return);
+  }
+  EXPECT_EQ(Text("p71", "ostez"), "200.0 mm");  // from the box corner
+  const double Iy = 617013333.3, Iz = 213363333.3;
+  auto number = [](const std::string& t, const std::string& after) {
+    const std::size_t at = t.find(after);
+    return at == std::string::npos ? std::nan("") : std::stod(t.substr(at + after.size()));
+  };
+  QWidget* box = Widget("p71", "pic2");
+  ASSERT_NE(box, nullptr);
+  const QPoint at = Over(f, box, 100, 1300);
+  ActivateWindowOf(box);
+  QTest::mouseMove(box, at);
+  MouseAt(box, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  Settle();
+  const std::string label = Text("p71", "tooltipinfo");
+  const double y = number(label, " y ="), z = number(label, "  z =");
+  EXPECT_NEAR(y, 100, 2) << label;
+  EXPECT_NEAR(z, 1300, 2) << label;
+  EXPECT_NEAR(number(label, "  Wey ="), Iy / std::fabs(z - 1200), 2e-3 * Iy / std::fabs(z - 1200)) << label;
+  EXPECT_NEAR(number(label, "  Wez ="), Iz / std::fabs(y - 200), 2e-3 * Iz / std::fabs(y - 200)) << label;
+
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+  Settle();
+  const double cy = std::stod(Text("p71", "icpy(1)")), cz = std::stod(Text("p71", "icpz(1)"));
+  EXPECT_NEAR(cz, 1300, 2);
+  EXPECT_NEAR(std::stod(Text("p71", "ocpwy(1)")), Iy / std::fabs(cz - 1200), 2e-3 * Iy / std::fabs(cz - 1200));
+  EXPECT_NEAR(std::stod(Text("p71", "ocpwz(1)")), Iz / std::fabs(cy - 200), 2e-3 * Iz / std::fabs(cy - 200));
+
+  TypeInto("p71", "icpy(1)", "200");
+  Key(Qt::Key_Return);
+  TypeInto("p71", "icpz(1)", "1400");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Text("p71", "ocpwy(1)"), "3.085E+6");
+  EXPECT_EQ(Text("p71", "ocpwz(1)"), "0.000E+0");
+  EXPECT_TRUE(TakeWarnings().empty());
+  Screenshots("p71-moved");
+}
+
 }  // namespace
