@@ -162,7 +162,7 @@ void ShowOutput(shell::Program& p, const Spec& spec);
 void BlankOutput(shell::Program& p, const Spec& spec);
 
 // The limits of the grid's columns on the values of `in` (every row of the grid), in the current
-// dimension unit, for the type's row (shell::TypeRow::limits); the spec lives for the whole run.
+// dimension unit, for the type's row (shell::TypeRow::limits); the window's declaration lives for the whole run.
 std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
     const Spec& spec);
 

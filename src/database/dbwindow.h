@@ -180,7 +180,7 @@ platform::Form& ShowOutput(shell::Program& p, const WindowSpec& spec);
 // typed boxes show their stored values.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);
 // The limits of the typed boxes on the values of `in` (a value not above 0 is refused), for the
-// type's row (shell::TypeRow::limits); the spec lives for the whole run.
+// type's row (shell::TypeRow::limits); the window's declaration lives for the whole run.
 std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
     const WindowSpec& spec);
 // The typed boxes with their stored values in the dimension pattern (no suffix).

@@ -169,7 +169,7 @@ void Layout(shell::Program& p, const WindowSpec& spec, platform::Form& f);
 
 // The lower limits of the window's dimension boxes (every input set) on the values of `in`, in
 // the current dimension unit: what a typed entry refuses. The companion of the type's row
-// (shell::TypeRow::limits); the spec lives for the whole run.
+// (shell::TypeRow::limits); the window's declaration lives for the whole run.
 std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
     const WindowSpec& spec);
 
