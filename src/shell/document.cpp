@@ -247,17 +247,17 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
   for (int i = 0; i < 8; ++i) *Choice(p.Units, i) = h.choices[i];
   unitbas::ApplyAll(p);
   if (row && row->walkBlock) ApplyBlock(p, *row, block, h.older);
-  if (!unitbas::AllDimensionsFinite(p)) {
-    p.Inputs = std::move(savedInputs);
-    p.Units = std::move(savedUnits);
-    return FileStatus::UnitOverflow;
-  }
   // The block's values are judged in the document's unit, as a window in that unit would.
-  if (row && row->walkBlock &&
-      !WithinLimits(p, *row, h.older, [&](shell::BlockVisitor& v) { row->walkBlock(p.Inputs, v); })) {
+  FileStatus refused = FileStatus::Ok;
+  if (!unitbas::AllDimensionsFinite(p))
+    refused = FileStatus::UnitOverflow;
+  else if (row && row->walkBlock &&
+           !WithinLimits(p, *row, h.older, [&](shell::BlockVisitor& v) { row->walkBlock(p.Inputs, v); }))
+    refused = FileStatus::Unreadable;
+  if (refused != FileStatus::Ok) {
     p.Inputs = std::move(savedInputs);
     p.Units = std::move(savedUnits);
-    return FileStatus::Unreadable;
+    return refused;
   }
   p.Document.MaterialIndex = h.materialIndex;
   p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = h.density;

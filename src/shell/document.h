@@ -1,6 +1,11 @@
 // The document file (".velm") and the legacy per-type files: reading and writing. A file is
 // read completely into a staging copy and checked before anything is applied, so a file that
-// fails changes nothing.
+// fails changes nothing. A file is sound when every numeric item is wholly a number (a blank,
+// a comma or a line end ends one; in a document each stands alone on its line) and holds
+// nothing a typed entry of the same field would refuse: an integer outside its item's range (a
+// size index outside its table, a count outside the grid, a kind or series the window does not
+// offer, a unit choice outside the Units window's lists), a density not above 0, or a value
+// below the lower limit its window declares, in the dimension unit of the file.
 #pragma once
 
 #include <string>

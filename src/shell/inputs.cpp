@@ -26,9 +26,9 @@ constexpr int kRescaledCharPoints = 3;
 // last row the table can hold).
 void SizeIndex(BlockVisitor& v, int16_t& index, int records) { v.Int(index, 0, records - 1); }
 
-// A series, kind or on/off flag: any value is accepted; a value the program does not know
-// selects no branch.
-void Choice(BlockVisitor& v, int16_t& choice) { v.Int(choice, kInt16Min, kInt16Max); }
+// An on/off flag: any value is accepted; only the value the flag names (1 for a cut-out that
+// is on) selects its branch.
+void Flag(BlockVisitor& v, int16_t& flag) { v.Int(flag, kInt16Min, kInt16Max); }
 
 // Element i of a built-up table; an index outside the table is a run-time fault.
 template <class Array>
@@ -242,8 +242,10 @@ void RescaleUnequalIReinforced(p93Input& b, DimensionVisitor& v) {
 
 // ---- British profiles with a choice of series ------------------------------------------------
 
+// The series of a British type: one of the window's series buttons (a document with another
+// series is refused, since no table belongs to it).
 void WalkUbUcUbp(p101Input& b, BlockVisitor& v) {
-  Choice(v, b.Series);
+  v.Int(b.Series, 1, 3);  // UB, UC, UBP
   switch (b.Series) {
     case 1: SizeIndex(v, b.SizeIndexUB, 81); break;   // ub.dat
     case 2: SizeIndex(v, b.SizeIndexUC, 31); break;   // uc.dat
@@ -253,7 +255,7 @@ void WalkUbUcUbp(p101Input& b, BlockVisitor& v) {
 }
 
 void WalkPfcCh(p103Input& b, BlockVisitor& v) {
-  Choice(v, b.Series);
+  v.Int(b.Series, 1, 2);  // PFC, CH
   switch (b.Series) {
     case 1: SizeIndex(v, b.SizeIndexPFC, 16); break;  // pfc.dat
     case 2: SizeIndex(v, b.SizeIndexCH, 17); break;   // ch.dat
@@ -365,8 +367,8 @@ void WalkPolygon(p73Input& b, BlockVisitor& v) {
   v.Int(b.CutOut1Count, 3, kRescaledCutOutPoints);
   v.Int(b.CutOut2Count, 3, kRescaledCutOutPoints);
   PointCount(v, b.CpCount);
-  Choice(v, b.CutOut1On);
-  Choice(v, b.CutOut2On);
+  Flag(v, b.CutOut1On);
+  Flag(v, b.CutOut2On);
   for (int i = 1; i <= b.PointCount; ++i) {
     v.Double(At(b.Y1, i)); v.Double(At(b.Z1, i));
   }

@@ -1,6 +1,6 @@
 #include "shell/matbas.h"
 
-#include <limits>
+#include <cmath>
 #include <vector>
 
 #include "platform/numtext.h"
@@ -42,10 +42,10 @@ std::vector<std::string> ReadMaterials(shell::Program& p, std::string text) {
   while (m.LastIndex + 1 < shell::kMaxMaterials && !r.SkipBlankLines()) {
     const std::string name = r.Item().value_or("");
     const platform::NumberItem density = r.Number();
-    // A density that is missing, no number, not above 0 or beyond single precision: the entry
-    // is not loaded, so that no weight is computed with it.
-    if (density.status != platform::NumberItem::Ok || !(density.value > 0) ||
-        density.value > std::numeric_limits<float>::max()) {
+    // A density that is missing, no number, or not above 0 once held in single precision: the
+    // entry is not loaded, so that no weight is computed with it.
+    const float d = static_cast<float>(density.value);
+    if (density.status != platform::NumberItem::Ok || !(d > 0) || !std::isfinite(d)) {
       refused.push_back(name);
       if (density.status == platform::NumberItem::End) break;
       continue;
@@ -53,7 +53,7 @@ std::vector<std::string> ReadMaterials(shell::Program& p, std::string text) {
     ++m.LastIndex;
     auto k = static_cast<std::size_t>(m.LastIndex);
     m.Name[k] = name;
-    m.Density[k] = static_cast<float>(density.value);
+    m.Density[k] = d;
   }
   return refused;
 }

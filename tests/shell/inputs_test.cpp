@@ -410,9 +410,9 @@ TEST(InputBlocks, ItemsComeFromTheirFieldsInFileOrder) {
 
 // The range an integer item carries: size indices within their table (the text tables of
 // types 18 and 24 hold at most 41 and 15 rows), counts up to the last
-// index of their table (a count of 0 or less gives no rows), the reinforced types' series and
-// kinds among their values, the stiffener kind of type 57 0 or 1, other series, kinds and
-// flags open.
+// index of their table (a count of 0 or less gives no rows), the series of the reinforced and
+// British types and the reinforcement kinds among their values, the stiffener kind of type 57
+// 0 or 1, the cut-out flags open.
 TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
   struct Case { int code; std::vector<int> ints; std::size_t item; int lo, hi; };
   const Case cases[] = {
@@ -433,7 +433,8 @@ TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
       {91, {2}, 3, 0, 19},     {91, {2, 0}, 4, 0, 3},
       {92, {}, 6, 0, 3},       {93, {}, 8, 0, 2},
       {101, {1}, 3, 0, 80},    {101, {2}, 3, 0, 30},    {101, {3}, 3, 0, 17},
-      {103, {1}, 3, 0, 15},    {103, {2}, 3, 0, 16},    {103, {1}, 2, kMin, kMax},
+      {103, {1}, 3, 0, 15},    {103, {2}, 3, 0, 16},    {103, {1}, 2, 1, 2},
+      {101, {1}, 2, 1, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.code) + " item " + std::to_string(c.item));
