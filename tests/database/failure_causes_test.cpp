@@ -75,10 +75,13 @@ TEST(FailureCauses, ATableWithoutSizes) {
                                 f.p().Shell.DataFolder + "tb.dat");
 }
 
-// HEA holds 26 sizes in rows 0 to 25 of its 29; a document may name any row.
+// HEA holds 26 sizes in rows 0 to 25 of its 29 and lists rows 0 to 23; a document may name
+// any row. The hot formed rectangles hold row 158 but do not list it.
 TEST(FailureCauses, ARowTheTableDoesNotHold) {
   DatabaseFixture f;
-  for (int16_t row : {26, 28, 29, -1}) {
+  f.p().Inputs.p15.SizeIndex = 158;
+  EXPECT_EQ(CauseOf(f, 15), kSizeNotInTable);
+  for (int16_t row : {24, 25, 26, 28, 29, -1}) {
     f.p().Inputs.p01.SizeIndex = row;
     EXPECT_EQ(CauseOf(f, 1), kSizeNotInTable) << row;
   }
