@@ -15,19 +15,23 @@ inline constexpr uint32_t kPartFill = platform::RGB(0, 255, 255);  // light cyan
 inline constexpr uint32_t kPartOutline = platform::RGB(7, 0, 0);
 
 // Rectangle i filled light cyan with its outline, a circle at its lower-left corner and its
-// number in bold at the left of that corner.
-void DrawBuiltUp1Part(platform::Canvas& c, const figure::BuiltUpMapping& m, int i, double b,
-                      double h, double y, double z);
+// number in bold at the left of that corner (below or above its level where a tick label or
+// another number stands there).
+void DrawBuiltUp1Part(platform::Canvas& c, const figure::BuiltUpMapping& m,
+                      figure::BuiltUpLabels& labels, int i, double b, double h, double y, double z);
 // Strip i from end point 1 to end point 2 with thickness t: a circle at each end, the
 // outline, its number in bold at the left of the corner beside end point 1.
-void DrawStrip(platform::Canvas& c, const figure::BuiltUpMapping& m, int i, double y1, double y2,
-               double z1, double z2, double t);
+void DrawStrip(platform::Canvas& c, const figure::BuiltUpMapping& m, figure::BuiltUpLabels& labels,
+               int i, double y1, double y2, double z1, double z2, double t);
 // The centroid axes "y-CoG" and "z-CoG" from the centre of gravity; when alfa is not 0 the
-// principal axes "1" (the axis of I1) and "2" at their true angle on the target, longer than
-// the centroid arrows so that their labels stand clear of "y-CoG" and "z-CoG", the arc from
-// y to axis 1 and "alfa"; the characteristic points in use, filled light cyan, "CP j" beside.
+// principal axes "1" (the axis of I1) and "2" at their true angle on the target, 0.15 of the
+// drawing box's width long, the arc from y to axis 1 and "alfa"; the characteristic points in
+// use, filled light cyan, "CP j" beside. The arrows and axes stop short where the figure's
+// bounds would cut them or their labels, and each label stands inside the bounds, clear of the
+// lines and of the labels written before it.
 void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
-                               const figure::BuiltUpMapping& m, const Points& pts);
+                               const figure::BuiltUpMapping& m, figure::BuiltUpLabels& labels,
+                               const Points& pts);
 
 // The figure steps of type 71 and 72 (global axes, parts, the centroid layer).
 figure::BuiltUpFigure RectanglesFigure();

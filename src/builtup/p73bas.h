@@ -133,8 +133,9 @@ inline constexpr int kHatchCrossings = kMostOuterPoints + 2 * kMostCutOutPoints;
 // The crossings of the hatch line at x into entries 1 to the count returned, largest z first.
 int HatchCrossings(const shell::Program& p, float x, std::array<float, kHatchCrossings + 1>& list);
 // The outer line and each cut-out that is on: closed outlines, a circle at every vertex and
-// its number in red beside it.
-void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m);
+// its number in red beside it, clear of the figure's other labels.
+void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
+                  figure::BuiltUpLabels& labels);
 
 void PrintBody(shell::Program& p, platform::Canvas& page);
 

@@ -39,6 +39,18 @@ int Count(const Outline& o) {
   return o.count;
 }
 
+// The edges of the outlines drawn, taken so that the labels of the centroid layer keep clear
+// of them.
+void TakeOutlines(const shell::Program& p, const figure::BuiltUpMapping& m, figure::BuiltUpLabels& labels) {
+  for (const Outline& o : Outlines(p.Inputs.p73)) {
+    const int n = Count(o);
+    for (int i = 1; i <= n; ++i) {
+      const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
+      labels.TakeLine(m.X(o.y[a]), m.Y(o.z[a]), m.X(o.y[b]), m.Y(o.z[b]));
+    }
+  }
+}
+
 }  // namespace
 
 int HatchCrossings(const shell::Program& p, float x, std::array<float, kHatchCrossings + 1>& list) {
@@ -85,7 +97,8 @@ void DrawHatching(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
   c.font.bold = false;
 }
 
-void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
+                  figure::BuiltUpLabels& labels) {
   const double r = 0.3 * c.TextWidth("S");
   c.drawWidth = 2;
   c.drawStyle = platform::DrawStyle::Solid;
@@ -98,11 +111,11 @@ void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
       const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
       const double x = m.X(o.y[a]), z = m.Y(o.z[a]);
       c.Line(x, z, m.X(o.y[b]), m.Y(o.z[b]), 0);
-      // The number beside the vertex, left of it and standing on its level.
-      c.currentX = x - c.TextWidth("22");
-      c.currentY = z + std::fabs(c.TextHeight("2"));
+      // The number beside the vertex, left of it and standing on its level; where another
+      // label is in the way, right of it or below its level.
+      const double h = c.TextHeight("2"), left = x - c.TextWidth("22"), right = x + r;
       c.foreColour = kNumber;
-      c.Print(" " + std::to_string(i), false);
+      labels.Write(c, " " + std::to_string(i), {{left, z + h}, {right, z + h}, {left, z - r}, {right, z - r}});
       c.foreColour = 0;
       c.Circle(x, z, r, 0);
     }
@@ -111,22 +124,25 @@ void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
 }
 
 figure::BuiltUpFigure Figure() {
-  auto hatching = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+  using figure::BuiltUpLabels;
+  using figure::BuiltUpMapping;
+  auto hatching = [](shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m, BuiltUpLabels&) {
     DrawHatching(p, c, m);
   };
-  auto axes = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
-    figure::DrawGlobalAxes(p, c, m);
+  auto axes = [](shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m, BuiltUpLabels& l) {
+    figure::DrawGlobalAxes(p, c, m, l);
   };
-  auto centroid = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+  auto centroid = [](shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m, BuiltUpLabels& l) {
     shell::p73Input& in = p.Inputs.p73;
     shell::p73State& st = p.Inputs.p73s;
     // The shared layer reads the points in its own precision.
     shell::CharPointArray<float> y{};
     for (std::size_t j = 0; j < y.size(); ++j) y[j] = static_cast<float>(in.CpY[j]);
-    builtup::DrawCentroidAxesAndPoints(p, c, m, {in.CpCount, y, in.CpZ, st.OriginAtCoG, st.CpWey, st.CpWez});
+    TakeOutlines(p, m, l);
+    builtup::DrawCentroidAxesAndPoints(p, c, m, l, {in.CpCount, y, in.CpZ, st.OriginAtCoG, st.CpWey, st.CpWez});
   };
-  auto polygons = [](shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
-    DrawPolygons(p, c, m);
+  auto polygons = [](shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m, BuiltUpLabels& l) {
+    DrawPolygons(p, c, m, l);
   };
   figure::BuiltUpFigure f;
   // On screen the hatching lies under the axes and outlines; on paper it is drawn over them.

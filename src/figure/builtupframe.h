@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -18,9 +20,27 @@
 
 namespace figure {
 
+// A rectangle of the picture, in its own units with y up.
+struct Rect {
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  double top = 0;
+
+  bool Overlaps(const Rect& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+  bool Contains(const Rect& o) const {
+    return o.left >= left && o.right <= right && o.bottom >= bottom && o.top <= top;
+  }
+  Rect Inset(double d) const { return {left + d, bottom + d, right - d, top - d}; }
+};
+
 // The picture's extent in its own units and the four margin fractions: left and right of the
 // picture width, lower and upper of its height. The axis box lies inside the margins; the
-// drawing box shares its lower-left corner and is 90 % of its width and height.
+// drawing box shares its lower-left corner and is 90 % of its width and height. Whatever the
+// figure writes stays inside its bounds: the whole figure box on screen, the figure's frame on
+// paper.
 struct BuiltUpFrame {
   double picWidth = 100;
   double picHeight = 75;
@@ -28,6 +48,7 @@ struct BuiltUpFrame {
   float right = 0.05f;
   float lower = 0.1f;
   float upper = 0.07f;
+  Rect bounds{0, 0, 100, 75};
 
   double UsableWidth() const;   // (1 - left - right) x picWidth x 0.9, the factor in single precision
   double UsableHeight() const;  // (1 - lower - upper) x picHeight x 0.9
@@ -36,7 +57,9 @@ struct BuiltUpFrame {
 // The figure box on screen: 100 by 75.
 inline constexpr BuiltUpFrame kScreenBuiltUpFrame{};
 // The printed page: 216.7 by 326.7 with the axis box in the upper right part of the page, its
-// upper margin chosen so that the axis box is square in page units.
+// upper margin chosen so that the axis box is square in page units. Its frame (the bounds)
+// stands right of the input tables and ends at the header's right rule (0.95 of the page
+// width), with room left of the axis box for the tick labels and right of it for "Y".
 BuiltUpFrame PaperBuiltUpFrame();
 
 // Model (Y, Z) to target (x, y) and back, in the picture's own units.
@@ -67,16 +90,53 @@ BuiltUpMapping ScreenMapping(const shell::Figure& f, const platform::Control& bo
 // bottom-right.
 void ApplyBuiltUpScale(platform::Canvas& c, const BuiltUpFrame& frame);
 
+// The labels of one built-up figure: each written where it stays inside the figure's bounds
+// and clear of the labels written before it and of the lines named to it (the axes, arrows).
+class BuiltUpLabels {
+ public:
+  BuiltUpLabels() = default;
+  explicit BuiltUpLabels(const Rect& bounds) : bounds_(bounds), bounded_(true) {}
+
+  // The rectangle that text t takes when its top-left corner stands at (x, y).
+  static Rect BoxOf(const platform::Canvas& c, const std::string& t, double x, double y);
+  // A label or a line already on the figure, which later labels keep clear of.
+  void Take(const Rect& r) { taken_.push_back(r); }
+  void TakeLine(double x1, double y1, double x2, double y2) { lines_.push_back({x1, y1, x2, y2}); }
+  // True when the rectangle lies inside the bounds and clear of everything taken.
+  bool Free(const Rect& r) const;
+  // Writes t at the first of the top-left corners given that leaves it free, else at the
+  // first moved inside the bounds, and takes its rectangle.
+  Rect Write(platform::Canvas& c, const std::string& t,
+             const std::vector<std::pair<double, double>>& corners);
+  // How far a line from (x, y) in the direction (dx, dy) may run before it leaves the bounds
+  // less `margin` on every side (infinite without bounds).
+  double Room(double x, double y, double dx, double dy, double margin) const;
+  const Rect& bounds() const { return bounds_; }
+  bool bounded() const { return bounded_; }
+
+ private:
+  struct Line {
+    double x1, y1, x2, y2;
+  };
+  Rect bounds_;
+  bool bounded_ = false;
+  std::vector<Rect> taken_;
+  std::vector<Line> lines_;
+};
+
 // The global axes every built-up figure shares: the vertical axis at the left margin up to the
 // upper margin with its arrowhead and "Z" above it, the horizontal axis at the lower margin to
 // the right margin with its arrowhead and "Y" after it, five ticks on each at quarters of the
-// drawing box, labelled with their model coordinates in the section-dimension pattern.
-void DrawGlobalAxes(const shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m);
+// drawing box, labelled with their model coordinates in the section-dimension pattern. The
+// labels and the two axis lines are taken in `labels`.
+void DrawGlobalAxes(const shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m,
+                    BuiltUpLabels& labels);
 
 // One step of a built-up figure (global axes, parts, strips, hatching, centroid axes and
-// points, polygons), drawn with the mapping of its target.
-using BuiltUpStep =
-    std::function<void(shell::Program&, platform::Canvas&, const BuiltUpMapping&)>;
+// points, polygons), drawn with the mapping of its target; the labels of the figure's drawing
+// go from step to step.
+using BuiltUpStep = std::function<void(shell::Program&, platform::Canvas&, const BuiltUpMapping&,
+                                       BuiltUpLabels&)>;
 
 struct BuiltUpFigure {
   std::vector<BuiltUpStep> steps;  // in drawing order

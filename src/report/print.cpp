@@ -73,18 +73,17 @@ void PrintBuiltUpFigure(shell::Program& p, platform::Canvas& page,
   f.UsableHeight = frame.UsableHeight();
 
   page.fillStyle = platform::FillStyle::Transparent;
-  const double x1 = frame.left * 0.89 * f.PicWidth;
-  const double y1 = (1 - frame.upper) * 1.04 * f.PicHeight;
-  const double w = (1 - frame.left) * 1.13 * f.PicWidth;
-  const double h = (1 - frame.lower - frame.upper) * 1.27 * f.PicHeight;
-  page.Box(x1, y1, x1 + w, y1 - h, page.foreColour);
+  const figure::Rect& box = frame.bounds;
+  page.Box(box.left, box.top, box.right, box.bottom, page.foreColour);
 
   if (!builtUp) return;
   const figure::BuiltUpMapping m =
       figure::MapBuiltUp(f, frame, page.widthTwips(), page.heightTwips());
   if (!m.valid) return;
+  // The labels keep a little inside the frame's line.
+  figure::BuiltUpLabels labels(box.Inset(0.3 * page.TextWidth("S")));
   for (const figure::BuiltUpStep& step : builtUp->paperSteps.empty() ? builtUp->steps : builtUp->paperSteps)
-    if (step) step(p, page, m);
+    if (step) step(p, page, m, labels);
 }
 
 }  // namespace report

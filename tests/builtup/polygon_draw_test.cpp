@@ -139,7 +139,8 @@ TEST_F(PolygonFigure, OutlinesWithCirclesAndRedNumbers) {
   Recalc(73);
   auto pic = Picture();
   platform::Canvas& c = *pic;
-  p73bas::DrawPolygons(p(), c, Mapping());
+  figure::BuiltUpLabels labels;
+  p73bas::DrawPolygons(p(), c, Mapping(), labels);
   int lines = 0, circles = 0;
   std::vector<std::string> numbers;
   for (const platform::DrawOp& op : c.list().ops) {
@@ -166,7 +167,8 @@ TEST_F(PolygonFigure, PaperDrawsTheHatchingLast) {
   Recalc(73);
   auto first = [&](const std::vector<figure::BuiltUpStep>& steps) {
     auto pic = Picture();
-    steps.front()(p(), *pic, Mapping());
+    figure::BuiltUpLabels labels;
+    steps.front()(p(), *pic, Mapping(), labels);
     for (const platform::DrawOp& op : pic->list().ops)
       if (op.kind == platform::DrawOp::Line) return op.colour;
     return 0xFFFFFFFFu;
@@ -174,7 +176,8 @@ TEST_F(PolygonFigure, PaperDrawsTheHatchingLast) {
   EXPECT_EQ(first(f.steps), kGreen);
   EXPECT_NE(first(f.paperSteps), kGreen);
   auto pic = Picture();
-  f.paperSteps.back()(p(), *pic, Mapping());
+  figure::BuiltUpLabels labels;
+  f.paperSteps.back()(p(), *pic, Mapping(), labels);
   EXPECT_EQ(pic->list().ops.front().colour, kGreen);
 }
 

@@ -97,6 +97,45 @@ TEST_F(Report, StripsDefaultSection) {
   EXPECT_TRUE(HasText(texts, "1"));  // axis 1 of the printed figure
 }
 
+// The report prints the moduli at the points as the window shows them: from the centroid where
+// the section stands. The default I section moved 1000 up (centroid (200, 1200)) with a point at
+// (100, 1400): Wey = 617013333.3 / 200, Wez = 213363333.3 / 100.
+TEST_F(Report, PointModuliOfAMovedSection) {
+  shell::p71Input& in = p().Inputs.p71;
+  for (int i = 1; i <= 3; ++i) in.Z[static_cast<std::size_t>(i)] += 1000;
+  in.CpCount = 1;
+  in.CpY[1] = 100;
+  in.CpZ[1] = 1400;
+  const auto texts = TextsOf(Print(71));
+  const double O = 11 + 8 + 13;
+  ExpectOnLines(texts, {{"CP1", O + 21}, {"1400.0 mm", O + 21}, {"3.085E+6 mm3", O + 22},
+                        {"2.134E+6 mm3", O + 22}});
+}
+
+// A polygon whose cut-outs take away all of its area is not computed: blank outputs and no
+// print.
+TEST_F(Report, NoPrintOfAPolygonWithoutNetArea) {
+  p().Document.CurrentType = 73;
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(p().forms["p73"]["osta"].text(), "8.000E+4 mm2");
+  shell::p73Input& in = p().Inputs.p73;
+  in.CutOut1On = 1;
+  in.CutOut1Count = 3;
+  const double big[3][2] = {{-100, -100}, {1000, -100}, {500, 1000}};
+  for (int i = 0; i < 3; ++i) {
+    in.CutOut1Y[static_cast<std::size_t>(i + 1)] = big[i][0];
+    in.CutOut1Z[static_cast<std::size_t>(i + 1)] = big[i][1];
+  }
+  velmorabas::Recalculate(p());
+  EXPECT_TRUE(p().Document.RecalcFailed[73]);
+  EXPECT_EQ(p().forms["p73"]["osta"].text(), "");
+  EXPECT_EQ(in.CutOut1Y[2], 1000);  // kept as typed
+  const std::size_t before = fake.printerDevice.pages.size();
+  p().registry.hooks().printDocument(p());
+  EXPECT_EQ(fake.printerDevice.pages.size(), before);
+  EXPECT_FALSE(fake.warnings.empty());
+}
+
 TEST_F(Report, NoPrintAfterAFailedRecalculation) {
   p().Inputs.p71.PartCount = 1;
   p().Inputs.p71.b[1] = 0;

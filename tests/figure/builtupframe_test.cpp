@@ -27,11 +27,57 @@ TEST(BuiltUpFrame, ScreenAndPaperDrawingBoxes) {
   const figure::BuiltUpFrame screen = figure::kScreenBuiltUpFrame;
   EXPECT_DOUBLE_EQ(screen.UsableWidth(), 74.69999849796295);
   EXPECT_DOUBLE_EQ(screen.UsableHeight(), 56.024998873472214);
+  EXPECT_DOUBLE_EQ(screen.bounds.right, 100);
+  EXPECT_DOUBLE_EQ(screen.bounds.top, 75);
   const figure::BuiltUpFrame paper = figure::PaperBuiltUpFrame();
-  // (1 - 0.58) - 0.33 / (326.7 / 216.7) = 0.2011...; the axis box is then 71.5 units each way.
-  EXPECT_NEAR(paper.upper, 0.42 - 0.33 * 216.7 / 326.7, 1e-6);
-  EXPECT_NEAR(paper.UsableWidth(), 64.36, 0.01);
-  EXPECT_NEAR(paper.UsableHeight(), 64.36, 0.01);
+  // The axis box 1 - 0.62 - 0.07 = 0.31 of the page wide, and as high: the upper margin
+  // (1 - 0.58) - 0.31 / (326.7 / 216.7) = 0.2144; the drawing box 0.9 x 0.31 x 216.7 = 60.46
+  // units each way.
+  EXPECT_NEAR(paper.upper, 0.42 - 0.31 * 216.7 / 326.7, 1e-6);
+  EXPECT_NEAR(paper.UsableWidth(), 60.46, 0.01);
+  EXPECT_NEAR(paper.UsableHeight(), 60.46, 0.01);
+  // Its frame ends at the header's right rule, 0.95 of the page width, beyond the end of the
+  // horizontal axis (0.93); it starts left of the origin (0.62) and reaches from below it to
+  // above the vertical axis's end.
+  EXPECT_NEAR(paper.bounds.right, 0.95 * 216.7, 1e-9);
+  EXPECT_NEAR(paper.bounds.left, 0.89 * 0.62 * 216.7, 1e-5);
+  EXPECT_LT(paper.bounds.bottom, 0.58 * 326.7);
+  EXPECT_GT(paper.bounds.top, (1 - paper.upper) * 326.7);
+}
+
+// The labels of a figure: a label is written at its first place inside the bounds that no
+// earlier label overlaps and no line runs through; where none is, at its first place moved
+// inside the bounds.
+TEST(BuiltUpLabels, FirstFreePlaceInsideTheBounds) {
+  platform::Canvas c(1500, 1125);
+  figure::ApplyBuiltUpScale(c, figure::kScreenBuiltUpFrame);
+  const double w = c.TextWidth("AB"), h = c.TextHeight("AB");
+  figure::BuiltUpLabels labels({0, 0, 100, 75});
+  const figure::Rect first = labels.Write(c, "AB", {{10, 20}});
+  EXPECT_DOUBLE_EQ(first.left, 10);
+  EXPECT_DOUBLE_EQ(first.top, 20);
+  EXPECT_DOUBLE_EQ(first.right, 10 + w);
+  EXPECT_DOUBLE_EQ(first.bottom, 20 - h);
+  // Over the first: the second place.
+  EXPECT_DOUBLE_EQ(labels.Write(c, "AB", {{10 + w / 2, 20}, {10, 40}}).top, 40);
+  // A line through the first place: the second.
+  labels.TakeLine(50, 0, 50, 75);
+  EXPECT_DOUBLE_EQ(labels.Write(c, "AB", {{50 - w / 2, 60}, {60, 60}}).left, 60);
+  // A line along the label's edge does not cross it.
+  labels.TakeLine(0, 10, 100, 10);
+  EXPECT_DOUBLE_EQ(labels.Write(c, "AB", {{70, 10 + h}}).top, 10 + h);
+  // No free place: the first, moved inside the bounds.
+  const figure::Rect out = labels.Write(c, "AB", {{99, 80}, {-5, 76}});
+  EXPECT_DOUBLE_EQ(out.right, 100);
+  EXPECT_DOUBLE_EQ(out.top, 75);
+  // Every label written is on the canvas at its place.
+  int texts = 0;
+  for (const platform::DrawOp& op : c.list().ops) texts += op.kind == platform::DrawOp::Text;
+  EXPECT_EQ(texts, 5);
+  // The room a line has before it leaves the bounds less a margin.
+  EXPECT_DOUBLE_EQ(labels.Room(10, 10, 1, 0, 5), 85);
+  EXPECT_DOUBLE_EQ(labels.Room(10, 10, 0, -2, 5), 2.5);
+  EXPECT_TRUE(std::isinf(figure::BuiltUpLabels().Room(10, 10, 1, 1, 5)));
 }
 
 // A box 1500 x 1125 twips has the proportions of the picture (100 x 75): one model unit is
@@ -127,7 +173,8 @@ TEST(GlobalAxes, AxesTicksAndLabels) {
   figure::ApplyBuiltUpScale(c, figure::kScreenBuiltUpFrame);
   const BuiltUpMapping m =
       figure::MapBuiltUp(Model(0, 0, 200, 100), figure::kScreenBuiltUpFrame, 1500, 1125);
-  figure::DrawGlobalAxes(fx.p(), c, m);
+  figure::BuiltUpLabels labels;
+  figure::DrawGlobalAxes(fx.p(), c, m, labels);
   std::vector<std::string> texts;
   int lines = 0;
   for (const platform::DrawOp& op : c.list().ops) {

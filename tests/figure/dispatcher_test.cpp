@@ -331,7 +331,8 @@ TEST(BuiltUp, SameFigureInBothModesThroughItsSteps) {
   DispatcherSetup setup;
   std::vector<std::string> calls;
   auto step = [&calls](const char* name) {
-    return [&calls, name](shell::Program&, platform::Canvas& c, const figure::BuiltUpMapping& m) {
+    return [&calls, name](shell::Program&, platform::Canvas& c, const figure::BuiltUpMapping& m,
+                          figure::BuiltUpLabels&) {
       calls.push_back(name);
       c.Line(m.X(0), m.Y(0), m.X(100), m.Y(50));
     };

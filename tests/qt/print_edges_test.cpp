@@ -69,4 +69,43 @@ TEST_F(PrintedFrames, EveryFrameOfThePrintedPageIsDrawnWhole) {
   PrintAndLook("p71");
 }
 
+// The built-up reports (71, and the inclined sections of 72 and 73 with their principal axes):
+// the figure's frame ends at the header's right rule, and nothing of the figure is printed
+// outside it: the page stays white right of the frame and between the header and the frame.
+TEST_F(PrintedFrames, BuiltUpFiguresStayInsideTheirFrames) {
+  ASSERT_TRUE(dir_.isValid());
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
+      << "the printed pages are rendered by pdftoppm (Debian's poppler-utils)";
+  for (const char* type : {"p71", "p72", "p73"}) {
+    SCOPED_TRACE(type);
+    Click("velmora", std::string(type) + "i");
+    ASSERT_EQ(QApplication::activeWindow(), Window(type).window());
+    PrintAndLook(type);
+    const platform::DisplayList* page = static_cast<qtui::QtPrinter&>(sys_->printer()).lastPage();
+    ASSERT_NE(page, nullptr);
+    const std::vector<printed::Frame> frames = printed::FramesOf(*page);
+    ASSERT_EQ(frames.size(), 2u);  // the header's and the figure's
+    const printed::Frame& header = frames[0];
+    const printed::Frame& figure = frames[1];
+    EXPECT_LE(figure.right, header.right + 1);
+    const printed::GreyPage img = printed::Rendered(dir_.filePath(QString(type) + ".pdf").toStdString(), 96);
+    ASSERT_FALSE(img.empty());
+    const double k = 96 / 1440.0;
+    auto inkIn = [&](double l, double t, double r, double b) {
+      int dark = 0;
+      for (int y = static_cast<int>(t * k); y <= static_cast<int>(b * k); ++y)
+        for (int x = static_cast<int>(l * k); x <= static_cast<int>(r * k); ++x)
+          if (x >= 0 && y >= 0 && x < img.width && y < img.height && img.at(x, y) < 200) ++dark;
+      return dark;
+    };
+    constexpr double kLineRoom = 60;  // twips beside the frame's line, its width and smoothing
+    EXPECT_EQ(inkIn(figure.right + kLineRoom, header.bottom + kLineRoom, 11906 * 0.99, figure.bottom), 0)
+        << "right of the frame";
+    EXPECT_EQ(inkIn(figure.left, header.bottom + kLineRoom, figure.right, figure.top - kLineRoom), 0)
+        << "between the header and the frame";
+    Window(type).window()->close();
+    Settle();
+  }
+}
+
 }  // namespace
