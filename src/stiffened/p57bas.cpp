@@ -188,9 +188,11 @@ void Compute(shell::Program& p) {
 
 namespace {
 
-const char* const kWeldedT[] = {"lbl_isth", "isth", "lbl_istb2", "istb2", "lbl_isttw", "isttw",
-                                "lbl_isttf2", "isttf2"};
-const char* const kTBulb[] = {"lbl_isthtb", "isthtb", "lbl_isttwtb", "isttwtb", "i7", "cbo", "fbmm"};
+// The captions of the stiffener's rows, as the window's design names them: the welded T's
+// i1 to i4, the T-bulb's i5 and i6 (i7 names the list's series).
+const char* const kStiffenerCaptions[] = {"i1", "i2", "i3", "i4", "i5", "i6"};
+const char* const kWeldedT[] = {"i1", "isth", "i2", "istb2", "i3", "isttw", "i4", "isttf2"};
+const char* const kTBulb[] = {"i5", "isthtb", "i6", "isttwtb", "i7", "cbo", "fbmm"};
 
 // The controls of the two kinds and the kind options, found once the window is decorated.
 struct KindControls {
@@ -311,6 +313,9 @@ const profilewindow::WindowSpec& Window() {
                     {"opttb", "TB", 900, 3420, 615, [](shell::Program& p) { ChooseKind(p, 1); }}},
         .outputs = {stiffened::PlateOutput()},
     };
+    const char* const* caption = kStiffenerCaptions;
+    for (std::size_t set : {1, 2})
+      for (profilewindow::DimensionBox& b : s.inputs[set].boxes) b.captionName = *caption++;
     s.list = {2160, 4050, 1245, FillSizeList,
               [](shell::Program& p, int16_t row) { p.Inputs.p57.TBIndex = row; }};
     s.decorate = Decorate;
