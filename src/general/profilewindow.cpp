@@ -98,12 +98,13 @@ void DeclareInputSet(Form& f, const InputSet& set) {
     int top = d.top ? d.top : kFirstRowTop + static_cast<int>(i) * kRowStep;
     // The caption takes the room up to its box (at least the usual 450).
     AddLabel(f, d.captionName ? d.captionName : std::string("lbl_") + d.box, parent, d.caption,
-             set.captionLeft, top + 30, std::max(450, set.boxLeft - set.captionLeft - 15));
+             set.captionLeft, top + profileframe::kBesideBoxDrop,
+             std::max(450, set.boxLeft - set.captionLeft - 15));
     Control& box = f.Add(ControlKind::TextBox, d.box);
     box.parent = parent;
     box.Move(set.boxLeft, top, kBoxWidth, kBoxHeight);
-    AddLabel(f, d.unit < 0 ? d.unitName : "mm", parent, "mm", set.unitLeft, top + 30, kUnitWidth,
-             d.unit < 0 ? -1 : d.unit);
+    AddLabel(f, d.unit < 0 ? d.unitName : "mm", parent, "mm", set.unitLeft,
+             top + profileframe::kBesideBoxDrop, kUnitWidth, d.unit < 0 ? -1 : d.unit);
   }
 }
 
@@ -131,7 +132,7 @@ void DeclareOutputFrame(Form& f, const OutputFrame& out) {
       }
       AddLabel(f, cell.captionName ? cell.captionName : std::string("lbl_") + cell.label, base,
                cell.caption, left, top, captionWidth);
-      AddLabel(f, cell.label, base, "", left + captionWidth, top, width);
+      profileframe::NumberText(AddLabel(f, cell.label, base, "", left + captionWidth, top, width));
     }
     if (r == 0) {
       Control& line = f.Add(ControlKind::Line, base + "_line");

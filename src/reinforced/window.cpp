@@ -344,9 +344,9 @@ void DeclareRolledBase(shell::Program& p, Form& f) {
     f.SetFocus(f["iproj"]);
   };
   AddLabel(f, "lbl_osthp91", "fr11", "H =", 240, 780, 450);
-  AddLabel(f, "osthp91", "fr11", "", 720, 780, 1200);
+  profileframe::NumberText(AddLabel(f, "osthp91", "fr11", "", 720, 780, 1200));
   AddLabel(f, "lbl_ostbp91", "fr11", "B =", 240, 1080, 450);
-  AddLabel(f, "ostbp91", "fr11", "", 720, 1080, 1200);
+  profileframe::NumberText(AddLabel(f, "ostbp91", "fr11", "", 720, 1080, 1200));
 }
 
 // The family's controls that its show steps write, found by name once the window is decorated

@@ -9,6 +9,7 @@
 #include "platform/checked.h"
 #include "report/blocks.h"
 #include "report/page.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "stiffened/plate.h"
 
@@ -241,8 +242,9 @@ void AddLabel(Form& f, const char* name, const char* caption, int left, int top,
 }
 
 void Decorate(shell::Program& p, Form& f) {
-  AddLabel(f, "lbl_plate", "Plate:", 90, 1350, 600);
-  AddLabel(f, "lbl_stiffener", "Stiffener:", 90, 2070, 800);
+  // On the lines of the b1 row (its box at 1305) and of the welded T's first row (at 2070).
+  AddLabel(f, "lbl_plate", "Plate:", 90, 1305 + profileframe::kBesideBoxDrop, 600);
+  AddLabel(f, "lbl_stiffener", "Stiffener:", 90, 2070 + profileframe::kBesideBoxDrop, 800);
   AddLabel(f, "i7", "(T-bulb profile)", 810, 4080, 1300);
   AddLabel(f, "fbmm", "mm", 3420, 4080, 400);
   // Enter in t1 goes on to the first box of the chosen kind.
