@@ -148,7 +148,7 @@ void DeclareOutputFrame(Form& f, const Output& o) {
       const int width = first ? firstWidths[c]
                               : row.cells.size() == 1 ? 8500 - left - captionWidth : 1530;
       AddLabel(f, std::string("lbl_") + row.cells[c].label, "fr3", row.cells[c].caption, left, top, captionWidth);
-      AddLabel(f, row.cells[c].label, "fr3", "", left + captionWidth, top, width);
+      profileframe::NumberText(AddLabel(f, row.cells[c].label, "fr3", "", left + captionWidth, top, width));
     }
     top += step;
     if (first) {
@@ -177,11 +177,12 @@ void DeclareOutputFrame(Form& f, const Output& o) {
   const int tops[kPoints] = {600, 1020, 1440};
   for (int j = 1; j <= kPoints; ++j) {
     const int t = tops[j - 1];
-    AddLabel(f, names[j - 1], "cp", "CP" + std::to_string(j), 180, t + 45, 450);
+    const int line = t + profileframe::kBesideBoxDrop;  // on the line of the boxes' text
+    AddLabel(f, names[j - 1], "cp", "CP" + std::to_string(j), 180, line, 450);
     AddBox(f, "icpy", "cp", 660, t, 615, j);
     AddBox(f, "icpz", "cp", 1440, t, 615, j);
-    AddLabel(f, "ocpwy", "cp", "", 2220, t + 45, 1060, 255, j);
-    AddLabel(f, "ocpwz", "cp", "", 3300, t + 45, 940, 255, j);
+    profileframe::NumberText(AddLabel(f, "ocpwy", "cp", "", 2220, line, 1060, 255, j));
+    profileframe::NumberText(AddLabel(f, "ocpwz", "cp", "", 3300, line, 940, 255, j));
   }
   AddButton(f, "Command3", "cp", "Remove characteristic points", 720, 1860, 2835, 315);
 }

@@ -93,13 +93,15 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
     }
   }
   for (const TypedBox& t : spec.typed) {
-    AddLabel(f, std::string("lbl_") + t.box, "pic1", t.caption, 0, t.top + 60, t.boxLeft - 30);
+    AddLabel(f, std::string("lbl_") + t.box, "pic1", t.caption, 0, t.top + profileframe::kBesideBoxDrop,
+             t.boxLeft - 30);
     Control& box = f.Add(ControlKind::TextBox, t.box);
     box.parent = "pic1";
     box.SetText("Text1");
     box.alignment = 1;  // right-aligned
     box.Move(t.boxLeft, t.top, 750, 285);
-    AddLabel(f, "mm(" + std::to_string(t.unit) + ")", "pic1", "mm ", t.unitLeft, t.top + 60, 420);
+    AddLabel(f, "mm(" + std::to_string(t.unit) + ")", "pic1", "mm ", t.unitLeft,
+             t.top + profileframe::kBesideBoxDrop, 420);
   }
   // A note above the size list ("(Similar to HEA)").
   if (spec.note) AddLabel(f, "lbl_note", "pic1", spec.note, spec.listLeft, spec.listTop + down - 270, 2040);
@@ -123,7 +125,7 @@ void DeclareInput(Form& f, const WindowSpec& spec) {
     AddLabel(f, captionName, "pic1", d.caption, d.captionLeft + right, top + down,
              d.valueLeft - 30 - d.captionLeft)
         .SetVisible(d.shown);
-    AddLabel(f, d.label, "pic1", "", d.valueLeft + right, top + down, d.valueWidth)
+    profileframe::NumberText(AddLabel(f, d.label, "pic1", "", d.valueLeft + right, top + down, d.valueWidth))
         .SetVisible(d.shown);
   }
   // A long column of rows (the angles) makes the panel taller than its usual design.
@@ -152,7 +154,7 @@ void DeclareOutput(Form& f, const OutputFrame& out) {
     for (const OutputCell& c : row.cells) {
       AddLabel(f, std::string("lbl_") + c.label, "fr3", c.caption, c.captionLeft, row.top,
                c.valueLeft - c.captionLeft);
-      AddLabel(f, c.label, "fr3", "", c.valueLeft, row.top, c.width);
+      profileframe::NumberText(AddLabel(f, c.label, "fr3", "", c.valueLeft, row.top, c.width));
     }
   }
   if (out.rule) {

@@ -96,13 +96,14 @@ void DeclareInputSet(Form& f, const InputSet& set) {
     const DimensionBox& d = set.boxes[i];
     int top = d.top ? d.top : kFirstRowTop + static_cast<int>(i) * kRowStep;
     // The caption takes the room up to its box (at least the usual 450).
-    AddLabel(f, std::string("lbl_") + d.box, parent, d.caption, set.captionLeft, top + 30,
+    AddLabel(f, d.captionName ? d.captionName : std::string("lbl_") + d.box, parent, d.caption,
+             set.captionLeft, top + profileframe::kBesideBoxDrop,
              std::max(450, set.boxLeft - set.captionLeft - 15));
     Control& box = f.Add(ControlKind::TextBox, d.box);
     box.parent = parent;
     box.Move(set.boxLeft, top, kBoxWidth, kBoxHeight);
-    AddLabel(f, d.unit < 0 ? d.unitName : "mm", parent, "mm", set.unitLeft, top + 30, kUnitWidth,
-             d.unit < 0 ? -1 : d.unit);
+    AddLabel(f, d.unit < 0 ? d.unitName : "mm", parent, "mm", set.unitLeft,
+             top + profileframe::kBesideBoxDrop, kUnitWidth, d.unit < 0 ? -1 : d.unit);
   }
 }
 
@@ -113,7 +114,8 @@ void DeclareOutputFrame(Form& f, const OutputFrame& out) {
     const OutputRow& row = out.rows[r];
     int top = kOutputFirstTop + static_cast<int>(r) * kOutputRowStep + (r > 0 ? kOutputLineGap : 0);
     if (row.group)
-      AddLabel(f, "lbl_" + base + "_" + std::to_string(r), base, row.group, 120, top, 1950);
+      AddLabel(f, row.groupName ? row.groupName : "lbl_" + base + "_" + std::to_string(r), base,
+               row.group, 120, top, 1950);
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
       const OutputCell& cell = row.cells[c];
       int left = 2100 + static_cast<int>(c) * 2450, captionWidth = 650, width = 2450 - 650 - 50;
@@ -127,8 +129,9 @@ void DeclareOutputFrame(Form& f, const OutputFrame& out) {
         width -= cell.captionWidth - captionWidth;
         captionWidth = cell.captionWidth;
       }
-      AddLabel(f, std::string("lbl_") + cell.label, base, cell.caption, left, top, captionWidth);
-      AddLabel(f, cell.label, base, "", left + captionWidth, top, width);
+      AddLabel(f, cell.captionName ? cell.captionName : std::string("lbl_") + cell.label, base,
+               cell.caption, left, top, captionWidth);
+      profileframe::NumberText(AddLabel(f, cell.label, base, "", left + captionWidth, top, width));
     }
     if (r == 0) {
       Control& line = f.Add(ControlKind::Line, base + "_line");

@@ -43,6 +43,8 @@ struct DimensionBox {
   // limit: a value below it brings atLeastMessage and is replaced by that dimension.
   DimensionRef atLeast = nullptr;
   const char* atLeastMessage = nullptr;
+  // The caption's name where the window's design names it ("i1"); else "lbl_" and the box's.
+  const char* captionName = nullptr;
 };
 
 // The dimension rows of the window, or of one variant in a frame of its own.
@@ -63,12 +65,18 @@ struct OutputCell {
   const char* label;    // "osta"
   profileframe::OutputValue value = profileframe::kOwn;  // what the label shows
   int captionWidth = 0;  // 0: the usual caption cell; wider for a caption naming two values
+  // The caption's name where the window's design names it ("owey1"); else "lbl_" and the
+  // value label's.
+  const char* captionName = nullptr;
 };
 // The caption cell of an output row naming both axes' values at once ("Wpy = Wpz =").
 inline constexpr int kPairCaption = 1050;
 struct OutputRow {
   const char* group;    // "Area:", or nullptr
   std::vector<OutputCell> cells;
+  // The group caption's name where the window's design names it ("dist"); else "lbl_", the
+  // frame's name and the row's number.
+  const char* groupName = nullptr;
 };
 struct OutputFrame {
   const char* name;     // "fr3"

@@ -160,6 +160,9 @@ class Control {
   bool tabStop = true;
   int16_t alignment = 0;     // 0 left, 1 right, 2 centre (labels and text boxes)
   int16_t borderStyle = 0;   // 0 none, 1 fixed single
+  // Labels: a caption wider than the label goes on at its blanks on further lines; a label
+  // that shows a number with its unit keeps its text on one line (false).
+  bool wordWrap = true;
   bool autoRedraw = true;
   std::string toolTip;       // the platform's own hint while the pointer rests on it
   // Picture boxes whose size follows the picture they show (the profile windows' figure box

@@ -457,7 +457,7 @@ QWidget* FormBinding::BuildControl(Control& c) {
       auto* l = new QLabel(parent);
       l->setMouseTracking(true);  // a label's MouseMove (link hover) comes without a button
       l->setTextFormat(Qt::PlainText);
-      l->setWordWrap(true);
+      l->setWordWrap(c.wordWrap);
       w = l;
       break;
     }

@@ -125,17 +125,19 @@ OutputFrame Output(bool warping) {
   using profileframe::kMaterial;
   using profileframe::kPerimeter;
   using profileframe::kWeight;
+  // The captions the window's design names (the ones the kinds hide or rewrite, and a few
+  // more) carry their names: oezel, oay, owey1 ...
   OutputFrame out{"fr3", "Output",
                   {{nullptr, {{"Material:", "omat", kMaterial}, {"Weight:", "ostg", kWeight}, {"S =", "ostf", kPerimeter}}},
-                   {"Distance to CoG:", {{"ezel =", "ostezel", Distance(&R::ezel)}, {"ezpl =", "ostezpl", Distance(&R::ezpl)}}},
-                   {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2)}}},
-                   {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4)}}},
+                   {"Distance to CoG:", {{"ezel =", "ostezel", Distance(&R::ezel), 0, "oezel"}, {"ezpl =", "ostezpl", Distance(&R::ezpl), 0, "oezpl"}}, "dist"},
+                   {"Area:", {{"Ax =", "osta", Property(&R::Ax, 2)}, {"Az =", "ostaz", Property(&R::Az, 2)}, {"Ay =", "ostay", Property(&R::Ay, 2), 0, "oay"}}},
+                   {"Moment of Inertia:", {{"Iy =", "ostiy", Property(&R::Iy, 4)}, {"Iz =", "ostiz", Property(&R::Iz, 4), 0, "oiz"}}},
                    {"Radius of gyration:", {{"iy =", "ostsqriy", Property(&R::iy, 1)}, {"iz =", "ostsqriz", Property(&R::iz, 1)}}},
-                   {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wez =", "ostwez", Property(&R::Wez1, 3)}}},
-                   {"", {{"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
-                   {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3)}}},
-                   {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4)}}}}};
-  if (warping) out.rows.push_back({"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6)}}});
+                   {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3), 0, "owey1"}, {"Wez =", "ostwez", Property(&R::Wez1, 3), 0, "owez"}}},
+                   {"", {{"Wey2 =", "ostwey2", Property(&R::Wey2, 3), 0, "owey2"}}},
+                   {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}, {"Wpz =", "ostwpz", Property(&R::Wpz, 3), 0, "owpz"}}},
+                   {"St Venant Tors Const:", {{"Ix =", "ostix", Property(&R::Ix, 4), 0, "oix"}}, "oixtext"}}};
+  if (warping) out.rows.push_back({"Warping Constant:", {{"Iw =", "ostiw", Property(&R::Iw, 6), 0, "oiw"}}, "oiwtext"});
   return out;
 }
 
@@ -342,9 +344,9 @@ void DeclareRolledBase(shell::Program& p, Form& f) {
     f.SetFocus(f["iproj"]);
   };
   AddLabel(f, "lbl_osthp91", "fr11", "H =", 240, 780, 450);
-  AddLabel(f, "osthp91", "fr11", "", 720, 780, 1200);
+  profileframe::NumberText(AddLabel(f, "osthp91", "fr11", "", 720, 780, 1200));
   AddLabel(f, "lbl_ostbp91", "fr11", "B =", 240, 1080, 450);
-  AddLabel(f, "ostbp91", "fr11", "", 720, 1080, 1200);
+  profileframe::NumberText(AddLabel(f, "ostbp91", "fr11", "", 720, 1080, 1200));
 }
 
 // The family's controls that its show steps write, found by name once the window is decorated
@@ -394,11 +396,10 @@ FamilyControls FindFamilyControls(Form& f, const Family& fam, const WindowSpec& 
       boxes.push_back(&f[d.box]);
   }
   if (fam.warping) {
-    for (const char* n : {"lbl_fr3_1", "lbl_ostezel", "ostezel", "lbl_ostezpl", "ostezpl",
-                          "lbl_ostwey2", "ostwey2"})
+    for (const char* n : {"dist", "oezel", "ostezel", "oezpl", "ostezpl", "owey2", "ostwey2"})
       c.hiddenByBox.push_back(&f[n]);
-    for (const char* n : {"lbl_fr3_9", "lbl_ostiw", "ostiw"}) c.shownByBox.push_back(&f[n]);
-    c.firstModulusCaption = &f["lbl_ostwey1"];
+    for (const char* n : {"oiwtext", "oiw", "ostiw"}) c.shownByBox.push_back(&f[n]);
+    c.firstModulusCaption = &f["owey1"];
   }
   for (const OutputRow& r : spec.outputs.front().rows)
     for (const OutputCell& cell : r.cells) {

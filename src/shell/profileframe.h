@@ -22,6 +22,17 @@ inline constexpr uint32_t kFocusColour = platform::RGB(0, 255, 0);
 inline constexpr uint32_t kLeftColour = platform::RGB(255, 255, 255);
 inline constexpr uint32_t kFrameCaptionColour = platform::RGB(0, 0, 255);
 
+// A caption before a text box and the unit label after it stand this far below the box's top
+// (twips): their text then stands on the line of the box's text, which the box centres in its
+// height of 285.
+inline constexpr int kBesideBoxDrop = 60;
+
+// A value label: its number and unit stay on one line, however long the number.
+inline platform::Control& NumberText(platform::Control& label) {
+  label.wordWrap = false;
+  return label;
+}
+
 // The declared profile window `name` of type `code` with its figure controls, found by name
 // the first time and kept in the program; nullptr while no such window is declared.
 shell::ProfileWindow* WindowOf(shell::Program& p, int code, std::string_view name);

@@ -5,6 +5,7 @@
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
+#include "shell/profileframe.h"
 #include "shell/unitbas.h"
 #include "stiffened/plate.h"
 
@@ -101,8 +102,9 @@ profilewindow::WindowSpec WindowOf(const char* name, int16_t code, profilewindow
                     {"Section Modulus: ", {{"Wey1 =", "ostwey1", Property(&R::Wey1, 3)}, {"Wey2 =", "ostwey2", Property(&R::Wey2, 3)}}},
                     {"", {{"Wpy =", "ostwpy", Property(&R::Wpy, 3)}}}}}},
   };
-  spec.panelLabels = {{"lbl_plate", "Plate:", 90, 1350, 540},
-                      {"lbl_stiffener", "Stiffener:", 90, 2070, 825}};
+  // On the lines of the plate's first row (b1, at 1350) and the stiffener's (at 2070).
+  spec.panelLabels = {{"lbl_plate", "Plate:", 90, 1350 + profileframe::kBesideBoxDrop, 540},
+                      {"lbl_stiffener", "Stiffener:", 90, 2070 + profileframe::kBesideBoxDrop, 825}};
   return spec;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/checked.h"
 #include "report/blocks.h"
 #include "report/page.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "stiffened/plate.h"
 
@@ -189,9 +190,11 @@ void Compute(shell::Program& p) {
 
 namespace {
 
-const char* const kWeldedT[] = {"lbl_isth", "isth", "lbl_istb2", "istb2", "lbl_isttw", "isttw",
-                                "lbl_isttf2", "isttf2"};
-const char* const kTBulb[] = {"lbl_isthtb", "isthtb", "lbl_isttwtb", "isttwtb", "i7", "cbo", "fbmm"};
+// The captions of the stiffener's rows, as the window's design names them: the welded T's
+// i1 to i4, the T-bulb's i5 and i6 (i7 names the list's series).
+const char* const kStiffenerCaptions[] = {"i1", "i2", "i3", "i4", "i5", "i6"};
+const char* const kWeldedT[] = {"i1", "isth", "i2", "istb2", "i3", "isttw", "i4", "isttf2"};
+const char* const kTBulb[] = {"i5", "isthtb", "i6", "isttwtb", "i7", "cbo", "fbmm"};
 
 // The controls of the two kinds and the kind options, found once the window is decorated.
 struct KindControls {
@@ -240,8 +243,9 @@ void AddLabel(Form& f, const char* name, const char* caption, int left, int top,
 }
 
 void Decorate(shell::Program& p, Form& f) {
-  AddLabel(f, "lbl_plate", "Plate:", 90, 1350, 600);
-  AddLabel(f, "lbl_stiffener", "Stiffener:", 90, 2070, 800);
+  // On the lines of the b1 row (its box at 1305) and of the welded T's first row (at 2070).
+  AddLabel(f, "lbl_plate", "Plate:", 90, 1305 + profileframe::kBesideBoxDrop, 600);
+  AddLabel(f, "lbl_stiffener", "Stiffener:", 90, 2070 + profileframe::kBesideBoxDrop, 800);
   AddLabel(f, "i7", "(T-bulb profile)", 810, 4080, 1300);
   AddLabel(f, "fbmm", "mm", 3420, 4080, 400);
   // Enter in t1 goes on to the first box of the chosen kind.
@@ -312,6 +316,9 @@ const profilewindow::WindowSpec& Window() {
                     {"opttb", "TB", 900, 3420, 615, [](shell::Program& p) { ChooseKind(p, 1); }}},
         .outputs = {stiffened::PlateOutput()},
     };
+    const char* const* caption = kStiffenerCaptions;
+    for (std::size_t set : {1, 2})
+      for (profilewindow::DimensionBox& b : s.inputs[set].boxes) b.captionName = *caption++;
     s.list = {2160, 4050, 1245, FillSizeList,
               [](shell::Program& p, int16_t row) { p.Inputs.p57.TBIndex = row; }};
     s.decorate = Decorate;

@@ -133,10 +133,11 @@ platform::Control& AddLabel(platform::Form& f, const char* name, const char* cap
   return c;
 }
 
-// "Plate:" before the b1 row and "Stiffener:" before the list, at `left` in the panel.
+// "Plate:" before the b1 row (on the line of its box at 1350) and "Stiffener:" before the
+// list, at `left` in the panel.
 template <int left>
 void PlateLabels(shell::Program&, platform::Form& f) {
-  AddLabel(f, "lbl_plate", "Plate:", left, 1395, 600);
+  AddLabel(f, "lbl_plate", "Plate:", left, 1350 + profileframe::kBesideBoxDrop, 600);
   AddLabel(f, "lbl_stiffener", "Stiffener:", left, 2115, 800);
 }
 

@@ -102,7 +102,7 @@ TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
     Screenshots(shots[k - 1]);
   }
   EXPECT_EQ(Text("p92", "ostiw"), "1.676E+11 mm6");
-  EXPECT_EQ(Text("p92", "lbl_ostwey1"), "Wey =  ");
+  EXPECT_EQ(Text("p92", "owey1"), "Wey =  ");
   EXPECT_FALSE(Widget("p92", "ostezel")->isVisible());
   // Enter from the last base box goes into the box plates' frame.
   Click("p92", "isttfp92");
@@ -114,7 +114,7 @@ TEST_F(ScenarioTest, ReinforcedKindButtonsShowTheirFrameAndResults) {
   EXPECT_EQ(Text("p92", "osta"), "1.950E+4 mm2");  // 14100 + 2 x 10 x 270
   Click("p92", "reinf0");
   EXPECT_TRUE(Widget("p92", "ostezel")->isVisible());
-  EXPECT_EQ(Text("p92", "lbl_ostwey1"), "Wey1 = ");
+  EXPECT_EQ(Text("p92", "owey1"), "Wey1 = ");
 
   Click("velmora", "p93i");
   EXPECT_EQ(Window("p93").widget("reinf3"), nullptr) << "the unequal I has no box plates";

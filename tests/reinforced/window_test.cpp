@@ -188,19 +188,48 @@ TEST_F(Windows, KindThreeSwitchesTheOutputLabels) {
   EXPECT_FALSE(f["ostezel"].visible());
   EXPECT_FALSE(f["ostezpl"].visible());
   EXPECT_FALSE(f["ostwey2"].visible());
-  EXPECT_FALSE(f["lbl_fr3_1"].visible());
+  EXPECT_FALSE(f["dist"].visible());
   EXPECT_TRUE(f["ostiw"].visible());
-  EXPECT_EQ(f["lbl_ostwey1"].text(), "Wey =  ");
+  EXPECT_EQ(f["owey1"].text(), "Wey =  ");
   EXPECT_EQ(f["ostiw"].text(), "1.676E+11 mm6");
   Click(f, "reinf0");
   EXPECT_TRUE(f["ostezel"].visible());
   EXPECT_TRUE(f["ostwey2"].visible());
   EXPECT_FALSE(f["ostiw"].visible());
-  EXPECT_EQ(f["lbl_ostwey1"].text(), "Wey1 = ");
+  EXPECT_EQ(f["owey1"].text(), "Wey1 = ");
   EXPECT_EQ(f["ostezpl"].text(), "285.4 mm");
   platform::Form& g = Open(93);
   EXPECT_EQ(g.Find("ostiw"), nullptr);
-  EXPECT_EQ(g["lbl_ostwey1"].text(), "Wey1 =");
+  EXPECT_EQ(g["owey1"].text(), "Wey1 =");
+}
+
+// The output grid's captions carry the names the windows' design gives them (scripts and the
+// kind switch address them by these), the unequal I without the warping row; the captions the
+// design leaves unnamed keep the name of their value label.
+TEST_F(Windows, OutputCaptionsCarryTheDesignsNames) {
+  const std::pair<const char*, const char*> named[] = {
+      {"dist", "Distance to CoG:"}, {"oezel", "ezel ="}, {"oezpl", "ezpl ="}, {"oay", "Ay ="},
+      {"oiz", "Iz ="}, {"owez", "Wez ="}, {"owey2", "Wey2 ="}, {"owpz", "Wpz ="},
+      {"oixtext", "St Venant Tors Const:"}, {"oix", "Ix ="}};
+  for (int code : {91, 92, 93}) {
+    SCOPED_TRACE(code);
+    platform::Form& f = Open(code);
+    for (const auto& [name, caption] : named) {
+      ASSERT_NE(f.Find(name), nullptr) << name;
+      EXPECT_EQ(f[name].text(), caption) << name;
+      EXPECT_EQ(f[name].parent, "fr3") << name;
+    }
+    EXPECT_EQ(f["owey1"].text(), code == 93 ? "Wey1 =" : "Wey1 = ");
+    EXPECT_EQ(f.Find("oiwtext") != nullptr, code != 93);
+    EXPECT_EQ(f.Find("oiw") != nullptr, code != 93);
+    if (code != 93) {
+      EXPECT_EQ(f["oiwtext"].text(), "Warping Constant:");
+      EXPECT_EQ(f["oiw"].text(), "Iw =");
+    }
+    for (const char* old : {"lbl_ostwey1", "lbl_ostezel", "lbl_fr3_1", "lbl_ostix", "lbl_ostay"})
+      EXPECT_EQ(f.Find(old), nullptr) << old;
+    EXPECT_EQ(f["lbl_osta"].text(), "Ax =");
+  }
 }
 
 // Each series keeps its own size; choosing IPE reads its table again.

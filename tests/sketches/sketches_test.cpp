@@ -448,6 +448,23 @@ Span Horizontal(const Drawing& d, const std::string& name) {
 
 constexpr double kOnEdge = 0.5;  // pixels: a tip on an edge of the section
 
+// What one dimension must span: upright (its tips' heights) or across (their x), from the
+// upper or left end to the other, and what that is.
+enum class Way { Upright, Across };
+struct Spans {
+  const char* name;
+  Way way;
+  double from, to;
+  const char* what;
+};
+void ExpectSpans(const Drawing& d, const std::vector<Spans>& rows) {
+  for (const Spans& r : rows) {
+    const Span got = r.way == Way::Upright ? Vertical(d, r.name) : Horizontal(d, r.name);
+    EXPECT_NEAR(got.from, r.from, kOnEdge) << r.name << ": " << r.what;
+    EXPECT_NEAR(got.to, r.to, kOnEdge) << r.name << ": " << r.what;
+  }
+}
+
 // The tube: d measured upright at the right of the ring, from its top to its bottom; t across
 // the left wall, from the inner face to the outer one along a radius.
 TEST(SketchDimensions, TubeDiameterAtTheRightWallThicknessAcrossTheLeftWall) {
@@ -498,24 +515,12 @@ TEST(SketchDimensions, ShipAngleEzFromTheFreeEndOfTheWeb) {
   ASSERT_NEAR(web[0], d.left, kOnEdge) << "the back of the web at the left";
   ASSERT_NEAR(flange[1], d.bottom, kOnEdge) << "the flange at the bottom";
 
-  const Span ez = Vertical(d, "ez");
-  EXPECT_NEAR(ez.from, d.top, kOnEdge) << "ez from the free end of the web";
-  EXPECT_NEAR(ez.to, d.axisY, kOnEdge);
-  const Span h = Vertical(d, "h");
-  EXPECT_NEAR(h.from, d.top, kOnEdge);
-  EXPECT_NEAR(h.to, d.bottom, kOnEdge);
-  const Span tf = Vertical(d, "tf");
-  EXPECT_NEAR(tf.from, flange[0], kOnEdge) << "tf across the flange";
-  EXPECT_NEAR(tf.to, flange[1], kOnEdge);
-  const Span ey = Horizontal(d, "ey");
-  EXPECT_NEAR(ey.from, d.left, kOnEdge) << "ey from the back of the web";
-  EXPECT_NEAR(ey.to, d.axisZ, kOnEdge);
-  const Span b = Horizontal(d, "b");
-  EXPECT_NEAR(b.from, d.left, kOnEdge);
-  EXPECT_NEAR(b.to, d.right, kOnEdge);
-  const Span tw = Horizontal(d, "tw");
-  EXPECT_NEAR(tw.from, web[0], kOnEdge) << "tw across the web";
-  EXPECT_NEAR(tw.to, web[1], kOnEdge);
+  ExpectSpans(d, {{"ez", Way::Upright, d.top, d.axisY, "from the free end of the web to the y axis"},
+                  {"h", Way::Upright, d.top, d.bottom, "the whole height"},
+                  {"tf", Way::Upright, flange[0], flange[1], "across the flange"},
+                  {"ey", Way::Across, d.left, d.axisZ, "from the back of the web to the z axis"},
+                  {"b", Way::Across, d.left, d.right, "the whole width"},
+                  {"tw", Way::Across, web[0], web[1], "across the web"}});
 }
 
 // The T-bulb: the bulb on top with the web hanging from it; ez from the bulb's top face, fibre
@@ -527,12 +532,10 @@ TEST(SketchDimensions, TBulbWithTheBulbOnTop) {
   const double webWidth = web[1] - web[0];
   ASSERT_LT(webWidth, (d.right - d.left) / 3) << "the web below the y axis";
 
-  const Span h = Vertical(d, "h");
-  EXPECT_NEAR(h.from, d.top, kOnEdge);
-  EXPECT_NEAR(h.to, d.bottom, kOnEdge);
-  const Span ez = Vertical(d, "ez");
-  EXPECT_NEAR(ez.from, d.top, kOnEdge) << "ez from the bulb's top face";
-  EXPECT_NEAR(ez.to, d.axisY, kOnEdge);
+  ExpectSpans(d, {{"h", Way::Upright, d.top, d.bottom, "the whole height"},
+                  {"ez", Way::Upright, d.top, d.axisY, "from the bulb's top face to the y axis"},
+                  {"b", Way::Across, d.left, d.right, "across the bulb"},
+                  {"tw", Way::Across, web[0], web[1], "across the web"}});
   // tf spans the bulb: from its top face down to where the web leaves it, the bulb at full
   // width in its upper half and no wider than the web just below.
   const Span tf = Vertical(d, "tf");
@@ -544,12 +547,6 @@ TEST(SketchDimensions, TBulbWithTheBulbOnTop) {
   const std::vector<double> below = d.Across(tf.to + 1);
   ASSERT_EQ(below.size(), 2u);
   EXPECT_LT(below[1] - below[0], (d.right - d.left) / 2) << "the web leaves the bulb at tf";
-  const Span b = Horizontal(d, "b");
-  EXPECT_NEAR(b.from, d.left, kOnEdge) << "b across the bulb";
-  EXPECT_NEAR(b.to, d.right, kOnEdge);
-  const Span tw = Horizontal(d, "tw");
-  EXPECT_NEAR(tw.from, web[0], kOnEdge) << "tw across the web";
-  EXPECT_NEAR(tw.to, web[1], kOnEdge);
   EXPECT_NEAR(d.PointOf("1").y, d.top, kOnEdge) << "fibre 1 at the bulb's top face";
   EXPECT_NEAR(d.PointOf("2").y, d.bottom, kOnEdge) << "fibre 2 at the end of the web";
 }
@@ -573,27 +570,13 @@ TEST(SketchDimensions, PlateWithATMeasuresPlateAndStiffener) {
   ASSERT_EQ(down.size(), 4u);
   const std::vector<double> flangeDown(down.begin() + 2, down.end());
 
-  const Span b1 = Horizontal(d, "b1");
-  EXPECT_NEAR(b1.from, plate[0], kOnEdge);
-  EXPECT_NEAR(b1.to, plate[1], kOnEdge);
-  const Span t1 = Vertical(d, "t1");
-  EXPECT_NEAR(t1.from, d.top, kOnEdge);
-  EXPECT_NEAR(t1.to, under, kOnEdge);
-  const Span ez = Vertical(d, "ez");
-  EXPECT_NEAR(ez.from, d.top, kOnEdge) << "ez from the plate's top face";
-  EXPECT_NEAR(ez.to, d.axisY, kOnEdge);
-  const Span h = Vertical(d, "h");
-  EXPECT_NEAR(h.from, under, kOnEdge) << "h from the plate's underside";
-  EXPECT_NEAR(h.to, d.bottom, kOnEdge) << "to the stiffener's end";
-  const Span tw = Horizontal(d, "tw");
-  EXPECT_NEAR(tw.from, web[0], kOnEdge);
-  EXPECT_NEAR(tw.to, web[1], kOnEdge);
-  const Span b = Horizontal(d, "b");
-  EXPECT_NEAR(b.from, flange[0], kOnEdge);
-  EXPECT_NEAR(b.to, flange[1], kOnEdge);
-  const Span tf = Vertical(d, "tf");
-  EXPECT_NEAR(tf.from, flangeDown[0], kOnEdge);
-  EXPECT_NEAR(tf.to, flangeDown[1], kOnEdge);
+  ExpectSpans(d, {{"b1", Way::Across, plate[0], plate[1], "the plate's width"},
+                  {"t1", Way::Upright, d.top, under, "the plate's thickness"},
+                  {"ez", Way::Upright, d.top, d.axisY, "from the plate's top face to the y axis"},
+                  {"h", Way::Upright, under, d.bottom, "from the plate's underside to the stiffener's end"},
+                  {"tw", Way::Across, web[0], web[1], "across the web"},
+                  {"b", Way::Across, flange[0], flange[1], "the flange's width"},
+                  {"tf", Way::Upright, flangeDown[0], flangeDown[1], "across the flange"}});
   EXPECT_NEAR(d.PointOf("1").y, d.top, kOnEdge) << "fibre 1 on the plate's top face";
   EXPECT_NEAR(d.PointOf("2").y, d.bottom, kOnEdge) << "fibre 2 at the flange's underside";
 }

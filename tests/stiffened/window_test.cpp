@@ -118,6 +118,30 @@ TEST_F(PlateWindows, UnitLabelsAndResultsFollowTheDimensionUnit) {
   EXPECT_EQ(f["ostezpl"].text().substr(f["ostezpl"].text().size() - 3), " cm");
 }
 
+// The captions of the stiffener's rows carry the names of the window's design, i1 to i4 for
+// the welded T and i5, i6 for the T-bulb (i7 the list's series), each shown with its kind.
+TEST_F(TBulbPlateWindow, StiffenerCaptionsCarryTheDesignsNames) {
+  platform::Form& f = Open(57);
+  struct Caption {
+    const char* name;
+    const char* text;
+  };
+  const Caption captions[] = {{"i1", "h ="},  {"i2", "b ="}, {"i3", "tw ="}, {"i4", "tf ="},
+                              {"i5", "h ="},  {"i6", "tw ="}, {"i7", "(T-bulb profile)"}};
+  for (const Caption& c : captions) {
+    ASSERT_NE(f.Find(c.name), nullptr) << c.name;
+    EXPECT_EQ(f[c.name].text(), c.text) << c.name;
+    EXPECT_EQ(f[c.name].parent, "pic1") << c.name;
+  }
+  for (const char* old : {"lbl_isth", "lbl_istb2", "lbl_isttw", "lbl_isttf2", "lbl_isthtb", "lbl_isttwtb"})
+    EXPECT_EQ(f.Find(old), nullptr) << old;
+  for (const char* t : {"i1", "i2", "i3", "i4"}) EXPECT_TRUE(f[t].visible()) << t;
+  for (const char* t : {"i5", "i6", "i7"}) EXPECT_FALSE(f[t].visible()) << t;
+  f.SetOptionValue(f["opttb"], true);
+  for (const char* t : {"i1", "i2", "i3", "i4"}) EXPECT_FALSE(f[t].visible()) << t;
+  for (const char* t : {"i5", "i6", "i7"}) EXPECT_TRUE(f[t].visible()) << t;
+}
+
 TEST_F(TBulbPlateWindow, KindSwitchShowsItsBoxesAndKeepsTheOtherKind) {
   platform::Form& f = Open(57);
   EXPECT_EQ(f.caption(), "Stiffened plate");
@@ -133,7 +157,7 @@ TEST_F(TBulbPlateWindow, KindSwitchShowsItsBoxesAndKeepsTheOtherKind) {
   f.SetOptionValue(f["opttb"], true);
   EXPECT_EQ(in().p57.StiffenerKind, 1);
   EXPECT_FALSE(f["isth"].visible());
-  EXPECT_FALSE(f["lbl_isth"].visible());
+  EXPECT_FALSE(f["i1"].visible());
   EXPECT_FALSE(f.At("mm", 2).visible());
   for (const char* shown : {"isthtb", "isttwtb", "cbo", "i7", "fbmm"})
     EXPECT_TRUE(f[shown].visible()) << shown;
