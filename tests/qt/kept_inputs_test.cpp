@@ -148,6 +148,7 @@ TEST_F(FailureLine, TheOutputFrameSaysWhyTheValuesAreBlankUntilTheyComeBack) {
     TakeWarnings();
     EXPECT_EQ(Text(c.form, "osta"), "");
     EXPECT_EQ(Caption(frame), noSection);
+    Screenshots(std::string("failure-") + c.form);
     TypeInto(c.form, c.box, QString::fromStdString(Number(c.good)));
     Key(Qt::Key_Tab);
     EXPECT_NE(Text(c.form, "osta"), "");
