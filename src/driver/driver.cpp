@@ -150,6 +150,20 @@ platform::Control& Driver::ControlNamed(const std::string& qualified) {
   return *c;
 }
 
+// A user reaches only a control that is shown and enabled, in frames that are shown and
+// enabled: the driver refuses to click or type into any other.
+static void RequireReachable(const platform::Control& c) {
+  platform::Form& f = *c.form();
+  const platform::Control* at = &c;
+  for (int depth = 0; at && depth < 16; ++depth) {
+    if (!at->visible() || !at->enabled())
+      throw DriverError{f.name() + "." + c.key() + " cannot be reached: " +
+                        (at == &c ? std::string("it is") : at->key() + " is") +
+                        (at->visible() ? " disabled" : " hidden")};
+    at = at->parent.empty() ? nullptr : f.Find(at->parent);
+  }
+}
+
 void Driver::Activate(platform::Form& f) {
   if (!f.visible()) throw DriverError{"window " + f.name() + " is not shown"};
   f.RaiseActivate();
@@ -206,6 +220,7 @@ void Driver::Execute(const std::string& line) {
     platform::Control& c = ControlNamed(Word(rest));
     platform::Form& f = *c.form();
     Activate(f);
+    RequireReachable(c);
     f.SetFocus(c);
     if (f.focus() != &c) return;  // the focus was moved away at once
     c.SetText(rest);
@@ -234,7 +249,10 @@ void Driver::Execute(const std::string& line) {
     if (c.onClick) c.onClick();
   } else if (cmd == "click") {
     platform::Control& c = ControlNamed(Word(rest));
-    if (c.kind() != K::MenuItem) Activate(*c.form());
+    if (c.kind() != K::MenuItem) {
+      Activate(*c.form());
+      RequireReachable(c);
+    }
     std::string xs = Word(rest), ys = Word(rest);
     if (c.kind() == K::OptionButton) {
       c.form()->SetOptionValue(c, true);

@@ -5,6 +5,8 @@
 //   start [DOCUMENT]            start-up and the main window's first activation
 //   button CODE                 the main window's type button of that type code
 //   type FORM.CONTROL TEXT      focus, replace the text, leave as the Tab key would
+//                               (click and type refuse a control that is hidden or disabled,
+//                               itself or a frame around it: a user cannot reach it)
 //   enter FORM.CONTROL          the Enter key in the control
 //   pick FORM.CONTROL N         choose entry N (from 0) of a list or combo box
 //   click FORM.CONTROL [X Y [left|right]]
