@@ -152,16 +152,12 @@ platform::Control& Driver::ControlNamed(const std::string& qualified) {
 
 // A user reaches only a control that is shown and enabled, in frames that are shown and
 // enabled: the driver refuses to click or type into any other.
-static void RequireReachable(const platform::Control& c) {
+static void RequireReachable(platform::Control& c) {
   platform::Form& f = *c.form();
-  const platform::Control* at = &c;
-  for (int depth = 0; at && depth < 16; ++depth) {
-    if (!at->visible() || !at->enabled())
-      throw DriverError{f.name() + "." + c.key() + " cannot be reached: " +
-                        (at == &c ? std::string("it is") : at->key() + " is") +
-                        (at->visible() ? " disabled" : " hidden")};
-    at = at->parent.empty() ? nullptr : f.Find(at->parent);
-  }
+  if (const platform::Control* at = f.Unreachable(c))
+    throw DriverError{f.name() + "." + c.key() + " cannot be reached: " +
+                      (at == &c ? std::string("it is") : at->key() + " is") +
+                      (at->visible() ? " disabled" : " hidden")};
 }
 
 void Driver::Activate(platform::Form& f) {

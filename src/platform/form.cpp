@@ -399,19 +399,20 @@ void Form::SetFocus(Control& c) {
   if (c.onGotFocus) c.onGotFocus();
 }
 
+const Control* Form::Unreachable(const Control& c) {
+  const Control* at = &c;
+  for (int depth = 0; at && depth < 16; ++depth) {
+    if (!at->visible() || !at->enabled()) return at;
+    at = at->parent.empty() ? nullptr : Find(at->parent);
+  }
+  return nullptr;
+}
+
 Control* Form::NextInTabOrder(const Control& c) {
   std::vector<Control*> order;
   // A control in a hidden or disabled frame takes no focus either.
-  auto reachable = [this](const Control& x) {
-    const Control* at = &x;
-    for (int depth = 0; at && depth < 16; ++depth) {
-      if (!at->visible() || !at->enabled()) return false;
-      at = at->parent.empty() ? nullptr : Find(at->parent);
-    }
-    return true;
-  };
   for (auto& x : controls_)
-    if (x->tabStop && x->kind() != ControlKind::MenuItem && reachable(*x)) order.push_back(x.get());
+    if (x->tabStop && x->kind() != ControlKind::MenuItem && !Unreachable(*x)) order.push_back(x.get());
   if (order.empty()) return nullptr;
   std::stable_sort(order.begin(), order.end(),
                    [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });

@@ -306,6 +306,9 @@ class Form {
   Control* focus() const { return focus_; }
   // Moves the focus to c: LostFocus of the old control, then GotFocus of c.
   void SetFocus(Control& c);
+  // What keeps the user from reaching control c: c itself or the first frame around it that is
+  // hidden or disabled; nullptr when c can be reached.
+  const Control* Unreachable(const Control& c);
   // The next control in tab order after c that can take the focus.
   Control* NextInTabOrder(const Control& c);
 

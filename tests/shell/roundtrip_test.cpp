@@ -63,14 +63,7 @@ std::string Bytes(const std::string& path) {
 }
 
 // A control and every frame around it are shown.
-bool Reachable(platform::Form& f, const platform::Control& c) {
-  const platform::Control* at = &c;
-  for (int depth = 0; at && depth < 16; ++depth) {
-    if (!at->visible() || !at->enabled()) return false;
-    at = at->parent.empty() ? nullptr : f.Find(at->parent);
-  }
-  return true;
-}
+bool Reachable(platform::Form& f, const platform::Control& c) { return !f.Unreachable(c); }
 
 // What the window shows: every shown control's text, the list's choice and the options' marks.
 std::map<std::string, std::string> Shown(platform::Form& f) {
