@@ -71,7 +71,7 @@ inline bool SameWithinText(const std::vector<shell::Item>& a, const std::vector<
 // True when nothing of the current type's block is a value a typed entry would refuse: every
 // integer item within its range (a size index within its table, a count within the grid), every
 // number finite and at or above the lower limit its window declares (in the current unit), and
-// the current material's density above 0. The limits are the windows' own declarations
+// the current material's density above 0 (or 0 where the list holds no material). The limits are the windows' own declarations
 // (shell::TypeRow::limits); the judgement here is independent of the readers'.
 inline bool TypedEntryTakesAll(shell::Program& p) {
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
@@ -93,16 +93,23 @@ inline bool TypedEntryTakesAll(shell::Program& p) {
       if (!std::isfinite(v)) takes = false;
       for (const shell::FieldLimit& l : limits_) {
         if (l.field != field) continue;
+        // A value a change of unit rescaled may lie a few single-precision steps below the
+        // limit it was stored at (0.01 cm is 0.099999994 mm); up to a millionth below, it is
+        // that limit.
         const float f = static_cast<float>(v);
-        if (l.above ? !(f > l.least) : f < l.least) takes = false;
+        const float least = l.least > 0 ? l.least * (1 - 1e-6f) : l.least;
+        if (l.above && l.least <= 0 ? !(f > least) : f < least) takes = false;
       }
     }
     const shell::FieldLimits& limits_;
   } judge(limits);
   row->walkBlock(p.Inputs, judge);
   const int mi = p.Document.MaterialIndex;
+  // Above 0, or 0 at an index where the list holds no material (no material list was found).
   const bool density = mi >= 0 && mi < shell::kMaxMaterials &&
-                       p.Materials.Density[static_cast<std::size_t>(mi)] > 0;
+                       (p.Materials.Density[static_cast<std::size_t>(mi)] > 0 ||
+                        (p.Materials.Density[static_cast<std::size_t>(mi)] == 0 &&
+                         p.Materials.Name[static_cast<std::size_t>(mi)].empty()));
   return judge.takes && density;
 }
 

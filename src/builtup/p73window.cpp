@@ -494,12 +494,16 @@ void Wire(shell::Program& p, Form& f) {
     profileframe::WireNumberBox(box, false, [&p, &f, &box](bool& edited) { LeaveIntegrationPoints(p, f, box, edited); });
     box.onKeyPress = [&f](int16_t& key) { builtupwindow::OnEnter(f, key, "iproj"); };
   }
+  // The transforms move the polygon by its centroid or its box, which only a polygon whose
+  // values stand has: while the recalculation fails they move nothing.
   f["Command1"].onClick = [&p] {
+    if (p.Document.RecalcFailed[73]) return;
     p.Inputs.p73s.OriginAtCoG = 1;
     TransformToCentroid(p);
     velmorabas::Recalculate(p);
   };
   f["Command2"].onClick = [&p] {
+    if (p.Document.RecalcFailed[73]) return;
     p.Inputs.p73s.OriginAtCoG = 0;
     TransformToCorner(p);
     velmorabas::Recalculate(p);

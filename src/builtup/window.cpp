@@ -626,12 +626,16 @@ void Declare(shell::Program& p, const Spec& spec) {
       spec.count(p.Inputs) = static_cast<int16_t>(i);
       velmorabas::Recalculate(p);
     };
+  // The transforms move the section by its centroid or its box, which only a section whose
+  // values stand has: while the recalculation fails they move nothing.
   f["Command1"].onClick = [&p, &spec] {
+    if (p.Document.RecalcFailed[At(spec.code)]) return;
     spec.points(p).originAtCoG = 1;
     spec.toCentroid(p);
     velmorabas::Recalculate(p);
   };
   f["Command2"].onClick = [&p, &spec] {
+    if (p.Document.RecalcFailed[At(spec.code)]) return;
     spec.points(p).originAtCoG = 0;
     spec.toCorner(p);
     velmorabas::Recalculate(p);

@@ -107,10 +107,17 @@ class LimitChecker : public shell::BlockVisitor {
   bool within = true;
 
  private:
+  // A value the window stored at its limit in one unit and that a change of unit rescaled
+  // may lie a few single-precision steps below the limit in another (0.01 cm is 0.099999994
+  // mm): such a value is the limit, and the file the program wrote opens again.
   void Check(const void* field, float v) {
-    for (const shell::FieldLimit& l : limits_)
-      if (l.field == field && !(l.above ? v > l.least : v >= l.least)) within = false;
+    for (const shell::FieldLimit& l : limits_) {
+      if (l.field != field) continue;
+      const float least = l.least > 0 ? l.least * (1 - kRescaleSlack) : l.least;
+      if (!(l.above && l.least <= 0 ? v > least : v >= least)) within = false;
+    }
   }
+  static constexpr float kRescaleSlack = 1e-6f;  // some eight steps of single precision
   const shell::FieldLimits& limits_;
   bool older_;
 };
@@ -127,9 +134,15 @@ bool WithinLimits(shell::Program& p, const shell::TypeRow& row, bool older, Walk
   return check.within;
 }
 
-// A material's density: a number above 0, as the material list holds them.
-void CheckDensity(float density) {
-  if (!(density > 0)) throw ReadFailure{};
+// A material's density: a number above 0, as the material list holds them. Only for an index
+// at which the list holds no material (no material list was found, and the program wrote the
+// 0 it holds there) is 0 what the file can hold.
+void CheckDensity(const shell::Program& p, int16_t index, float density) {
+  if (density > 0) return;
+  const auto at = static_cast<std::size_t>(index);
+  const bool noMaterial = index >= 0 && index < shell::kMaxMaterials &&
+                          p.Materials.Name[at].empty() && p.Materials.Density[at] == 0;
+  if (!(density == 0 && noMaterial)) throw ReadFailure{};
 }
 
 struct Header {
@@ -228,7 +241,7 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
       reader.Int(h.materialIndex, 0, shell::kMaxMaterials - 1);
     }
     reader.Single(h.density);
-    CheckDensity(h.density);
+    CheckDensity(p, h.materialIndex, h.density);
     for (int i = 0; i < 8; ++i) reader.Int(h.choices[i], 0, kLastChoice[i]);
     reader.Int(h.typeCode, 0, shell::kTypeCodes - 1);
     reader.SetOlder(h.older);
@@ -292,7 +305,7 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
     platform::ItemReader r(std::move(text));
     FileReader reader(r, /*oneItemALine=*/false);
     row->walkLegacy(p.Inputs, frame, reader);
-    if (frame.MaterialIndex >= 0) CheckDensity(frame.Density);
+    if (frame.MaterialIndex >= 0) CheckDensity(p, frame.MaterialIndex, frame.Density);
     if (row->walkBlock) {
       RangeChecker check;
       row->walkBlock(p.Inputs, check);

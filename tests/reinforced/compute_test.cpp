@@ -400,7 +400,7 @@ TEST_F(Compute, SearchCapIsTenMillionSteps) {
 // One row a case, on the new-document values (92: I 300 x 200 x 10 x 15; 93: h 500, b1 300,
 // b2 200, tf1 25, tf2 15, tw 10) and for 91 on the example base row (h 300, b 300, tf 15,
 // tw 10, r 25, A 12000, Iy0 200e6, Iz0 60e6). A part of no height or width adds nothing and
-// the rest is computed as the Parts define it (the axis from the grid, at most one step of
+// the rest is computed as for any other section (the axis from the grid, at most one step of
 // 0.1 mm above the exact equal-area axis, and Wpy about it within the widest part x the step
 // squared); a part of negative extent and box plates that meet fail.
 using R = shell::Results;

@@ -308,3 +308,25 @@ TEST(Document, AFailedSaveKeepsThePreviousFile) {
   platform::ReadWholeFile(path, text);
   EXPECT_EQ(text, "previous");
 }
+
+// Without a material list (none was found: no name and no density at any index) the program
+// writes the density 0 it holds, and opens that document again; where the list holds a
+// material, a density of 0 is a damaged item and refuses the file.
+TEST(Documents, ADensityOfZeroOnlyWhereTheListHoldsNoMaterial) {
+  ProgramFixture f(app::BuildRegistry());
+  f.Start();
+  shell::Program& p = f.p();
+  p.Materials = {};
+  p.Document.CurrentType = 31;
+  p.Inputs.p31.Project = "No list";
+  const std::string text = velmorabas::DocumentText(p);
+  p.Inputs.p31.Project = "other";
+  EXPECT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm"), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.Project, "No list");
+  p.Materials.Name[0] = "Steel";
+  p.Materials.Density[0] = 7850;
+  p.Inputs.p31.Project = "other";
+  EXPECT_NE(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm"), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.Project, "other");
+  EXPECT_EQ(p.Materials.Density[0], 7850.0f);
+}
