@@ -360,8 +360,7 @@ void LeaveIntegrationPoints(shell::Program& p, Form& f, Control& box, bool& edit
   if (edited) {
     edited = false;
     float v = 0;
-    double typed = 0;
-    if (!builtupwindow::ParseStrict(p, box, v, typed)) {
+    if (!builtupwindow::Parse(p, box, v)) {
       p.platform.Warning("Input string mismatch ");
       edited = true;
       refocus = true;
@@ -467,7 +466,7 @@ void Wire(shell::Program& p, Form& f) {
         profileframe::WireNumberBox(box, true, [&p, &f, &box, get, i](bool& edited) {
           LeaveCoordinate(p, f, box, get(p, i), edited, nullptr, i);
         });
-        box.onKeyPress = [&f, next](int16_t& key) { builtupwindow::OnEnter(f, key, next()); };
+        box.onKeyPress = [&f, next](int16_t& key) { profileframe::EnterMovesTo(f, key, next()); };
         box.onKeyDown = [&p, &f, &g, isZ, i](int16_t& code, int16_t) { OnArrow(p, f, g, isZ, i, code); };
       }
       if (i >= kFewestPoints)
@@ -486,13 +485,13 @@ void Wire(shell::Program& p, Form& f) {
         LeaveCoordinate(p, f, box, field, edited, &in.CpCount, j);
       });
       const std::string next = isZ ? Key("icpy", j == kMostCharPoints ? 1 : j + 1) : Key("icpz", j);
-      box.onKeyPress = [&f, next](int16_t& key) { builtupwindow::OnEnter(f, key, next); };
+      box.onKeyPress = [&f, next](int16_t& key) { profileframe::EnterMovesTo(f, key, next); };
     }
   }
   {
     Control& box = f["idiv"];
     profileframe::WireNumberBox(box, false, [&p, &f, &box](bool& edited) { LeaveIntegrationPoints(p, f, box, edited); });
-    box.onKeyPress = [&f](int16_t& key) { builtupwindow::OnEnter(f, key, "iproj"); };
+    box.onKeyPress = [&f](int16_t& key) { profileframe::EnterMovesTo(f, key, "iproj"); };
   }
   // The transforms move the polygon by its centroid or its box, which only a polygon whose
   // values stand has: while the recalculation fails they move nothing.

@@ -203,23 +203,10 @@ void MoveFocus(Form& f, const std::string& key) {
   if (Control* c = f.Find(key)) f.SetFocus(*c);
 }
 
-void OnEnter(Form& f, int16_t& key, const std::string& next) { profileframe::EnterMovesTo(f, key, next); }
-
-void Focused(Control& box, bool selectAll) { profileframe::Focused(box, selectAll); }
-
 bool Parse(shell::Program& p, const Control& box, float& v) {
   const std::optional<float> typed = profileframe::ReadTypedNumber(p, box.text());
   if (typed) v = *typed;
   return typed.has_value();
-}
-
-bool ParseStrict(shell::Program& p, const Control& box, float& v, double& exact) {
-  if (!Parse(p, box, v)) return false;
-  const auto strict = platform::ReadRegionalNumber(box.text(), p.platform.DecimalSeparator(),
-                                                   p.platform.GroupSeparator());
-  if (!strict || !std::isfinite(*strict)) return false;
-  exact = *strict;
-  return true;
 }
 
 void Left(Form& f, Control& box, bool refocus, bool& edited) {
@@ -331,7 +318,7 @@ void WireGrid(shell::Program& p, const Spec& spec, Form& f) {
           next = GridKey(spec, c + 1, i);
         else
           next = i >= Rows(p, spec) ? "iproj" : GridKey(spec, 0, i + 1);
-        OnEnter(f, key, next);
+        profileframe::EnterMovesTo(f, key, next);
       };
       box.onKeyDown = [&p, &spec, &f, c, i](int16_t& code, int16_t) { OnArrow(p, spec, f, c, i, code); };
     }
@@ -344,7 +331,7 @@ void WireGrid(shell::Program& p, const Spec& spec, Form& f) {
       });
       std::string next = isZ ? "icpy(" + std::to_string(j == kPoints ? 1 : j + 1) + ")"
                              : "icpz(" + std::to_string(j) + ")";
-      box.onKeyPress = [&f, next](int16_t& key) { OnEnter(f, key, next); };
+      box.onKeyPress = [&f, next](int16_t& key) { profileframe::EnterMovesTo(f, key, next); };
     }
   }
 }

@@ -117,18 +117,12 @@ void BlankResults(const ResultControls& c);
 // A point modulus without its unit (the point table's heads carry it).
 std::string ModulusText(const shell::Program& p, double v);
 
-// Focus and entry: the focus to a control by key; Enter (13) moves it to `next` and is
-// swallowed; a box with the focus turns green (its text selected); the number entry of a box
-// (false when it rejects the text); leaving a box turns it white, and after a message sends
-// the focus back keeping its edited mark.
+// Focus and entry (Enter, the focus colours and the edit mark are the profile frame's): the
+// focus to a control by key; the number entry of a box (false when it rejects the text);
+// leaving a box turns it white, and after a message sends the focus back keeping its edited
+// mark.
 void MoveFocus(platform::Form& f, const std::string& key);
-void OnEnter(platform::Form& f, int16_t& key, const std::string& next);
-void Focused(platform::Control& box, bool selectAll);
 bool Parse(shell::Program& p, const platform::Control& box, float& v);
-// The same for a box whose text must be a number as the system itself reads it (letters, which
-// the number entry reads as 0 with a decimal point, are rejected too); `exact` is the system's
-// value of the text.
-bool ParseStrict(shell::Program& p, const platform::Control& box, float& v, double& exact);
 void Left(platform::Form& f, platform::Control& box, bool refocus, bool& edited);
 
 // The pointer at (x, y) of the figure box's own scale into Figure.CursorY and CursorZ, through

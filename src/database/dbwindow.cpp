@@ -222,7 +222,6 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
   if (spec.activation == Activation::FocusProjectPlaceLast) PlaceFigure(p, spec, f);
 }
 
-void MoveFocus(Form& f, const char* name, int16_t& key) { profileframe::EnterMovesTo(f, key, name); }
 
 // Leaving a typed box after an edit (see TypedBox). A box left without an edit is not read
 // again, so the shown rounding of a value never replaces the value itself.
@@ -255,7 +254,7 @@ void WireTyped(shell::Program& p, Form& f, const TypedBox& t) {
   Control& box = f[t.box];
   profileframe::WireNumberBox(box, true, [&p, &f, &box, &t](bool& edited) { LeaveTyped(p, f, box, t, edited); });
   const char* next = t.next;
-  box.onKeyPress = [&f, next](int16_t& key) { MoveFocus(f, next, key); };
+  box.onKeyPress = [&f, next](int16_t& key) { profileframe::EnterMovesTo(f, key, next); };
 }
 
 }  // namespace
@@ -386,7 +385,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
     if (spec.pick) spec.pick(p, static_cast<int16_t>(sizetable::RowAt(list, list.listIndex())));
     velmorabas::Recalculate(p);
   };
-  list.onKeyPress = [&f](int16_t& key) { MoveFocus(f, "iproj", key); };
+  list.onKeyPress = [&f](int16_t& key) { profileframe::EnterMovesTo(f, key, "iproj"); };
 
   for (std::size_t k = 0; k < spec.seriesButtons.size(); ++k) {
     int16_t series = static_cast<int16_t>(k + 1);
@@ -438,7 +437,7 @@ void SelectRow(Form& f, long long index) {
   if (position < 0) {
     list.SetListIndex(-1);
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
-                                 "Invalid property value");
+                                 "Invalid property value", velmorabas::kSizeNotInTable);
   }
   if (list.listIndex() != position) list.SetListIndex(position);
 }
@@ -454,7 +453,7 @@ void SelectSeries(shell::Program& p, const WindowSpec& spec, Form& f, long long 
     MarkSeries(f, spec, -1);
     Kit(f).list->SetListIndex(-1);
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
-                                 "Invalid property value");
+                                 "Invalid property value", velmorabas::kSizeNotInTable);
   }
   Control& button = *Kit(f).series[static_cast<std::size_t>(k)];
   if (button.value()) return;

@@ -31,9 +31,7 @@
 #include "database/p85bas.h"
 #include "database/p86bas.h"
 #include "database/p87bas.h"
-#include "platform/checked.h"
 #include "report/blocks.h"
-#include "shell/recalc.h"
 
 namespace database {
 namespace {
@@ -94,27 +92,13 @@ const Steps kRows[] = {
 
 #undef VELMORA_STEPS
 
-// The type's show-input step. It selects the stored size in the list, which fails when the
-// list offers no entry for it (a row the table holds but does not list, a series the window
-// does not have): the cause of that failure is the size's.
-shell::Procedure ShowInputOf(Step show) {
-  return [show](shell::Program& p) {
-    try {
-      show(p);
-    } catch (const platform::RuntimeFault& fault) {
-      if (!fault.cause().empty()) throw;
-      throw platform::RuntimeFault(fault.kind(), fault.what(), velmorabas::kSizeNotInTable);
-    }
-  };
-}
-
 }  // namespace
 
 void RegisterTypes(const shell::RowLookup& row) {
   for (const Steps& s : kRows) {
     shell::TypeRow& r = row(s.code);
     r.compute = s.compute;
-    r.showInput = ShowInputOf(s.showInput);
+    r.showInput = s.showInput;
     const Window window = s.window;
     r.showOutput = [window](shell::Program& p) { dbwindow::ShowOutput(p, window()); };
     r.blankOutput = [window](shell::Program& p) { dbwindow::BlankOutput(p, window()); };

@@ -184,9 +184,6 @@ KitControls FindKitControls(Form& f, const WindowSpec& spec) {
 
 const KitControls& Kit(const Form& f) { return platform::KitOf<KitControls>(f); }
 
-// The Enter key: swallowed, and the focus goes to the next box of the cycle.
-void OnEnter(Form& f, int16_t& key, const std::string& next) { profileframe::EnterMovesTo(f, key, next); }
-
 // Leaving a dimension box after an edit: the text is read in the current dimension unit and
 // stored; a value below the box's limit (declared in millimetres, applied in the current
 // unit) brings its message and the replacement value; then the recalculation runs (also
@@ -241,7 +238,7 @@ void WireDimension(shell::Program& p, Form& f, const DimensionBox& d) {
   Control& box = f[d.box];
   profileframe::WireNumberBox(box, true, [&p, &f, &box, &d](bool& edited) { LeaveDimension(p, f, box, d, edited); });
   std::string next = d.next;
-  box.onKeyPress = [&f, next](int16_t& key) { OnEnter(f, key, next); };
+  box.onKeyPress = [&f, next](int16_t& key) { profileframe::EnterMovesTo(f, key, next); };
 }
 
 void SetTabOrder(Form& f, const WindowSpec& spec) {
@@ -358,7 +355,7 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
       if (spec.list.pick) spec.list.pick(p, static_cast<int16_t>(list.itemData(list.listIndex())));
       velmorabas::Recalculate(p);
     };
-    list.onKeyPress = [&f](int16_t& key) { OnEnter(f, key, "iproj"); };
+    list.onKeyPress = [&f](int16_t& key) { profileframe::EnterMovesTo(f, key, "iproj"); };
   }
   if (spec.decorate) spec.decorate(p, f);
 }
