@@ -227,6 +227,16 @@ void Driver::Execute(const std::string& line) {
     } else if (c.onLostFocus) {
       c.onLostFocus();
     }
+  } else if (cmd == "edit") {
+    // Typed keys that replace the box's text; the focus stays in the box.
+    platform::Control& c = ControlNamed(Word(rest));
+    platform::Form& f = *c.form();
+    Activate(f);
+    RequireReachable(c);
+    f.SetFocus(c);
+    if (f.focus() != &c) return;
+    c.SetText(rest);
+    if (c.onChange) c.onChange();
   } else if (cmd == "enter") {
     platform::Control& c = ControlNamed(Word(rest));
     platform::Form& f = *c.form();
@@ -329,6 +339,8 @@ void Driver::Execute(const std::string& line) {
     std::string item = Word(rest);
     platform::Control* m = p.forms["velmora"].Find(item);
     if (!m || m->kind() != K::MenuItem) throw DriverError{"unknown control velmora." + item};
+    // A press on the main window's menu bar activates the main window first.
+    Activate(p.forms["velmora"]);
     QueueAnswer(Trim(rest));
     if (m->onClick) m->onClick();
     platform_.fileAnswers.clear();

@@ -7,6 +7,9 @@
 //   type FORM.CONTROL TEXT      focus, replace the text, leave as the Tab key would
 //                               (click and type refuse a control that is hidden or disabled,
 //                               itself or a frame around it: a user cannot reach it)
+//   edit FORM.CONTROL TEXT      focus, replace the text as typed keys would, and stay in the
+//                               box (not left: what happens to typing that the user has not
+//                               yet left, when another window is pressed or a command runs)
 //   enter FORM.CONTROL          the Enter key in the control
 //   pick FORM.CONTROL N         choose entry N (from 0) of a list or combo box
 //   click FORM.CONTROL [X Y [left|right]]
@@ -33,6 +36,9 @@
 //   dump FORM                   every control with a text or caption, in declaration order
 //   svg FORM.CONTROL FILE       the picture box's drawing as SVG
 //   print FILE.pdf              the current report into a PDF file
+// A command that presses into a window (type, edit, enter, pick, click, move, drag, key, and
+// menu and button on the main window) activates that window first, as a real press does: the
+// window that was active is left, and what was typed in it and not yet left is taken.
 // Every warning box prints "message: TEXT" and is answered with OK.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -437,9 +438,16 @@ void Form::SetOptionValue(Control& option, bool v) {
 void Form::RaiseActivate() {
   if (set_) {
     if (set_->active == this) return;
-    set_->active = this;
+    // This form is the active one from here on, so that an activation the deactivation step
+    // brings about (a message box that closes) does not run this one's activation twice.
+    Form* previous = std::exchange(set_->active, this);
+    if (previous && set_->onDeactivate) set_->onDeactivate(*previous);
   }
   if (onActivate) onActivate();
+}
+
+void Form::RaiseDeactivate() {
+  if (set_ && set_->onDeactivate) set_->onDeactivate(*this);
 }
 
 void Form::RaiseResize() {

@@ -1213,6 +1213,9 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_) {
     switch (event->type()) {
       case QEvent::WindowActivate: WindowActivated(); break;
+      // The window is no longer the active one (another window of the program, or of
+      // another program, took the activation): what was typed in it is taken now.
+      case QEvent::WindowDeactivate: form_.RaiseDeactivate(); RefreshPictures(); break;
       case QEvent::Close:
         event->ignore();
         WindowCloseRequested();

@@ -5,6 +5,7 @@
 #include "figure/figure.h"
 #include "platform/checked.h"
 #include "report/page.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/registry.h"
 
@@ -119,6 +120,8 @@ void PrintPage(shell::Program& p, platform::Canvas& page) {
 
 void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
   using report::kCantPrint;
+  // The page prints what the windows show, a box not yet left included.
+  if (!profileframe::TakeTyping(p)) return;
   const int code = p.Document.CurrentType;
   // The results of another type, or of no recalculation yet (a print straight after start-up),
   // are not this type's: it is recalculated first, so a report never mixes two types.

@@ -96,6 +96,8 @@ void ShowProfileWindow(shell::Program& p) {
 }
 
 void Open(shell::Program& p) {
+  // What is typed is taken in the units it was typed in, before the document changes them.
+  if (!profileframe::TakeTyping(p)) return;
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogRequest::Open;
   r.filter = "Velmora (*.velm)|*.velm|Velmora 2.0-3.5|*.p*";
@@ -126,11 +128,11 @@ void Open(shell::Program& p) {
   }
   p.Shell.LastFolder = platform::FolderOf(path);
   ShowProfileWindow(p);
-  velmorabas::Recalculate(p);
+  velmorabas::RecalculateOpenWindows(p);
 }
 
 void Save(shell::Program& p) {
-  if (!CurrentTypeHasName(p)) return;
+  if (!CurrentTypeHasName(p) || !profileframe::TakeTyping(p)) return;
   std::string name = CurrentFileName(p);
   if (name == kNewFile) {
     platform::FileDialogRequest r = SaveRequest(p);
@@ -153,7 +155,7 @@ void Save(shell::Program& p) {
 }
 
 void SaveAs(shell::Program& p) {
-  if (!CurrentTypeHasName(p)) return;
+  if (!CurrentTypeHasName(p) || !profileframe::TakeTyping(p)) return;
   platform::FileDialogResult chosen = p.platform.FileDialog(SaveRequest(p));
   if (chosen.cancelled) return;
   bool renamed = chosen.fileName != CurrentFileName(p);
@@ -162,7 +164,7 @@ void SaveAs(shell::Program& p) {
 
 void PickRecentFile(shell::Program& p, int k) {
   std::string path = velmorabas::RecentItemPath(p, k);
-  if (path.empty()) return;
+  if (path.empty() || !profileframe::TakeTyping(p)) return;
   std::string folder;
   if (path.size() > 4) {
     std::size_t slash = path.find_last_of('/', path.size() - 5);
@@ -175,7 +177,7 @@ void PickRecentFile(shell::Program& p, int k) {
   if (!ReportRead(p, velmorabas::ReadDocument(p, path), path)) return;
   if (!folder.empty()) p.Shell.LastFolder = folder;
   ShowProfileWindow(p);
-  velmorabas::Recalculate(p);
+  velmorabas::RecalculateOpenWindows(p);
 }
 
 void FirstActivation(shell::Program& p) {

@@ -8,6 +8,7 @@
 #include "shell/buttonpictures.h"
 #include "shell/filecommands.h"
 #include "shell/matwindow.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/registry.h"
 #include "shell/unitwindow.h"
@@ -94,6 +95,7 @@ void AddButtonPanel(shell::Program& p, platform::Form& f) {
         b.parent = "pic1";
         b.Move(left, g.rowTops[r], width, height);
         b.onClick = [&p, code] {
+          if (!profileframe::TakeTyping(p)) return;
           p.Document.CurrentType = static_cast<int16_t>(code);
           ShowProfileWindow(p);
         };
@@ -198,6 +200,8 @@ void CreateMainWindow(shell::Program& p) {
   AddButtonPanel(p, f);
 
   f.onActivate = [&p] { FirstActivation(p); };
+  // A window the user leaves keeps nothing half typed: its box's typing is taken at once.
+  p.forms.onDeactivate = [&p](platform::Form& left) { profileframe::TakeTyping(p, left); };
   // The panel runs down the left edge over the window's full height.
   f.onResize = [&f] {
     platform::Control& panel = f["pic1"];

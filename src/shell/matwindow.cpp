@@ -7,6 +7,7 @@
 #include "platform/numtext.h"
 #include "shell/matbas.h"
 #include "shell/numberentry.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 
 namespace velmora {
@@ -132,9 +133,15 @@ void CreateMaterialWindow(shell::Program& p) {
   };
   combo.onClick = [&p, &f, &combo] {
     if (combo.listIndex() < 0) return;
+    // A box of a profile window not yet left is taken first; one that refuses its text keeps
+    // the material as it is.
+    if (!profileframe::TakeTyping(p)) {
+      ShowCurrentMaterial(p, f);
+      return;
+    }
     p.Document.MaterialIndex = static_cast<int16_t>(combo.listIndex());
     ShowCurrentMaterial(p, f);
-    velmorabas::Recalculate(p);
+    velmorabas::RecalculateOpenWindows(p);
   };
   box.onGotFocus = [&box] { box.SetBackColour(RGB(0, 255, 0)); };
   // Whatever the user types is read again, even the text the check wrote.
@@ -154,7 +161,8 @@ void CreateMaterialWindow(shell::Program& p) {
     else velmorabas::Recalculate(p);
   };
   ok.onClick = [&p, &f, &box] {
-    if (DensityCheck(p, box) == Check::InRange) velmorabas::Recalculate(p);
+    if (!profileframe::TakeTyping(p)) return;
+    if (DensityCheck(p, box) == Check::InRange) velmorabas::RecalculateOpenWindows(p);
     f.Unload();
   };
   save.onClick = [&p, &box] {

@@ -8,6 +8,7 @@
 #include "platform/checked.h"
 #include "shell/numberentry.h"
 #include "shell/recalc.h"
+#include "shell/registry.h"
 
 namespace profileframe {
 namespace {
@@ -229,9 +230,27 @@ void WireTextBox(shell::Program& p, platform::Form& f, platform::Control& box, T
 void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
   struct Edit {
     bool pending = false;
-    std::string typed;  // the box's text after the user's last edit
+    bool leaving = false;  // the leave step runs (a warning it shows may deactivate the window)
+    std::string typed;     // the box's text after the user's last edit
+    LeaveBox leave;
   };
   auto edit = std::make_shared<Edit>();
+  edit->leave = std::move(leave);
+  // The leave step with the edit as it stands; false when the box kept a refused edit.
+  auto take = [&box, edit]() {
+    bool edited = edit->pending && box.text() == edit->typed;
+    edit->leaving = true;
+    try {
+      edit->leave(edited);
+    } catch (...) {
+      edit->leaving = false;
+      throw;
+    }
+    edit->leaving = false;
+    edit->pending = edited;
+    edit->typed = box.text();
+    return !edited;
+  };
   box.onChange = [&box, edit] {
     edit->pending = true;
     edit->typed = box.text();
@@ -240,11 +259,16 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
     edit->pending = false;
     Focused(box, selectAll);
   };
-  box.onLostFocus = [&box, edit, leave = std::move(leave)] {
-    bool edited = edit->pending && box.text() == edit->typed;
-    leave(edited);
-    edit->pending = edited;
-    edit->typed = box.text();
+  box.onLostFocus = [edit, take] {
+    if (!edit->leaving) take();
+  };
+  box.onValidate = [&box, edit, take] {
+    if (edit->leaving) return true;
+    if (!edit->pending || box.text() != edit->typed) return true;
+    const bool taken = take();
+    // The box was not left: it keeps the focus and its colour.
+    if (box.form() && box.form()->focus() == &box) box.SetBackColour(kFocusColour);
+    return taken;
   };
 }
 
@@ -252,6 +276,35 @@ void Refocus(platform::Form& f, platform::Control& box, bool& edited) {
   const bool keep = edited;
   f.SetFocus(box);
   edited = keep;
+}
+
+bool TakeTyping(shell::Program& p, platform::Form& f) {
+  platform::Control* box = f.loaded() ? f.focus() : nullptr;
+  if (!box || !box->onValidate) return true;
+  // The box's own type computes what it takes.
+  const int16_t current = p.Document.CurrentType;
+  const shell::TypeRow* own = nullptr;
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.windowName == f.name()) own = &row;
+  if (own) p.Document.CurrentType = static_cast<int16_t>(own->code);
+  bool taken = true;
+  try {
+    taken = box->onValidate();
+  } catch (...) {
+    p.Document.CurrentType = current;
+    throw;
+  }
+  if (own && own->code != current) {
+    p.Document.CurrentType = current;
+    velmorabas::Recalculate(p);
+  }
+  return taken;
+}
+
+bool TakeTyping(shell::Program& p) {
+  for (const auto& form : p.forms.forms())
+    if (!TakeTyping(p, *form)) return false;
+  return true;
 }
 
 void ShowByCommand(shell::Program& p, platform::Form& f) {

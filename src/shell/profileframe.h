@@ -161,8 +161,20 @@ void WireTextBox(shell::Program& p, platform::Form& f, platform::Control& box, T
 // loses the focus, with that edit; it may keep the edit (a rejected text, read again when
 // the box is left again) or clear it. Green while it has the focus (with selectAll its whole
 // text selected), the leave step turns it white.
+// An edit the user has not yet left is taken by the same leave step when the box's window
+// stops being the active one and before a command (TakeTyping); the box keeps the focus.
 using LeaveBox = std::function<void(bool& edited)>;
 void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave);
+
+// What the user typed into a number box of a profile window and has not yet left is taken
+// before anything else reads or changes the inputs (Save, Print, Open, a unit change, a
+// material, another window), exactly as leaving the box would take it: the number entry, the
+// limit warning and the recalculation, in the unit the box shows. False when a box refused
+// its text ("Input string mismatch "): the command must then not run. The recalculation is
+// that of the box's own type; the current type is then recalculated again when it is
+// another one, so the records always hold the current type's values.
+bool TakeTyping(shell::Program& p);
+bool TakeTyping(shell::Program& p, platform::Form& f);
 
 // Puts the focus back into a box whose leave step refused its text (the box's edit is kept).
 void Refocus(platform::Form& f, platform::Control& box, bool& edited);

@@ -225,4 +225,22 @@ void Recalculate(shell::Program& p) {
   DrawFigure(p);
 }
 
+void RecalculateOpenWindows(shell::Program& p) {
+  const int16_t current = p.Document.CurrentType;
+  const std::string typeName = p.Document.TypeName;
+  try {
+    for (const shell::TypeRow& row : p.registry.rows()) {
+      if (row.code == current || !profileframe::LoadedWindow(p, row.code, row.windowName)) continue;
+      p.Document.CurrentType = static_cast<int16_t>(row.code);
+      Recalculate(p);
+    }
+  } catch (...) {
+    p.Document.CurrentType = current;
+    throw;
+  }
+  p.Document.CurrentType = current;
+  p.Document.TypeName = typeName;
+  Recalculate(p);
+}
+
 }  // namespace velmorabas

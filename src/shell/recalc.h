@@ -24,6 +24,12 @@ inline constexpr const char* kTooLarge = "a value is too large to compute";
 // too.
 void Recalculate(shell::Program& p);
 
+// Recalculates every loaded profile window, the current type's last: after a change that
+// every window shows (a unit, the material, an opened document's units), each window's boxes,
+// unit captions and values are those of the settings in force at once, not when it is next
+// activated. The records hold the current type's values afterwards.
+void RecalculateOpenWindows(shell::Program& p);
+
 // Draws the current type's figure in its window (to scale, or as its sketch).
 void DrawFigure(shell::Program& p);
 

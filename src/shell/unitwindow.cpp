@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/unitbas.h"
 #include "shell/units.h"
@@ -134,9 +135,19 @@ int DefaultDimensionDecimals(int unit) {
   }
 }
 
+// A box of a profile window not yet left is taken in the unit it was typed in, before any
+// unit changes; when it refuses its text, the combo boxes show the choices in force again
+// and nothing changes.
+bool TypingTaken(shell::Program& p, Form& f) {
+  if (profileframe::TakeTyping(p)) return true;
+  ShowChoices(p, f);
+  return false;
+}
+
 void DimensionUnitPicked(shell::Program& p, Form& f) {
   int16_t i = Index(f["cbo_secdim"]);
   if (i < 0 || i == p.Units.SecDimUnit) return;
+  if (!TypingTaken(p, f)) return;
   if (!unitbas::DimensionUnitFits(p, shell::kDimensionUnits[i].factor)) {
     // A stored dimension would grow beyond single precision: nothing changes.
     p.platform.Warning(unitbas::kUnitOverflow);
@@ -151,10 +162,11 @@ void DimensionUnitPicked(shell::Program& p, Form& f) {
     p.Units.SecDimDecimals = static_cast<int16_t>(d);
   }
   unitbas::ApplyDimensionUnit(p);
-  velmorabas::Recalculate(p);
+  velmorabas::RecalculateOpenWindows(p);
 }
 
 void DefaultValues(shell::Program& p, Form& f) {
+  if (!TypingTaken(p, f)) return;
   shell::Units& u = p.Units;
   if (u.SecDimUnit != 0 && !unitbas::DimensionUnitFits(p, shell::kDimensionUnits[0].factor)) {
     p.platform.Warning(unitbas::kUnitOverflow);
@@ -175,18 +187,20 @@ void DefaultValues(shell::Program& p, Form& f) {
   u.SecPropDecimals = 3;
   ShowChoices(p, f);
   unitbas::ApplyAll(p);
-  velmorabas::Recalculate(p);
+  velmorabas::RecalculateOpenWindows(p);
 }
 
 // A combo box whose pick stores a choice, runs its quantity's set-up and recalculates.
 void OnPick(shell::Program& p, Form& f, const char* combo, int16_t shell::Units::*choice,
             void (*apply)(shell::Program&)) {
   Control& c = f[combo];
-  c.onClick = [&p, &c, choice, apply] {
+  c.onClick = [&p, &f, &c, choice, apply] {
     if (c.listIndex() < 0) return;
-    p.Units.*choice = Index(c);
+    const int16_t picked = Index(c);
+    if (!TypingTaken(p, f)) return;
+    p.Units.*choice = picked;
     apply(p);
-    velmorabas::Recalculate(p);
+    velmorabas::RecalculateOpenWindows(p);
   };
 }
 
@@ -250,7 +264,9 @@ void CreateUnitWindow(shell::Program& p) {
   OnPick(p, f, "cbo_secprop_format", &shell::Units::SecPropDecimals, unitbas::ApplyPropertyUnit);
   f["cbo_secdim"].onClick = [&p, &f] { DimensionUnitPicked(p, f); };
   f["Command2"].onClick = [&p, &f] { DefaultValues(p, f); };
-  f["Command1"].onClick = [&f] { f.Unload(); };
+  f["Command1"].onClick = [&p, &f] {
+    if (TypingTaken(p, f)) f.Unload();
+  };
 
   f.onActivate = [&p, &f] {
     ShowChoices(p, f);
