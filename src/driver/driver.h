@@ -61,8 +61,9 @@ struct Options {
 class Driver {
  public:
   Driver(const Options& options, std::ostream& out, std::ostream& err);
-  // Runs the script; returns the exit status (0, or 2 for an unknown command, window or
-  // control, naming the line).
+  // Runs the script; returns the exit status: 0, or 2 for a line that cannot be carried out
+  // (an unknown command, window or control, a control a user cannot reach, a context-menu item
+  // not offered, a print that printed nothing), naming the line.
   int Run(std::istream& script);
   // One command; throws DriverError for a line that cannot be carried out.
   void Execute(const std::string& line);
