@@ -212,7 +212,9 @@ void Driver::Execute(const std::string& line) {
     if (!b) throw DriverError{"unknown control velmora.button " + arg};
     Activate(p.forms["velmora"]);
     if (b->onClick) b->onClick();
-  } else if (cmd == "type") {
+  } else if (cmd == "type" || cmd == "edit") {
+    // Typed keys that replace the box's text; "type" then leaves the box as the Tab key does,
+    // "edit" stays in it.
     platform::Control& c = ControlNamed(Word(rest));
     platform::Form& f = *c.form();
     Activate(f);
@@ -221,22 +223,13 @@ void Driver::Execute(const std::string& line) {
     if (f.focus() != &c) return;  // the focus was moved away at once
     c.SetText(rest);
     if (c.onChange) c.onChange();
+    if (cmd == "edit") return;
     platform::Control* next = f.NextInTabOrder(c);
     if (next && next != &c) {
       f.SetFocus(*next);
     } else if (c.onLostFocus) {
       c.onLostFocus();
     }
-  } else if (cmd == "edit") {
-    // Typed keys that replace the box's text; the focus stays in the box.
-    platform::Control& c = ControlNamed(Word(rest));
-    platform::Form& f = *c.form();
-    Activate(f);
-    RequireReachable(c);
-    f.SetFocus(c);
-    if (f.focus() != &c) return;
-    c.SetText(rest);
-    if (c.onChange) c.onChange();
   } else if (cmd == "enter") {
     platform::Control& c = ControlNamed(Word(rest));
     platform::Form& f = *c.form();

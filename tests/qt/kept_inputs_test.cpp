@@ -21,16 +21,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& s) {
                      [&](const std::string& t) { return t.find(s) != std::string::npos; });
 }
 
-class KeptInputs : public ScenarioTest {
- public:
-  // Typed into a box with real keys after a click into it; no Tab, no Enter.
-  void TypeWithoutLeaving(const std::string& form, const std::string& box, const QString& text) {
-    Click(form, box);
-    ASSERT_EQ(FocusedName(), box);
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Keys(text);
-  }
-};
+class KeptInputs : public ScenarioTest {};
 
 TEST_F(KeptInputs, FileOpenWithTheFocusInIdentificationShowsTheFilesIdentification) {
   QTemporaryDir dir;

@@ -33,12 +33,6 @@ const Case kCases[] = {
 
 class PendingTyping : public ScenarioTest {
  public:
-  void TypeWithoutLeaving(const std::string& form, const std::string& box, const QString& text) {
-    Click(form, box);
-    ASSERT_EQ(FocusedName(), box);
-    Key(Qt::Key_A, Qt::ControlModifier);
-    Keys(text);
-  }
   static std::vector<std::string> FileLines(const QString& path) {
     std::vector<std::string> lines;
     QFile f(path);

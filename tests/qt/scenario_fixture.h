@@ -230,6 +230,15 @@ class ScenarioTest : public ::testing::Test {
     Keys(text);
   }
 
+  // Typed into a box with real keys after a click into it, over its whole text; no Tab, no
+  // Enter: the box keeps the focus.
+  void TypeWithoutLeaving(const std::string& form, const std::string& box, const QString& text) {
+    Click(form, box);
+    ASSERT_EQ(FocusedName(), box);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Keys(text);
+  }
+
   // The text a label or box shows.
   std::string Text(const std::string& form, const std::string& control) {
     QWidget* w = Widget(form, control);
