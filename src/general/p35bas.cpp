@@ -20,6 +20,8 @@ void ComputeSymmetric(shell::Program& p) {
   const double bm = B - 2 * A - TW;  // between the web centre lines
   const double hm = H - TF;          // between the flange centre lines
   const double hw = H - 2 * TF;      // the clear web height
+  // The webs may touch (their centre lines tw apart) but not overlap.
+  partsbas::RequireRoom(B, 2 * (A + TW));
 
   // Top flange, left web, right web, bottom flange; y from the left flange edge, z up.
   p.Parts.Count = 4;
@@ -67,6 +69,8 @@ void ComputeUnsymmetric(shell::Program& p) {
   const float h = in.hUnsym, b1 = in.b1Unsym, b2 = in.b2Unsym, a = in.aUnsym, tw = in.twUnsym,
               tf1 = in.tf1Unsym, tf2 = in.tf2Unsym;
   const double H = h, B1 = b1, B2 = b2, A = a, TW = tw, TF1 = tf1, TF2 = tf2;
+  // The webs may touch (their centre lines tw apart) but not overlap.
+  partsbas::RequireRoom(A, TW);
 
   // Top flange, both webs as one, bottom flange, stacked along z; a table of single-precision
   // rows: area, centre, first moment, second moment about z = 0, own moment.

@@ -2,6 +2,8 @@
 // (two flanges b x tf, two webs tw set in by the outstand a, height h) and the unsymmetric box
 // (top flange b1 x tf1, bottom flange b2 x tf2, two webs tw whose centre lines are a apart,
 // height h; properties about the horizontal axis only). All in the current dimension unit.
+// Webs that overlap (symmetric 2 (a + tw) > b, unsymmetric a < tw) describe no section: the
+// compute fails; webs that just touch are computed.
 #pragma once
 
 #include "general/profilewindow.h"

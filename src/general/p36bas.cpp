@@ -13,6 +13,8 @@ void Compute(shell::Program& p) {
   const shell::p36Input& in = p.Inputs.p36;
   const float h = in.h, b = in.b, a = in.a, c = in.c, tw = in.tw, tf1 = in.tf1, tf2 = in.tf2;
   const double H = h, B = b, A = a, C = c, TW = tw, TF1 = tf1, TF2 = tf2;
+  // The webs may touch but not overlap.
+  partsbas::RequireRoom(B, 2 * (A + TW));
 
   // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
   // from its underside. The webs stand on the bottom flange, the top flange on the webs.

@@ -1,6 +1,8 @@
 // Type 36, the HSQ-profile: a wide bottom flange b x tf2, two webs of thickness tw standing at
 // a from its edges, and a top flange tf1 thick set back by c from the webs' outer faces; h
 // from the bottom flange's top face to the top face, in the current section-dimension unit.
+// Webs that overlap (2 (a + tw) > b) describe no section: the compute fails; webs that just
+// touch are computed.
 #pragma once
 
 #include "general/profilewindow.h"

@@ -13,6 +13,8 @@ void Compute(shell::Program& p) {
   const shell::p41Input& in = p.Inputs.p41;
   const double H = in.h, B1 = in.b1, B2 = in.b2, A = in.a, C = in.c, TW = in.tw, TF1 = in.tf1,
                TF2 = in.tf2;
+  // The webs (their outer faces b1 apart) may touch but not overlap.
+  partsbas::RequireRoom(B1, 2 * TW);
 
   // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
   // from its underside.

@@ -2,7 +2,8 @@
 // apart stand on a bottom flange b2 x tf2 (the left web a in from its edge), a top flange
 // (b1 - 2 c) x tf1 closes the box; h from the top to the bottom flange's upper face, in the
 // current section-dimension unit. Properties about the horizontal axis only; the plastic axis
-// by the stepped search of the rectangle-parts engine.
+// by the stepped search of the rectangle-parts engine. Webs that overlap (b1 < 2 tw) describe
+// no section: the compute fails; webs that just touch are computed.
 #pragma once
 
 #include "general/profilewindow.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/checked.h"
@@ -49,6 +50,12 @@ void RequirePositive(std::initializer_list<double> extents) {
     if (!(v > 0))
       throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
                                    "a part without extent", velmorabas::kNoSection);
+}
+
+void RequireRoom(double room, double taken) {
+  const double rounding =
+      4 * std::numeric_limits<float>::epsilon() * std::max(std::fabs(room), std::fabs(taken));
+  RequireNotNegative({room - taken + rounding});
 }
 
 void SetRectangle(shell::Program& p, int16_t i, double width, double height, double y, double z) {

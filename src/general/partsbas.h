@@ -18,6 +18,12 @@ namespace partsbas {
 // nothing) or above 0 (RequirePositive: a part that must exist, a divisor).
 void RequireNotNegative(std::initializer_list<double> extents);
 void RequirePositive(std::initializer_list<double> extents);
+// The same failure unless a width `room` holds parts `taken` wide side by side (two webs
+// between a box's outer faces): parts that just touch are a section, parts that overlap are
+// not. The typed values are single precision, so a shortfall within their rounding (a few
+// units in the last place of the wider of the two) is taken as touching: 13.8 + 1.2 typed
+// in centimetres fill 30 exactly.
+void RequireRoom(double room, double taken);
 
 // Part i (1 to Parts.Count): width along y, height along z, lower-left corner (y, z). A width
 // or height below 0 describes no section: a run-time failure (RequireNotNegative).

@@ -576,16 +576,28 @@ void ShowInput(shell::Program& p, int code) {
   ShowKind(p, fam, f);
 }
 
-void ShowOutput(shell::Program& p, int code) {
-  const Family& fam = FamilyOf(code);
-  const WindowSpec& spec = WindowOf(code);
-  const FamilyControls& c = Controls(profilewindow::Window(p, spec));
-  const bool box = fam.warping && KindOf(p.Inputs, code) == 3;
+namespace {
+
+// The output rows and captions of the stored kind: the box of kind 3 shows Wey and the
+// warping constant, no distances and no Wey2; every other kind (one the window does not
+// have too) the distances and Wey1, Wey2. True for the box.
+bool ShowKindRows(shell::Program& p, const Family& fam, const FamilyControls& c) {
+  const bool box = fam.warping && KindOf(p.Inputs, fam.code) == 3;
   if (fam.warping) {
     for (Control* label : c.hiddenByBox) label->SetVisible(!box);
     for (Control* label : c.shownByBox) label->SetVisible(box);
     c.firstModulusCaption->SetText(box ? "Wey =  " : "Wey1 = ");
   }
+  return box;
+}
+
+}  // namespace
+
+void ShowOutput(shell::Program& p, int code) {
+  const Family& fam = FamilyOf(code);
+  const WindowSpec& spec = WindowOf(code);
+  const FamilyControls& c = Controls(profilewindow::Window(p, spec));
+  const bool box = ShowKindRows(p, fam, c);
   using When = FamilyControls::When;
   for (const FamilyControls::Value& v : c.values) {
     if (box && v.when == When::NotBox) continue;  // hidden, they keep their texts
@@ -599,7 +611,19 @@ void ShowUnitLabels(shell::Program& p, int code) {
     c->SetText(p.Units.SecDimSuffix);
 }
 
-void BlankOutput(shell::Program& p, int code) { profilewindow::BlankOutput(p, WindowOf(code)); }
+void BlankOutput(shell::Program& p, int code) {
+  const WindowSpec& spec = WindowOf(code);
+  Form* f = profileframe::LoadedWindow(p, spec.code, spec.name);
+  if (!f) return;
+  // The rows and captions are those of the stored kind, as a computed section of it shows
+  // them, whichever kind was shown before; every value is blank, the rolled window's H and B
+  // of a size that did not compute too (the list keeps the user's choice).
+  const FamilyControls& c = Controls(*f);
+  ShowKindRows(p, FamilyOf(code), c);
+  profilewindow::BlankOutput(p, spec);
+  if (c.height) c.height->SetText("");
+  if (c.width) c.width->SetText("");
+}
 
 void FillSizeList(shell::Program& p) {
   const FamilyControls& c = Controls(profileframe::DeclaredWindow(p, 91, WindowOf(91).name));

@@ -2,8 +2,10 @@
 // moment comes out zero or less, or a part of negative extent, fails and says so, in every
 // general type; a section that computes to positive values is computed, however thin its
 // parts. One row a case, on the new-document values (millimetres): 31 I 600 x 300 x 12 x 15;
-// 37 box h 400, b 300, tw 12, tf 15; 39 U h 600, b 300, a 10, tw 12, tf 15; 41 HSQ h 285,
-// b1 300, b2 430, a 10, c 5, tw 6, tf1 25, tf2 15; 42 C h 300, b1 50, b2 100, t 12, r 22.
+// 35 box h 600, b 300, a 10, tw 12, tf 15, unsymmetric h 600, b1 = b2 = 600, a 490, tw 10,
+// tf1 = tf2 = 20; 36 HSQ h 285, b 540, a 120, c 5, tw 6, tf1 25, tf2 15; 37 box h 400, b 300,
+// tw 12, tf 15; 39 U h 600, b 300, a 10, tw 12, tf 15; 41 HSQ h 285, b1 300, b2 430, a 10,
+// c 5, tw 6, tf1 25, tf2 15; 42 C h 300, b1 50, b2 100, t 12, r 22.
 #include "general_fixture.h"
 #include "shell/filecommands.h"
 #include "section_table.h"
@@ -36,6 +38,59 @@ const Row kGeneralRows[] = {
       Rel(&R::Iy, 1591557833.3333333), Rel(&R::Iz, 899999753.33333333)}},
     // Webs of height h - 2 tf = -100: Az = 2 x 12 x (-100) = -2400.
     {"37 tf 250 > h / 2", 37, [](shell::InputBlocks& in) { in.p37.tf = 250; }, kNoSection},
+    // Box webs that overlap: 2 (a + tw) = 304 > b (the 4 mm counted twice), and 424 > b (the
+    // cell between the web centre lines -112 wide).
+    {"35 a 140: 2 (a + tw) > b", 35, [](shell::InputBlocks& in) { in.p35.a = 140; }, kNoSection},
+    {"35 a 200: 2 (a + tw) > b", 35, [](shell::InputBlocks& in) { in.p35.a = 200; }, kNoSection},
+    // Webs that touch, 2 (a + tw) = b: a block 24 x 570 between the flanges 300 x 15.
+    // Ax = 9000 + 13680 = 22680; Ay = 2 x 300 x 15 = 9000; Az = 2 x 12 x 570 = 13680;
+    // Iy = 2 (300 x 15^3 / 12 + 4500 x 292.5^2) + 24 x 570^3 / 12 = 1.140561E+9;
+    // Iz = 2 x 15 x 300^3 / 12 + 570 x 24^3 / 12 = 68156640; Wpz = 15 x 300^2 / 2 + 570 x 24^2
+    // / 4 = 757080. The closed cell on the walls' centre lines, bm = b - 2 a - tw = 12 (the
+    // webs' centre lines), hm = h - tf = 585: 2 hm^2 bm^2 / (bm / tf + hm / tw) = 98560800 /
+    // (991 / 20), and the flanges outside the webs' centre lines (2 a + tw) 2 tf^3 / 3 = 648000:
+    // Ix = 2613384000 / 991.
+    {"35 a 138: the webs touch", 35, [](shell::InputBlocks& in) { in.p35.a = 138; }, nullptr,
+     {Rel(&R::Ax, 22680), Rel(&R::Ay, 9000), Rel(&R::Az, 13680), Rel(&R::Iy, 1140561000),
+      Rel(&R::Iz, 68156640), Rel(&R::Wpz, 757080), Rel(&R::Ix, 2613384000.0 / 991)}},
+    // Touching webs on values that single precision rounds (13.8 + 1.2 just above 15): a box
+    // 30 wide, Ax = 2 x 30 x 15 + 2 x 1.2 x 570 = 2268, Az = 1368 (rounding of 1.2: 4E-8).
+    {"35 b 30, a 13.8, tw 1.2: the webs touch", 35,
+     [](shell::InputBlocks& in) { in.p35.b = 30; in.p35.a = 13.8f; in.p35.tw = 1.2f; }, nullptr,
+     {Rel(&R::Ax, 2268, 1e-7), Rel(&R::Az, 1368, 1e-7)}},
+    // The unsymmetric webs' centre lines a = 5 apart, closer than tw = 10.
+    {"35 unsymmetric a 5 < tw", 35,
+     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.aUnsym = 5; }, kNoSection},
+    // a = tw: the webs a block 20 x 560 between the flanges 600 x 20, centroid at mid-height.
+    // Ax = 24000 + 11200 = 35200; Az = 11200; ezel = 300; Iy = 2 (600 x 20^3 / 12 + 12000 x
+    // 290^2) + 20 x 560^3 / 12 = 2311893333.3 (the variant sums in single precision: 1E-6).
+    {"35 unsymmetric a = tw: the webs touch", 35,
+     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.aUnsym = 10; }, nullptr,
+     {Rel(&R::Ax, 35200, 1e-6), Rel(&R::Az, 11200, 1e-6), Rel(&R::ezel, 300, 1e-6),
+      Rel(&R::Iy, 2311893333.3333333, 1e-6)}},
+    // HSQ webs that overlap under a top flange that still has width: c 0, a 266, b - 2 (a + tw)
+    // = -4, the top flange 540 - 532 = 8.
+    {"36 a 266, c 0: 2 (a + tw) > b", 36, [](shell::InputBlocks& in) { in.p36.a = 266; in.p36.c = 0; },
+     kNoSection},
+    // Webs that touch under a top flange as wide as both, 12 x 25; webs 6 x 260 on the bottom
+    // flange 540 x 15. Ax = 300 + 3120 + 8100 = 11520; Az = 3120; the centroid above the
+    // underside (8100 x 7.5 + 3120 x 145 + 300 x 287.5) / 11520 = 52.03125; Iy = 151875 +
+    // 17576000 + 15625 + 8100 x 7.5^2 + 3120 x 145^2 + 300 x 287.5^2 - 11520 x 52.03125^2
+    // = 77406468.75.
+    {"36 a 264, c 0: the webs touch", 36, [](shell::InputBlocks& in) { in.p36.a = 264; in.p36.c = 0; },
+     nullptr,
+     {Rel(&R::Ax, 11520), Rel(&R::Az, 3120), Rel(&R::ezel, 52.03125), Rel(&R::Iy, 77406468.75)}},
+    // The webs' outer faces b1 = 10 apart, closer than 2 tw = 12 (the top flange 10 wide).
+    {"41 b1 10, c 0: b1 < 2 tw", 41, [](shell::InputBlocks& in) { in.p41.b1 = 10; in.p41.c = 0; },
+     kNoSection},
+    // b1 = 2 tw: the top flange 12 x 25 on the touching webs 6 x 260, the bottom flange 430 x 15.
+    // Ax = 300 + 3120 + 6450 = 9870; Az = 3120; the centroid 587025 / 9870 = 59.475684 above
+    // the underside; Iy = 120937.5 + 17576000 + 15625 + 6450 x 7.5^2 + 3120 x 145^2 + 300 x
+    // 287.5^2 - 587025^2 / 9870 = 73556536.664.
+    {"41 b1 12, c 0: the webs touch", 41, [](shell::InputBlocks& in) { in.p41.b1 = 12; in.p41.c = 0; },
+     nullptr,
+     {Rel(&R::Ax, 9870), Rel(&R::Az, 3120), Rel(&R::ezel, 587025.0 / 9870),
+      Rel(&R::Iy, 108470250 - 587025.0 * 587025.0 / 9870)}},
     // A web of height -100: Az = 12 x (-100) = -1200.
     {"39 tf 350 > h / 2", 39, [](shell::InputBlocks& in) { in.p39.tf = 350; }, kNoSection},
     // A web of height 0.1 - 0.2: Az = -358.8 mm2 and a negative Wpy as summed.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "reinforced_fixture.h"
 #include "shell/filecommands.h"
@@ -275,6 +277,89 @@ TEST_F(Windows, AFailedRecalculationBlanksTheOutputs) {
   EXPECT_TRUE(f["osta"].text().empty());
   EXPECT_TRUE(f["ostwpy"].text().empty());
   EXPECT_EQ(p().Document.RecalcFailure[92], velmorabas::kNoSection);
+}
+
+// What a user sees of a window: every control shown in shown frames, with its text (and an
+// option's mark), in declaration order.
+std::vector<std::string> Seen(platform::Form& f) {
+  std::vector<std::string> seen;
+  for (const auto& c : f.controls()) {
+    bool shown = true;
+    for (const platform::Control* at = c.get(); at && shown;
+         at = at->parent.empty() ? nullptr : f.Find(at->parent))
+      shown = at->visible();
+    if (!shown) continue;
+    std::string line = c->key() + " = " + c->text();
+    if (c->kind() == platform::ControlKind::OptionButton) line += c->value() ? " (marked)" : "";
+    seen.push_back(line);
+  }
+  return seen;
+}
+
+// The rolled type failed (HEA340 under a T whose flange, tfr 140, is thicker than the T is
+// high, hr 100) shows one window however it got there: the size or the reinforcement first,
+// back from the box of kind 3 whose rows and captions differ, or opened from its document in
+// a new run. The values are blank, H and B of the size that did not compute too, under the
+// rows and captions of kind 0.
+TEST(FailedReinforced, OneWindowHoweverTheFailureCame) {
+  const std::filesystem::path doc = std::filesystem::temp_directory_path() / "velmora-failed-p91.velm";
+  auto open91 = [](ReinforcedFixture& x) -> platform::Form& {
+    x.p().Document.CurrentType = 91;
+    velmora::ShowProfileWindow(x.p());
+    return x.p().forms["p91"];
+  };
+  auto pick = [](platform::Form& f, int entry) {
+    f["cbo"].SetListIndex(entry);
+    f["cbo"].onClick();
+  };
+  auto click = [](platform::Form& f, const char* option) { f.SetOptionValue(f[option], true); };
+  constexpr int kHEA340 = 12;
+
+  ReinforcedFixture sizeFirst;
+  platform::Form& a = open91(sizeFirst);
+  pick(a, kHEA340);
+  ASSERT_EQ(a["osthp91"].text(), "330.0 mm");
+  TypeInto(a, "isttfrp910", "140");
+  ASSERT_TRUE(sizeFirst.Failed(91));
+  EXPECT_EQ(a["fr3"].text(), "Output: no values - the dimensions do not form a section");
+  EXPECT_EQ(a["cbo"].text(), "HEA340");
+  for (const char* blank : {"osthp91", "ostbp91", "osta", "ostiy", "ostezel", "ostwey1", "ostwey2", "ostix"})
+    EXPECT_EQ(a[blank].text(), "") << blank;
+  EXPECT_EQ(a["owey1"].text(), "Wey1 = ");
+  EXPECT_TRUE(a["dist"].visible());
+  EXPECT_TRUE(a["ostwey2"].visible());
+  EXPECT_FALSE(a["oiwtext"].visible());
+  EXPECT_FALSE(a["ostiw"].visible());
+  const std::vector<std::string> expected = Seen(a);
+  sizeFirst.fake.fileAnswers.push_back({false, doc.string(), 1});
+  velmora::SaveAs(sizeFirst.p());
+  ASSERT_TRUE(std::filesystem::exists(doc));
+
+  ReinforcedFixture reinforcementFirst;
+  platform::Form& b = open91(reinforcementFirst);
+  TypeInto(b, "isttfrp910", "140");
+  ASSERT_TRUE(reinforcementFirst.Failed(91));
+  pick(b, kHEA340);
+  EXPECT_EQ(Seen(b), expected) << "the reinforcement first";
+
+  ReinforcedFixture fromTheBox;
+  platform::Form& c = open91(fromTheBox);
+  pick(c, kHEA340);
+  TypeInto(c, "isttfrp910", "140");
+  click(c, "reinf3");
+  ASSERT_FALSE(fromTheBox.Failed(91));
+  ASSERT_EQ(c["owey1"].text(), "Wey =  ");
+  click(c, "reinf0");
+  ASSERT_TRUE(fromTheBox.Failed(91));
+  EXPECT_EQ(Seen(c), expected) << "back from the box";
+
+  ReinforcedFixture opened;
+  opened.fake.fileAnswers.push_back({false, doc.string(), 1});
+  velmora::Open(opened.p());
+  ASSERT_EQ(opened.p().Document.CurrentType, 91);
+  ASSERT_TRUE(opened.Failed(91));
+  EXPECT_EQ(Seen(opened.p().forms["p91"]), expected) << "opened in a new run";
+  std::filesystem::remove(doc);
 }
 
 // A T of no web (hr = tfr = 10) is a plate 200 x 10 under the bottom flange: Ax = 6000 + 2700

@@ -112,9 +112,9 @@ TEST(PrintCommand, FailureOnThePageEndsTheCommandWithItsReason) {
 
 TEST(PrintCommand, TypeWhoseRecalculationFailedIsNotPrinted) {
   ReportFixture f;
-  // A box whose walls leave no cell: b - 2a - tw = 0 and h = tf.
+  // A box whose flanges fill its height, h = tf: webs h - 2 tf = -20 high.
   shell::p35Input& box = f.p().Inputs.p35;
-  box.b = 300; box.a = 145; box.tw = 10; box.h = 20; box.tf = 20;
+  box.b = 300; box.a = 10; box.tw = 10; box.h = 20; box.tf = 20;
   f.p().Document.CurrentType = 35;
   velmorabas::Recalculate(f.p());
   ASSERT_TRUE(f.p().Document.RecalcFailed[35]);
