@@ -165,6 +165,16 @@ void Driver::Activate(platform::Form& f) {
   f.RaiseActivate();
 }
 
+// A press into a control that takes the focus moves the focus there first, so the box that had
+// it is left. False when leaving that box sent the focus back (a text it refused): the press
+// then ends there, as a warning box that comes up under the mouse ends it.
+static bool PressFocus(platform::Control& c) {
+  platform::Form& f = *c.form();
+  if (!platform::TakesFocus(c.kind()) || f.focus() == &c) return true;
+  f.SetFocus(c);
+  return f.focus() == &c;
+}
+
 void Driver::QueueAnswer(const std::string& answer) {
   platform_.fileAnswers.clear();
   platform_.printerAnswers.clear();
@@ -244,6 +254,7 @@ void Driver::Execute(const std::string& line) {
     if (!ParseInt(Trim(rest), n) || n < 0 || n >= static_cast<int>(c.items().size()))
       throw DriverError{"no entry " + Trim(rest) + " in " + c.form()->name() + "." + c.key()};
     Activate(*c.form());
+    if (!PressFocus(c)) return;
     c.SetListIndex(n);
     if (c.onClick) c.onClick();
   } else if (cmd == "click") {
@@ -251,6 +262,7 @@ void Driver::Execute(const std::string& line) {
     if (c.kind() != K::MenuItem) {
       Activate(*c.form());
       RequireReachable(c);
+      if (!PressFocus(c)) return;
     }
     std::string xs = Word(rest), ys = Word(rest);
     if (c.kind() == K::OptionButton) {
@@ -298,6 +310,7 @@ void Driver::Execute(const std::string& line) {
       if (c.onMouseMove) c.onMouseMove(button, 0, v[0], v[1]);
     } else {
       if (v.size() != 4) throw DriverError{"drag needs X1 Y1 X2 Y2 [left|right]"};
+      if (!PressFocus(c)) return;
       const int16_t right = dragButton;
       if (c.onMouseMove) c.onMouseMove(0, 0, v[0], v[1]);
       if (c.onMouseDown) c.onMouseDown(right, 0, v[0], v[1]);

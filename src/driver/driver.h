@@ -38,7 +38,10 @@
 //   print FILE.pdf              the current report into a PDF file
 // A command that presses into a window (type, edit, enter, pick, click, move, drag, key, and
 // menu and button on the main window) activates that window first, as a real press does: the
-// window that was active is left, and what was typed in it and not yet left is taken.
+// window that was active is left, and what was typed in it and not yet left is taken. A press
+// (click, pick, drag) into a control that takes the focus (a box, list, button, option, check
+// box or picture) moves the focus there, so the box that had it is left; when that box sends
+// the focus back (a text it refused), the press does nothing more.
 // Every warning box prints "message: TEXT" and is answered with OK.
 #pragma once
 

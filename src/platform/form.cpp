@@ -6,6 +6,22 @@
 
 namespace platform {
 
+bool TakesFocus(ControlKind k) {
+  switch (k) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::CommandButton:
+    case ControlKind::PictureBox:
+    case ControlKind::Grid:
+      return true;
+    default:
+      return false;
+  }
+}
+
 const char* ControlKindName(ControlKind k) {
   switch (k) {
     case ControlKind::TextBox: return "TextBox";

@@ -49,6 +49,9 @@ enum class ControlKind {
 };
 
 const char* ControlKindName(ControlKind k);
+// The kinds of control that a press of the mouse gives the focus (the others, labels, frames,
+// lines and menu items, leave it where it is).
+bool TakesFocus(ControlKind k);
 
 // Which property changed, for observers (the Qt binding) that mirror the model.
 enum class Prop {

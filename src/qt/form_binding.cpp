@@ -272,22 +272,6 @@ void SyncGrid(QTableWidget* t, Control& c, double dpiX) {
     t->setSpan(span.row, span.col, span.rows, span.cols);
 }
 
-bool TakesFocus(ControlKind k) {
-  switch (k) {
-    case ControlKind::TextBox:
-    case ControlKind::ComboBox:
-    case ControlKind::ListBox:
-    case ControlKind::OptionButton:
-    case ControlKind::CheckBox:
-    case ControlKind::CommandButton:
-    case ControlKind::PictureBox:
-    case ControlKind::Grid:
-      return true;
-    default:
-      return false;
-  }
-}
-
 double ScreenDpi(bool x) {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return 96.0;
@@ -681,7 +665,7 @@ void FormBinding::Apply(Control& c, Prop p) {
       else if (k == ControlKind::TextBox)
         static_cast<QLineEdit*>(w)->setAlignment(Alignment(c.alignment) | Qt::AlignVCenter);
       ApplyBorder(c, w);
-      if (TakesFocus(k)) w->setFocusPolicy(c.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+      if (platform::TakesFocus(k)) w->setFocusPolicy(c.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
       else w->setFocusPolicy(Qt::NoFocus);
       break;
     }
@@ -1003,7 +987,7 @@ void FormBinding::ApplyTabOrder() {
   std::vector<Control*> order;
   for (auto& c : form_.controls()) {
     auto it = widgets_.find(c.get());
-    if (it != widgets_.end() && it->second && TakesFocus(c->kind()) && c->tabStop)
+    if (it != widgets_.end() && it->second && platform::TakesFocus(c->kind()) && c->tabStop)
       order.push_back(c.get());
   }
   std::stable_sort(order.begin(), order.end(),

@@ -355,3 +355,30 @@ TEST(InactiveWindows, ShowTheUnitsInForceAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press into another control of the same window (an option, the figure) leaves the box, so
+// its typing is taken before the press acts, as the window system moves the focus on a press.
+TEST(PendingTypingPress, APressIntoAnotherControlOfTheWindowTakesTheTypingFirst) {
+  const fs::path dir = fs::temp_directory_path() / ("velmora-pending-press-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  Session r(dir);
+  r.Do("start");
+  r.Do("button 35");
+  r.Do("edit p35.ista 30");
+  r.Do("click p35.opt_p35_1");
+  r.Do("click p35.opt_p35_0");
+  EXPECT_EQ(r.Get("p35.ista"), "30.0");
+  EXPECT_FLOAT_EQ(r.program().Inputs.p35.a, 30.0f);
+  // The polygon's second point moved to y 500, then a click on the figure.
+  r.Do("button 73");
+  r.Do("edit p73.iy1(2) 500");
+  r.Do("click p73.pic2 50 40");
+  EXPECT_EQ(r.Get("p73.iy1(2)"), "500.0");
+  EXPECT_DOUBLE_EQ(r.program().Inputs.p73.Y1[2], 500.0);
+  EXPECT_EQ(r.Output().find("message:"), std::string::npos) << r.Output();
+  fs::remove_all(dir);
+}
+
+}  // namespace
