@@ -17,6 +17,11 @@ namespace {
 using platform::Div;
 using platform::RuntimeFault;
 
+// A section that cannot be computed, for the reason given (the words the window shows).
+RuntimeFault NoValues(const char* cause) {
+  return RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call", cause);
+}
+
 template <class Array>
 auto& At(Array& a, int i) {
   return a[platform::Index(i, a.size())];
@@ -94,8 +99,8 @@ void Shift(shell::Program& p, double dy, double dz) {
 // The points 1 to n of a polygon lie within its arrays, and so do its edges.
 void RequireInArrays(const Polygon& poly) {
   const int n = poly.n;
-  if (n < 1 || static_cast<std::size_t>(n) >= poly.y.size() || static_cast<std::size_t>(n) >= poly.z.size() ||
-      static_cast<std::size_t>(n) >= shell::kBuiltUpRows + 1)
+  const auto count = static_cast<std::size_t>(n);
+  if (n < 1 || count >= poly.y.size() || count >= poly.z.size() || count >= shell::kBuiltUpRows + 1)
     throw RuntimeFault(RuntimeFault::IndexOutOfRange, "Subscript out of range");
 }
 
@@ -135,7 +140,7 @@ Net Combine(const SectionSums& s) {
   // Cut-outs that take away as much as the outline holds, or more (a cut-out larger than the
   // outline, or lying outside it), leave no section: nothing is shown or printed of it. An
   // area within rounding of zero counts as none.
-  if (net <= 1e-9 * Ax0) throw RuntimeFault(RuntimeFault::InvalidArgument, kNoNetArea, kNoNetArea);
+  if (net <= 1e-9 * Ax0) throw NoValues(kNoNetArea);
   Net r;
   double Sz = o.S, Sy = o.Sp;
   for (const auto& [sums, b] : cuts) {
@@ -286,18 +291,19 @@ void Compute(shell::Program& p) {
   // while it lasts (a document opened recalculates several times).
   const bool hadNoArea = st.NoArea;
   st.NoArea = false;
-  if (N < 1) throw RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call", kTooFewIntegrationPoints);
+  if (N < 1) throw NoValues(kTooFewIntegrationPoints);
 
   // The section is integrated about its outer box's corner.
   const auto [refY, refZ] = Corner(Outer(in));
   st.CutOut1Props = {};
   st.CutOut2Props = {};
+  auto noArea = [&p, &st, hadNoArea] {
+    st.NoArea = true;
+    if (!hadNoArea) p.platform.Warning(kNoAreaWarning);
+    throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero", velmorabas::kNoSection);
+  };
   const SectionSums sums =
-      IntegrateSection(in, N, refY, refZ, {&st.OuterEdges, &st.CutOut1Edges, &st.CutOut2Edges}, [&p, &st, hadNoArea] {
-        st.NoArea = true;
-        if (!hadNoArea) p.platform.Warning(kNoAreaWarning);
-        throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero", velmorabas::kNoSection);
-      });
+      IntegrateSection(in, N, refY, refZ, {&st.OuterEdges, &st.CutOut1Edges, &st.CutOut2Edges}, noArea);
   if (sums.cut1) st.CutOut1Props = CutOutBlock(*sums.cut1);
   if (sums.cut2) st.CutOut2Props = CutOutBlock(*sums.cut2);
 
@@ -316,9 +322,8 @@ void Compute(shell::Program& p) {
   if (!MomentsStand(net)) {
     // A sound outline's moments are positive; strips too coarse for it can make one negative
     // (the centroid from the mean area, each moment from one pass's area).
-    if (N < kMostIntegrationPoints && StandsWithMostStrips(in, refY, refZ))
-      throw RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call", kTooFewIntegrationPoints);
-    throw RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call", velmorabas::kNoSection);
+    if (N < kMostIntegrationPoints && StandsWithMostStrips(in, refY, refZ)) throw NoValues(kTooFewIntegrationPoints);
+    throw NoValues(velmorabas::kNoSection);
   }
 
   shell::Results& r = p.Results;

@@ -1,8 +1,8 @@
 // The computations of the rectangle and strip sections: the worked values of the default
 // sections and of small sections checked by hand, the principal axis 1 carrying I1 in every
 // sign case (and none where the product moment is rounding, I2 kept where I1 dwarfs it), a
-// coordinate as large as a typed number goes, the plastic axis below the first trial found exactly, invariants over seeded
-// random sections (principal sum, translation, rotation by a right angle, mirroring, a change
+// coordinate as large as a typed number goes, a section far from the origin, the plastic axis
+// below the first trial found exactly, invariants over seeded random sections (principal sum, translation, rotation by a right angle, mirroring, a change
 // of the dimension unit), and a zero area as a failed recalculation.
 #include <gtest/gtest.h>
 

@@ -560,7 +560,7 @@ TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
       p73bas::Compute(p());
       ADD_FAILURE() << "computed";
     } catch (const platform::RuntimeFault& e) {
-      EXPECT_EQ(std::string(e.what()), p73bas::kNoNetArea);
+      EXPECT_EQ(e.cause(), p73bas::kNoNetArea);
       EXPECT_NE(e.kind(), platform::RuntimeFault::Overflow);  // not the reset
     }
     Recalc(73);
