@@ -178,7 +178,7 @@ Net Combine(const SectionSums& s) {
 // (outer line, cut-out 1, cut-out 2). An outline that encloses no area is left to `noArea`.
 template <class NoArea>
 SectionSums IntegrateSection(const shell::p73Input& in, int16_t N, double refY, double refZ,
-                      std::array<shell::EdgeExtents*, 3> edges, NoArea noArea) {
+                             std::array<shell::EdgeExtents*, 3> edges, NoArea noArea) {
   SectionSums s;
   auto sums = [&](const Polygon& poly, shell::EdgeExtents& e) {
     StripSums r = Integrate(poly, N, e, refY, refZ);
@@ -203,7 +203,7 @@ bool StandsWithMostStrips(const shell::p73Input& in, double refY, double refZ) {
   shell::EdgeExtents scratch[3];
   try {
     const SectionSums s = IntegrateSection(in, kMostIntegrationPoints, refY, refZ,
-                                    {&scratch[0], &scratch[1], &scratch[2]}, [] {});
+                                           {&scratch[0], &scratch[1], &scratch[2]}, [] {});
     return MomentsStand(Combine(s));
   } catch (const RuntimeFault&) {
     return false;
