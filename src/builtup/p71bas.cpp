@@ -93,8 +93,9 @@ void Compute(shell::Program& p) {
     partsbas::RequireNotNegative({b, h});  // a rectangle of no size adds nothing
     auto& row = p.Parts.Table[At(i)];
     row[1] = b * h;
-    row[2] = Y + b / 2;
-    row[3] = Z + h / 2;
+    // The centre from the box corner: the sums keep their digits wherever the section stands.
+    row[2] = (Y - fig.OffsetY) + b / 2;
+    row[3] = (Z - fig.OffsetZ) + h / 2;
     row[4] = row[1] * row[2];
     row[5] = row[1] * row[3];
     row[6] = row[4] * row[2];

@@ -112,8 +112,9 @@ void Compute(shell::Program& p) {
     const double L = st.StripLength[At(i)], a = st.StripAngle[At(i)], t = in.t[At(i)];
     auto& row = p.Parts.Table[At(i)];
     row[1] = t * L;
-    row[2] = (static_cast<double>(in.Y1[At(i)]) + in.Y2[At(i)]) / 2;
-    row[3] = (in.Z1[At(i)] + in.Z2[At(i)]) / 2;
+    // The centre from the box corner: the sums keep their digits wherever the section stands.
+    row[2] = ((in.Y1[At(i)] - fig.OffsetY) + (in.Y2[At(i)] - fig.OffsetY)) / 2;
+    row[3] = ((in.Z1[At(i)] - fig.OffsetZ) + (in.Z2[At(i)] - fig.OffsetZ)) / 2;
     row[4] = row[1] * row[2];
     row[5] = row[1] * row[3];
     row[6] = row[4] * row[2];

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "builtup/section.h"
 #include "general/general.h"
@@ -11,28 +14,12 @@
 namespace p73bas {
 namespace {
 
+using platform::Div;
 using platform::RuntimeFault;
 
-constexpr double kPi = 3.141593;
-
-// a / b; 0 / 0 has no defined result (the overflow kind, which is warned of: a section of
-// no area), a nonzero value over 0 is a plain division by zero. Either way the points do not
-// form a section.
-double Quot(double a, double b) {
-  if (b == 0) {
-    if (a == 0 || std::isnan(a))
-      throw RuntimeFault(RuntimeFault::Overflow, "Overflow", velmorabas::kNoSection);
-    throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero", velmorabas::kNoSection);
-  }
-  return a / b;
-}
-
-// A centroid coordinate, first moment over area. Points on one line enclose no area: their
-// strips' pieces cancel to rounding, which counts as the zero area it is (0 / 0).
-double Centroid(double S, double A, const StripSums& s) {
-  const double box = (s.maxY - s.minY) * (s.maxZ - s.minZ);
-  if (std::fabs(A) <= 1e-9 * box) return Quot(0, 0);
-  return Quot(S, A);
+// A section that cannot be computed, for the reason given (the words the window shows).
+RuntimeFault NoValues(const char* cause) {
+  return RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call", cause);
 }
 
 template <class Array>
@@ -49,25 +36,22 @@ void SortDescending(Array& list, int count) {
         std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(k + 1)]);
 }
 
-// One pass: N strips across the coordinate u (y for the y pass), each strip's centre line
-// crossed with the edges in v; the inside pieces summed as rectangles of the strip's width.
+// One pass: N strips across the coordinate u (y for the y pass) from lo to hi, each strip's
+// centre line t crossed with the edges in v; the inside pieces summed as rectangles of the
+// strip's width: area, first moments of v and of u, second moment of v, product moment.
 struct PassSums {
-  double A = 0, S = 0, I = 0, P = 0;
+  double A = 0, S = 0, T = 0, I = 0, P = 0;
 };
-PassSums Pass(const Polygon& poly, bool alongY, int16_t N, int16_t twoN, double lo, double hi,
-              const shell::EdgeExtents& e) {
-  const std::span<const double> u = alongY ? poly.y : poly.z;
-  const std::span<const double> v = alongY ? poly.z : poly.y;
-  const shell::RowArray<double>& emin = alongY ? e.MinY : e.MinZ;
-  const shell::RowArray<double>& emax = alongY ? e.MaxY : e.MaxZ;
-  const int n = poly.n;
+PassSums Pass(int n, std::span<const double> u, std::span<const double> v,
+              const shell::RowArray<double>& emin, const shell::RowArray<double>& emax, int16_t N,
+              int16_t twoN, double lo, double hi) {
   // Every crossing of one strip fits (at most one an edge).
   std::array<double, shell::kBuiltUpRows + 2> list{};
   PassSums s;
   const double W = hi - lo;
-  double t = lo - Quot(1, twoN) * W;
+  double t = lo - Div(1, twoN) * W;
   for (int k = 1; k <= N; ++k) {
-    t = Quot(1, N) * W + t;
+    t = Div(1, N) * W + t;
     int count = 0;
     for (int i = 1; i <= n; ++i) {
       const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
@@ -84,6 +68,7 @@ PassSums Pass(const Polygon& poly, bool alongY, int16_t N, int16_t twoN, double 
       const double d = hiV - loV, m = (hiV + loV) / 2;
       s.A += d / N * W;
       s.S += m * d / N * W;
+      s.T += d / N * W * t;
       s.I += d * d * d / 12 / N * W;
       s.I += m * m * d / N * W;
       s.P += d / N * W * t * m;
@@ -95,9 +80,6 @@ PassSums Pass(const Polygon& poly, bool alongY, int16_t N, int16_t twoN, double 
 Polygon View(int16_t count, std::span<const double> y, std::span<const double> z) {
   return {count, y, z};
 }
-
-// The principal-axis rounding of the cosine to three decimals, halves to even.
-double Round3(double x) { return std::nearbyint(x * 1000) / 1000; }
 
 // Moves the points of every list in use (cut-outs whether on or off) by (-dy, -dz).
 void Shift(shell::Program& p, double dy, double dz) {
@@ -114,129 +96,242 @@ void Shift(shell::Program& p, double dy, double dz) {
   move(in.CpY, in.CpZ, std::clamp<int>(in.CpCount, 0, kMostCharPoints));
 }
 
+// The points 1 to n of a polygon lie within its arrays, and so do its edges.
+void RequireInArrays(const Polygon& poly) {
+  const int n = poly.n;
+  const auto count = static_cast<std::size_t>(n);
+  if (n < 1 || count >= poly.y.size() || count >= poly.z.size() || count >= shell::kBuiltUpRows + 1)
+    throw RuntimeFault(RuntimeFault::IndexOutOfRange, "Subscript out of range");
+}
+
+// The least y and z of a polygon's points: the corner of its box.
+std::pair<double, double> Corner(const Polygon& poly) {
+  RequireInArrays(poly);
+  double y = poly.y[1], z = poly.z[1];
+  for (std::size_t j = 2; j <= static_cast<std::size_t>(poly.n); ++j) {
+    y = std::min(y, poly.y[j]);
+    z = std::min(z, poly.z[j]);
+  }
+  return {y, z};
+}
+
+// The sums of the section's polygons with N strips about the outer box's corner: the outer
+// line and each cut-out that is on (nullopt while off).
+struct SectionSums {
+  StripSums outer;
+  std::optional<StripSums> cut1, cut2;
+};
+
+// The net section from its sums, about the outer box's corner: area, centroid, the centroid
+// moments (the centroid from the mean areas, each second moment from its own pass, as the
+// strips were laid) and the product moment, each pass's own about the net centroid and the two
+// passes' mean.
+struct Net {
+  double Ax = 0, ey = 0, ez = 0, Iy = 0, Iz = 0, Iyz = 0;
+};
+Net Combine(const SectionSums& s) {
+  const StripSums& o = s.outer;
+  std::vector<std::pair<const StripSums*, std::array<double, 7>>> cuts;
+  for (const auto* c : {&s.cut1, &s.cut2})
+    if (*c) cuts.emplace_back(&**c, CutOutBlock(**c));
+  const double Ax0 = (o.A + o.Ap) / 2;
+  double net = Ax0;
+  for (const auto& [sums, b] : cuts) net -= b[1];
+  // Cut-outs that take away as much as the outline holds, or more (a cut-out larger than the
+  // outline, or lying outside it), leave no section: nothing is shown or printed of it. An
+  // area within rounding of zero counts as none.
+  if (net <= 1e-9 * Ax0) throw NoValues(kNoNetArea);
+  Net r;
+  double Sz = o.S, Sy = o.Sp;
+  for (const auto& [sums, b] : cuts) {
+    Sz -= b[2] * b[1];
+    Sy -= b[3] * b[1];
+  }
+  r.ez = Div(Sz, net);
+  r.ey = Div(Sy, net);
+  r.Iy = o.I - r.ez * r.ez * o.A;
+  r.Iz = o.Ip - r.ey * r.ey * o.Ap;
+  r.Ax = Ax0;
+  for (const auto& [sums, b] : cuts) {
+    r.Iy -= b[4] - r.ez * r.ez * b[1];
+    r.Iz -= b[5] - r.ey * r.ey * b[1];
+    r.Ax -= b[1];
+  }
+  // Each pass's product moment about its own net centroid: P - (first moment of y)(first
+  // moment of z) / area, all of that pass.
+  StripSums n = o;
+  for (const auto& [sums, b] : cuts) {
+    n.A -= sums->A;
+    n.S -= sums->S;
+    n.T -= sums->T;
+    n.P -= sums->P;
+    n.Ap -= sums->Ap;
+    n.Sp -= sums->Sp;
+    n.Tp -= sums->Tp;
+    n.Pp -= sums->Pp;
+  }
+  r.Iyz = ((n.P - n.T * Div(n.S, n.A)) + (n.Pp - n.Sp * Div(n.Tp, n.Ap))) / 2;
+  return r;
+}
+
+// The sums of the section with N strips about (refY, refZ); the edge extents into `edges`
+// (outer line, cut-out 1, cut-out 2). An outline that encloses no area is left to `noArea`.
+template <class NoArea>
+SectionSums IntegrateSection(const shell::p73Input& in, int16_t N, double refY, double refZ,
+                             std::array<shell::EdgeExtents*, 3> edges, NoArea noArea) {
+  SectionSums s;
+  auto sums = [&](const Polygon& poly, shell::EdgeExtents& e) {
+    StripSums r = Integrate(poly, N, e, refY, refZ);
+    if (EnclosesNoArea(poly, r)) noArea();
+    return r;
+  };
+  if (in.CutOut1On == 1) s.cut1 = sums(CutOut1(in), *edges[1]);
+  if (in.CutOut2On == 1) s.cut2 = sums(CutOut2(in), *edges[2]);
+  s.outer = sums(Outer(in), *edges[0]);
+  return s;
+}
+
+// A section whose moments have a value: both centroid moments and the smaller principal one
+// above 0.
+bool MomentsStand(const Net& n) {
+  return n.Iy > 0 && n.Iz > 0 && builtup::PrincipalAxes(n.Iy, n.Iz, n.Iyz).I2 > 0;
+}
+
+// Whether the section's moments stand with the most strips the integration takes: a section
+// that fails with fewer and stands with the most fails by its integration points.
+bool StandsWithMostStrips(const shell::p73Input& in, double refY, double refZ) {
+  shell::EdgeExtents scratch[3];
+  try {
+    const SectionSums s = IntegrateSection(in, kMostIntegrationPoints, refY, refZ,
+                                           {&scratch[0], &scratch[1], &scratch[2]}, [] {});
+    return MomentsStand(Combine(s));
+  } catch (const RuntimeFault&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 Polygon Outer(const shell::p73Input& in) { return View(in.PointCount, in.Y1, in.Z1); }
 Polygon CutOut1(const shell::p73Input& in) { return View(in.CutOut1Count, in.CutOut1Y, in.CutOut1Z); }
 Polygon CutOut2(const shell::p73Input& in) { return View(in.CutOut2Count, in.CutOut2Y, in.CutOut2Z); }
 
-StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& e) {
-  const int n = poly.n;
-  // The points run 1 to n within their arrays, and so do the edges.
-  if (n < 1 || static_cast<std::size_t>(n) >= poly.y.size() || static_cast<std::size_t>(n) >= poly.z.size() ||
-      static_cast<std::size_t>(n) >= e.MinY.size())
-    throw RuntimeFault(RuntimeFault::IndexOutOfRange, "Subscript out of range");
+StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& e, double refY, double refZ) {
+  RequireInArrays(poly);
+  const std::size_t n = static_cast<std::size_t>(poly.n);
   StripSums s;
   // 1. The box of the points.
   s.minY = s.maxY = poly.y[1];
   s.minZ = s.maxZ = poly.z[1];
-  for (std::size_t j = 1; j <= static_cast<std::size_t>(n); ++j) {
+  for (std::size_t j = 1; j <= n; ++j) {
     if (poly.y[j] < s.minY) s.minY = poly.y[j];
     if (poly.y[j] > s.maxY) s.maxY = poly.y[j];
     if (poly.z[j] < s.minZ) s.minZ = poly.z[j];
     if (poly.z[j] > s.maxZ) s.maxZ = poly.z[j];
   }
-  // 2. The extents of each edge.
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
-    const std::size_t b = i == static_cast<std::size_t>(n) ? 1 : i + 1;
+  // 2. The extents of each edge, as the points are held (the hatching reads them), and from
+  // the reference point, as the passes cross them.
+  shell::RowArray<double> y{}, z{};
+  for (std::size_t j = 1; j <= n; ++j) {
+    y[j] = poly.y[j] - refY;
+    z[j] = poly.z[j] - refZ;
+  }
+  shell::EdgeExtents local;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::size_t b = i == n ? 1 : i + 1;
     e.MinY[i] = std::min(poly.y[i], poly.y[b]);
     e.MaxY[i] = std::max(poly.y[i], poly.y[b]);
     e.MinZ[i] = std::min(poly.z[i], poly.z[b]);
     e.MaxZ[i] = std::max(poly.z[i], poly.z[b]);
+    local.MinY[i] = std::min(y[i], y[b]);
+    local.MaxY[i] = std::max(y[i], y[b]);
+    local.MinZ[i] = std::min(z[i], z[b]);
+    local.MaxZ[i] = std::max(z[i], z[b]);
   }
   // 3. and 4. The two passes; 2 x N is a 16-bit value.
   const int16_t twoN = platform::ToInt16(2.0 * N);
-  const PassSums py = Pass(poly, true, N, twoN, s.minY, s.maxY, e);
-  const PassSums pz = Pass(poly, false, N, twoN, s.minZ, s.maxZ, e);
+  const int count = poly.n;
+  const PassSums py = Pass(count, y, z, local.MinY, local.MaxY, N, twoN, s.minY - refY, s.maxY - refY);
+  const PassSums pz = Pass(count, z, y, local.MinZ, local.MaxZ, N, twoN, s.minZ - refZ, s.maxZ - refZ);
   s.A = py.A;
   s.S = py.S;
+  s.T = py.T;
   s.I = py.I;
   s.P = py.P;
   s.Ap = pz.A;
   s.Sp = pz.S;
+  s.Tp = pz.T;
   s.Ip = pz.I;
   s.Pp = pz.P;
   return s;
 }
 
-std::array<double, 7> CutOutBlock(const StripSums& s) {
-  return {0, (s.A + s.Ap) / 2, Centroid(s.S, s.A, s), Centroid(s.Sp, s.Ap, s), s.I, s.Ip, (s.P + s.Pp) / 2};
+bool EnclosesNoArea(const Polygon& poly, const StripSums& s) {
+  // Points rounded to single precision move by a share of their size: the sliver they leave
+  // between points on one line is at most about that share of |y| times the height plus |z|
+  // times the width.
+  double y = 0, z = 0;
+  for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j) {
+    y = std::max(y, std::fabs(poly.y[j]));
+    z = std::max(z, std::fabs(poly.z[j]));
+  }
+  const double least = kNoAreaShare * (y * (s.maxZ - s.minZ) + z * (s.maxY - s.minY));
+  return !(s.A > least && s.Ap > least);
 }
 
-Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
-  Principal pr;
-  const double R = std::sqrt(((Iy - Iz) / 2) * ((Iy - Iz) / 2) + Iyz * Iyz);
-  pr.I1 = (Iz + Iy) / 2 + R;
-  pr.I2 = (Iz + Iy) / 2 - R;
-  // The axis of I1 turns from y toward z when the product moment is negative.
-  const double sign = Iyz > 0 ? -1 : 1;
-  if (Iy == Iz) {
-    pr.alfa = 45 * sign;
-  } else {
-    const double x = Quot((Iy - Iz) / 2, R);
-    const double xr = Round3(x);
-    if (xr == 1) {
-      pr.alfa = 0;  // axis 1 along y
-    } else if (xr == -1) {
-      pr.alfa = 90;  // along z: the larger moment is Iz, as the rectangles and strips name it
-    } else {
-      pr.alfa = sign * 90 / kPi * (std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0));
-    }
-  }
-  if (std::fabs(pr.alfa) < 0.04) pr.alfa = 0;
-  return pr;
+std::array<double, 7> CutOutBlock(const StripSums& s) {
+  return {0, (s.A + s.Ap) / 2, Div(s.S, s.A), Div(s.Sp, s.Ap), s.I, s.Ip, (s.P + s.Pp) / 2};
 }
 
 void Compute(shell::Program& p) {
   const shell::p73Input& in = p.Inputs.p73;
   shell::p73State& st = p.Inputs.p73s;
   const int16_t N = in.IntegrationPoints;
+  // The warning comes as the section enters the state of no area, not at each recalculation
+  // while it lasts (a document opened recalculates several times).
+  const bool hadNoArea = st.NoArea;
+  st.NoArea = false;
+  if (N < 1) throw NoValues(kTooFewIntegrationPoints);
 
-  // The cut-outs that are on; an off block is zero.
+  // The section is integrated about its outer box's corner.
+  const auto [refY, refZ] = Corner(Outer(in));
   st.CutOut1Props = {};
   st.CutOut2Props = {};
-  if (in.CutOut1On == 1) st.CutOut1Props = CutOutBlock(Integrate(CutOut1(in), N, st.CutOut1Edges));
-  if (in.CutOut2On == 1) st.CutOut2Props = CutOutBlock(Integrate(CutOut2(in), N, st.CutOut2Edges));
+  auto noArea = [&p, &st, hadNoArea] {
+    st.NoArea = true;
+    if (!hadNoArea) p.platform.Warning(kNoAreaWarning);
+    throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero", velmorabas::kNoSection);
+  };
+  const SectionSums sums =
+      IntegrateSection(in, N, refY, refZ, {&st.OuterEdges, &st.CutOut1Edges, &st.CutOut2Edges}, noArea);
+  if (sums.cut1) st.CutOut1Props = CutOutBlock(*sums.cut1);
+  if (sums.cut2) st.CutOut2Props = CutOutBlock(*sums.cut2);
 
-  // The outer pass, with the box of the figure.
-  const StripSums o = Integrate(Outer(in), N, st.OuterEdges);
+  // The box of the figure.
+  const StripSums& o = sums.outer;
   shell::Figure& fig = p.Figure;
   fig.OffsetY = o.minY;
   fig.Width = o.maxY;
   fig.OffsetZ = o.minZ;
   fig.Height = o.maxZ;
   builtup::FinishBox(fig);
-  const double zo = Centroid(o.S, o.A, o);
-  const double yo = Centroid(o.Sp, o.Ap, o);
-  const double Ax0 = (o.A + o.Ap) / 2;
 
-  // The combination: the cut-outs' blocks enter whether on or off (an off block is zero).
-  const auto& c1 = st.CutOut1Props;
-  const auto& c2 = st.CutOut2Props;
-  const double net = Ax0 - c1[1] - c2[1];
-  // Cut-outs that take away as much as the outline holds, or more (a cut-out larger than the
-  // outline, or lying outside it), leave no section: nothing is shown or printed of it. An
-  // area within rounding of zero counts as none.
-  if (net <= 1e-9 * Ax0) throw RuntimeFault(RuntimeFault::InvalidArgument, kNoNetArea);
-  const double ez = Quot(zo * o.A - c1[2] * c1[1] - c2[2] * c2[1], net);
-  const double ey = Quot(yo * o.Ap - c1[3] * c1[1] - c2[3] * c2[1], net);
-  double Iy = o.I - ez * ez * o.A;
-  double Iz = o.Ip - ey * ey * o.Ap;
-  double Iyz = (o.P + o.Pp) / 2 - Ax0 * ey * ez;
-  double Ax = Ax0;
-  for (const auto* c : {in.CutOut1On == 1 ? &c1 : nullptr, in.CutOut2On == 1 ? &c2 : nullptr}) {
-    if (!c) continue;
-    Iy -= (*c)[4] - ez * ez * (*c)[1];
-    Iz -= (*c)[5] - ey * ey * (*c)[1];
-    Ax -= (*c)[1];
-    Iyz -= (*c)[6] - (*c)[1] * ey * ez;
+  const Net net = Combine(sums);
+  for (double v : {net.Ax, net.ey, net.ez, net.Iy, net.Iz, net.Iyz})
+    if (!std::isfinite(v)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow", velmorabas::kTooLarge);
+  if (!MomentsStand(net)) {
+    // A sound outline's moments are positive; strips too coarse for it can make one negative
+    // (the centroid from the mean area, each moment from one pass's area).
+    if (N < kMostIntegrationPoints && StandsWithMostStrips(in, refY, refZ)) throw NoValues(kTooFewIntegrationPoints);
+    throw NoValues(velmorabas::kNoSection);
   }
 
   shell::Results& r = p.Results;
+  const double Ax = net.Ax, Iy = net.Iy, Iz = net.Iz;
   r.Ax = Ax;
   r.Iy = Iy;
   r.Iz = Iz;
-  r.Iyz = Iyz;
+  r.Iyz = net.Iyz;
   // The perimeter of the outer line; the cut-outs' edges are not counted.
   r.PerimeterArea = 0;
   for (int i = 1; i <= in.PointCount; ++i) {
@@ -245,16 +340,17 @@ void Compute(shell::Program& p) {
     r.PerimeterArea += std::sqrt(dz * dz + dy * dy);
   }
   r.Weight = general::Density(p) * Ax * 1e-6;
-  r.Ix = Quot(Quot(Ax * Ax * Ax * Ax, 40), Iz + Iy);
-  r.iy = platform::Sqrt(Quot(Iy, Ax));
-  r.iz = platform::Sqrt(Quot(Iz, Ax));
-  r.Wey1 = Quot(Iy, fig.Height - ez);
-  r.Wey2 = Quot(Iy, ez - fig.OffsetZ);
-  r.Wez1 = Quot(Iz, ey - fig.OffsetY);
-  r.Wez2 = Quot(Iz, fig.Width - ey);
-  r.eyel = ey - fig.OffsetY;
-  r.ezel = ez - fig.OffsetZ;
-  const Principal pr = PrincipalAxes(Iy, Iz, Iyz);
+  r.Ix = Div(Div(Ax * Ax * Ax * Ax, 40), Iz + Iy);
+  r.iy = platform::Sqrt(Div(Iy, Ax));
+  r.iz = platform::Sqrt(Div(Iz, Ax));
+  // The centroid is measured from the box's corner.
+  r.Wey1 = Div(Iy, fig.NetHeight - net.ez);
+  r.Wey2 = Div(Iy, net.ez);
+  r.Wez1 = Div(Iz, net.ey);
+  r.Wez2 = Div(Iz, fig.NetWidth - net.ey);
+  r.eyel = net.ey;
+  r.ezel = net.ez;
+  const builtup::Principal pr = builtup::PrincipalAxes(Iy, Iz, net.Iyz);
   r.I1 = pr.I1;
   r.I2 = pr.I2;
   r.alfa = pr.alfa;

@@ -20,7 +20,23 @@ inline constexpr int kFewestPoints = 3;
 inline constexpr int kMostCharPoints = 3;
 inline constexpr int16_t kMostIntegrationPoints = 16383;  // 2 x N still fits 16 bits
 inline constexpr const char* kIntegrationPointsRange = " 1 <= Integration points <= 16383 ";
-inline constexpr const char* kResetWarning = " Division by 0 - Values resets";
+// The warning when a recalculation finds an outline (the outer line or a cut-out that is on)
+// that encloses no area: shown once as the section enters that state, not again while the
+// recalculations that follow find it so. The recalculation fails ("the dimensions do not form
+// a section"); nothing is reset.
+inline constexpr const char* kNoAreaWarning =
+    " An outline encloses no area (its points lie on one line): the values stay blank, the points are kept";
+// An outline encloses no area when the strips find less than this share of the largest |y|
+// of its points times its height plus the largest |z| times its width: points on one line,
+// typed in single precision (steps of 2^-24 of a coordinate), leave a sliver of a few such
+// steps across the line, and the measure is the same in every unit.
+inline constexpr double kNoAreaShare = 1e-6;
+// The insertion with the cursor on two points at one place (an edge of no length).
+inline constexpr const char* kNoInsertion = " No point inserted - two points lie at the cursor";
+// Why a section whose moments come out of no value with its integration points, but which
+// computes with the most (kMostIntegrationPoints), is not computed: the strips are too coarse
+// for the outline, not the outline unsound.
+inline constexpr const char* kTooFewIntegrationPoints = "too few integration points for the outline";
 // Why a section whose cut-outs take away all of the outline's area, or more, is not computed.
 inline constexpr const char* kNoNetArea = "the net area is not positive";
 
@@ -31,31 +47,41 @@ struct Polygon {
   std::span<const double> z;
 };
 
-// The sums of strip integration of one polygon. The y pass cuts it into N strips parallel to
-// z (each strip's centre line crossed with the edges, the inside pieces counted as rectangles
-// of the strip's width); the z pass into N strips parallel to y.
+// The sums of strip integration of one polygon, about a reference point (its coordinates less
+// the reference's). The y pass cuts it into N strips parallel to z (each strip's centre line
+// crossed with the edges, the inside pieces counted as rectangles of the strip's width); the z
+// pass into N strips parallel to y.
 struct StripSums {
   double A = 0;    // area, y pass
   double S = 0;    // first moment of z, y pass
+  double T = 0;    // first moment of y, y pass
   double I = 0;    // integral of z^2, y pass
   double P = 0;    // integral of y z, y pass
   double Ap = 0;   // area, z pass
   double Sp = 0;   // first moment of y, z pass
+  double Tp = 0;   // first moment of z, z pass
   double Ip = 0;   // integral of y^2, z pass
   double Pp = 0;   // integral of y z, z pass
-  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // the box of the points
+  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // the box of the points, as they are held
 };
 
-// Integrates a polygon with N strips in each direction and writes its edge extents. An edge
-// is crossed where its smaller coordinate <= the strip's centre < its larger one, so that a
-// vertex on a centre line counts once where the outline passes through the line and twice or
-// not at all where it only touches it (as the hatching counts it). A count
-// outside the arrays, or N whose double does not fit 16 bits, fails (overflow); N = 0 divides
-// by zero.
-StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& edges);
+// Integrates a polygon with N strips in each direction about the reference point (refY, refZ)
+// and writes its edge extents (as the points are held). The section is integrated about the
+// corner of its outer line's box, so that an outline far from the origin keeps its digits. An
+// edge is crossed where its smaller coordinate <= the strip's centre < its larger one, so that
+// a vertex on a centre line counts once where the outline passes through the line and twice
+// or not at all where it only touches it (as the hatching counts it). A count outside the
+// arrays, or N whose double does not fit 16 bits, fails (overflow); N = 0 divides by zero.
+StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& edges, double refY = 0,
+                    double refZ = 0);
 
-// The result block of a cut-out (items 1 to 6) from its sums: mean area, centroid z from the y
-// pass, centroid y from the z pass, I, I', the mean product moment. A zero area fails.
+// True when the strips find no area in the polygon to the rounding of its coordinates
+// (kNoAreaShare): points on one line, or a box of no width or height.
+bool EnclosesNoArea(const Polygon& poly, const StripSums& s);
+
+// The result block of a cut-out (items 1 to 6) from its sums, about their reference point:
+// mean area, centroid z from the y pass, centroid y from the z pass, I, I', the mean product
+// moment. A zero area fails.
 std::array<double, 7> CutOutBlock(const StripSums& s);
 
 // The polygons of the section as the input block holds them.
@@ -66,22 +92,20 @@ Polygon CutOut2(const shell::p73Input& in);
 // The cut-outs' result blocks (zero while a cut-out is off) and the outer pass with the
 // combination into Results: net area, centroid distances from the outer box's left and bottom
 // edges, centroid moments, the approximate torsion constant, radii, moduli at the outer box's
-// edges, principal moments and angle, weight and perimeter (outer edges only). A failure of
-// the overflow kind (0 / 0, an overflow) is raised as RuntimeFault::Overflow, so that the
-// recalculation warns, resets and computes once more; any other is raised as itself. A net
-// area that is not positive (the cut-outs that are on taking away all of the outline or more)
-// fails with kNoNetArea.
+// edges, principal moments and angle (builtup::PrincipalAxes, the rule of the rectangles and
+// strips), weight and perimeter (outer edges only). The product moment is each pass's own
+// about the net centroid, the two passes' mean, so that a symmetric outline has none to
+// rounding whatever its strips. Every failure ends the computation, with its cause:
+// - an outline that encloses no area: kNoAreaWarning, once as the section enters that state
+//   (p73State.NoArea), and "the dimensions do not form a section"; nothing is reset;
+// - integration points below 1, or a section whose moments come out of no value with its
+//   integration points but not with the most: kTooFewIntegrationPoints;
+// - a net area that is not positive (the cut-outs that are on taking away all of the outline
+//   or more): kNoNetArea;
+// - a value beyond what the numbers hold: "a value is too large to compute";
+// - any other (moments of no value with the most strips too, a cut-out outside the outline):
+//   "the dimensions do not form a section".
 void Compute(shell::Program& p);
-
-// The principal moments and angle of type 73: I1 the larger; the angle in degrees from y to the
-// axis of I1, counter-clockwise with z upward, taking the sign of -Iyz (a mirrored section
-// gives the mirrored angle); 45 (or -45) for equal moments; when the axes lie along y and z to
-// three decimals of their cosine, 0 where Iy is the larger and 90 where Iz is (the rule of the
-// rectangles and strips), and 0 below 0.04 degrees.
-struct Principal {
-  double I1 = 0, I2 = 0, alfa = 0;
-};
-Principal PrincipalAxes(double Iy, double Iz, double Iyz);
 
 // The default triangle back, with the cut-outs that are on, the points removed and the origin
 // at the box corner; the integration points, flags, texts and the cut-outs that are off stay.

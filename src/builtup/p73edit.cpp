@@ -55,8 +55,8 @@ void Insert(shell::Program& p, int which) {
     const float L = static_cast<float>(std::hypot(l.y[At(b)] - l.y[At(i)], l.z[At(b)] - l.z[At(i)]));
     if (L == 0) {
       // An edge of no length: the cursor on the doubled point has no defined ratio (0 / 0),
-      // which is warned of; the insertion ends without a change and the points stay.
-      if (d1 + d2 == 0) p.platform.Warning(kResetWarning);
+      // which is said; the insertion ends without a change and the points stay.
+      if (d1 + d2 == 0) p.platform.Warning(kNoInsertion);
       return;
     }
     const float r = static_cast<float>((d1 + d2) / L);

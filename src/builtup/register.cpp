@@ -33,8 +33,6 @@ void RegisterTypes(const shell::RowLookup& row) {
   FillGrid(row(72), p72bas::Window, p72bas::Compute, p72bas::WalkLegacy, p72bas::PrintBody);
   shell::TypeRow& r73 = row(73);
   r73.compute = p73bas::Compute;
-  // A polygon of no area (0 / 0 in the centroid) is warned of; the user's points stay.
-  r73.overflowWarning = p73bas::kResetWarning;
   r73.showInput = p73bas::ShowInput;
   r73.showOutput = p73bas::ShowOutput;
   r73.unitLabels = p73bas::ShowUnitLabels;

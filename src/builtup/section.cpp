@@ -16,12 +16,19 @@ constexpr double kPi = 3.141593;
 
 Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
   Principal r;
-  const double R = std::sqrt(std::pow((Iy - Iz) / 2, 2) + Iyz * Iyz);
+  const double R = std::hypot((Iy - Iz) / 2, Iyz);
   r.I1 = (Iz + Iy) / 2 + R;
-  r.I2 = (Iz + Iy) / 2 - R;
+  // I1 I2 = Iy Iz - Iyz^2, each product taken over I1 first so that none overflows; the plain
+  // (Iy + Iz) / 2 - R would lose I2 to rounding where I1 is many orders larger.
+  r.I2 = r.I1 > 0 ? Iy * (Iz / r.I1) - Iyz * (Iyz / r.I1) : (Iz + Iy) / 2 - R;
+  const double rounding = kNoProductMoment * (std::fabs(Iy) + std::fabs(Iz));
+  if (std::fabs(Iyz) <= rounding) {
+    if (std::fabs(Iy - Iz) <= rounding) r.alfa = 45;
+    else r.alfa = Iy > Iz ? 0 : 90;
+    return r;
+  }
   if (Iy == Iz) {
-    // Any axis is principal without a product moment; otherwise axis 1 lies at -45 degrees
-    // for a positive product moment.
+    // Axis 1 lies at -45 degrees for a positive product moment, at 45 for a negative one.
     r.alfa = Iyz > 0 ? -45 : 45;
     return r;
   }
@@ -71,6 +78,7 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
   shell::Results& r = p.Results;
   const shell::Figure& f = p.Figure;
   r.Ax = tot[1];
+  // The centroid from the box corner, as the rows measure their centres.
   const double ey = Div(tot[4], r.Ax);
   const double ez = Div(tot[5], r.Ax);
   r.Iyz = Iyz;
@@ -78,12 +86,12 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
   r.Iz = tot[9] + tot[6] - ey * ey * r.Ax;
   r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, f.Height - ez);
-  r.Wey2 = Div(r.Iy, ez - f.OffsetZ);
-  r.Wez1 = Div(r.Iz, ey - f.OffsetY);
-  r.Wez2 = Div(r.Iz, f.Width - ey);
-  r.eyel = ey - f.OffsetY;
-  r.ezel = ez - f.OffsetZ;
+  r.Wey1 = Div(r.Iy, f.NetHeight - ez);
+  r.Wey2 = Div(r.Iy, ez);
+  r.Wez1 = Div(r.Iz, ey);
+  r.Wez2 = Div(r.Iz, f.NetWidth - ey);
+  r.eyel = ey;
+  r.ezel = ez;
   const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz);
   r.I1 = pr.I1;
   r.I2 = pr.I2;

@@ -11,10 +11,16 @@
 namespace builtup {
 
 // Principal second moments and the angle in degrees (counter-clockwise from y, z upward) of
-// the axis about which the second moment is I1, in (-90, 90]. The angle is the arctangent
-// formula of the program (-45 to 45, the arctangent held in single precision, pi 3.141593),
-// turned by a right angle where that formula names the axis of I2 (Iy < Iz, or Iy = Iz with a
-// positive product moment); equal moments without a product moment give 45.
+// the axis about which the second moment is I1, in (-90, 90]: the one rule of the rectangles,
+// strips and polygons. The angle is the arctangent formula of the program (-45 to 45, the
+// arctangent held in single precision, pi 3.141593), turned by a right angle where that formula
+// names the axis of I2 (Iy < Iz, or Iy = Iz with a positive product moment). A product moment
+// within rounding of none (at most kNoProductMoment of Iy + Iz) is none: the axes are y and z,
+// axis 1 along y (0) where Iy is the larger, along z (90) where Iz is, and 45 for moments
+// equal to the same rounding; so that the rounding left in the product moment of a section
+// without one (a symmetric one, or a polygon along the axes) never turns 90 into -90. I2 is
+// taken from I1 I2 = Iy Iz - Iyz^2, which keeps its digits where I1 dwarfs it.
+inline constexpr double kNoProductMoment = 1e-9;
 struct Principal {
   double I1 = 0;
   double I2 = 0;
@@ -25,10 +31,11 @@ Principal PrincipalAxes(double Iy, double Iz, double Iyz);
 // The second moment about the centroidal axis at angle degrees from y.
 double MomentAbout(double Iy, double Iz, double Iyz, double degrees);
 
-// The centroid (ey, ez in input coordinates), area and second moments from the totals row of
-// the part table, and everything that follows from them: radii, the four edge moduli,
-// eyel/ezel from the box corner, principal moments and angle. The product moment is passed
-// in (the strips add their own). A section of zero area fails (division by zero).
+// The centroid, area and second moments from the totals row of the part table, and everything
+// that follows from them: radii, the four edge moduli, eyel/ezel from the box corner, principal
+// moments and angle. The rows hold their centres measured from the box corner (OffsetY,
+// OffsetZ), so that a section far from the origin keeps its digits. The product moment is
+// passed in (the strips add their own). A section of zero area fails (division by zero).
 void FinishSection(shell::Program& p, int totalsRow, double Iyz);
 // The product moment about the centroid: the parallel-axis terms of rows 1..n plus column 10
 // when withOwn (the strips' own product moments).

@@ -638,7 +638,8 @@ struct EdgeExtents {
 struct p73State {  // working state of the polygon section, not held by the document
   int16_t OriginAtCoG = 0;
   // Results of each cut-out (0 while it is off), items 1 to 6: area, centroid z, centroid y,
-  // the second moments about the global y and z axes and the product moment about them.
+  // the second moments about the y and z axes through the corner of the outer line's box and
+  // the product moment about them (the section is integrated from that corner).
   std::array<double, 7> CutOut1Props{};
   std::array<double, 7> CutOut2Props{};
   CharPointArray<double> CpWey{};
@@ -650,6 +651,9 @@ struct p73State {  // working state of the polygon section, not held by the docu
   // an outer point, 2 a cut-out 1 point, 3 a cut-out 2 point, 4 place a characteristic point,
   // 5 delete points, 6 move points.
   int16_t EditMode = 0;
+  // True while the last recalculation found an outline that encloses no area: its warning is
+  // shown as the section enters that state, not again while it lasts.
+  bool NoArea = false;
   bool operator==(const p73State&) const = default;
 };
 

@@ -209,8 +209,6 @@ void Recalculate(shell::Program& p) {
       p.ChosenSize = chosen;
       p.Document.RecalcFailed[code] = true;
       p.Document.RecalcFailure[code] = CauseOf(fault);
-      if (fault.kind() == platform::RuntimeFault::Overflow && !row->overflowWarning.empty())
-        p.platform.Warning(row->overflowWarning);
       ShowAfterFailure(p, *row);
       if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
       return;

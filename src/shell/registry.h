@@ -61,9 +61,6 @@ struct TypeRow {
   // sum each part's area into the shear area along its longer side, and a section without a
   // part along one direction has none there. Every other type fails on a shear area <= 0.
   bool zeroShearAreas = false;
-  // A warning shown when the type's recalculation fails of the overflow kind (0 / 0, an
-  // overflow); empty: such a failure is silent like any other.
-  std::string overflowWarning;
   // Loads the type's size tables that are read once at start-up (in NewDocument).
   Procedure loadTables;
   Procedure createWindow;   // declares the type's profile window in Program::forms

@@ -1,7 +1,8 @@
 // The computations of the rectangle and strip sections: the worked values of the default
 // sections and of small sections checked by hand, the principal axis 1 carrying I1 in every
-// sign case, the plastic axis below the first trial found exactly, invariants over seeded
-// random sections (principal sum, translation, rotation by a right angle, mirroring, a change
+// sign case (and none where the product moment is rounding, I2 kept where I1 dwarfs it), a
+// coordinate as large as a typed number goes, a section far from the origin, the plastic axis
+// below the first trial found exactly, invariants over seeded random sections (principal sum, translation, rotation by a right angle, mirroring, a change
 // of the dimension unit), and a zero area as a failed recalculation.
 #include <gtest/gtest.h>
 
@@ -144,6 +145,86 @@ TEST(Principal, AxisOneCarriesI1InEverySignCase) {
   // A wide plate (Iy < Iz) has axis 1 along z.
   EXPECT_EQ(builtup::PrincipalAxes(200, 500, 0).alfa, 90);
   EXPECT_EQ(builtup::PrincipalAxes(500, 200, 0).alfa, 0);
+}
+
+// A product moment within rounding of none (at most 1e-9 of Iy + Iz) is none, of either sign:
+// axis 1 along z (90, never -90) where Iz is the larger, along y where Iy is, and 45 for
+// moments equal to the same rounding. Just above it the formula's angle stands, a hair off the
+// axes.
+TEST(Principal, RoundingOfNoProductMomentLeavesTheAxes) {
+  for (double sign : {1.0, -1.0}) {
+    SCOPED_TRACE(sign);
+    EXPECT_EQ(builtup::PrincipalAxes(200, 500, sign * 7e-7).alfa, 90);
+    EXPECT_EQ(builtup::PrincipalAxes(500, 200, sign * 7e-7).alfa, 0);
+    EXPECT_EQ(builtup::PrincipalAxes(300, 300 * (1 + 1e-12), sign * 6e-7).alfa, 45);
+    const double a = builtup::PrincipalAxes(200, 500, sign * 1e-4).alfa;
+    EXPECT_NEAR(std::fabs(a), 90, 1e-4);
+    EXPECT_NE(std::fabs(a), 90);
+  }
+}
+
+// I2 keeps its digits where I1 is many orders larger: I1 I2 = Iy Iz - Iyz^2. Without a product
+// moment it is the smaller moment itself; with Iy = 1, Iz = 1e20 and Iyz = 1e9, I1 = 1e20 +
+// 0.01 (to rounding) and I2 = (1e20 - 1e18) / I1 = 0.99, where (Iy + Iz) / 2 - R leaves 0.
+TEST(Principal, SmallerMomentKeepsItsDigits) {
+  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(1666.5, 4.5e78, 0).I2, 1666.5);
+  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(4.5e78, 1666.5, 0).I2, 1666.5);
+  const builtup::Principal pr = builtup::PrincipalAxes(1, 1e20, 1e9);
+  EXPECT_REL(pr.I2, 0.99, 1e-12);
+  EXPECT_REL(pr.I1, 1e20, 1e-15);
+  // Products as large as the numbers hold do not overflow on the way.
+  EXPECT_REL(builtup::PrincipalAxes(2e200, 1e200, 0).I2, 1e200, 1e-15);
+}
+
+// A coordinate of 3e38 (as large as a typed number goes) with sections whose values fit:
+// two 10 x 10 squares at y = 0 and y = 3e38, as rectangles and as vertical strips 10 long and
+// 10 thick. Iy = 2 x 10 x 10^3 / 12 = 1666.67 is I2, Iz = 2 x 100 x (1.5e38)^2 = 4.5e78 is I1
+// (the squares' own moments lost beside it), axis 1 along z.
+TEST_F(Compute, CoordinatesAsLargeAsTypedCompute) {
+  for (int code : {71, 72}) {
+    SCOPED_TRACE(code);
+    Rectangles({{10, 10, 0, 0}, {10, 10, 3e38f, 0}});
+    Strips({{5, 0, 5, 10, 10}, {3e38f, 0, 3e38f, 10, 10}});
+    Recalc(code);
+    ASSERT_FALSE(Failed(code));
+    const shell::Results& r = p().Results;
+    EXPECT_NEAR(r.Ax, 200, 1e-9);
+    EXPECT_REL(r.Iy, 20000 / 12.0, 1e-6);
+    EXPECT_REL(r.Iz, 4.5e78, 1e-6);
+    EXPECT_REL(r.I1, 4.5e78, 1e-6);
+    EXPECT_REL(r.I2, 20000 / 12.0, 1e-6);
+    EXPECT_EQ(r.alfa, 90);
+  }
+}
+
+// A section far from the origin has the values it has near it: the sums are taken from the
+// box corner. Two 10 x 10 squares at (0, 0) and (128, 64) (an Iyz of 2 x 100 x 64 x 32), and
+// three strips (two 128 long, one across them), moved by 2^30 (a kilometre and more; held
+// exactly in single precision, as the moves are whole multiples of its step there). A value
+// the section cannot give stays a value too large to compute: the plastic axis of a 20 x 20
+// square 2 km above a 10 x 10 one lies in it, 2 km above the bottom, beyond the search's bound.
+TEST_F(Compute, SectionFarFromTheOriginKeepsItsDigits) {
+  const float far = 1073741824.0f;
+  for (int code : {71, 72}) {
+    SCOPED_TRACE(code);
+    std::vector<shell::Results> at;
+    for (float d : {0.0f, far}) {
+      Rectangles({{10, 10, d, d}, {10, 10, d + 128, d + 64.0}});
+      Strips({{d, d, d + 128, d, 10}, {d, d + 256.0, d + 128, d + 256.0, 10}, {d, d, d + 128, d + 256.0, 10}});
+      Recalc(code);
+      ASSERT_FALSE(Failed(code));
+      at.push_back(p().Results);
+    }
+    if (code == 71) EXPECT_NEAR(at[0].Iyz, 409600, 1e-6);
+    for (auto v : {&shell::Results::Ax, &shell::Results::Iy, &shell::Results::Iz, &shell::Results::Iyz,
+                   &shell::Results::I1, &shell::Results::I2, &shell::Results::alfa, &shell::Results::eyel,
+                   &shell::Results::ezel})
+      EXPECT_REL(at[1].*v, at[0].*v, 1e-9);
+  }
+  Rectangles({{10, 10, 0, 0}, {20, 20, 0, 2e6}});
+  Recalc(71);
+  EXPECT_TRUE(Failed(71));
+  EXPECT_EQ(p().Document.RecalcFailure[71], velmorabas::kTooLarge);
 }
 
 // One rule for the angle in all three types: axis 1 carries I1. A rectangle 200 wide and 100

@@ -2,9 +2,10 @@
 // over the edges, worked here independently of the strips) for a square, a triangle, an L, a
 // concave outline and a square with two cut-outs, with the error shrinking as the strips grow;
 // the worked values of the default triangle and of the square with a square cut-out; the
-// principal angle following the sign of the product moment; the overflow-kind failures as one
-// warning and one reset, a second failure on the reset values a failed recalculation; the
-// reset, the transforms and the point moduli.
+// principal angle following the sign of the product moment, exact near the axes and along them
+// without a product moment; an outline of no area warned of once in every unit, the integration
+// points and coordinates too large given as the causes of a failure; the reset, the transforms
+// and the point moduli.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -162,14 +163,14 @@ TEST_F(Polygon, PrincipalAngleFollowsTheProductMoment) {
     EXPECT_REL(momentAt(R().Iy, R().Iz, R().Iyz, R().alfa), R().I1, 1e-5);
   }
   // Iz > Iy: the axis of I1 lies beyond 45 degrees.
-  const p73bas::Principal steep = p73bas::PrincipalAxes(2, 5, -1);
+  const builtup::Principal steep = builtup::PrincipalAxes(2, 5, -1);
   EXPECT_GT(steep.alfa, 45);
   EXPECT_LT(steep.alfa, 90);
   EXPECT_NEAR(momentAt(2, 5, -1, steep.alfa), steep.I1, 1e-9);
-  EXPECT_NEAR(p73bas::PrincipalAxes(2, 5, 1).alfa, -steep.alfa, 1e-9);
-  EXPECT_EQ(p73bas::PrincipalAxes(3, 3, 0).alfa, 45);
-  EXPECT_EQ(p73bas::PrincipalAxes(3, 3, 1).alfa, -45);
-  EXPECT_EQ(p73bas::PrincipalAxes(3, 3, -1).alfa, 45);
+  EXPECT_NEAR(builtup::PrincipalAxes(2, 5, 1).alfa, -steep.alfa, 1e-9);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 0).alfa, 45);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 1).alfa, -45);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, -1).alfa, 45);
 }
 
 // Axis 1 carries I1 as in the rectangles and strips: a rectangle 200 wide and 100 high
@@ -187,8 +188,68 @@ TEST_F(Polygon, RectangleLyingFlatHasAxisOneAlongZ) {
   Recalc(73);
   EXPECT_EQ(R().alfa, 0);
   EXPECT_REL(R().I1, R().Iy, 1e-12);
-  EXPECT_EQ(p73bas::PrincipalAxes(2, 5, 1e-9).alfa, 90);
-  EXPECT_EQ(p73bas::PrincipalAxes(5, 2, 1e-9).alfa, 0);
+  EXPECT_EQ(builtup::PrincipalAxes(2, 5, 1e-9).alfa, 90);
+  EXPECT_EQ(builtup::PrincipalAxes(5, 2, 1e-9).alfa, 0);
+}
+
+// A 200 x 20 rectangle turned counter-clockwise by theta about its centre, here (500, 300):
+// Iy = Iy0 cos^2 + Iz0 sin^2, Iz = Iz0 cos^2 + Iy0 sin^2, Iyz = (Iz0 - Iy0) sin cos with
+// Iy0 = 200 x 20^3 / 12 and Iz0 = 20 x 200^3 / 12. The moment is largest about the axis across
+// the long side, at 90 + theta from y: alfa = theta - 90 in (-90, 90], also within a degree of
+// the axes, where the angle is no less exact than at 30 degrees. The strips give the moments to
+// about 1e-4 of Iz0 (a side nearly along the strips falls inside a strip: first order), the
+// angle to 0.01 degrees, and the window shows it to its tenth.
+TEST_F(Polygon, TurnedRectangleHasTheExactAngle) {
+  const double Iy0 = 200 * 8000 / 12.0, Iz0 = 20 * 8e6 / 12;
+  struct Case {
+    double theta;
+    const char* shown;
+  };
+  for (const auto& [theta, shown] : {Case{0.3, "-89.7 deg"}, Case{0.6, "-89.4 deg"}, Case{0.9, "-89.1 deg"},
+                                     Case{1.5, "-88.5 deg"}, Case{30.0, "-60.0 deg"}}) {
+    SCOPED_TRACE(theta);
+    const double t = theta * M_PI / 180, c = std::cos(t), s = std::sin(t);
+    std::vector<Pt> pts;
+    for (const Pt& q : std::vector<Pt>{{-100, -10}, {100, -10}, {100, 10}, {-100, 10}})
+      pts.push_back({500 + q.y * c - q.z * s, 300 + q.y * s + q.z * c});
+    Outer(pts);
+    Recalc(73);
+    ASSERT_FALSE(Failed(73));
+    EXPECT_NEAR(R().Iy, Iy0 * c * c + Iz0 * s * s, 1e-4 * Iz0);
+    EXPECT_NEAR(R().Iz, Iz0 * c * c + Iy0 * s * s, 1e-4 * Iz0);
+    EXPECT_NEAR(R().Iyz, (Iz0 - Iy0) * s * c, 1e-4 * Iz0);
+    EXPECT_NEAR(R().I1, Iz0, 1e-4 * Iz0);
+    EXPECT_NEAR(R().I2, Iy0, 1e-4 * Iz0);
+    EXPECT_NEAR(R().alfa, theta - 90, 0.01);
+    EXPECT_EQ(p().forms["p73"]["ostalfa"].text(), shown);
+  }
+}
+
+// Outlines without a product moment keep their axes along y and z, and axis 1 at 90 where Iz
+// is the larger, never -90, whatever the strips and wherever the outline stands: the 200 x 20
+// rectangle moved up to a kilometre from the origin (also holding the exact moments there), and
+// the triangle (0, 0), (400, 0), (200, 100), symmetric about y = 200, with Iy = 400 x 100^3 /
+// 36 and Iz = 100 x 400^3 / 48.
+TEST_F(Polygon, OutlinesWithoutProductMomentKeepTheirAxes) {
+  for (double at : {0.0, 1e3, 1e5, 1e6}) {
+    for (int16_t N : {200, 2000, 16383}) {
+      SCOPED_TRACE(std::to_string(at) + " " + std::to_string(N));
+      in().IntegrationPoints = N;
+      Outer({{at, 0.7 * at}, {at + 200, 0.7 * at}, {at + 200, 0.7 * at + 20}, {at, 0.7 * at + 20}});
+      Recalc(73);
+      ASSERT_FALSE(Failed(73));
+      EXPECT_REL(R().Iy, 200 * 8000 / 12.0, 1e-9);
+      EXPECT_REL(R().Iz, 20 * 8e6 / 12, 1e-9);
+      EXPECT_EQ(R().alfa, 90);
+      Outer({{at, at}, {at + 400, at}, {at + 200, at + 100}});
+      Recalc(73);
+      ASSERT_FALSE(Failed(73));
+      EXPECT_LE(std::fabs(R().Iyz), 1e-9 * R().Iz);
+      EXPECT_REL(R().Iy, 400 * 1e6 / 36, 2e-4);
+      EXPECT_REL(R().Iz, 100 * 6.4e7 / 48, 2e-4);
+      EXPECT_EQ(R().alfa, 90);
+    }
+  }
 }
 
 TEST_F(Polygon, SquareWithSquareCutOut) {
@@ -327,53 +388,150 @@ TEST_F(Polygon, ResetInTheCurrentUnit) {
   EXPECT_REL(R().Weight / (cm * cm), 628.0, 1e-5);  // kg/m, as the window shows it
 }
 
-// Points on one line have no area: the warning once, a failed recalculation, and the user's
-// points (characteristic points included) stay as they were given, in every unit.
-TEST_F(Polygon, PointsOnALineWarnOnceAndKeepThePoints) {
-  for (int16_t unit : {0, 1}) {
-    SCOPED_TRACE(unit);
-    fake.warnings.clear();
-    p().Units.SecDimUnit = unit;
+// Points on one line have no area, judged against the outline's own size, so the same in
+// every unit: the line from (0, 0) through (10.1, 30.3) to (30.3, 90.9) typed in millimetres,
+// a tenth of it in centimetres, and (0.4, 1.2), (1.2, 3.6) in inches. Single precision holds
+// each a hair off the line (a sliver of some 1e-7 of the box), which is no area all the same.
+// The warning comes once as the section enters that state, however many recalculations follow
+// while it lasts; the recalculation fails with the failure line of a section that does not
+// exist; the points, characteristic points included, stay as given. Leaving the state and
+// coming back warns again.
+TEST_F(Polygon, PointsOnALineWarnOnceInEveryUnit) {
+  struct Case {
+    int16_t unit;
+    float y2, z2, y3, z3;
+  };
+  for (const Case c : {Case{0, 10.1f, 30.3f, 30.3f, 90.9f}, Case{1, 1.01f, 3.03f, 3.03f, 9.09f},
+                       Case{3, 0.4f, 1.2f, 1.2f, 3.6f}}) {
+    SCOPED_TRACE(c.unit);
+    p().Units.SecDimUnit = c.unit;
     unitbas::ApplyDimensionUnit(p());
-    Outer({{0, 0}, {100, 100}, {200, 200}});
+    p73bas::Reset(p());
+    Recalc(73);
+    ASSERT_FALSE(Failed(73));
+    fake.warnings.clear();
+    Outer({{0, 0}, {c.y2, c.z2}, {c.y3, c.z3}});
+    // Held as typed, the points enclose a sliver, not nothing.
+    EXPECT_NE(double(c.y2) * c.z3 - double(c.y3) * c.z2, 0);
     in().CpCount = 1;
     in().CpY[1] = 5;
-    Recalc(73);
+    for (int k = 0; k < 3; ++k) Recalc(73);
     EXPECT_TRUE(Failed(73));
+    EXPECT_EQ(p().Document.RecalcFailure[73], velmorabas::kNoSection);
     ASSERT_EQ(fake.warnings.size(), 1u);
-    EXPECT_EQ(fake.warnings[0], " Division by 0 - Values resets");
+    EXPECT_EQ(fake.warnings[0],
+              " An outline encloses no area (its points lie on one line): the values stay blank, the points are kept");
     EXPECT_EQ(in().PointCount, 3);
-    EXPECT_EQ(in().Y1[2], 100);
-    EXPECT_EQ(in().Y1[3], 200);
+    EXPECT_EQ(in().Y1[2], c.y2);
+    EXPECT_EQ(in().Z1[3], c.z3);
     EXPECT_EQ(in().CpCount, 1);
     EXPECT_EQ(in().CpY[1], 5);
+    // A change of unit while it lasts warns no more.
+    p().Units.SecDimUnit = c.unit == 0 ? 1 : 0;
+    unitbas::ApplyDimensionUnit(p());
+    Recalc(73);
+    EXPECT_EQ(fake.warnings.size(), 1u);
+    p().Units.SecDimUnit = c.unit;
+    unitbas::ApplyDimensionUnit(p());
+    // Off the line and back onto it: a second entry, a second warning.
+    in().Z1[3] = 2 * c.z3;
+    Recalc(73);
+    EXPECT_FALSE(Failed(73));
+    in().Z1[3] = c.z3;
+    Recalc(73);
+    Recalc(73);
+    EXPECT_EQ(fake.warnings.size(), 2u);
   }
 }
 
-// Integration points that the integration cannot take: 0 divides a nonzero value by zero (a
-// silent failure); below 0 no strip is summed (0 / 0: the warning, the reset, and the same
-// failure again on the reset values, which fails the recalculation instead of warning again);
-// above 16383 the strip count's double overflows 16 bits.
-TEST_F(Polygon, IntegrationPointsOutOfRangeFailOnce) {
+// A cut-out that is on and has no area is warned of the same way, once; switched off, the
+// section stands.
+TEST_F(Polygon, CutOutOnALineWarnsOnce) {
+  Outer(kSquare);
+  Cut(1, {{10, 10}, {20, 20}, {40, 40}});
+  Recalc(73);
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  EXPECT_EQ(fake.warnings.size(), 1u);
+  in().CutOut1On = 0;
+  Recalc(73);
+  EXPECT_FALSE(Failed(73));
+  EXPECT_NEAR(R().Ax, 10000, 1e-6);
+  EXPECT_EQ(fake.warnings.size(), 1u);
+}
+
+// Integration points outside what the integration takes, which the window does not let
+// through: below 1 are too few; above 16383 the strips' count 2 N overflows 16 bits, a value
+// too large to compute. Neither is an outline of no area, and neither warns.
+TEST_F(Polygon, IntegrationPointsOutsideTheRangeSaySo) {
   struct Case {
     int16_t N;
-    std::size_t warnings;
+    const char* cause;
   };
-  for (const Case c : {Case{0, 0}, Case{-5, 1}, Case{16384, 1}, Case{32767, 1}}) {
+  for (const Case c : {Case{0, p73bas::kTooFewIntegrationPoints}, Case{-5, p73bas::kTooFewIntegrationPoints},
+                       Case{16384, velmorabas::kTooLarge}, Case{32767, velmorabas::kTooLarge}}) {
     SCOPED_TRACE(c.N);
-    fake.warnings.clear();
     Outer(kSquare);
     in().IntegrationPoints = c.N;
     Recalc(73);
     EXPECT_TRUE(Failed(73));
-    EXPECT_EQ(fake.warnings.size(), c.warnings);
+    EXPECT_EQ(p().Document.RecalcFailure[73], c.cause);
   }
+  EXPECT_TRUE(fake.warnings.empty());
   in().IntegrationPoints = 16383;
   Outer(kSquare);
-  fake.warnings.clear();
   Recalc(73);
   EXPECT_FALSE(Failed(73));
   EXPECT_NEAR(R().Ax, 10000, 1e-6);
+}
+
+// Strips too coarse for a sound outline are said to be too few. One strip each way cuts the
+// default triangle at y = 200 (z from 133.333 to 400, area 106666.7) and at z = 200 (y from 150
+// to 350, area 80000): the centroid from the mean area 93333.3 lies at z = 106666.7 x 266.667 /
+// 93333.3 = 304.76 above the bottom, and the moment about y from the y pass, 400 x 266.667 x
+// (266.667^2 / 12 + 266.667^2) - 304.76^2 x 106666.7, is negative. Two strips do no better;
+// from three on the triangle computes. A cut-out outside a square, 10 x 10 at (1000, 1000),
+// leaves a positive net area, but a moment about z below zero however many the strips: the
+// dimensions do not form a section.
+TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
+  for (int16_t N : {1, 2}) {
+    SCOPED_TRACE(N);
+    in().IntegrationPoints = N;
+    Recalc(73);
+    EXPECT_TRUE(Failed(73));
+    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
+  }
+  in().IntegrationPoints = 3;
+  Recalc(73);
+  EXPECT_FALSE(Failed(73));
+  EXPECT_TRUE(p().Document.RecalcFailure[73].empty());
+  for (int16_t N : {1, 2000}) {
+    SCOPED_TRACE(N);
+    in().IntegrationPoints = N;
+    Outer(kSquare);
+    Cut(1, {{1000, 1000}, {1010, 1000}, {1010, 1010}, {1000, 1010}});
+    Recalc(73);
+    EXPECT_TRUE(Failed(73));
+    EXPECT_EQ(p().Document.RecalcFailure[73], velmorabas::kNoSection);
+  }
+  EXPECT_TRUE(fake.warnings.empty());
+}
+
+// Coordinates whose values the numbers cannot hold say so: a square from (-3e38, -3e38) to
+// (3e38, 3e38) has the area 3.6e77, whose fourth power in the torsion constant overflows. One
+// whose values fit computes: the default triangle with its second point at y = 3e38 has the
+// area 3e38 x 400 / 2.
+TEST_F(Polygon, CoordinatesTooLargeSaySo) {
+  Outer({{-3e38, -3e38}, {3e38, -3e38}, {3e38, 3e38}, {-3e38, 3e38}});
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  EXPECT_EQ(p().Document.RecalcFailure[73], velmorabas::kTooLarge);
+  EXPECT_TRUE(fake.warnings.empty());
+  Outer(kTriangle);
+  in().Y1[2] = 3e38;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_REL(R().Ax, 6e40, 1e-6);
 }
 
 // Cut-outs that take away all of the outline's area, or more, leave no section: a failed
@@ -402,11 +560,12 @@ TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
       p73bas::Compute(p());
       ADD_FAILURE() << "computed";
     } catch (const platform::RuntimeFault& e) {
-      EXPECT_EQ(std::string(e.what()), p73bas::kNoNetArea);
+      EXPECT_EQ(e.cause(), p73bas::kNoNetArea);
       EXPECT_NE(e.kind(), platform::RuntimeFault::Overflow);  // not the reset
     }
     Recalc(73);
     EXPECT_TRUE(Failed(73));
+    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kNoNetArea);
     EXPECT_TRUE(fake.warnings.empty());
     EXPECT_EQ(in().PointCount, 4);
     EXPECT_EQ(in().CutOut1Y[1], c.cut1[0].y);

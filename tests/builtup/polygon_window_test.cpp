@@ -308,9 +308,10 @@ TEST_F(PolygonWindow, ZeroLengthEdgeEndsTheInsertion) {
   p73bas::InsertOuterPoint(p());
   EXPECT_EQ(in().PointCount, 4);
   EXPECT_TRUE(fake.warnings.empty());
-  At(100, 0);  // on the doubled point: 0 / 0, the warning, and the points stay
+  At(100, 0);  // on the doubled point: 0 / 0, said, and the points stay
   p73bas::InsertOuterPoint(p());
-  EXPECT_EQ(fake.warnings.size(), 1u);
+  ASSERT_EQ(fake.warnings.size(), 1u);
+  EXPECT_EQ(fake.warnings[0], " No point inserted - two points lie at the cursor");
   EXPECT_EQ(in().PointCount, 4);
   EXPECT_EQ(in().Y1[3], 100);
   EXPECT_EQ(in().Z1[4], 100);
