@@ -91,7 +91,14 @@ RectangleDimensions RectangleDimensionsOf(const shell::Program& p, int code) {
   const shell::Figure& f = p.Figure;
   const double W = f.Width, H = f.Height, cy = f.CentroidY;
   RectangleDimensions d;
-  if (code < 91) {
+  if (code == 35 && p.Inputs.p35.Unsymmetric != 0) {
+    // The wider flange, centred: webs that stand beyond it widen the figure, not the flange.
+    const shell::p35Input& in = p.Inputs.p35;
+    const double wider = in.b1Unsym > in.b2Unsym ? in.b1Unsym : in.b2Unsym;
+    d.y1 = cy - wider / 2;
+    d.y2 = cy + wider / 2;
+    d.labelCentre = cy;
+  } else if (code < 91) {
     d.y1 = 0;
     d.y2 = W;
     d.labelCentre = W / 2;

@@ -69,8 +69,12 @@ void ComputeUnsymmetric(shell::Program& p) {
   const float h = in.hUnsym, b1 = in.b1Unsym, b2 = in.b2Unsym, a = in.aUnsym, tw = in.twUnsym,
               tf1 = in.tf1Unsym, tf2 = in.tf2Unsym;
   const double H = h, B1 = b1, B2 = b2, A = a, TW = tw, TF1 = tf1, TF2 = tf2;
-  // The webs may touch (their centre lines tw apart) but not overlap.
+  // The webs may touch (their centre lines tw apart) but not overlap, and each must stand
+  // under each flange, at least in part: a flange narrower than the webs' inner faces are
+  // apart (a - tw) would not meet them. Webs whose outer faces stand beyond a flange's edges
+  // (a + tw above b1 or b2) are a section.
   partsbas::RequireRoom(A, TW);
+  partsbas::RequireRoom(std::fmin(B1, B2), A - TW);
 
   // Top flange, both webs as one, bottom flange, stacked along z; a table of single-precision
   // rows: area, centre, first moment, second moment about z = 0, own moment.
@@ -97,7 +101,10 @@ void ComputeUnsymmetric(shell::Program& p) {
   r.Ax = sumA;
   r.Az = 2 * TW * (H - TF1 - TF2);  // both webs
   r.Weight = general::Density(p) * r.Ax * 1E-6;
-  r.PerimeterArea = 2 * B1 + 2 * B2 + 2 * H - 2 * (A + TW);  // a + tw: the webs' outer faces
+  // The outer contour: both flanges' outer faces and edges, the webs' outer faces, and on
+  // each flange the strips beside the webs, b - (a + tw) wide (a + tw: the webs' outer
+  // faces), whichever of flange and webs stands out there.
+  r.PerimeterArea = B1 + B2 + 2 * H + std::fabs(B1 - (A + TW)) + std::fabs(B2 - (A + TW));
   const double e = Div(sumAz, sumA);  // above the bottom edge
   r.Iy = static_cast<double>(sumAz2) + sumOwn - e * e * sumA;
   r.iy = Sqrt(Div(r.Iy, r.Ax));
@@ -112,8 +119,10 @@ void ComputeUnsymmetric(shell::Program& p) {
   r.Wpy = partsbas::PlasticModulus(layers, axis);
   r.ezpl = H - axis;  // below the top edge
 
-  // Figure: the narrower flange centred on the wider one, z down from the top edge.
-  const double s = b2 > b1 ? (B2 - B1) / 2 : 0;
+  // Figure: everything centred on the widest of the flanges and the webs' outer faces (the
+  // wider flange but for webs that stand beyond it), z down from the top edge.
+  const double W = std::fmax(std::fmax(B1, B2), A + TW);
+  const double s = (W - B1) / 2;
   shell::Figure& f = p.Figure;
   general::Corner(f, 1, s, 0);
   general::Corner(f, 2, s + B1, TF1);
@@ -126,8 +135,8 @@ void ComputeUnsymmetric(shell::Program& p) {
   f.RectCount = 4;
   f.Height = H;
   f.CentroidZ = r.ezel;
-  f.Width = b1 > b2 ? B1 : B2;
-  f.CentroidY = f.Width / 2;
+  f.Width = W;
+  f.CentroidY = W / 2;
 }
 
 void Compute(shell::Program& p) {

@@ -36,6 +36,14 @@ double AreaBelow(std::span<const Layer> parts, double z) {
   return area;
 }
 
+// The rounding that single-precision typed values may leave in lengths of the size of the
+// largest of `lengths`: a few units in its last place.
+double Rounding(std::initializer_list<double> lengths) {
+  double largest = 0;
+  for (double v : lengths) largest = std::max(largest, std::fabs(v));
+  return 4 * std::numeric_limits<float>::epsilon() * largest;
+}
+
 }  // namespace
 
 void RequireNotNegative(std::initializer_list<double> extents) {
@@ -53,9 +61,25 @@ void RequirePositive(std::initializer_list<double> extents) {
 }
 
 void RequireRoom(double room, double taken) {
-  const double rounding =
-      4 * std::numeric_limits<float>::epsilon() * std::max(std::fabs(room), std::fabs(taken));
-  RequireNotNegative({room - taken + rounding});
+  RequireNotNegative({room - taken + Rounding({room, taken})});
+}
+
+void RequireApart(const shell::Program& p) {
+  const shell::Parts& s = p.Parts;
+  // The overlap of [lo1, hi1] and [lo2, hi2] beyond the rounding of their ends.
+  auto overlap = [](double lo1, double hi1, double lo2, double hi2) {
+    return std::min(hi1, hi2) - std::max(lo1, lo2) > Rounding({lo1, hi1, lo2, hi2});
+  };
+  for (long long i = 1; i <= s.Count; ++i) {
+    const std::size_t a = PartIndex(i);
+    for (long long j = i + 1; j <= s.Count; ++j) {
+      const std::size_t b = PartIndex(j);
+      if (overlap(s.Y[a], s.Y[a] + s.Width[a], s.Y[b], s.Y[b] + s.Width[b]) &&
+          overlap(s.Z[a], s.Z[a] + s.Height[a], s.Z[b], s.Z[b] + s.Height[b]))
+        throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
+                                     "parts that overlap", velmorabas::kNoSection);
+    }
+  }
 }
 
 void SetRectangle(shell::Program& p, int16_t i, double width, double height, double y, double z) {

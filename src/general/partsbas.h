@@ -24,6 +24,12 @@ void RequirePositive(std::initializer_list<double> extents);
 // units in the last place of the wider of the two) is taken as touching: 13.8 + 1.2 typed
 // in centimetres fill 30 exactly.
 void RequireRoom(double room, double taken);
+// The same failure when two parts 1 to Count of the store overlap, sharing an area that the
+// sums would count twice: they overlap when they share more than the rounding of the typed
+// values (as RequireRoom judges it, on the largest coordinate of the two) both across and
+// up. Parts that touch along an edge or at a corner, and parts of no width or height, are
+// apart.
+void RequireApart(const shell::Program& p);
 
 // Part i (1 to Parts.Count): width along y, height along z, lower-left corner (y, z). A width
 // or height below 0 describes no section: a run-time failure (RequireNotNegative).

@@ -1,5 +1,6 @@
 #include "reinforced/p91bas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "database/p01bas.h"
@@ -156,8 +157,13 @@ void ComputeKind1(shell::Program& p) {
   const Base s = BaseOf(p);
   const double tr = Mm(p, in.tr1), hr = Mm(p, in.hr1);
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, A = s.A;
-  // Plates down to the bottom flange (hr = h - 2 tf) leave no web below them.
-  reinforced::RequireNotNegative({tr, hr, h - 2 * tf - hr});
+  // Plates down to the bottom flange (hr = h - 2 tf) leave no web below them, and plates
+  // against the web (2 tr + tw = b) are a section; plates into the bottom flange or over
+  // the web would count the shared area twice.
+  reinforced::RequireNotNegative({tr, hr});
+  reinforced::RequireRoom(h - 2 * tf, hr);
+  reinforced::RequireRoom(b, 2 * tr + tw);
+  const double below = std::max(0.0, h - 2 * tf - hr);  // the web below the plates
   const double S = A * h / 2 + 2 * hr * tr * (tf + hr / 2);
   const double Ax = A + 2 * hr * tr;
   const double arect = 2 * hr * tr + 2 * b * tf + (h - 2 * tf) * tw;
@@ -176,7 +182,7 @@ void ComputeKind1(shell::Program& p) {
   r.Ix = (2 * hr * std::pow(tr, 3) + 2 * b * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3)) / 3;
   r.PerimeterArea = BasePerimeter(s) + 4 * hr;
   PlasticAxis(p, {{b, tf, 0, h - tf}, {2 * tr + tw, hr, 0, h - tf - hr},
-                  {tw, h - 2 * tf - hr, 0, tf}, {b, tf, 0, 0}},
+                  {tw, below, 0, tf}, {b, tf, 0, 0}},
               arect, h);
   Outline(p, 0, {{0, tf, tr, tf + hr}, {b - tr, tf, b, tf + hr}}, b, h, b / 2, r.ezel);
 }
@@ -227,6 +233,9 @@ void ComputeKind3(shell::Program& p) {
   const double a = Mm(p, in.a3), tr = Mm(p, in.tr3);
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, A = s.A, r0 = s.r;
   const double hw = h - 2 * tf, hm = h - tf, bm = b - 2 * a - tr;
+  // The plates beside the web, each a + tr in from its flange tip: plates against the web
+  // (2 (a + tr) + tw = b) are a section, plates over it would count the web twice.
+  reinforced::RequireRoom(b, 2 * (a + tr) + tw);
   reinforced::RequirePositive({tr, bm});
   if (a < 0) reinforced::RequirePositive({a});
   shell::Results& r = p.Results;

@@ -138,7 +138,8 @@ void ComputeKind3(shell::Program& p) {
   const Base s = BaseOf(p);
   const double a = in.a3, tr = in.tr3, h = s.h, b = s.b, tf = s.tf, tw = s.tw, hw = s.hw;
   const double hm = h - tf, bm = b - 2 * a - tr;
-  // The plates' mid-planes apart (2 a + tr below b), and not beyond the flange tips.
+  // The plates not beyond the flange tips and clear of the web (the parts apart, below), so
+  // that their mid-planes lie apart.
   reinforced::RequirePositive({bm});
   if (a < 0) reinforced::RequirePositive({a});
   // y of the centres from the left flange tip.

@@ -22,6 +22,7 @@ void Store(shell::Program& p, std::span<const Part> parts) {
 
 void Tabulate(shell::Program& p, std::span<const Part> parts) {
   Store(p, parts);
+  partsbas::RequireApart(p);
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 }

@@ -5,8 +5,10 @@
 //
 // A part of no height or width (a T web with tfr = hr, a lip with tr = hr, plates reaching
 // the bottom flange) adds nothing and the rest is computed; a part of negative extent (a T
-// web with tfr > hr ...) and box plates that meet (2 a + tr >= b) describe no section: the
-// compute fails instead of summing signed areas.
+// web with tfr > hr ...) and parts that overlap (box plates over the web, 2 (a + tr) + tw > b;
+// hanging plates over the web or into the bottom flange) describe no section: the compute
+// fails instead of summing signed areas or counting a shared area twice. Parts that touch
+// (box plates against the web) are a section.
 #pragma once
 
 #include <initializer_list>
@@ -28,13 +30,16 @@ struct Part {
 
 using partsbas::RequireNotNegative;
 using partsbas::RequirePositive;
+using partsbas::RequireRoom;
 
 // Parts 1 to n into the store, rows 1 to n and the totals row of the part table, and
-// Results.Ix := the parts' thin-rectangle torsion sum. A part of negative size fails.
+// Results.Ix := the parts' thin-rectangle torsion sum. The parts are the section's own, each
+// where it stands: a part of negative size, or two parts that overlap, fail.
 void Tabulate(shell::Program& p, std::span<const Part> parts);
 
 // Parts 1 to n into the store only (their width, height and underside; the part table and
-// the results are not touched). A part of negative size fails.
+// the results are not touched). A part of negative size fails; parts may overlap (the rolled
+// type's rectangles of the plastic axis, merged side by side, say nothing of y).
 void Store(shell::Program& p, std::span<const Part> parts);
 
 // The store's parts as layers along z.

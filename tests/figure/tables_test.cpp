@@ -63,8 +63,10 @@ TEST(RectangleDimensions, ExtentsByType) {
     const char* heightLabel;
   } cases[] = {
       // W 300, H 200, CY 150, OffsetY 100; rows: P(2).z 12 (plate underside), P(4).z 180,
-      // P(8).z 200 (a bottom flange 20 thick); p92.h 150, p93.h 170.
+      // P(8).z 200 (a bottom flange 20 thick); p92.h 150, p93.h 170; the unsymmetric box's
+      // flanges b1 100 and b2 200 (its webs' outer faces make the figure 300 wide).
       {31, 0, 300, 150, 0, 200, 100, true, "h"},
+      {35, 50, 250, 150, 0, 200, 100, true, "h"},
       {36, 0, 300, 150, 0, 180, 100, false, "h"},
       {41, 0, 300, 150, 0, 180, 100, false, "h"},
       {51, 0, 300, 150, 12, 200, 100, true, "h"},
@@ -84,6 +86,9 @@ TEST(RectangleDimensions, ExtentsByType) {
     f.Outline[8] = {300, 200};
     fx.p().Inputs.p92.h = 150;
     fx.p().Inputs.p93.h = 170;
+    fx.p().Inputs.p35.Unsymmetric = 1;
+    fx.p().Inputs.p35.b1Unsym = 100;
+    fx.p().Inputs.p35.b2Unsym = 200;
     const figure::RectangleDimensions d = figure::RectangleDimensionsOf(fx.p(), c.code);
     SCOPED_TRACE("type " + std::to_string(c.code));
     EXPECT_DOUBLE_EQ(d.y1, c.y1);

@@ -1,11 +1,12 @@
 // The rectangle-parts engine: the part table, the totals row, the centroid and second moments,
-// the thin-rectangle torsion sum, and the bounded plastic-axis scan.
+// the thin-rectangle torsion sum, the test for parts that overlap, and the plastic-axis scan.
 #include "general/partsbas.h"
 
 #include <gtest/gtest.h>
 
 #include "general_fixture.h"
 #include "platform/checked.h"
+#include "shell/recalc.h"
 
 namespace {
 
@@ -71,6 +72,42 @@ TEST_F(Engine, PartIndexOutsideTheStoreFails) {
   EXPECT_THROW(partsbas::SetRectangle(p(), 0, 1, 1, 0, 0), platform::RuntimeFault);
   p().Parts.Count = 12;
   EXPECT_THROW(partsbas::FillRows(p()), platform::RuntimeFault);
+}
+
+// Parts that share an area fail as no section; parts that touch along an edge or at a
+// corner, a part of no width inside another, and a touch that single precision misses by a
+// unit in the last place are apart. Each case: a 10 x 10 square at (0, 0) and a second part.
+TEST_F(Engine, OverlappingPartsAreNoSection) {
+  struct Case {
+    const char* what;
+    std::array<double, 4> second;  // width, height, y, z
+    bool apart;
+  } cases[] = {
+      {"beside it", {5, 10, 10, 0}, true},
+      {"on top of it", {10, 5, 0, 10}, true},
+      {"at its corner", {5, 5, 10, 10}, true},
+      {"of no width inside it", {0, 10, 5, 0}, true},
+      {"beside it, a unit in the last place into it", {5, 10, 10 - 1.0 / (1 << 20), 0}, true},
+      {"overlapping it by 0.01 across", {5, 10, 9.99, 0}, false},
+      {"overlapping it by 0.01 up", {10, 5, 0, 9.99}, false},
+      {"inside it", {2, 2, 4, 4}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p().Parts.Count = 2;
+    partsbas::SetRectangle(p(), 1, 10, 10, 0, 0);
+    partsbas::SetRectangle(p(), 2, c.second[0], c.second[1], c.second[2], c.second[3]);
+    if (c.apart) {
+      EXPECT_NO_THROW(partsbas::RequireApart(p()));
+    } else {
+      try {
+        partsbas::RequireApart(p());
+        ADD_FAILURE() << "overlapping parts taken as a section";
+      } catch (const platform::RuntimeFault& f) {
+        EXPECT_EQ(f.cause(), velmorabas::kNoSection);
+      }
+    }
+  }
 }
 
 // The search: first trial 2.1 f, steps of 0.1 f added to a running value; an axis below the

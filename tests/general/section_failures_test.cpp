@@ -68,6 +68,30 @@ const Row kGeneralRows[] = {
      [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.aUnsym = 10; }, nullptr,
      {Rel(&R::Ax, 35200, 1e-6), Rel(&R::Az, 11200, 1e-6), Rel(&R::ezel, 300, 1e-6),
       Rel(&R::Iy, 2311893333.3333333, 1e-6)}},
+    // A top flange 400 wide between webs whose inner faces are a - tw = 480 apart: it meets
+    // neither web.
+    {"35 unsymmetric b1 400 < a - tw", 35,
+     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 400; }, kNoSection},
+    // b1 = a - tw = 480: the top flange reaches the webs' inner faces. Ax = 9600 + 11200 +
+    // 12000 = 32800; the centroid (12000 x 10 + 11200 x 300 + 9600 x 590) / 32800 = 9144000 /
+    // 32800 above the underside. The outer contour: the top face 480, the flange's edges 40,
+    // the webs' tops beside it 2 x 10, their outer faces 2 x 560, the bottom flange's top
+    // beside them 2 x 50, its edges 40 and underside 600: 2400.
+    {"35 unsymmetric b1 = a - tw: the flange meets the webs", 35,
+     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 480; }, nullptr,
+     {Rel(&R::Ax, 32800, 1e-6), Rel(&R::Az, 11200, 1e-6),
+      Rel(&R::ezel, 600 - 9144000.0 / 32800, 1e-6), Rel(&R::PerimeterArea, 2400, 1e-6)}},
+    // b1 = 490: the webs (outer faces a + tw = 500 apart) stand 5 beyond the top flange, a
+    // section. Ax = 9800 + 11200 + 12000 = 33000; the centroid 9262000 / 33000 = 280.6667
+    // above the underside; Iy = 490 x 20^3 / 12 + 9800 x 590^2 + 20 x 560^3 / 12 + 11200 x
+    // 300^2 + 600 x 20^3 / 12 + 12000 x 10^2 - 9262000^2 / 33000 = 2114465333.3; the contour
+    // 490 + 40 + 2 x 5 + 1120 + 100 + 40 + 600 = 2400 (not 2 b1 + 2 b2 + 2 h - 2 (a + tw) =
+    // 2380, which takes the webs' 5 beyond the flange as the flange's).
+    {"35 unsymmetric b1 490 < a + tw: the webs stand beyond the top flange", 35,
+     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 490; }, nullptr,
+     {Rel(&R::Ax, 33000, 1e-6), Rel(&R::Az, 11200, 1e-6),
+      Rel(&R::ezel, 600 - 9262000.0 / 33000, 1e-6), Rel(&R::Iy, 2114465333.3333333, 1e-6),
+      Rel(&R::PerimeterArea, 2400, 1e-6)}},
     // HSQ webs that overlap under a top flange that still has width: c 0, a 266, b - 2 (a + tw)
     // = -4, the top flange 540 - 532 = 8.
     {"36 a 266, c 0: 2 (a + tw) > b", 36, [](shell::InputBlocks& in) { in.p36.a = 266; in.p36.c = 0; },
@@ -134,6 +158,31 @@ TEST(SectionFailures, TheCauseGoesWithTheFailure) {
   velmorabas::Recalculate(f.p());
   EXPECT_FALSE(f.p().Document.RecalcFailed[37]);
   EXPECT_EQ(f.p().Document.RecalcFailure[37], "");
+}
+
+// Unsymmetric webs whose outer faces (a + tw = 500) stand beyond both flanges (485 over 490):
+// the figure is as wide as the webs, every part centred on it, so that the webs stay inside
+// it: the top flange from 7.5, the webs from 0 and to 500, the bottom flange from 5 to 495.
+// The contour: 485 + 2 x 20 + 2 x 7.5 + 2 x 560 + 2 x 5 + 2 x 20 + 490 = 2200.
+TEST(SectionFailures, UnsymmetricWebsBeyondBothFlangesWidenTheFigure) {
+  GeneralFixture f;
+  shell::p35Input& in = f.p().Inputs.p35;
+  in.Unsymmetric = 1;
+  in.b1Unsym = 485;
+  in.b2Unsym = 490;
+  f.p().Document.CurrentType = 35;
+  velmorabas::Recalculate(f.p());
+  ASSERT_FALSE(f.p().Document.RecalcFailed[35]);
+  const shell::Figure& fig = f.p().Figure;
+  EXPECT_DOUBLE_EQ(fig.Width, 500);
+  EXPECT_DOUBLE_EQ(fig.CentroidY, 250);
+  EXPECT_DOUBLE_EQ(fig.Outline[1][0], 7.5);
+  EXPECT_DOUBLE_EQ(fig.Outline[2][0], 492.5);
+  EXPECT_DOUBLE_EQ(fig.Outline[3][0], 0);
+  EXPECT_DOUBLE_EQ(fig.Outline[6][0], 500);
+  EXPECT_DOUBLE_EQ(fig.Outline[7][0], 5);
+  EXPECT_DOUBLE_EQ(fig.Outline[8][0], 495);
+  EXPECT_NEAR(f.p().Results.PerimeterArea, 2200, 1e-9);
 }
 
 // A refused tube (a wall thicker than half the diameter) draws no figure, the previous tube

@@ -402,7 +402,8 @@ TEST_F(Compute, SearchCapIsTenMillionSteps) {
 // tw 10, r 25, A 12000, Iy0 200e6, Iz0 60e6). A part of no height or width adds nothing and
 // the rest is computed as for any other section (the axis from the grid, at most one step of
 // 0.1 mm above the exact equal-area axis, and Wpy about it within the widest part x the step
-// squared); a part of negative extent and box plates that meet fail.
+// squared); a part of negative extent and parts that overlap (which the sums would count
+// twice) fail, parts that touch are a section.
 using R = shell::Results;
 using sectiontable::GridAxis;
 using sectiontable::Rel;
@@ -430,6 +431,60 @@ const sectiontable::Row kReinforcedRows[] = {
       Rel(&R::Wpy, 1072562.5, 5e-6)}},
     {"92 kind 3 2a + tr = b", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = 95; }, kNoSection},
     {"92 kind 3 a < 0", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = -1; }, kNoSection},
+    // Box plates over the web: 2 (a + tr) + tw = 210 > b, 5 of each plate inside the web.
+    {"92 kind 3 plates over the web", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = 90; },
+     kNoSection},
+    // Box plates against the web, 2 (a + tr) + tw = b: plates and web one block 30 x 270 at
+    // mid-width between the flanges 200 x 15. Ax = 6000 + 3 x 2700 = 14100; Az = 270 x 30 =
+    // 8100; Iy = 2 (200 x 15^3 / 12 + 3000 x 142.5^2) + 30 x 270^3 / 12 = 171157500; Iz = 2 x
+    // 15 x 200^3 / 12 + 270 x 30^3 / 12 = 20607500; Wpz = 2 x 15 x 200^2 / 4 + 270 x 30^2 / 4
+    // = 360750. The cell on the plates' mid-planes, bm = 200 - 170 - 10 = 20, hm = 285:
+    // 2 bm^2 hm^2 / (bm / tf + hm / tr) = 64980000 / (179 / 6), and the outstands 2 x 15^3 x
+    // 180 / 3 = 405000; the contour 2 x 300 + 2 x 200 + 4 x 85 = 1340.
+    {"92 kind 3 plates against the web", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 3; b.p92.a3 = 85; },
+     nullptr,
+     {Rel(&R::Ax, 14100), Rel(&R::Az, 8100), Rel(&R::Iy, 171157500), Rel(&R::Iz, 20607500),
+      Rel(&R::Wpz, 360750), Rel(&R::Ix, 389880000.0 / 179 + 405000),
+      Rel(&R::PerimeterArea, 1340)}},
+    // The same touch on values that single precision rounds (2 (8.6 + 1.2) + 0.7 comes out
+    // 1.6E-6 above 20.3): Ax = 2 x 20.3 x 15 + 270 x (0.7 + 2 x 1.2) = 1446.
+    {"92 kind 3 b 20.3, tw 0.7, a 8.6, tr 1.2: the plates touch the web", 92,
+     [](shell::InputBlocks& b) {
+       b.p92.Reinf = 3; b.p92.b = 20.3f; b.p92.tw = 0.7f; b.p92.a3 = 8.6f; b.p92.tr3 = 1.2f;
+     },
+     nullptr, {Rel(&R::Ax, 1446, 1e-6), Rel(&R::Az, 837, 1e-6)}},
+    // Hanging plates over the web (2 tr + tw = 202 > b) and into the bottom flange (hr = 271
+    // below the top flange, the clear height 270).
+    {"92 kind 1 plates over the web", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.tr1 = 96; },
+     kNoSection},
+    {"92 kind 1 plates into the bottom flange", 92,
+     [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.hr1 = 271; }, kNoSection},
+    // Plates 95 x 50 against the web: under the top flange a block 200 x 50. Ax = 8700 + 9500 =
+    // 18200; Az = 2700 + 9500 = 12200; the centroid (3000 x 292.5 + 2700 x 150 + 3000 x 7.5 +
+    // 9500 x 260) / 18200 = 3775000 / 18200 above the underside; Iy = 2 x 56250 + 16402500 +
+    // 2 x 95 x 50^3 / 12 + 3000 x 292.5^2 + 2700 x 150^2 + 3000 x 7.5^2 + 9500 x 260^2 -
+    // 3775000^2 / 18200 = 195280293.04; Iz = 2 x 15 x 200^3 / 12 + 270 x 10^3 / 12 + 2 (50 x
+    // 95^3 / 12 + 4750 x 52.5^2) = 53351666.67.
+    {"92 kind 1 plates against the web", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.tr1 = 95; },
+     nullptr,
+     {Rel(&R::Ax, 18200), Rel(&R::Az, 12200), Rel(&R::ezel, 300 - 3775000.0 / 18200),
+      Rel(&R::Iy, 195280293.04029304), Rel(&R::Iz, 53351666.666666667)}},
+    // Plates 10 x 270 standing on the bottom flange: Ax = 8700 + 5400 = 14100; Az = 8100; ezel
+    // = 150; Iy = 121950000 + 3 x 10 x 270^3 / 12 = 171157500; Iz = 20000000 + 22500 + 2 (270 x
+    // 10^3 / 12 + 2700 x 95^2) = 68802500.
+    {"92 kind 1 plates down to the bottom flange", 92,
+     [](shell::InputBlocks& b) { b.p92.Reinf = 1; b.p92.hr1 = 270; }, nullptr,
+     {Rel(&R::Ax, 14100), Rel(&R::Az, 8100), Rel(&R::ezel, 150), Rel(&R::Iy, 171157500),
+      Rel(&R::Iz, 68802500)}},
+    // A lip 5 thick at the end of a plate 4 long reaches 1 under the top flange (tr 5 < tf 15).
+    {"92 kind 2 lip into the top flange", 92, [](shell::InputBlocks& b) { b.p92.Reinf = 2; b.p92.br2 = 4; },
+     kNoSection},
+    // br = tr = 5: the lip 5 x 45 under the plate 5 x 5, flush with the flange tip. Ax = 8700 +
+    // 50 + 450 = 9200; Ay = 6000 + 50 = 6050; Az = 2700 + 450 = 3150; Iz = 20000000 + 22500 +
+    // 2 (5 x 5^3 / 12 + 25 x 102.5^2) + 2 (45 x 5^3 / 12 + 225 x 102.5^2) = 25276666.67.
+    {"92 kind 2 br = tr: the lip at the flange tip", 92,
+     [](shell::InputBlocks& b) { b.p92.Reinf = 2; b.p92.br2 = 5; }, nullptr,
+     {Rel(&R::Ax, 9200), Rel(&R::Ay, 6050), Rel(&R::Az, 3150), Rel(&R::Iz, 25276666.666666667)}},
     // A web of no height (2 tf = h, tf 150) on the default T: flanges 200 x 150 at 250 and 100,
     // T web 10 x 90 at 10, T flange 200 x 10; H = 400. Ax = 60000 + 900 + 2000 = 62900; Ay =
     // 60000 + 2000 = 62000; Az = 900; ezel = 160.5803; Iy = 5.978555E+8; Iz = 2.066742E+8; the
@@ -458,6 +513,36 @@ const sectiontable::Row kReinforcedRows[] = {
       Rel(&R::Iy, 640084846.01449), Rel(&R::Iz, 97121666.666667), GridAxis(&R::ezpl, 23.5),
       Rel(&R::Wpy, 2573575, 5e-6)}},
     {"93 kind 2 tr > hr", 93, [](shell::InputBlocks& b) { b.p93.Reinf = 2; b.p93.tr2 = 101; }, kNoSection},
+    // Hanging plates over the web (2 tr + tw = 302 > b1), and plates 60 wide reaching into the
+    // bottom flange (from 90 to 150 across, over its 100; 461 below the top flange, the clear
+    // height 460); lips 10 thick 190 to 200 from the web reaching 486 below the top, into a
+    // bottom flange 400 wide (from 485).
+    {"93 kind 1 plates over the web", 93, [](shell::InputBlocks& b) { b.p93.Reinf = 1; b.p93.tr1 = 146; },
+     kNoSection},
+    {"93 kind 1 plates into the bottom flange", 93,
+     [](shell::InputBlocks& b) { b.p93.Reinf = 1; b.p93.tr1 = 60; b.p93.hr1 = 461; }, kNoSection},
+    {"93 kind 2 lips into the bottom flange", 93,
+     [](shell::InputBlocks& b) { b.p93.Reinf = 2; b.p93.b2 = 400; b.p93.br2 = 50; b.p93.tr2 = 10; b.p93.hr2 = 486; },
+     kNoSection},
+    // Plates 60 x 460 standing on the bottom flange. Ax = 7500 + 4600 + 3000 + 2 x 27600 =
+    // 70300; Az = 4600 + 55200 = 59800; the centroid (7500 x 487.5 + 4600 x 245 + 3000 x 7.5 +
+    // 55200 x 245) / 70300 = 18329750 / 70300 above the underside; Iy = 300 x 25^3 / 12 + 7500
+    // x 487.5^2 + 130 x 460^3 / 12 + 59800 x 245^2 + 200 x 15^3 / 12 + 3000 x 7.5^2 - 18329750^2
+    // / 70300 = 1647777738.56; Iz = 25 x 300^3 / 12 + 460 x 10^3 / 12 + 15 x 200^3 / 12 + 2 (460
+    // x 60^3 / 12 + 27600 x 120^2) = 877728333.33.
+    {"93 kind 1 plates down to the bottom flange", 93,
+     [](shell::InputBlocks& b) { b.p93.Reinf = 1; b.p93.tr1 = 60; b.p93.hr1 = 460; }, nullptr,
+     {Rel(&R::Ax, 70300), Rel(&R::Az, 59800), Rel(&R::ezel, 500 - 18329750.0 / 70300),
+      Rel(&R::Iy, 1647777738.5609303), Rel(&R::Iz, 877728333.33333333)}},
+    // Plates 10 x 461 beside the bottom flange 200 wide (from 140 across, 14 above the
+    // underside): apart from it, a section. Ax = 7500 + 4600 + 3000 + 9220 = 24320; Az = 4600 +
+    // 9220 = 13820; the centroid (3656250 + 1127000 + 22500 + 9220 x 244.5) / 24320 =
+    // 7060040 / 24320; Iy = 390625 + 1782421875 + 81113333.33 + 276115000 + 56250 + 168750 +
+    // 2 x 10 x 461^3 / 12 + 9220 x 244.5^2 - 7060040^2 / 24320 = 805213351.34.
+    {"93 kind 1 plates beside a narrower bottom flange", 93,
+     [](shell::InputBlocks& b) { b.p93.Reinf = 1; b.p93.hr1 = 461; }, nullptr,
+     {Rel(&R::Ax, 24320), Rel(&R::Az, 13820), Rel(&R::ezel, 500 - 7060040.0 / 24320),
+      Rel(&R::Iy, 805213351.33771930)}},
     // A web of no height (tf1 + tf2 = h, tf1 485) on the default T: Ax = 145500 + 3000 + 900 +
     // 2000 = 151400; Ay = 145500 + 3000 + 2000 = 150500; Az = 900; ezel = 253.9085; Iy =
     // 3.351446E+9; Iz = 1.107924E+9; the axis 252.3333 below the top, Wpy = 19340116.67.
@@ -507,6 +592,29 @@ const sectiontable::Row kReinforcedRows[] = {
       Rel(&R::Wpy, 1521000, 5e-6)}},
     {"91 kind 2 br < tr", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.br2 = 4; }, kNoSection},
     {"91 kind 3 2a + tr = b", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 145; }, kNoSection},
+    // Hanging plates over the web (2 tr + tw = 302 > b) and box plates over it (2 (a + tr) +
+    // tw = 302 > b).
+    {"91 kind 1 plates over the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.tr1 = 146; },
+     kNoSection},
+    {"91 kind 3 plates over the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 136; },
+     kNoSection},
+    // Plates 145 x 50 against the web: S = 12000 x 150 + 2 x 50 x 145 x 40 = 2380000, Ax =
+    // 26500, ezel = 89.8113; Az = 2700 + 14500 = 17200; Iy = 200e6 + 2 x 145 x 50^3 / 12 +
+    // 14500 x (ezel - 40)^2 + 12000 x (ezel - 150)^2 = 282469889.94; Iz = 60e6 + 2 x 50 x
+    // 145^3 / 12 + 155^2 x 145 x 50 / 2 = 172495833.33.
+    {"91 kind 1 plates against the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.tr1 = 145; },
+     nullptr,
+     {Rel(&R::Ax, 26500), Rel(&R::Az, 17200), Rel(&R::ezel, 2380000.0 / 26500),
+      Rel(&R::Iy, 282469889.93710692), Rel(&R::Iz, 172495833.33333333)}},
+    // Box plates 10 x 270 against the web (a 135): Ax = 12000 + 5400 = 17400; bm = 20, hm = 285;
+    // Iz = 60e6 + 2 x 270 x 10^3 / 12 + 5400 x 10^2 = 60585000; Ix = 2 bm^2 hm^2 / (bm / tf +
+    // hm / tr) + 2 x 15^3 x 280 / 3 = 389880000 / 179 + 630000; Wpz = 4 x 25^2 (1 - pi / 4)
+    // (5 + 0.2234 x 25) + 300^2 x 15 / 2 + 270 x 10^2 / 4 + 270 x 10 x 20 = 741428.90 (pi as
+    // 3.141593); the contour 2 x 300 + 2 x 300 + 4 x 135 = 1740.
+    {"91 kind 3 plates against the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 135; },
+     nullptr,
+     {Rel(&R::Ax, 17400), Rel(&R::Iz, 60585000), Rel(&R::Ix, 389880000.0 / 179 + 630000),
+      Rel(&R::Wpz, 741428.898809375), Rel(&R::PerimeterArea, 1740)}},
 };
 
 TEST(ReinforcedSections, PartsOfNoSizeAddNothingPartsOfNegativeSizeFail) {
