@@ -49,12 +49,17 @@ TEST_F(Legacy, EachTypesOrder) {
   EXPECT_EQ(p().Inputs.p36, (shell::p36Input{"P", "I", 285, 540, 120, 5, 6, 25, 15}));
 }
 
-TEST_F(Legacy, BoxFileFillsTheSymmetricSetOnly) {
+// The file holds the symmetric box only: reading it while the unsymmetric box is chosen
+// chooses the symmetric one, so that the file's section is what is computed and shown; the
+// unsymmetric set keeps its values. A file that fails chooses nothing.
+TEST_F(Legacy, BoxFileChoosesAndFillsTheSymmetricSetOnly) {
   p().Inputs.p35.Unsymmetric = 1;
   shell::p35Input before = p().Inputs.p35;
+  EXPECT_EQ(Read(35, "P\r\nI\r\n0, 7850, 500, 300, 20, 10\r\n"), FileStatus::Unreadable);
+  EXPECT_EQ(p().Inputs.p35.Unsymmetric, 1);
   ASSERT_EQ(Read(35, "P\r\nI\r\n0, 7850, 500, 300, 20, 10, 20\r\n"), FileStatus::Ok);
   const shell::p35Input& b = p().Inputs.p35;
-  EXPECT_EQ(b.Unsymmetric, 1);
+  EXPECT_EQ(b.Unsymmetric, 0);
   EXPECT_EQ(b.h, 500);
   EXPECT_EQ(b.b, 300);
   EXPECT_EQ(b.a, 20);

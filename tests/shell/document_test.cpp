@@ -309,10 +309,10 @@ TEST(Document, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(text, "previous");
 }
 
-// Without a material list (none was found: no name and no density at any index) the program
-// writes the density 0 it holds, and opens that document again; where the list holds a
-// material, a density of 0 is a damaged item and refuses the file.
-TEST(Documents, ADensityOfZeroOnlyWhereTheListHoldsNoMaterial) {
+// A document written where the material list held no density for its material holds 0: it
+// opens wherever it is read, its material keeps the density of the reading program's list (or
+// none, when that list has none either), and the note says which. A density below 0 refuses it.
+TEST(Documents, ADensityOfZeroOpensWithTheListsDensity) {
   ProgramFixture f(app::BuildRegistry());
   f.Start();
   shell::Program& p = f.p();
@@ -320,13 +320,30 @@ TEST(Documents, ADensityOfZeroOnlyWhereTheListHoldsNoMaterial) {
   p.Document.CurrentType = 31;
   p.Inputs.p31.Project = "No list";
   const std::string text = velmorabas::DocumentText(p);
+  ASSERT_EQ(text.substr(0, 11), "512\r\n0\r\n0\r\n") << "the density 0 the program holds";
+
   p.Inputs.p31.Project = "other";
-  EXPECT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm"), FileStatus::Ok);
+  velmorabas::ReadReport report;
+  ASSERT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm", &report), FileStatus::Ok);
   EXPECT_EQ(p.Inputs.p31.Project, "No list");
+  EXPECT_EQ(report.note, "density 0 in file - /tmp/none.velm - material 1 has no density in the material list either");
+
+  p.Materials.LastIndex = 0;
   p.Materials.Name[0] = "Steel";
   p.Materials.Density[0] = 7850;
   p.Inputs.p31.Project = "other";
-  EXPECT_NE(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm"), FileStatus::Ok);
+  report = {};
+  ASSERT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm", &report), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.Project, "No list");
+  EXPECT_EQ(p.Materials.Density[0], 7850.0f) << "the list's density, not the file's 0";
+  EXPECT_EQ(report.note, "density 0 in file - /tmp/none.velm - 7850 kg/m3 of \"Steel\" in the material list is used");
+
+  std::string negative = text;
+  negative.replace(negative.find("\r\n0\r\n0\r\n") + 5, 1, "-7850");
+  p.Inputs.p31.Project = "other";
+  report = {};
+  EXPECT_EQ(velmorabas::ReadDocumentText(p, negative, "/tmp/none.velm", &report), FileStatus::Unreadable);
+  EXPECT_EQ(report.why, "line 3: density -7850 is not above 0");
   EXPECT_EQ(p.Inputs.p31.Project, "other");
   EXPECT_EQ(p.Materials.Density[0], 7850.0f);
 }

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Why a file whose name names no type with a legacy reader is refused.
+const std::string kNoReader = " - its name ends in no type with a legacy reader";
+
 struct Commands : ProgramFixture {
   Commands() : ProgramFixture(app::BuildRegistry()) {
     Start();
@@ -178,8 +181,8 @@ TEST(FileCommands, SaveKeepsTheTargetsPermissionsAndFollowsALink) {
 }
 
 // A name whose last three characters name a type without a legacy reader (P24), no type (P07)
-// or a document is refused with the read warning, and nothing changes: the units stay, no
-// window is shown, nothing is recalculated. A missing one is not found.
+// or a document is refused with the read warning and why, and nothing changes: the units
+// stay, no window is shown, nothing is recalculated. A missing one is not found.
 TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderIsRefusedAndChangesNothing) {
   for (const char* name : {"rail.P24", "box.p81", "none.P07", "doc.velm"}) {
     SCOPED_TRACE(name);
@@ -193,7 +196,7 @@ TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderIsRefusedAndChangesNothing
     std::ofstream(path) << "x\r\n";
     c.Answer(path, 2);
     velmora::Open(p);
-    EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path});
+    EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path + kNoReader});
     EXPECT_EQ(p.Units.SecDimUnit, 3);
     EXPECT_EQ(p.Units.SecDimFactor, units.SecDimFactor);
     EXPECT_TRUE(p.Inputs == inputs);
@@ -227,7 +230,7 @@ TEST(FileCommands, OpenRefusesAFileWhoseUnitWouldOverflowAnotherType) {
   velmora::Open(p);
   EXPECT_EQ(c.fake.warnings,
             (std::vector<std::string>{"Overflow - section dimension unit not changed - can't read file - " + doc,
-                                      "can't read file - " + path24}));
+                                      "can't read file - " + path24 + kNoReader}));
   EXPECT_EQ(p.Units.SecDimUnit, 2);
   EXPECT_EQ(p.Inputs.p33.h, 1e37f);
   EXPECT_EQ(c.Recent(1), "") << "a refused file does not enter the list";
@@ -243,7 +246,7 @@ TEST(FileCommands, TheFilterNotTheExtensionDecides) {
   c.Answer(path, 2);  // the legacy filter: ".velm" names no type
   velmora::Open(p);
   EXPECT_EQ(p.Document.CurrentType, 1);
-  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path});
+  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path + kNoReader});
   c.Answer(path, 1);
   velmora::Open(p);
   EXPECT_EQ(p.Document.CurrentType, 33);

@@ -174,9 +174,10 @@ TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
       std::string text;
     };
     std::vector<Damage> damages;
-    for (const char* b : bad) damages.push_back({at, b});
+    for (const char* b : bad)
+      if (at != f.density || std::string(b) != "0") damages.push_back({at, b});  // density 0: no density
     if (f.density >= 0)
-      for (const char* b : {"abc", "-7850", "0", "1e39"}) damages.push_back({f.density, b});
+      for (const char* b : {"abc", "-7850", "1e39"}) damages.push_back({f.density, b});
     if (f.sizeIndex >= 0) damages.push_back({f.sizeIndex, f.pastTable});
     if (f.density >= 0) damages.push_back({f.density - 1, "11"});  // a material index past the list
     for (const Damage& d : damages) {
@@ -231,7 +232,14 @@ TEST(Readers, NoDensityReadsAsZeroAndNoDigitsAreJoined) {
 // Every numeric line of the document of every type, replaced by a damaged item (no number, a
 // number and more, two numbers, an empty line), refuses the document and changes nothing.
 TEST(Readers, ADamagedLineOfAnyDocumentRefusesIt) {
-  const char* bad[] = {"abc", "300mm", "", "1e999", "nan", "300 150", "300,150", "12abc"};
+  struct Bad {
+    const char* text;
+    const char* why;
+  };
+  const Bad bad[] = {{"abc", "not a number"},           {"300mm", "not a number"},
+                     {"", "empty"},                     {"1e999", "not a number"},
+                     {"nan", "not a number"},           {"300 150", "more than one item"},
+                     {"300,150", "more than one item"}, {"12abc", "not a number"}};
   Readers w, r;
   for (int16_t code : shell::TypeCodes()) {
     w.p().Document.CurrentType = code;
@@ -240,42 +248,70 @@ TEST(Readers, ADamagedLineOfAnyDocumentRefusesIt) {
     ASSERT_EQ(velmorabas::ReadDocumentText(r.p(), text, "d.velm"), FileStatus::Ok) << code;
     for (std::size_t line = 0; line < lines.size(); ++line) {
       if (line == 12 || line == 13) continue;  // the project and identification texts
-      for (const char* b : bad) {
-        SCOPED_TRACE("type " + std::to_string(code) + " line " + std::to_string(line + 1) + " \"" + b + "\"");
+      for (const Bad& b : bad) {
+        SCOPED_TRACE("type " + std::to_string(code) + " line " + std::to_string(line + 1) + " \"" + b.text + "\"");
         std::vector<std::string> damaged = lines;
-        damaged[line] = b;
+        damaged[line] = b.text;
         programstate::Snapshot before(r.p());
-        EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), Joined(damaged, "\r\n") + "\r\n", "x.velm"),
+        velmorabas::ReadReport report;
+        EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), Joined(damaged, "\r\n") + "\r\n", "x.velm", &report),
                   FileStatus::Unreadable);
+        EXPECT_EQ(report.why, "line " + std::to_string(line + 1) + ": " + b.why);
         EXPECT_TRUE(before.SameAs(r.p()));
       }
     }
   }
 }
 
-// The values a window or the Units window refuses, in a document that is otherwise sound; and
-// the values it takes, blanks around a number and a quoted number included.
+// The values a window or the Units window refuses, in a document that is otherwise sound, each
+// refusal naming its line and why; and the values it takes, blanks around a number, a quoted
+// number and a density of 0 (no density: the list's is used) included.
 TEST(Readers, ADocumentValueATypedEntryRefusesRefusesTheDocument) {
   struct Case {
     int code;
     int line;  // from 1
     const char* text;
-    bool read;
+    const char* why;  // nullptr: the document is read
   };
   const Case cases[] = {
-      {31, 15, "-300", false},   {31, 15, "0.09", false},    {31, 15, "0.1", true},
-      {31, 15, "  300  ", true}, {31, 15, "\"300\"", true},  {31, 15, "300\t", true},
-      {31, 3, "-7850", false},   {31, 3, "0", false},        {31, 3, "1", true},
-      {31, 2, "11", false},      {31, 2, "-1", false},       {31, 9, "5", false},
-      {31, 9, "4", true},        {31, 5, "4", true},         {31, 5, "5", false},
-      {31, 4, "4", false},       {31, 11, "5", false},       {31, 7, "6", false},
-      {1, 15, "26", false},      {1, 15, "25", true},        {18, 15, "41", false},
-      {18, 15, "40", true},      {24, 15, "15", false},      {20, 16, "0", false},
-      {20, 16, "0.001", true},   {34, 17, "0", true},        {34, 17, "-1", false},
+      {31, 15, "-300", "h -300 is below 0.1 mm"},
+      {31, 15, "0.09", "h 0.09 is below 0.1 mm"},
+      {31, 18, "0.05", "tf 0.05 is below 0.1 mm"},
+      {31, 15, "0.1", nullptr},
+      {31, 15, "  300  ", nullptr},
+      {31, 15, "\"300\"", nullptr},
+      {31, 15, "300\t", nullptr},
+      {31, 15, "1.5D+02", nullptr},
+      {31, 3, "-7850", "density -7850 is not above 0"},
+      {31, 3, "0", nullptr},
+      {31, 3, "1", nullptr},
+      {31, 2, "11", "material index 11 is outside 0 to 10"},
+      {31, 2, "-1", "material index -1 is outside 0 to 10"},
+      {31, 9, "5", "dimension decimals 5 is outside 0 to 4"},
+      {31, 9, "4", nullptr},
+      {31, 5, "4", nullptr},
+      {31, 5, "5", "weight decimals 5 is outside 0 to 4"},
+      {31, 4, "4", "weight unit 4 is outside 0 to 3"},
+      {31, 11, "5", "property decimals 5 is outside 0 to 4"},
+      {31, 7, "6", "perimeter decimals 6 is outside 0 to 4"},
+      {31, 12, "201", "type code 201 is outside 0 to 200"},
+      {1, 15, "26", "26 is outside 0 to 25"},
+      {1, 15, "25", nullptr},
+      {18, 15, "41", "41 is outside 0 to 40"},
+      {18, 15, "40", nullptr},
+      {24, 15, "15", "15 is outside 0 to 14"},
+      {20, 16, "0", "h 0 is not above 0 mm"},
+      {20, 16, "0.001", nullptr},
+      {34, 17, "0", nullptr},
+      {34, 17, "-1", "a -1 is below 0 mm"},
       // The built-up coordinates have no limit; widths, heights and thicknesses have 0.1.
-      {71, 19, "-5", true},      {71, 20, "-5", true},       {71, 17, "0.05", false},
-      {71, 18, "0.05", false},
-      {72, 21, "0.09", false},   {72, 17, "-400", true},     {73, 21, "-400", true},
+      {71, 19, "-5", nullptr},
+      {71, 20, "-5", nullptr},
+      {71, 17, "0.05", "b 0.05 is below 0.1 mm"},
+      {71, 18, "0.05", "h 0.05 is below 0.1 mm"},
+      {72, 21, "0.09", "t 0.09 is below 0.1 mm"},
+      {72, 17, "-400", nullptr},
+      {73, 21, "-400", nullptr},
   };
   Readers w, r;
   for (const Case& c : cases) {
@@ -285,10 +321,23 @@ TEST(Readers, ADocumentValueATypedEntryRefusesRefusesTheDocument) {
     ASSERT_LE(static_cast<std::size_t>(c.line), lines.size());
     lines[static_cast<std::size_t>(c.line - 1)] = c.text;
     programstate::Snapshot before(r.p());
-    const FileStatus st = velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm");
-    EXPECT_EQ(st, c.read ? FileStatus::Ok : FileStatus::Unreadable);
-    if (!c.read) EXPECT_TRUE(before.SameAs(r.p()));
+    velmorabas::ReadReport report;
+    const FileStatus st = velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm", &report);
+    EXPECT_EQ(st, c.why ? FileStatus::Unreadable : FileStatus::Ok);
+    if (c.why) {
+      EXPECT_EQ(report.why, "line " + std::to_string(c.line) + ": " + c.why);
+      EXPECT_TRUE(before.SameAs(r.p()));
+    }
   }
+  // The limits are those of the document's unit, and named in it.
+  w.p().Document.CurrentType = 31;
+  std::vector<std::string> lines = Lines(velmorabas::DocumentText(w.p()));
+  lines[7] = "1";  // centimetres
+  lines[17] = "0.005";
+  velmorabas::ReadReport report;
+  EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm", &report),
+            FileStatus::Unreadable);
+  EXPECT_EQ(report.why, "line 18: tf 0.005 is below 0.01 cm");
 }
 
 // A window's limit is its limit in the document's unit: 0.1 mm is 0.01 cm. A value at the limit
@@ -323,13 +372,13 @@ TEST(Readers, LimitsApplyInTheDocumentsUnitAndAValueAtTheLimitReadsBack) {
 }
 
 // The material list: every separator between a name and its density; a density that is missing,
-// no number or not above 0 keeps its entry out of the list, with one message naming the file
-// and the entries, while the rest of the list loads.
+// no number or not above 0 leaves its entry in its place without a density, with one message
+// naming the file, the line and why, while the rest of the list loads at its own indices.
 TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
   Readers r;
   r.p().Shell.DataFolder = r.folder.string() + "/";
   for (const auto& [name, sep] : Separators()) {
-    for (const char* steel : {"7850", "\"7850\""}) {
+    for (const char* steel : {"7850", "\"7850\"", "7.85D+03", "7.85e3"}) {
       SCOPED_TRACE(std::string(name) + " " + steel);
       r.fake.warnings.clear();
       r.Write("mat.dat", "\"Steel, S355\"" + sep + steel + sep + "\"Alu\"" + sep + "2700" + sep);
@@ -343,32 +392,59 @@ TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
       EXPECT_TRUE(r.fake.warnings.empty());
     }
   }
-  const char* bad[] = {"abc", "300mm", "1e999", "nan", "-7850", "0", "1e39", ""};
+  struct Bad {
+    const char* text;
+    const char* why;
+  };
+  const Bad bad[] = {{"abc", "not a number"},
+                     {"300mm", "not a number"},
+                     {"1e999", "not a number"},
+                     {"nan", "not a number"},
+                     {"-7850", "density -7850 is not above 0"},
+                     {"0", "density 0 is not above 0"},
+                     {"1e39", "1E+39 is too large"},
+                     {"", "empty"}};
   for (const auto& [name, sep] : Separators()) {
-    for (const char* b : bad) {
+    const bool oneLine = sep.find_first_of("\r\n") == std::string::npos;
+    for (const Bad& b : bad) {
       // An empty item needs a comma or a line end on both sides.
-      if (std::string(b).empty() && sep.find_first_of(",\n") == std::string::npos) continue;
-      SCOPED_TRACE(std::string(name) + " \"" + b + "\"");
+      if (std::string(b.text).empty() && sep.find_first_of(",\n") == std::string::npos) continue;
+      SCOPED_TRACE(std::string(name) + " \"" + b.text + "\"");
       r.fake.warnings.clear();
-      const std::string path = r.Write("mat.dat", "\"Steel\"" + sep + b + sep + "\"Alu\"" + sep + "2700\r\n");
+      const std::string path = r.Write("mat.dat", "\"Steel\"" + sep + b.text + sep + "\"Alu\"" + sep + "2700\r\n");
       matbas::LoadMaterials(r.p());
       const shell::Materials& m = r.p().Materials;
-      ASSERT_EQ(m.LastIndex, 0);
-      EXPECT_EQ(m.Name[0], "Alu");
-      EXPECT_EQ(m.Density[0], 2700.0f);
-      EXPECT_EQ(r.fake.warnings,
-                std::vector<std::string>{"can't read file - " + path + " - material not loaded: \"Steel\""});
+      ASSERT_EQ(m.LastIndex, 1);
+      EXPECT_EQ(m.Name[0], "Steel") << "the damaged entry keeps its name and place";
+      EXPECT_FALSE(matbas::HasDensity(r.p(), 0));
+      EXPECT_EQ(m.Name[1], "Alu") << "and the next entry keeps its index";
+      EXPECT_EQ(m.Density[1], 2700.0f);
+      const std::string line = oneLine ? "1" : "2";
+      EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - line " + line + ": " +
+                                                          b.why + " - \"Steel\" has no density"});
     }
   }
-  // Two entries out, one message; a density missing at the end; a byte-order mark.
+  // Two damaged entries, one message; a density line lost (the next name stands there), a
+  // name lost (a density stands there), a density missing at the end; a byte-order mark.
   r.fake.warnings.clear();
-  const std::string path = r.Write("mat.dat", "\xEF\xBB\xBF\"Steel\"\r\n7850\r\n\"Wood\"\r\nabc\r\n\"Alu\"\r\n2700\r\n\"Glass\"\r\n");
+  const std::string path = r.Write(
+      "mat.dat",
+      "\xEF\xBB\xBF\"Steel\"\r\n7850\r\n\"Wood\"\r\nabc\r\n\"Alu\"\r\n2700\r\n\"Lead\"\r\n\"Zinc\"\r\n7140\r\n"
+      "8900\r\n\"Tin\"\r\n7300\r\n\"Glass\"\r\n");
   matbas::LoadMaterials(r.p());
-  ASSERT_EQ(r.p().Materials.LastIndex, 1);
-  EXPECT_EQ(r.p().Materials.Name[0], "Steel") << "the mark is no part of the first name";
-  EXPECT_EQ(r.p().Materials.Name[1], "Alu");
-  EXPECT_EQ(r.fake.warnings,
-            std::vector<std::string>{"can't read file - " + path + " - materials not loaded: \"Wood\", \"Glass\""});
+  const shell::Materials& m = r.p().Materials;
+  ASSERT_EQ(m.LastIndex, 7);
+  const char* names[] = {"Steel", "Wood", "Alu", "Lead", "Zinc", "material 6", "Tin", "Glass"};
+  const float densities[] = {7850, 0, 2700, 0, 7140, 0, 7300, 0};
+  for (std::size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(m.Name[k], names[k]) << k << (k == 0 ? ": the mark is no part of the first name" : "");
+    EXPECT_EQ(m.Density[k], densities[k]) << k;
+  }
+  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path +
+                                                      " - line 4: not a number - \"Wood\" has no density"
+                                                      "; line 8: missing - \"Lead\" has no density"
+                                                      "; line 10: no name - \"material 6\" has no density"
+                                                      "; line 14: missing - \"Glass\" has no density"});
 }
 
 // The bundled list gives every material a density above 0 and no message.
@@ -404,8 +480,9 @@ TEST(Readers, OpenRefusesAPipeAndADeviceWithoutWaiting) {
   r.fake.settingsStore.Set("Velmora", "Recent Files", "RecentFile1", docPipe);
   velmorabas::LoadRecentFiles(p);
   velmora::PickRecentFile(p, 1);
+  const std::string why = " - not a regular file";
   EXPECT_EQ(r.fake.warnings,
-            (std::vector<std::string>{"can't read file - " + pipe, "can't read file - " + docPipe,
-                                      "can't read file - " + zero, "can't read file - " + docPipe}));
+            (std::vector<std::string>{"can't read file - " + pipe + why, "can't read file - " + docPipe + why,
+                                      "can't read file - " + zero + why, "can't read file - " + docPipe + why}));
   EXPECT_TRUE(before.SameAs(p));
 }
