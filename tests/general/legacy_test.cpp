@@ -6,6 +6,7 @@
 
 #include "general_fixture.h"
 #include "shell/document.h"
+#include "shell/recalc.h"
 #include "shell/unitbas.h"
 
 namespace {
@@ -67,6 +68,11 @@ TEST_F(Legacy, BoxFileChoosesAndFillsTheSymmetricSetOnly) {
   EXPECT_EQ(b.tf, 20);
   EXPECT_EQ(b.hUnsym, before.hUnsym);
   EXPECT_EQ(b.tf2Unsym, before.tf2Unsym);
+  // What is computed and printed is the file's box: Iw = hm^2 (tw hm bm^2 + tf b^3) / 24
+  // x ((tw bm^2 - tf b hm) / (tw bm^2 + tf b hm))^2 = 3.3379E+12 mm6 (hm 480, bm 250).
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(p().Document.TypeName, "Box-profile");
+  EXPECT_NEAR(p().Results.Iw, 3.3379e12, 0.0001e12);
 }
 
 TEST_F(Legacy, FailuresChangeNothing) {

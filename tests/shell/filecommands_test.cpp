@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
 #include <iterator>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/application.h"
@@ -12,6 +16,7 @@
 #include "platform/textfile.h"
 #include "shell/document.h"
 #include "shell/filecommands.h"
+#include "shell/recalc.h"
 #include "shell/recent.h"
 #include "shell/unitbas.h"
 
@@ -106,6 +111,41 @@ TEST(FileCommands, AFailedSaveKeepsNameAndRecentList) {
   EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't save file - " + bad});
   EXPECT_EQ(p.Document.FileName[31], "New File");
   EXPECT_EQ(c.Recent(1), "");
+}
+
+// A save beyond the process's file-size limit (ulimit -f) fails as a full disk does: "can't
+// save file - " and the path, the previous document intact, no temporary file left, and the
+// program goes on. Without the program's start-up step the write would end the program with
+// SIGXFSZ. Each save runs in a child process, so that the test runner keeps its own limit.
+TEST(FileCommands, ASaveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  Commands c;
+  shell::Program& p = c.p();
+  p.Document.CurrentType = 31;
+  p.Inputs.p31.Project = std::string(4000, 'P');  // far beyond the limit below
+  const std::string path = c.Path("beam.velm");
+  std::ofstream(path, std::ios::binary) << "previous";
+  auto save = [&](bool keepRunning) {
+    const rlimit limit{512, 512};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    if (keepRunning) platform::KeepRunningAtFileSizeLimit();
+    c.Answer(path);
+    velmora::SaveAs(p);
+    if (c.fake.warnings != std::vector<std::string>{"can't save file - " + path}) {
+      for (const std::string& w : c.fake.warnings) std::cerr << "warning: " << w << "\n";
+      std::_Exit(1);
+    }
+    // The session goes on: the next recalculation runs.
+    velmora::ShowProfileWindow(p);
+    velmorabas::Recalculate(p);
+    std::_Exit(p.forms["p31"]["ostg"].text().empty() ? 2 : 0);
+  };
+  EXPECT_EXIT(save(true), ::testing::ExitedWithCode(0), "");
+  std::string text;
+  ASSERT_EQ(platform::ReadWholeFile(path, text), platform::FileResult::Ok);
+  EXPECT_EQ(text, "previous");
+  EXPECT_EQ(std::distance(fs::directory_iterator(c.folder), fs::directory_iterator{}), 1)
+      << "no temporary file left";
+  EXPECT_EXIT(save(false), ::testing::KilledBySignal(SIGXFSZ), "") << "what the start-up step prevents";
 }
 
 TEST(FileCommands, SaveLeavesAReadOnlyDocumentAsItWas) {
