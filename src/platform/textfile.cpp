@@ -231,9 +231,12 @@ int ItemReader::NextLine() const {
   std::size_t at = pos_;
   while (at < text_.size() && IsBlank(text_[at])) ++at;
   if (at < text_.size()) return LineAt(at);
-  // After the last line: the line that follows it, or the last line while it has no line end.
-  const bool open = text_.size() > start_ && !IsLineEnd(text_.back());
-  return LineAt(text_.size()) + (open ? 1 : 0);
+  // At the end: after a line end or a comma the item would stand where the text ends; after
+  // an item, on the next line.
+  std::size_t last = text_.size();
+  while (last > start_ && IsBlank(text_[last - 1])) --last;
+  const bool afterItem = last > start_ && !IsLineEnd(text_[last - 1]) && text_[last - 1] != ',';
+  return LineAt(text_.size()) + (afterItem ? 1 : 0);
 }
 
 bool ItemReader::NextIsQuoted() const {

@@ -56,7 +56,8 @@ struct NumberItem {
   double value = 0;
   bool endsLine = false;  // a line end (or the end of the text) follows the item
   bool empty = false;     // NotANumber: nothing stands there (an empty line, ",,")
-  int line = 0;           // the item's line from 1 (End: the line the item would stand on)
+  int line = 0;           // the item's line from 1 (End: the line the item would stand on:
+                          // the last one after a comma or a line end, else the next)
 };
 
 // What is wrong with a numeric item that is not Ok, in the words of a refusal ("line 9: not a

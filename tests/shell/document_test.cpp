@@ -170,14 +170,19 @@ TEST(Document, AFileThatFailsChangesNothing) {
   const struct {
     const char* what;
     std::string text;
+    const char* why;
   } cases[] = {
-      {"type code 500", header + "500\r\n"},
-      {"ends inside the block", header + "31\r\nP\r\nI\r\n300\r\n150\r\n"},
-      {"material index 11", "512\r\n11\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n1\r\nP\r\nI\r\n5\r\n"},
-      {"integer beyond 16 bits", "512\r\n0\r\n7850\r\n40000\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n7\r\n"},
-      {"empty file", ""},
-      {"built-up count beyond its rectangles",
-       header + "71\r\nP\r\nI\r\n17\r\n"},
+      {"type code 500", header + "500\r\n", "line 12: type code 500 is outside 0 to 200"},
+      {"ends inside the block", header + "31\r\nP\r\nI\r\n300\r\n150\r\n", "line 17: missing"},
+      {"ends inside a text", header + "31\r\nP\r\n", "line 14: missing"},
+      {"material index 11", "512\r\n11\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n1\r\nP\r\nI\r\n5\r\n",
+       "line 2: material index 11 is outside 0 to 10"},
+      {"older document, material index 11", "11\r\n7850\r\n", "line 1: material index 11 is outside 0 to 10"},
+      {"integer beyond 16 bits", "512\r\n0\r\n7850\r\n40000\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n7\r\n",
+       "line 4: weight unit 40000 is outside 0 to 3"},
+      {"empty file", "", "line 1: missing"},
+      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "line 1: not a number"},
+      {"built-up count beyond its rectangles", header + "71\r\nP\r\nI\r\n17\r\n", "line 15: 17 is outside 1 to 16"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,7 +193,9 @@ TEST(Document, AFileThatFailsChangesNothing) {
     std::string path = d.Write("bad.velm", c.text);
     auto before31 = d.Block(31);
     auto before71 = d.Block(71);
-    EXPECT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Unreadable);
+    velmorabas::ReadReport report;
+    EXPECT_EQ(velmorabas::ReadDocument(p, path, &report), FileStatus::Unreadable);
+    EXPECT_EQ(report.why, c.why);
     EXPECT_EQ(p.Document.CurrentType, 22);
     EXPECT_EQ(p.Document.MaterialIndex, 0);
     EXPECT_EQ(p.Materials.Density[0], 7000.0f);
@@ -285,6 +292,21 @@ TEST(Document, DecimalCommaSystemsStillWriteAndReadPoints) {
   p.Inputs.p31.tw = 0;
   ASSERT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Ok);
   EXPECT_EQ(p.Inputs.p31.tw, 7.1f);
+}
+
+// The last line of a document needs no line end: every type's document without its final
+// CR LF reads back the same block.
+TEST(Document, TheLastLineNeedsNoLineEnd) {
+  for (int16_t code : shell::TypeCodes()) {
+    SCOPED_TRACE(code);
+    Docs w, r;
+    w.p().Document.CurrentType = code;
+    std::string text = velmorabas::DocumentText(w.p());
+    ASSERT_TRUE(text.ends_with("\r\n"));
+    text.resize(text.size() - 2);
+    ASSERT_EQ(velmorabas::ReadDocumentText(r.p(), text, "cut.velm"), FileStatus::Ok);
+    EXPECT_EQ(r.Block(code), w.Block(code));
+  }
 }
 
 TEST(Document, LinesAfterTheBlockAreIgnored) {

@@ -65,6 +65,9 @@ struct Family {
   int density;    // -1: none (the built-up types hold no material)
   int sizeIndex;  // -1: none
   const char* pastTable;  // a size index or count outside its table
+  const char* pastTableWhy;  // why the reader refuses it
+  const char* dimensionName;  // the dimension's name in a refusal
+  const char* least;          // the dimension's limit in a refusal ("is below 0.1 mm")
 };
 
 double D(const shell::Program& p, int i) { return p.Materials.Density[static_cast<std::size_t>(i)]; }
@@ -75,37 +78,37 @@ const std::vector<Family>& Families() {
        [](const shell::Program& p) {
          return std::vector<double>{double(p.Inputs.p01.SizeIndex), double(p.Document.MaterialIndex), D(p, 2)};
        },
-       -1, 2, 0, "26"},
+       -1, 2, 0, "26", "26 is outside 0 to 25", nullptr, nullptr},
       {20, {"1", "2", "7800", "450", "12"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p20;
          return std::vector<double>{double(b.SizeIndex), double(p.Document.MaterialIndex), D(p, 2), b.h, b.tw};
        },
-       3, 2, 0, "11"},
+       3, 2, 0, "11", "11 is outside 0 to 10", "h", "is not above 0 mm"},
       {31, {"2", "7800", "300", "150", "7.1", "10.7"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p31;
          return std::vector<double>{double(p.Document.MaterialIndex), D(p, 2), b.h, b.b, b.tw, b.tf};
        },
-       4, 1, -1, nullptr},
+       4, 1, -1, nullptr, nullptr, "tw", "is below 0.1 mm"},
       {51, {"125", "2", "7800", "300", "12"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p51;
          return std::vector<double>{double(b.SizeIndex), double(p.Document.MaterialIndex), D(p, 2), b.b1, b.t1};
        },
-       4, 2, 0, "253"},
+       4, 2, 0, "253", "253 is outside 0 to 252", "t1", "is below 0.1 mm"},
       {53, {"2", "7800", "300", "12", "300", "100", "10", "15", "10"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p53;
          return std::vector<double>{double(p.Document.MaterialIndex), D(p, 2), b.b1, b.t1, b.h, b.b, b.tw, b.tf, b.a};
        },
-       6, 1, -1, nullptr},
+       6, 1, -1, nullptr, nullptr, "tw", "is below 0.1 mm"},
       {71, {"2", "400", "20", "0", "0", "10", "360", "-195", "20"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p71;
          return std::vector<double>{double(b.PartCount), b.b[1], b.h[1], b.Y[1], b.Z[1], b.b[2], b.h[2], b.Y[2], b.Z[2]};
        },
-       1, -1, 0, "17"},
+       1, -1, 0, "17", "17 is outside 1 to 16", "b", "is below 0.1 mm"},
   };
   return families;
 }
@@ -161,9 +164,20 @@ TEST(Readers, EverySeparatorReadsTheSameValuesInEveryFamily) {
   }
 }
 
+// Why a legacy reader refuses a damaged item, as its message gives it after the line.
+std::string Why(const Family& f, int item, const std::string& text) {
+  if (item == f.sizeIndex && text == f.pastTable) return f.pastTableWhy;
+  if (item == f.density - 1) return text + " is outside 0 to 10";
+  const bool number = text == "-300" || text == "0" || text == "-7850" || text == "1e39";
+  if (!number) return text.empty() ? "empty" : "not a number";
+  if (text == "1e39") return "1E+39 is too large";
+  if (item == f.density) return "density " + text + " is not above 0";
+  return std::string(f.dimensionName) + " " + text + " " + f.least;
+}
+
 // A damaged item in place of a dimension (or of the density, where the file holds no
-// dimension), a missing item and a value a window refuses: the file is refused and nothing
-// changes, whatever the separator.
+// dimension), a missing item and a value a window refuses: the file is refused, naming the
+// item's line and why, and nothing changes, whatever the separator.
 TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
   const char* bad[] = {"abc", "300mm", "1e999", "nan", "-300", "0", "3e", "&H10", "\"12 15\""};
   Readers r;  // one program for all: a refused file changes nothing
@@ -187,7 +201,10 @@ TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
         items[static_cast<std::size_t>(d.item)] = d.text;
         const std::string path = r.Write("a.P00", "P\r\nI\r\n" + Joined(items, sep) + "\r\n");
         programstate::Snapshot before(r.p());
-        EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, path), FileStatus::Unreadable);
+        velmorabas::ReadReport report;
+        EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, path, &report), FileStatus::Unreadable);
+        const bool ownLines = sep.find_first_of("\r\n") != std::string::npos;
+        EXPECT_EQ(report.why, "line " + std::to_string(ownLines ? 3 + d.item : 3) + ": " + Why(f, d.item, d.text));
         EXPECT_TRUE(before.SameAs(r.p()));
       }
     }
@@ -197,12 +214,20 @@ TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
       std::vector<std::string> items = f.items;
       items[static_cast<std::size_t>(at)] = "";
       programstate::Snapshot before(r.p());
-      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("e.P00", "P\r\nI\r\n" + Joined(items, sep))),
+      const bool ownLines = sep == "\r\n";
+      velmorabas::ReadReport report;
+      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("e.P00", "P\r\nI\r\n" + Joined(items, sep)), &report),
                 FileStatus::Unreadable);
+      // Nothing between two separators is empty; nothing after the last one, missing.
+      const bool lastItem = at + 1 == static_cast<int>(items.size());
+      EXPECT_EQ(report.why, "line " + std::to_string(ownLines ? 3 + at : 3) + (lastItem ? ": missing" : ": empty"));
       items.pop_back();
       items.erase(items.begin() + at);
-      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("s.P00", "P\r\nI\r\n" + Joined(items, sep))),
+      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("s.P00", "P\r\nI\r\n" + Joined(items, sep)), &report),
                 FileStatus::Unreadable);
+      // The last item is missing: on the line after the last one, which has no line end.
+      const int last = ownLines ? 3 + static_cast<int>(items.size()) : 4;
+      EXPECT_EQ(report.why, "line " + std::to_string(last) + ": missing");
       EXPECT_TRUE(before.SameAs(r.p()));
     }
   }
