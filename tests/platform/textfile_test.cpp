@@ -198,7 +198,7 @@ TEST(ItemReader, TellsTheLineOfEachItem) {
   EXPECT_EQ(end.line, 8);
   EXPECT_EQ(platform::ItemProblem(end), std::string("missing"));
 
-  ItemReader closed("\xEF\xBB\xBF7850\r\n");
+  ItemReader closed("\xEF\xBB\xBF" "7850\r\n");
   EXPECT_EQ(closed.Number().line, 1);
   EXPECT_EQ(closed.Number().line, 2);
   ItemReader none("\xEF\xBB\xBF");
