@@ -86,8 +86,8 @@ class ItemReader {
   // so a blank ends a number as a comma or a line end does ("12 15" is two items). After the
   // item its blanks, then one comma or one line end, are passed over. The item must be wholly
   // a number with "." as the decimal point (optional sign, digits with at most one point,
-  // optional exponent: E or D in either case, optional sign, digits) within the double range; "300mm",
-  // "1,5" read as one item, "nan", "1e999" and the empty item are NotANumber.
+  // optional exponent: E or D in either case, optional sign, digits) within the double
+  // range; "300mm", "1,5" read as one item, "nan", "1e999" and the empty item are NotANumber.
   NumberItem Number();
   // The next numeric item as Number reads it, left unread.
   NumberItem PeekNumber();
