@@ -327,7 +327,7 @@ NumberItem ItemReader::Number() {
   bool ok = false;
   n.value = ReadFileNumber(item, &ok);
   n.status = ok && closed ? NumberItem::Ok : NumberItem::NotANumber;
-  n.empty = item.find_first_not_of(" \t") == std::string_view::npos;
+  n.empty = n.status == NumberItem::NotANumber && item.find_first_not_of(" \t") == std::string_view::npos;
   return n;
 }
 

@@ -72,14 +72,7 @@ class FileReader : public shell::BlockVisitor {
   bool OlderDocument() const override { return older_; }
   void SetOlder(bool o) { older_ = o; }
   // The next integer item, named in its refusal ("material index 11 is outside 0 to 10").
-  void NamedInt(int16_t& v, const std::string& name, int lo, int hi) {
-    const double d = Number(&v);
-    try {
-      v = ToInt(d, lo, hi);
-    } catch (const ReadFailure&) {
-      Refuse(name + " " + OutsideRange(d, lo, hi));
-    }
-  }
+  void NamedInt(int16_t& v, const std::string& name, int lo, int hi) { v = ToInt(Number(&v), lo, hi, name); }
   // The line the item of a field stood on (0 for a field not read).
   int LineOf(const void* field) const {
     auto at = lines_.find(field);
@@ -98,9 +91,9 @@ class FileReader : public shell::BlockVisitor {
     lines_[field] = n.line;
     return n.value;
   }
-  int16_t ToInt(double v, int lo, int hi) const {
+  int16_t ToInt(double v, int lo, int hi, const std::string& name = "") const {
     const double r = std::nearbyint(v);
-    if (r < lo || r > hi) Refuse(OutsideRange(v, lo, hi));
+    if (r < lo || r > hi) Refuse((name.empty() ? "" : name + " ") + OutsideRange(v, lo, hi));
     return static_cast<int16_t>(r);
   }
   platform::ItemReader& r_;

@@ -174,7 +174,9 @@ TEST(ReadWholeFile, OnlyRegularFilesOfARealSizeAndNeverWaiting) {
   // A file the user may not read (the administrator may read anything).
   std::ofstream(f.File("locked.velm"), std::ios::binary) << "512";
   fs::permissions(f.path / "locked.velm", fs::perms::none);
-  if (::geteuid() != 0) EXPECT_EQ(why(f.File("locked.velm")), "no permission to read it");
+  if (::geteuid() != 0) {
+    EXPECT_EQ(why(f.File("locked.velm")), "no permission to read it");
+  }
 }
 
 // The line of each item, as a refusal names it: CR LF, LF and a lone CR each end a line; a
