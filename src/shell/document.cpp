@@ -61,8 +61,8 @@ class FileReader : public shell::BlockVisitor {
     if (!line) throw ReadFailure{platform::OnLine(r_.NextLine(), "missing")};
     v = *line;
   }
-  void Int(int16_t& v, int lo, int hi) override { v = ToInt(Number(&v), lo, hi); }
-  void PrintFormInt(int16_t& v) override { v = ToInt(Number(&v), INT16_MIN, INT16_MAX); }
+  void Int(int16_t& v, int lo, int hi) override { v = ToInt(&v, Number(&v), lo, hi); }
+  void PrintFormInt(int16_t& v) override { v = ToInt(&v, Number(&v), INT16_MIN, INT16_MAX); }
   void Single(float& v) override {
     const double d = Number(&v);
     if (std::fabs(d) > 3.4028234663852886e38) Refuse(platform::FileDouble(d) + " is too large");
@@ -71,8 +71,8 @@ class FileReader : public shell::BlockVisitor {
   void Double(double& v) override { v = Number(&v); }
   bool OlderDocument() const override { return older_; }
   void SetOlder(bool o) { older_ = o; }
-  // The next integer item, named in its refusal ("material index 11 is outside 0 to 10").
-  void NamedInt(int16_t& v, const std::string& name, int lo, int hi) { v = ToInt(Number(&v), lo, hi, name); }
+  // The name of a field's integer item in its refusal ("material index 11 is outside 0 to 10").
+  void NameField(const void* field, std::string name) { names_[field] = std::move(name); }
   // The line the item of a field stood on (0 for a field not read).
   int LineOf(const void* field) const {
     auto at = lines_.find(field);
@@ -91,16 +91,18 @@ class FileReader : public shell::BlockVisitor {
     lines_[field] = n.line;
     return n.value;
   }
-  int16_t ToInt(double v, int lo, int hi, const std::string& name = "") const {
+  int16_t ToInt(const void* field, double v, int lo, int hi) const {
     const double r = std::nearbyint(v);
-    if (r < lo || r > hi) Refuse((name.empty() ? "" : name + " ") + OutsideRange(v, lo, hi));
-    return static_cast<int16_t>(r);
+    if (r >= lo && r <= hi) return static_cast<int16_t>(r);
+    auto name = names_.find(field);
+    Refuse((name == names_.end() ? "" : name->second + " ") + OutsideRange(v, lo, hi));
   }
   platform::ItemReader& r_;
   bool oneItemALine_;
   bool older_ = false;
   int line_ = 0;
   std::map<const void*, int> lines_;
+  std::map<const void*, std::string> names_;
 };
 
 // The first value a check refuses: its field and why.
@@ -306,6 +308,9 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
   FileReader reader(r, /*oneItemALine=*/true);
   shell::InputBlocks staging = p.Inputs;
   try {
+    reader.NameField(&h.materialIndex, "material index");
+    for (int i = 0; i < 8; ++i) reader.NameField(&h.choices[i], kChoiceName[i]);
+    reader.NameField(&h.typeCode, "type code");
     int16_t first = 0;
     reader.Int(first, INT16_MIN, INT16_MAX);
     h.older = first <= kOlderDocumentLimit;
@@ -314,12 +319,12 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
         reader.Refuse("material index " + OutsideRange(first, 0, shell::kMaxMaterials - 1));
       h.materialIndex = first;
     } else {
-      reader.NamedInt(h.materialIndex, "material index", 0, shell::kMaxMaterials - 1);
+      reader.Int(h.materialIndex, 0, shell::kMaxMaterials - 1);
     }
     reader.Single(h.density);
     CheckDensity(reader, h.density);
-    for (int i = 0; i < 8; ++i) reader.NamedInt(h.choices[i], kChoiceName[i], 0, kLastChoice[i]);
-    reader.NamedInt(h.typeCode, "type code", 0, shell::kTypeCodes - 1);
+    for (int i = 0; i < 8; ++i) reader.Int(h.choices[i], 0, kLastChoice[i]);
+    reader.Int(h.typeCode, 0, shell::kTypeCodes - 1);
     reader.SetOlder(h.older);
     row = shell::IsTypeCode(h.typeCode) ? p.registry.Find(h.typeCode) : nullptr;
     if (row && row->walkBlock) block = StageBlock(staging, *row, reader, h.older);
@@ -389,6 +394,7 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
   try {
     platform::ItemReader r(std::move(text));
     FileReader reader(r, /*oneItemALine=*/false);
+    reader.NameField(&frame.MaterialIndex, "material index");
     row->walkLegacy(p.Inputs, frame, reader);
     if (frame.MaterialIndex >= 0) CheckDensity(reader, frame.Density);
     if (row->walkBlock) {

@@ -167,7 +167,7 @@ TEST(Readers, EverySeparatorReadsTheSameValuesInEveryFamily) {
 // Why a legacy reader refuses a damaged item, as its message gives it after the line.
 std::string Why(const Family& f, int item, const std::string& text) {
   if (item == f.sizeIndex && text == f.pastTable) return f.pastTableWhy;
-  if (item == f.density - 1) return text + " is outside 0 to 10";
+  if (item == f.density - 1) return "material index " + text + " is outside 0 to 10";
   const bool number = text == "-300" || text == "0" || text == "-7850" || text == "1e39";
   if (!number) return text.empty() ? "empty" : "not a number";
   if (text == "1e39") return "1E+39 is too large";
