@@ -166,8 +166,14 @@ bool HasDensity(const shell::Program& p, int index) {
 
 std::string NamedMaterial(const shell::Program& p, int index) {
   const std::size_t k = platform::Index(index, shell::kMaxMaterials);
-  if (p.Materials.Name[k].empty()) return "material " + std::to_string(index + 1);
-  return "\"" + p.Materials.Name[k] + "\"";
+  const std::string& name = p.Materials.Name[k];
+  if (name.empty()) return "material " + std::to_string(index + 1);
+  // A message names a material in a few words, whatever a damaged file made of its name.
+  constexpr std::size_t kShown = 60;
+  if (name.size() <= kShown) return "\"" + name + "\"";
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return "\"" + name.substr(0, cut) + "...\"";
 }
 
 float CurrentDensity(const shell::Program& p) {

@@ -46,8 +46,9 @@ void FillMaterialList(shell::Program& p, platform::Control& combo);
 
 // True when the material at index has a density (a number above 0).
 bool HasDensity(const shell::Program& p, int index);
-// The material at index as the messages name it: its name in quotes ("Steel"), or
-// material N (N the index plus 1) where the list holds none there.
+// The material at index as the messages name it: its name in quotes ("Steel"; a name of more
+// than 60 characters cut there, with "..."), or material N (N the index plus 1) where the list
+// holds none there.
 std::string NamedMaterial(const shell::Program& p, int index);
 // The density of the current material for a weight. A material without a density is a
 // run-time failure whose cause names the material and the list's file ("Steel" has no

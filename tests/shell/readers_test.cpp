@@ -472,6 +472,19 @@ TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
                                                       "; line 14: missing - \"Glass\" has no density"});
 }
 
+// A message names a material in a few words: a long name is cut after 60 characters (at a
+// whole character), the list keeps it whole.
+TEST(Readers, AMaterialListMessageCutsALongName) {
+  Readers r;
+  r.p().Shell.DataFolder = r.folder.string() + "/";
+  const std::string name = std::string(59, 'x') + "\xC3\xA9" + std::string(100, 'y');  // an e acute across 60
+  const std::string path = r.Write("mat.dat", "\"" + name + "\"\r\nabc\r\n");
+  matbas::LoadMaterials(r.p());
+  EXPECT_EQ(r.p().Materials.Name[0], name);
+  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - line 2: not a number - \"" +
+                                                      std::string(59, 'x') + "...\" has no density"});
+}
+
 // The bundled list gives every material a density above 0 and no message.
 TEST(Readers, TheBundledMaterialListLoadsWhole) {
   Readers r;
