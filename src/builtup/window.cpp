@@ -770,7 +770,7 @@ std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimit
     for (const Column& col : spec.columns) {
       if (col.limit == Limit::None) continue;
       const float least = profileframe::LimitInUnit(p, kColumnLimit, kColumnLimit, col.message).value;
-      for (int row = 1; row <= kRows; ++row) out.push_back({col.cell(in, row), least});
+      for (int row = 1; row <= kRows; ++row) out.push_back({col.cell(in, row), least, false, col.message});
     }
   };
 }

@@ -510,7 +510,7 @@ void LegacyItems(std::string& project, std::string& identification, int16_t& siz
 std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimits&)> LimitsOf(
     const WindowSpec& spec) {
   return [&spec](const shell::Program&, shell::InputBlocks& in, shell::FieldLimits& out) {
-    for (const TypedBox& t : spec.typed) out.push_back({&t.field(in), 0.0f, /*above=*/true});
+    for (const TypedBox& t : spec.typed) out.push_back({&t.field(in), 0.0f, /*above=*/true, t.message});
   };
 }
 

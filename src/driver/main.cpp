@@ -5,8 +5,11 @@
 
 #include "driver/driver.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 
 int main(int argc, char** argv) {
+  // A save beyond the file-size limit fails and says so; the session goes on.
+  platform::KeepRunningAtFileSizeLimit();
   driver::Options o;
   o.dataFolder = platform::DefaultDataFolder();
   o.programFolder = platform::ExecutableFolder();

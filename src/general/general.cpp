@@ -1,6 +1,7 @@
 #include "general/general.h"
 
 #include "platform/checked.h"
+#include "shell/matbas.h"
 #include "shell/profileframe.h"
 #include "shell/unitbas.h"
 
@@ -8,9 +9,7 @@ namespace general {
 
 using unitbas::Basis;
 
-float Density(const shell::Program& p) {
-  return p.Materials.Density[platform::Index(p.Document.MaterialIndex, shell::kMaxMaterials)];
-}
+float Density(const shell::Program& p) { return matbas::CurrentDensity(p); }
 
 const std::string& MaterialName(const shell::Program& p) { return profileframe::MaterialName(p); }
 

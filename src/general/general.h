@@ -9,7 +9,8 @@
 
 namespace general {
 
-// The density of the current material, kg/m3.
+// The density of the current material, kg/m3; a material without one fails the
+// recalculation, naming the material and the list's file.
 float Density(const shell::Program& p);
 // The current material's name.
 const std::string& MaterialName(const shell::Program& p);

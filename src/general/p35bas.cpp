@@ -173,6 +173,9 @@ void ShowUnitLabels(shell::Program& p) { profilewindow::ShowUnitLabels(p, Window
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   shell::p35Input& b = in.p35;
+  // The file holds the symmetric box only: that variant is chosen, so that the window, the
+  // report and the next document show the file's section (the unsymmetric set keeps its values).
+  b.Unsymmetric = 0;
   general::LegacyDimensions(b, {&b.h, &b.b, &b.a, &b.tw, &b.tf}, frame, v);
 }
 

@@ -27,7 +27,8 @@ void ShowInput(shell::Program& p);
 void ShowOutput(shell::Program& p);
 void ShowUnitLabels(shell::Program& p);
 // The items of a legacy "P35" file: project, identification, material index, density, and the
-// symmetric set h, b, a, tw, tf (the variant and the unsymmetric set are left as they are).
+// symmetric set h, b, a, tw, tf. Reading one chooses the symmetric variant; the unsymmetric set
+// is left as it is.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p35.
 const profilewindow::WindowSpec& Window();

@@ -444,7 +444,8 @@ std::function<void(const shell::Program&, shell::InputBlocks&, shell::FieldLimit
   return [&spec](const shell::Program& p, shell::InputBlocks& in, shell::FieldLimits& out) {
     for (const InputSet& set : spec.inputs)
       for (const DimensionBox& d : set.boxes)
-        out.push_back({&d.field(in), profileframe::LimitInUnit(p, d.limit, d.reset, d.message).value});
+        out.push_back({&d.field(in), profileframe::LimitInUnit(p, d.limit, d.reset, d.message).value,
+                       false, d.message});
   };
 }
 

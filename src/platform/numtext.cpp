@@ -467,6 +467,8 @@ void AddExponentDigit(long long& exp, char c) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The letter of an exponent: E or D, either case (1.5D+02 is 150).
+bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 enum class Conversion { Ok, Overflow };
 
@@ -512,7 +514,7 @@ Conversion ToDouble(const ScannedNumber& s, double& out) {
   return Conversion::Ok;
 }
 
-// Strict number: [sign] int [decimalSep frac] [(E|e) [sign] digits], the whole of text,
+// Strict number: [sign] int [decimalSep frac] [(E|e|D|d) [sign] digits], the whole of text,
 // at least one mantissa digit; groupSep (when not '\0' and not decimalSep) between two
 // integer digits.
 std::optional<double> ReadStrict(std::string_view text, char decimalSep, char groupSep) {
@@ -536,7 +538,7 @@ std::optional<double> ReadStrict(std::string_view text, char decimalSep, char gr
     while (i < n && IsDigit(text[i])) s.fracDigits += text[i++];
   }
   if (!s.HasDigits()) return std::nullopt;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+  if (i < n && IsExponentLetter(text[i])) {
     ++i;
     bool negExp = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negExp = text[i++] == '-';
@@ -715,7 +717,7 @@ double ReadLeadingNumber(std::string_view text) {
     }
   }
   if (!s.HasDigits()) return 0.0;
-  if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+  if (i < n && IsExponentLetter(text[i])) {
     ++i;
     skipBlanks();
     bool negExp = false;

@@ -66,17 +66,17 @@ double ReadLeadingNumber(std::string_view text);
 
 // Strict regional reader: the whole text (blanks and tabs at either end allowed) must be a
 // number: optional sign, digits, optional decimalSep and digits (either part may be empty,
-// not both), optional exponent (E or e, optional sign, at least one digit). groupSep (when
-// not '\0' and not decimalSep) is accepted between any two digits of the integer part,
-// one at a time ("1.234,5" with ',' and '.' -> 1234.5). Anything else, the empty text and a
-// magnitude beyond the double range included, gives nullopt.
+// not both), optional exponent (E or D in either case, optional sign, at least one digit:
+// "1.5D+02" is 150). groupSep (when not '\0' and not decimalSep) is accepted between any two
+// digits of the integer part, one at a time ("1.234,5" with ',' and '.' -> 1234.5). Anything
+// else, the empty text and a magnitude beyond the double range included, gives nullopt.
 std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSep, char groupSep);
 
 // Reader of a numeric item of the program's own files: blanks, tabs, carriage returns and
 // line feeds around the number are ignored; optional sign, digits before and after "."
-// (either part may be empty, not both), optional exponent (E or e, optional sign, at least
-// one digit). A text that is not such a number, or lies beyond the double range, reads as 0
-// and sets *ok false; otherwise *ok is set true.
+// (either part may be empty, not both), optional exponent (E or D in either case, optional
+// sign, at least one digit). A text that is not such a number, or lies beyond the double
+// range, reads as 0 and sets *ok false; otherwise *ok is set true.
 double ReadFileNumber(std::string_view text, bool* ok = nullptr);
 
 }  // namespace platform

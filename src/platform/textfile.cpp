@@ -1,7 +1,11 @@
 #include "platform/textfile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -14,31 +18,71 @@
 
 namespace platform {
 
-FileResult ReadWholeFile(const std::string& path, std::string& text) {
+namespace {
+
+// A failure of a read in the words of a refusal.
+std::string ReadError(int error) {
+  if (error == EACCES || error == EPERM) return "no permission to read it";
+  if (error == ELOOP) return "a loop of symbolic links";
+  std::string text = std::strerror(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return "cannot be read: " + text;
+}
+
+FileResult Refused(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return FileResult::Failed;
+}
+
+}  // namespace
+
+FileResult ReadWholeFile(const std::string& path, std::string& text, std::string* why) {
   if (path.empty()) return FileResult::NotFound;
   // Opened without waiting, so that a pipe without a writer cannot hold the program; only a
   // regular file of a size a real file has is read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileResult::NotFound : FileResult::Failed;
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return FileResult::NotFound;
+    return Refused(why, ReadError(error));
+  }
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-            static_cast<std::uintmax_t>(st.st_size) <= kMaxReadBytes;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Refused(why, "not a regular file");
+  }
+  constexpr const char* kTooLarge = "larger than 16 MB";
+  static_assert(kMaxReadBytes == 16u * 1024u * 1024u, "the refusal names the limit");
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
+    ::close(fd);
+    return Refused(why, kTooLarge);
+  }
   std::string bytes;
-  if (ok) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
   char chunk[1 << 16];
   // A file that grows while it is read is still held to the limit.
-  while (ok) {
+  std::string failure;
+  for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) ok = false;
-    if (n <= 0) break;
-    if (ok) bytes.append(chunk, static_cast<std::size_t>(n));
+    if (n < 0) {
+      failure = ReadError(errno);
+      break;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) {
+      failure = kTooLarge;
+      break;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  if (!ok) return FileResult::Failed;
+  if (!failure.empty()) return Refused(why, std::move(failure));
   text = std::move(bytes);
   return FileResult::Ok;
 }
+
+void KeepRunningAtFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -155,11 +199,55 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 ItemReader::ItemReader(std::string text) : text_(std::move(text)) {
-  if (text_.starts_with(kByteOrderMark)) pos_ = kByteOrderMark.size();
+  if (text_.starts_with(kByteOrderMark)) pos_ = start_ = itemStart_ = kByteOrderMark.size();
+}
+
+const char* ItemProblem(const NumberItem& n) {
+  if (n.status == NumberItem::End) return "missing";
+  return n.empty ? "empty" : "not a number";
+}
+
+std::string OnLine(int line, const std::string& reason) {
+  return "line " + std::to_string(line) + ": " + reason;
+}
+
+int ItemReader::LineAt(std::size_t pos) const {
+  // Line ends counted from the start of the text (CR LF, LF or CR is one), on from the place
+  // asked for last: the items are asked for in file order.
+  pos = std::min(pos, text_.size());
+  if (pos < countedTo_) {
+    countedTo_ = 0;
+    countedLines_ = 1;
+  }
+  for (std::size_t i = countedTo_; i < pos; ++i) {
+    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
+      ++countedLines_;
+  }
+  countedTo_ = pos;
+  return countedLines_;
+}
+
+int ItemReader::NextLine() const {
+  std::size_t at = pos_;
+  while (at < text_.size() && IsBlank(text_[at])) ++at;
+  if (at < text_.size()) return LineAt(at);
+  // At the end: after a line end or a comma the item would stand where the text ends; after
+  // an item, on the next line.
+  std::size_t last = text_.size();
+  while (last > start_ && IsBlank(text_[last - 1])) --last;
+  const bool afterItem = last > start_ && !IsLineEnd(text_[last - 1]) && text_[last - 1] != ',';
+  return LineAt(text_.size()) + (afterItem ? 1 : 0);
+}
+
+bool ItemReader::NextIsQuoted() const {
+  std::size_t at = pos_;
+  while (at < text_.size() && IsBlank(text_[at])) ++at;
+  return at < text_.size() && text_[at] == '"';
 }
 
 std::optional<std::string> ItemReader::Line() {
   if (AtEnd()) return std::nullopt;
+  itemStart_ = pos_;
   std::size_t end = text_.find_first_of("\r\n", pos_);
   std::string line = text_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
   if (end == std::string::npos) {
@@ -188,6 +276,7 @@ std::optional<std::string> ItemReader::Item() {
   // Blanks in front of an item are skipped; an empty line is an empty item.
   while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   if (AtEnd()) return std::nullopt;
+  itemStart_ = pos_;
   std::string item;
   if (text_[pos_] == '"') {
     std::size_t close = text_.find('"', pos_ + 1);
@@ -210,7 +299,12 @@ std::optional<std::string> ItemReader::Item() {
 NumberItem ItemReader::Number() {
   while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   NumberItem n;
-  if (AtEnd()) return n;
+  if (AtEnd()) {
+    n.line = NextLine();
+    return n;
+  }
+  itemStart_ = pos_;
+  n.line = ItemLine();
   std::string_view item;
   const std::string_view all(text_);
   bool closed = true;
@@ -233,6 +327,15 @@ NumberItem ItemReader::Number() {
   bool ok = false;
   n.value = ReadFileNumber(item, &ok);
   n.status = ok && closed ? NumberItem::Ok : NumberItem::NotANumber;
+  n.empty = n.status == NumberItem::NotANumber && item.find_first_not_of(" \t") == std::string_view::npos;
+  return n;
+}
+
+NumberItem ItemReader::PeekNumber() {
+  const std::size_t pos = pos_, start = itemStart_;
+  const NumberItem n = Number();
+  pos_ = pos;
+  itemStart_ = start;
   return n;
 }
 

@@ -17,18 +17,27 @@ inline constexpr std::size_t kMaxReadBytes = 16u * 1024u * 1024u;
 
 // Reads the whole file into text. NotFound when it does not exist, Failed when it exists but
 // cannot be read, is no regular file (a folder, a pipe, a device) or is larger than
-// kMaxReadBytes. Opening never waits (a pipe with no writer is refused at once).
-FileResult ReadWholeFile(const std::string& path, std::string& text);
+// kMaxReadBytes; *why then says which in a few words ("not a regular file", "larger than
+// 16 MB", "no permission to read it"). Opening never waits (a pipe with no writer is refused
+// at once).
+FileResult ReadWholeFile(const std::string& path, std::string& text, std::string* why = nullptr);
 
 // Writes text to a temporary file in the target's folder, flushes it to the disk and renames
-// it over the target, so a failed write (or a power cut) never destroys the previous file.
-// NotFound when the folder does not exist.
+// it over the target, so a failed write (or a power cut) never destroys the previous file:
+// the temporary file is removed again whatever fails. NotFound when the folder does not
+// exist. A write beyond the process's file-size limit fails like a full disk once
+// KeepRunningAtFileSizeLimit has run.
 // A symbolic link is followed: the file it names is replaced (the link stays a link). An
 // existing target that is read-only (no write permission, or none to write it for anyone)
 // is not replaced (Failed); the new file keeps the permissions of the one it replaces.
 FileResult WriteFileSafely(const std::string& path, const std::string& text);
 
 bool FileExists(const std::string& path);
+
+// A write beyond the file-size limit of the process (ulimit -f) would end the program with
+// SIGXFSZ; from this call on such a write fails as a full disk does, and the save that made it
+// says so. Called once at the start of every program that saves files.
+void KeepRunningAtFileSizeLimit();
 
 // Creates a folder with its missing parents; true when it exists afterwards.
 bool MakeFolder(const std::string& path);
@@ -46,7 +55,16 @@ struct NumberItem {
   Status status = End;
   double value = 0;
   bool endsLine = false;  // a line end (or the end of the text) follows the item
+  bool empty = false;     // NotANumber: nothing stands there (an empty line, ",,")
+  int line = 0;           // the item's line from 1 (End: the line the item would stand on:
+                          // the last one after a comma or a line end, else the next)
 };
+
+// What is wrong with a numeric item that is not Ok, in the words of a refusal ("line 9: not a
+// number"): "missing" (the text ends before it), "empty" or "not a number".
+const char* ItemProblem(const NumberItem& n);
+// The place and reason of a refusal as the messages give it: "line 9: not a number".
+std::string OnLine(int line, const std::string& reason);
 
 // The one reader of the program's text files (documents, legacy per-type files, text size
 // tables, the material list): whole lines, text items and numeric items. A UTF-8 byte-order
@@ -68,17 +86,30 @@ class ItemReader {
   // so a blank ends a number as a comma or a line end does ("12 15" is two items). After the
   // item its blanks, then one comma or one line end, are passed over. The item must be wholly
   // a number with "." as the decimal point (optional sign, digits with at most one point,
-  // optional exponent: E or e, optional sign, digits) within the double range; "300mm",
-  // "1,5" read as one item, "nan", "1e999" and the empty item are NotANumber.
+  // optional exponent: E or D in either case, optional sign, digits) within the double
+  // range; "300mm", "1,5" read as one item, "nan", "1e999" and the empty item are NotANumber.
   NumberItem Number();
+  // The next numeric item as Number reads it, left unread.
+  NumberItem PeekNumber();
   // Passes over blanks, tabs and line ends (blank lines between the rows of a table); true
   // when nothing else is left.
   bool SkipBlankLines();
+  // True when the next item is quoted (blanks in front of it passed over).
+  bool NextIsQuoted() const;
+  // The line (from 1) of the item read last by Line, Item or Number.
+  int ItemLine() const { return LineAt(itemStart_); }
+  // The line (from 1) that the next item would stand on.
+  int NextLine() const;
 
  private:
   void PassSeparator();
+  int LineAt(std::size_t pos) const;
   std::string text_;
+  std::size_t start_ = 0;      // after a byte-order mark
   std::size_t pos_ = 0;
+  std::size_t itemStart_ = 0;  // where the item read last began
+  mutable std::size_t countedTo_ = 0;  // LineAt's place: the lines before it are counted
+  mutable int countedLines_ = 1;
 };
 
 }  // namespace platform

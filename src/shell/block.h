@@ -36,6 +36,7 @@ struct FieldLimit {
   const void* field;
   float least;
   bool above = false;  // the value must lie above the least value, not at it
+  const char* message = nullptr;  // the window's message (" tf >= 0.1 "), which names the value
 };
 using FieldLimits = std::vector<FieldLimit>;
 

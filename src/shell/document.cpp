@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "platform/checked.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "shell/block.h"
 #include "shell/items.h"
+#include "shell/matbas.h"
 #include "shell/registry.h"
 #include "shell/unitbas.h"
 
@@ -18,7 +21,10 @@ namespace {
 constexpr int kFormatMarker = 512;
 constexpr int kOlderDocumentLimit = 455;  // a first item up to this is a material index
 
-struct ReadFailure {};
+// A file refused: where and why, in a few words ("line 17: tf 0.05 is below 0.1 mm").
+struct ReadFailure {
+  std::string why;
+};
 
 // Writes items one per line, each line ending with CR LF.
 class DocWriter : public shell::BlockVisitor {
@@ -37,46 +43,72 @@ class DocWriter : public shell::BlockVisitor {
   std::string text;
 };
 
-int16_t ToItemInt(double v, int lo, int hi) {
-  if (!std::isfinite(v)) throw ReadFailure{};
-  double r = std::nearbyint(v);
-  if (r < lo || r > hi) throw ReadFailure{};
-  return static_cast<int16_t>(r);
-}
-
-float ToItemSingle(double v) {
-  if (!std::isfinite(v) || std::fabs(v) > 3.4028234663852886e38) throw ReadFailure{};
-  return static_cast<float>(v);
+// "26 is outside 0 to 25", the words of an integer item beyond its range.
+std::string OutsideRange(double v, int lo, int hi) {
+  return platform::FileDouble(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi);
 }
 
 // Reads the items of a document or a legacy file through the one item reader: text items are
 // whole lines; a numeric item that is missing or not wholly a number fails the read, and so
 // does a value outside its item's range. In a document every numeric item fills its line, as
-// the writer puts them.
+// the writer puts them. The line of every field read is kept, so that a check made after the
+// read can name it.
 class FileReader : public shell::BlockVisitor {
  public:
   FileReader(platform::ItemReader& r, bool oneItemALine) : r_(r), oneItemALine_(oneItemALine) {}
   void Text(std::string& v) override {
     auto line = r_.Line();
-    if (!line) throw ReadFailure{};
+    if (!line) throw ReadFailure{platform::OnLine(r_.NextLine(), "missing")};
     v = *line;
   }
-  void Int(int16_t& v, int lo, int hi) override { v = ToItemInt(Number(), lo, hi); }
-  void PrintFormInt(int16_t& v) override { v = ToItemInt(Number(), INT16_MIN, INT16_MAX); }
-  void Single(float& v) override { v = ToItemSingle(Number()); }
-  void Double(double& v) override { v = Number(); }
+  void Int(int16_t& v, int lo, int hi) override { v = ToInt(&v, Number(&v), lo, hi); }
+  void PrintFormInt(int16_t& v) override { v = ToInt(&v, Number(&v), INT16_MIN, INT16_MAX); }
+  void Single(float& v) override {
+    const double d = Number(&v);
+    if (std::fabs(d) > 3.4028234663852886e38) Refuse(platform::FileDouble(d) + " is too large");
+    v = static_cast<float>(d);
+  }
+  void Double(double& v) override { v = Number(&v); }
   bool OlderDocument() const override { return older_; }
   void SetOlder(bool o) { older_ = o; }
+  // The name of a field's integer item in its refusal ("material index 11 is outside 0 to 10").
+  void NameField(const void* field, std::string name) { names_[field] = std::move(name); }
+  // The line the item of a field stood on (0 for a field not read).
+  int LineOf(const void* field) const {
+    auto at = lines_.find(field);
+    return at == lines_.end() ? 0 : at->second;
+  }
+  [[noreturn]] void Refuse(const std::string& reason) const {
+    throw ReadFailure{platform::OnLine(line_, reason)};
+  }
 
  private:
-  double Number() {
+  double Number(const void* field) {
     const platform::NumberItem n = r_.Number();
-    if (n.status != platform::NumberItem::Ok || (oneItemALine_ && !n.endsLine)) throw ReadFailure{};
+    line_ = n.line;
+    if (n.status != platform::NumberItem::Ok) Refuse(platform::ItemProblem(n));
+    if (oneItemALine_ && !n.endsLine) Refuse("more than one item");
+    lines_[field] = n.line;
     return n.value;
+  }
+  int16_t ToInt(const void* field, double v, int lo, int hi) const {
+    const double r = std::nearbyint(v);
+    if (r >= lo && r <= hi) return static_cast<int16_t>(r);
+    auto name = names_.find(field);
+    Refuse((name == names_.end() ? "" : name->second + " ") + OutsideRange(v, lo, hi));
   }
   platform::ItemReader& r_;
   bool oneItemALine_;
   bool older_ = false;
+  int line_ = 0;
+  std::map<const void*, int> lines_;
+  std::map<const void*, std::string> names_;
+};
+
+// The first value a check refuses: its field and why.
+struct Refusal {
+  const void* field = nullptr;
+  std::string reason;
 };
 
 // Checks a block against the ranges its document walk gives its integer items, so that a
@@ -85,26 +117,36 @@ class RangeChecker : public shell::BlockVisitor {
  public:
   void Text(std::string&) override {}
   void Int(int16_t& v, int lo, int hi) override {
-    if (v < lo || v > hi) inRange = false;
+    if ((v < lo || v > hi) && !refused.field) refused = {&v, OutsideRange(v, lo, hi)};
   }
   void PrintFormInt(int16_t&) override {}
   void Single(float&) override {}
   void Double(double&) override {}
-  bool inRange = true;
+  Refusal refused;
 };
+
+// The name of a value in its window's limit message (" tf >= 0.1 " names tf).
+std::string LimitName(const char* message) {
+  std::string_view m = message ? message : "";
+  const std::size_t first = m.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "a value";
+  const std::size_t end = m.find_first_of(" <>=", first);
+  return std::string(m.substr(first, end == std::string_view::npos ? end : end - first));
+}
 
 // Checks the values a walk visits against the lower limits the type's window enforces on them
 // (a typed entry would refuse a value below its limit).
 class LimitChecker : public shell::BlockVisitor {
  public:
-  LimitChecker(const shell::FieldLimits& limits, bool older) : limits_(limits), older_(older) {}
+  LimitChecker(const shell::FieldLimits& limits, bool older, std::string unit)
+      : limits_(limits), older_(older), unit_(std::move(unit)) {}
   void Text(std::string&) override {}
   void Int(int16_t&, int, int) override {}
   void PrintFormInt(int16_t&) override {}
   void Single(float& v) override { Check(&v, v); }
   void Double(double& v) override { Check(&v, static_cast<float>(v)); }
   bool OlderDocument() const override { return older_; }
-  bool within = true;
+  Refusal refused;
 
  private:
   // A value the window stored at its limit in one unit and that a change of unit rescaled
@@ -112,37 +154,56 @@ class LimitChecker : public shell::BlockVisitor {
   // mm): such a value is the limit, and the file the program wrote opens again.
   void Check(const void* field, float v) {
     for (const shell::FieldLimit& l : limits_) {
-      if (l.field != field) continue;
+      if (l.field != field || refused.field) continue;
       const float least = l.least > 0 ? l.least * (1 - kRescaleSlack) : l.least;
-      if (!(l.above && l.least <= 0 ? v > least : v >= least)) within = false;
+      const bool above = l.above && l.least <= 0;
+      if (above ? v > least : v >= least) continue;
+      refused = {field, LimitName(l.message) + " " + platform::ShortSingle(v) +
+                            (above ? " is not above " : " is below ") +
+                            platform::ShortSingle(l.least) + unit_};
     }
   }
   static constexpr float kRescaleSlack = 1e-6f;  // some eight steps of single precision
   const shell::FieldLimits& limits_;
   bool older_;
+  std::string unit_;
 };
 
-// True when every value the walk visits in the program's blocks lies within its window's
-// limits, in the dimension unit now in force.
+// The first value of the blocks that the walk visits and that lies beyond its window's limits,
+// in the dimension unit now in force; nothing when all lie within them.
 template <class Walk>
-bool WithinLimits(shell::Program& p, const shell::TypeRow& row, bool older, Walk walk) {
-  if (!row.limits) return true;
+Refusal BeyondLimits(shell::Program& p, shell::InputBlocks& blocks, const shell::TypeRow& row,
+                     bool older, Walk walk) {
+  if (!row.limits) return {};
   shell::FieldLimits limits;
-  row.limits(p, p.Inputs, limits);
-  LimitChecker check(limits, older);
+  row.limits(p, blocks, limits);
+  LimitChecker check(limits, older, p.Units.SecDimSuffix);
   walk(check);
-  return check.within;
+  return check.refused;
 }
 
-// A material's density: a number above 0, as the material list holds them. Only for an index
-// at which the list holds no material (no material list was found, and the program wrote the
-// 0 it holds there) is 0 what the file can hold.
-void CheckDensity(const shell::Program& p, int16_t index, float density) {
-  if (density > 0) return;
-  const auto at = static_cast<std::size_t>(index);
-  const bool noMaterial = index >= 0 && index < shell::kMaxMaterials &&
-                          p.Materials.Name[at].empty() && p.Materials.Density[at] == 0;
-  if (!(density == 0 && noMaterial)) throw ReadFailure{};
+// A refusal found by a check after the read, on the line its field was read from.
+std::string Where(const FileReader& reader, const Refusal& r) {
+  const int line = reader.LineOf(r.field);
+  return line > 0 ? platform::OnLine(line, r.reason) : r.reason;
+}
+[[noreturn]] void RefuseAt(const FileReader& reader, const Refusal& r) { throw ReadFailure{Where(reader, r)}; }
+
+// A material's density in a file: a number above 0, or 0 where the file was written without
+// a density for its material (the reading program's own density for it is then used).
+void CheckDensity(const FileReader& reader, const float& density) {
+  if (density >= 0) return;
+  RefuseAt(reader, {&density, "density " + platform::ShortSingle(density) + " is not above 0"});
+}
+
+// The density a file's material is read with: the file's own, or for a density of 0 the one
+// the material list holds; the note then says so.
+float DensityRead(const shell::Program& p, int16_t index, float density, const std::string& path,
+                  std::string* note) {
+  if (density > 0) return density;
+  const float listed = p.Materials.Density[static_cast<std::size_t>(index)];
+  if (note) *note = matbas::DensityZeroNote(p, index, path);
+  return listed;
 }
 
 struct Header {
@@ -167,11 +228,13 @@ constexpr int kLastChoice[8] = {
     static_cast<int>(std::size(shell::kPerimeterUnits)) - 1, kLastDecimals,
     static_cast<int>(std::size(shell::kDimensionUnits)) - 1, kLastDecimals,
     static_cast<int>(std::size(shell::kPropertyUnits)) - 1,  kLastDecimals};
+constexpr const char* kChoiceName[8] = {"weight unit",    "weight decimals",    "perimeter unit",
+                                        "perimeter decimals", "dimension unit", "dimension decimals",
+                                        "property unit",  "property decimals"};
 
-// Records the block of a type from a staging copy of the blocks, walked by the given reader.
-std::vector<shell::Item> StageBlock(const shell::Program& p, const shell::TypeRow& row,
+// Reads the block of a type into a staging copy of the blocks, and records its items.
+std::vector<shell::Item> StageBlock(shell::InputBlocks& staging, const shell::TypeRow& row,
                                     shell::BlockVisitor& reader, bool older) {
-  shell::InputBlocks staging = p.Inputs;
   row.walkBlock(staging, reader);
   shell::ItemRecorder rec(older);
   row.walkBlock(staging, rec);
@@ -182,6 +245,22 @@ void ApplyBlock(shell::Program& p, const shell::TypeRow& row, const std::vector<
                 bool older) {
   shell::ItemReplayer replay(items, older);
   row.walkBlock(p.Inputs, replay);
+}
+
+FileStatus Refuse(ReadReport* report, FileStatus status, std::string why) {
+  if (report) report->why = std::move(why);
+  return status;
+}
+
+// Reads the whole file; a file that cannot be read says why.
+FileStatus ReadFile(const std::string& path, std::string& text, ReadReport* report) {
+  std::string why;
+  switch (platform::ReadWholeFile(path, text, &why)) {
+    case platform::FileResult::Ok: return FileStatus::Ok;
+    case platform::FileResult::NotFound: return FileStatus::NotFound;
+    case platform::FileResult::Failed: break;
+  }
+  return Refuse(report, FileStatus::Unreadable, std::move(why));
 }
 
 }  // namespace
@@ -213,42 +292,44 @@ FileStatus WriteDocument(shell::Program& p, const std::string& path) {
   return FileStatus::Ok;
 }
 
-FileStatus ReadDocument(shell::Program& p, const std::string& path) {
+FileStatus ReadDocument(shell::Program& p, const std::string& path, ReadReport* report) {
   std::string text;
-  switch (platform::ReadWholeFile(path, text)) {
-    case platform::FileResult::Ok: break;
-    case platform::FileResult::NotFound: return FileStatus::NotFound;
-    case platform::FileResult::Failed: return FileStatus::Unreadable;
-  }
-  return ReadDocumentText(p, std::move(text), path);
+  if (FileStatus st = ReadFile(path, text, report); st != FileStatus::Ok) return st;
+  return ReadDocumentText(p, std::move(text), path, report);
 }
 
-FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path) {
+FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path,
+                            ReadReport* report) {
   // Read and check everything into staging first (a byte-order mark is no item).
   Header h;
   std::vector<shell::Item> block;
   const shell::TypeRow* row = nullptr;
+  platform::ItemReader r(std::move(text));
+  FileReader reader(r, /*oneItemALine=*/true);
+  shell::InputBlocks staging = p.Inputs;
   try {
-    platform::ItemReader r(std::move(text));
-    FileReader reader(r, /*oneItemALine=*/true);
+    reader.NameField(&h.materialIndex, "material index");
+    for (int i = 0; i < 8; ++i) reader.NameField(&h.choices[i], kChoiceName[i]);
+    reader.NameField(&h.typeCode, "type code");
     int16_t first = 0;
     reader.Int(first, INT16_MIN, INT16_MAX);
     h.older = first <= kOlderDocumentLimit;
     if (h.older) {
-      if (first < 0 || first >= shell::kMaxMaterials) throw ReadFailure{};
+      if (first < 0 || first >= shell::kMaxMaterials)
+        reader.Refuse("material index " + OutsideRange(first, 0, shell::kMaxMaterials - 1));
       h.materialIndex = first;
     } else {
       reader.Int(h.materialIndex, 0, shell::kMaxMaterials - 1);
     }
     reader.Single(h.density);
-    CheckDensity(p, h.materialIndex, h.density);
+    CheckDensity(reader, h.density);
     for (int i = 0; i < 8; ++i) reader.Int(h.choices[i], 0, kLastChoice[i]);
     reader.Int(h.typeCode, 0, shell::kTypeCodes - 1);
     reader.SetOlder(h.older);
     row = shell::IsTypeCode(h.typeCode) ? p.registry.Find(h.typeCode) : nullptr;
-    if (row && row->walkBlock) block = StageBlock(p, *row, reader, h.older);
-  } catch (const ReadFailure&) {
-    return FileStatus::Unreadable;
+    if (row && row->walkBlock) block = StageBlock(staging, *row, reader, h.older);
+  } catch (const ReadFailure& f) {
+    return Refuse(report, FileStatus::Unreadable, f.why);
   }
 
   // Apply: unit set-up (which rescales the stored dimensions of every type into the
@@ -259,75 +340,87 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
   shell::Units savedUnits = p.Units;
   for (int i = 0; i < 8; ++i) *Choice(p.Units, i) = h.choices[i];
   unitbas::ApplyAll(p);
-  if (row && row->walkBlock) ApplyBlock(p, *row, block, h.older);
-  // The block's values are judged in the document's unit, as a window in that unit would.
-  FileStatus refused = FileStatus::Ok;
-  if (!unitbas::AllDimensionsFinite(p))
-    refused = FileStatus::UnitOverflow;
-  else if (row && row->walkBlock &&
-           !WithinLimits(p, *row, h.older, [&](shell::BlockVisitor& v) { row->walkBlock(p.Inputs, v); }))
-    refused = FileStatus::Unreadable;
-  if (refused != FileStatus::Ok) {
+  auto restore = [&] {
     p.Inputs = std::move(savedInputs);
     p.Units = std::move(savedUnits);
-    return refused;
+  };
+  if (row && row->walkBlock) ApplyBlock(p, *row, block, h.older);
+  if (!unitbas::AllDimensionsFinite(p)) {
+    restore();
+    return FileStatus::UnitOverflow;
   }
+  // The block's values are judged in the document's unit, as a window in that unit would.
+  if (row && row->walkBlock) {
+    const Refusal beyond = BeyondLimits(p, staging, *row, h.older,
+                                        [&](shell::BlockVisitor& v) { row->walkBlock(staging, v); });
+    if (beyond.field) {
+      restore();
+      return Refuse(report, FileStatus::Unreadable, Where(reader, beyond));
+    }
+  }
+  std::string* note = report ? &report->note : nullptr;
+  const float density = DensityRead(p, h.materialIndex, h.density, path, note);
   p.Document.MaterialIndex = h.materialIndex;
-  p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = h.density;
+  p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = density;
   p.Document.CurrentType = h.typeCode;
   p.Document.FileName[static_cast<std::size_t>(h.typeCode)] = path;
   return FileStatus::Ok;
 }
 
-FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path) {
+FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path, ReadReport* report) {
   std::string text;
-  switch (platform::ReadWholeFile(path, text)) {
-    case platform::FileResult::Ok: break;
-    case platform::FileResult::NotFound: return FileStatus::NotFound;
-    case platform::FileResult::Failed: return FileStatus::Unreadable;
-  }
-  return ReadLegacyText(p, code, std::move(text), path);
+  if (FileStatus st = ReadFile(path, text, report); st != FileStatus::Ok) return st;
+  return ReadLegacyText(p, code, std::move(text), path, report);
 }
 
-FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path) {
+FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path,
+                          ReadReport* report) {
   const shell::TypeRow* row = p.registry.Find(code);
-  if (!row || !row->walkLegacy) return FileStatus::Unreadable;
+  if (!row || !row->walkLegacy)
+    return Refuse(report, FileStatus::Unreadable, "type " + std::to_string(code) + " has no legacy reader");
 
   // The file holds millimetres: the unit choices go back to their defaults before it is read,
   // which brings every stored dimension back to millimetres. A file that fails restores the
   // blocks and units as they were.
   shell::InputBlocks savedInputs = p.Inputs;
   shell::Units savedUnits = p.Units;
+  auto restore = [&] {
+    p.Inputs = std::move(savedInputs);
+    p.Units = std::move(savedUnits);
+  };
   unitbas::ResetUnitChoices(p);
   unitbas::ApplyAll(p);
   shell::LegacyFrame frame;
   try {
     platform::ItemReader r(std::move(text));
     FileReader reader(r, /*oneItemALine=*/false);
+    reader.NameField(&frame.MaterialIndex, "material index");
     row->walkLegacy(p.Inputs, frame, reader);
-    if (frame.MaterialIndex >= 0) CheckDensity(p, frame.MaterialIndex, frame.Density);
+    if (frame.MaterialIndex >= 0) CheckDensity(reader, frame.Density);
     if (row->walkBlock) {
       RangeChecker check;
       row->walkBlock(p.Inputs, check);
-      if (!check.inRange) throw ReadFailure{};
+      if (check.refused.field) RefuseAt(reader, check.refused);
     }
     shell::LegacyFrame seen;
-    if (!WithinLimits(p, *row, false, [&](shell::BlockVisitor& v) { row->walkLegacy(p.Inputs, seen, v); }))
-      throw ReadFailure{};
-  } catch (const ReadFailure&) {
-    p.Inputs = std::move(savedInputs);
-    p.Units = std::move(savedUnits);
-    return FileStatus::Unreadable;
+    const Refusal beyond = BeyondLimits(p, p.Inputs, *row, false, [&](shell::BlockVisitor& v) {
+      row->walkLegacy(p.Inputs, seen, v);
+    });
+    if (beyond.field) RefuseAt(reader, beyond);
+  } catch (const ReadFailure& f) {
+    restore();
+    return Refuse(report, FileStatus::Unreadable, f.why);
   }
   if (!unitbas::AllDimensionsFinite(p)) {
-    p.Inputs = std::move(savedInputs);
-    p.Units = std::move(savedUnits);
+    restore();
     return FileStatus::UnitOverflow;
   }
   p.Document.CurrentType = static_cast<int16_t>(code);
   if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials) {
+    std::string* note = report ? &report->note : nullptr;
+    const float density = DensityRead(p, frame.MaterialIndex, frame.Density, path, note);
     p.Document.MaterialIndex = frame.MaterialIndex;
-    p.Materials.Density[static_cast<std::size_t>(frame.MaterialIndex)] = frame.Density;
+    p.Materials.Density[static_cast<std::size_t>(frame.MaterialIndex)] = density;
   }
   p.Document.FileName[static_cast<std::size_t>(code)] = path;
   return FileStatus::Ok;

@@ -4,8 +4,8 @@
 // a comma or a line end ends one; in a document each stands alone on its line) and holds
 // nothing a typed entry of the same field would refuse: an integer outside its item's range (a
 // size index outside its table, a count outside the grid, a kind or series the window does not
-// offer, a unit choice outside the Units window's lists), a density not above 0, or a value
-// below the lower limit its window declares, in the dimension unit of the file.
+// offer, a unit choice outside the Units window's lists), a density below 0, or a value below
+// the lower limit its window declares, in the dimension unit of the file.
 #pragma once
 
 #include <string>
@@ -23,6 +23,15 @@ enum class FileStatus {
                 // precision: nothing was changed
 };
 
+// What a read has to say beside its status: why a file was refused, in a few words with the
+// line it fails on ("line 17: tf 0.05 is below 0.1 mm", "line 9: not a number", "not a
+// regular file", "larger than 16 MB"), and a note on a file that was read ("density 0 in file
+// - PATH - ..." when its material's density came from the material list).
+struct ReadReport {
+  std::string why;
+  std::string note;
+};
+
 // Writes the current type's document to path and makes path the type's file name.
 FileStatus WriteDocument(shell::Program& p, const std::string& path);
 
@@ -30,19 +39,26 @@ FileStatus WriteDocument(shell::Program& p, const std::string& path);
 // stored dimensions of every type), its density goes into the material list at its material
 // index, and its type's block is read. Nothing changes unless the whole file is sound, nor
 // when the rescaling into the document's unit would leave a value that is not a number
-// (UnitOverflow: the program's units and every type's values stay as they were).
-FileStatus ReadDocument(shell::Program& p, const std::string& path);
+// (UnitOverflow: the program's units and every type's values stay as they were). A density
+// of 0 (a document written where the material list held none) is no density: the material
+// keeps the one the list holds, and the report's note says so. Lines after the block are not
+// read, a type code that is no profile type applies the header only, and the last line needs
+// no line end.
+FileStatus ReadDocument(shell::Program& p, const std::string& path, ReadReport* report = nullptr);
 
 // Reads the legacy per-type file of type code into that type's block: on success the unit
 // choices are reset to their defaults and applied first, the type becomes current and path
 // its file name. A type without a reader reads nothing and reports Unreadable; a file whose
 // return to millimetres would overflow a value held for another type reports UnitOverflow
-// and changes nothing.
-FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path);
+// and changes nothing. A density of 0 is taken as in a document.
+FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path,
+                          ReadReport* report = nullptr);
 
 // The same readers on a file's text already in memory (path is what becomes the file name).
-FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path);
-FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path);
+FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path,
+                            ReadReport* report = nullptr);
+FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path,
+                          ReadReport* report = nullptr);
 
 // The document text of the current type, as WriteDocument writes it.
 std::string DocumentText(shell::Program& p);

@@ -22,17 +22,29 @@ bool CurrentTypeHasName(const shell::Program& p) {
   return p.Document.CurrentType >= 0 && p.Document.CurrentType < shell::kTypeCodes;
 }
 
-// The warning of a failed read; true when the read succeeded.
-bool ReportRead(shell::Program& p, velmorabas::FileStatus st, const std::string& path) {
+// The warning of a failed read, with why the file was refused; the note of a read that has
+// one. True when the read succeeded.
+bool ReportRead(shell::Program& p, velmorabas::FileStatus st, const std::string& path,
+                const velmorabas::ReadReport& report) {
   switch (st) {
-    case velmorabas::FileStatus::Ok: return true;
+    case velmorabas::FileStatus::Ok:
+      if (!report.note.empty()) p.platform.Warning(report.note);
+      return true;
     case velmorabas::FileStatus::NotFound: p.platform.Warning("can't find file - " + path); break;
     case velmorabas::FileStatus::UnitOverflow:
       p.platform.Warning(std::string(unitbas::kUnitOverflow) + "- can't read file - " + path);
       break;
-    default: p.platform.Warning("can't read file - " + path); break;
+    default:
+      p.platform.Warning("can't read file - " + path + (report.why.empty() ? "" : " - " + report.why));
+      break;
   }
   return false;
+}
+
+// Reads the document at path and reports the outcome; true when it was read.
+bool ReadAndReport(shell::Program& p, const std::string& path) {
+  velmorabas::ReadReport report;
+  return ReportRead(p, velmorabas::ReadDocument(p, path, &report), path, report);
 }
 
 platform::FileDialogRequest SaveRequest(const shell::Program& p) {
@@ -111,7 +123,7 @@ void Open(shell::Program& p) {
 
   if (chosen.filterIndex == 1) {
     bool sameFile = CurrentTypeHasName(p) && path == CurrentFileName(p);
-    if (!ReportRead(p, velmorabas::ReadDocument(p, path), path)) return;
+    if (!ReadAndReport(p, path)) return;
     if (!sameFile) {
       velmorabas::AddRecentFile(p, path);
       velmorabas::LoadRecentFiles(p);
@@ -120,11 +132,15 @@ void Open(shell::Program& p) {
     // A name whose ending names no type with a reader (a type without legacy files, no type,
     // a document) has nothing to read: refused, and nothing changes.
     const int code = LegacyTypeOf(path);
-    const velmorabas::FileStatus st =
-        code != 0 ? velmorabas::ReadLegacyFile(p, code, path)
-                  : platform::FileExists(path) ? velmorabas::FileStatus::Unreadable
-                                               : velmorabas::FileStatus::NotFound;
-    if (!ReportRead(p, st, path)) return;
+    velmorabas::ReadReport report;
+    velmorabas::FileStatus st = velmorabas::FileStatus::NotFound;
+    if (code != 0) {
+      st = velmorabas::ReadLegacyFile(p, code, path, &report);
+    } else if (platform::FileExists(path)) {
+      st = velmorabas::FileStatus::Unreadable;
+      report.why = "its name ends in no type with a legacy reader";
+    }
+    if (!ReportRead(p, st, path, report)) return;
   }
   p.Shell.LastFolder = platform::FolderOf(path);
   ShowProfileWindow(p);
@@ -174,7 +190,7 @@ void PickRecentFile(shell::Program& p, int k) {
     velmorabas::MoveRecentFileToFront(p, path, k);
     velmorabas::LoadRecentFiles(p);
   }
-  if (!ReportRead(p, velmorabas::ReadDocument(p, path), path)) return;
+  if (!ReadAndReport(p, path)) return;
   if (!folder.empty()) p.Shell.LastFolder = folder;
   ShowProfileWindow(p);
   velmorabas::RecalculateOpenWindows(p);
@@ -188,7 +204,7 @@ void FirstActivation(shell::Program& p) {
   if (file.empty()) return;
   // Remembered by its absolute path: the list is used from other working folders.
   file = platform::AbsolutePath(file);
-  if (!ReportRead(p, velmorabas::ReadDocument(p, file), file)) return;
+  if (!ReadAndReport(p, file)) return;
   p.Shell.LastFolder = platform::FolderOf(file);
   velmorabas::AddRecentFile(p, file);
   velmorabas::LoadRecentFiles(p);

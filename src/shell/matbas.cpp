@@ -1,8 +1,10 @@
 #include "shell/matbas.h"
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
+#include "platform/checked.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
@@ -16,52 +18,116 @@ std::string UserCopy(const shell::Program& p) {
   return folder + (folder.back() == '/' ? "" : "/") + kMaterialFile;
 }
 
+// True when something stands at path (a file, a folder, anything a link names).
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::exists(path, ec);
+}
+
+// A name that cannot be a material's: empty, holding a control character (a line end inside
+// quotes, binary bytes), or a bare number (a density standing where the name should be).
+bool DamagedName(const std::string& name, bool quoted) {
+  if (name.empty()) return true;
+  for (unsigned char c : name)
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return true;
+  bool number = false;
+  platform::ReadFileNumber(name, &number);
+  return number && !quoted;
+}
+
+// Why a density item gives no density; empty when it gives one.
+std::string DensityProblem(const platform::NumberItem& n, float& density) {
+  if (n.status != platform::NumberItem::Ok) return platform::ItemProblem(n);
+  if (std::fabs(n.value) > 3.4028234663852886e38) return platform::FileDouble(n.value) + " is too large";
+  density = static_cast<float>(n.value);
+  if (!(density > 0)) return "density " + platform::ShortSingle(density) + " is not above 0";
+  return {};
+}
+
+void Warn(shell::Program& p, const std::string& path, const std::vector<std::string>& reasons) {
+  if (!reasons.empty()) p.platform.Warning(RefusedText(path, reasons));
+}
+
 }  // namespace
 
 std::string MaterialFilePath(const shell::Program& p) {
   std::string user = UserCopy(p);
-  if (!user.empty() && platform::FileExists(user)) return user;
+  if (Exists(user)) return user;
   return p.Shell.DataFolder + kMaterialFile;
 }
 
 void LoadMaterials(shell::Program& p) {
-  p.Materials.LastIndex = -1;
-  const std::string path = MaterialFilePath(p);
-  std::string text;
-  if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok) return;
-  const std::vector<std::string> refused = ReadMaterials(p, std::move(text));
-  if (!refused.empty()) p.platform.Warning(RefusedText(path, refused));
+  ReadMaterials(p, "");
+  const std::string user = UserCopy(p);
+  if (Exists(user)) {
+    std::string text, why;
+    if (platform::ReadWholeFile(user, text, &why) == platform::FileResult::Ok) {
+      const std::vector<std::string> reasons = ReadMaterials(p, std::move(text), user);
+      if (p.Materials.LastIndex >= 0) {
+        Warn(p, user, reasons);
+        return;
+      }
+      why = "the file is empty";
+    }
+    // The user's own list cannot be used: the bundled one is, and the user's file is left
+    // as it is until the Material window saves the list.
+    if (!why.empty()) p.platform.Warning(RefusedText(user, {why + "; the bundled material list is used"}));
+  }
+  const std::string bundled = p.Shell.DataFolder + kMaterialFile;
+  std::string text, why;
+  switch (platform::ReadWholeFile(bundled, text, &why)) {
+    case platform::FileResult::Ok: Warn(p, bundled, ReadMaterials(p, std::move(text), bundled)); break;
+    case platform::FileResult::NotFound: ReadMaterials(p, "", bundled); break;
+    case platform::FileResult::Failed:
+      ReadMaterials(p, "", bundled);
+      p.platform.Warning(RefusedText(bundled, {why}));
+      break;
+  }
 }
 
-std::vector<std::string> ReadMaterials(shell::Program& p, std::string text) {
+std::vector<std::string> ReadMaterials(shell::Program& p, std::string text, const std::string& source) {
   shell::Materials& m = p.Materials;
-  m.LastIndex = -1;
-  std::vector<std::string> refused;
+  m = {};
+  m.Source = source;
+  std::vector<std::string> reasons;
   platform::ItemReader r(std::move(text));
   // Blank lines between the entries and at the end are no entries.
   while (m.LastIndex + 1 < shell::kMaxMaterials && !r.SkipBlankLines()) {
-    const std::string name = r.Item().value_or("");
-    const platform::NumberItem density = r.Number();
-    // A density that is missing, no number, or not above 0 once held in single precision: the
-    // entry is not loaded, so that no weight is computed with it.
-    const float d = static_cast<float>(density.value);
-    if (density.status != platform::NumberItem::Ok || !(d > 0) || !std::isfinite(d)) {
-      refused.push_back(name);
-      if (density.status == platform::NumberItem::End) break;
+    const auto k = static_cast<std::size_t>(++m.LastIndex);
+    const bool quoted = r.NextIsQuoted();
+    std::string name = r.Item().value_or("");
+    const int nameLine = r.ItemLine();
+    const bool nameDamaged = DamagedName(name, quoted);
+    // A damaged name is shown and printed by the entry's place.
+    m.Name[k] = nameDamaged ? "material " + std::to_string(k + 1) : std::move(name);
+    // A quoted item that is no number is the next entry's name: this entry's density is
+    // missing, and the next entry keeps its place.
+    const bool nextIsName = r.NextIsQuoted() && r.PeekNumber().status != platform::NumberItem::Ok;
+    platform::NumberItem n;
+    if (nextIsName)
+      n.line = r.NextLine();
+    else
+      n = r.Number();
+    float density = 0;
+    std::string problem = DensityProblem(n, density);
+    int line = n.line;
+    if (nameDamaged) {
+      problem = "no name";
+      line = nameLine;
+    }
+    // A damaged entry stays in its place, without a density: no weight is computed with it.
+    if (!problem.empty()) {
+      reasons.push_back(platform::OnLine(line, problem + " - " + NamedMaterial(p, m.LastIndex) + " has no density"));
       continue;
     }
-    ++m.LastIndex;
-    auto k = static_cast<std::size_t>(m.LastIndex);
-    m.Name[k] = name;
-    m.Density[k] = d;
+    m.Density[k] = density;
   }
-  return refused;
+  return reasons;
 }
 
-std::string RefusedText(const std::string& path, const std::vector<std::string>& names) {
-  std::string text = "can't read file - " + path + " - " +
-                     (names.size() == 1 ? "material" : "materials") + " not loaded:";
-  for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", \"" : " \"") + names[i] + "\"";
+std::string RefusedText(const std::string& path, const std::vector<std::string>& reasons) {
+  std::string text = "can't read file - " + path;
+  for (std::size_t i = 0; i < reasons.size(); ++i) text += (i ? "; " : " - ") + reasons[i];
   return text;
 }
 
@@ -72,7 +138,8 @@ std::string MaterialText(const shell::Program& p) {
     // A quote would end the name early when the list is read again.
     std::erase(name, '"');
     text += "\"" + name + "\"\r\n";
-    text += platform::FileSingle(p.Materials.Density[static_cast<std::size_t>(k)]) + "\r\n";
+    if (HasDensity(p, k)) text += platform::FileSingle(p.Materials.Density[static_cast<std::size_t>(k)]);
+    text += "\r\n";
   }
   return text;
 }
@@ -89,6 +156,41 @@ void FillMaterialList(shell::Program& p, platform::Control& combo) {
   for (int k = 0; k <= p.Materials.LastIndex; ++k) combo.AddItem(p.Materials.Name[static_cast<std::size_t>(k)]);
   int current = p.Document.MaterialIndex;
   if (current >= 0 && current <= p.Materials.LastIndex) combo.SetListIndex(current);
+}
+
+bool HasDensity(const shell::Program& p, int index) {
+  if (index < 0 || index >= shell::kMaxMaterials) return false;
+  const float d = p.Materials.Density[static_cast<std::size_t>(index)];
+  return d > 0 && std::isfinite(d);
+}
+
+std::string NamedMaterial(const shell::Program& p, int index) {
+  const std::size_t k = platform::Index(index, shell::kMaxMaterials);
+  const std::string& name = p.Materials.Name[k];
+  if (name.empty()) return "material " + std::to_string(index + 1);
+  // A message names a material in a few words, whatever a damaged file made of its name.
+  constexpr std::size_t kShown = 60;
+  if (name.size() <= kShown) return "\"" + name + "\"";
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return "\"" + name.substr(0, cut) + "...\"";
+}
+
+float CurrentDensity(const shell::Program& p) {
+  const int index = p.Document.MaterialIndex;
+  const float density = p.Materials.Density[platform::Index(index, shell::kMaxMaterials)];
+  if (HasDensity(p, index)) return density;
+  const std::string& file = p.Materials.Source;
+  throw platform::RuntimeFault(
+      platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
+      NamedMaterial(p, index) + " has no density in " + (file.empty() ? std::string("the material list") : file));
+}
+
+std::string DensityZeroNote(const shell::Program& p, int index, const std::string& path) {
+  std::string text = "density 0 in file - " + path + " - ";
+  if (!HasDensity(p, index)) return text + NamedMaterial(p, index) + " has no density in the material list either";
+  return text + platform::ShortSingle(p.Materials.Density[static_cast<std::size_t>(index)]) + " kg/m3 of " +
+         NamedMaterial(p, index) + " in the material list is used";
 }
 
 }  // namespace matbas

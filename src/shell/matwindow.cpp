@@ -41,7 +41,8 @@ void ShowCurrentMaterial(shell::Program& p, Form& f) {
   Control& combo = f["cbomat"];
   int i = p.Document.MaterialIndex;
   combo.SetListIndex(i >= 0 && i < static_cast<int>(combo.items().size()) ? i : -1);
-  if (!InList(s.Index)) {
+  // A material without a density shows none (not 0).
+  if (!InList(s.Index) || !matbas::HasDensity(p, s.Index)) {
     f["imat"].SetText("");
     return;
   }

@@ -57,7 +57,10 @@ inline constexpr int kMaxMaterials = 11;
 struct Materials {
   int16_t LastIndex = -1;  // index of the last material read, -1 when none
   std::array<std::string, kMaxMaterials> Name;
+  // Above 0, or 0 for a material without a density (a damaged entry of the list, a place
+  // the list does not fill): no weight is computed with it.
   std::array<float, kMaxMaterials> Density{};
+  std::string Source;      // the file the list was read from (named when a density is missing)
 };
 
 // What the Material window shows: the material and the density its box stands for, and the

@@ -17,8 +17,15 @@ if(EXISTS ${SCRIPT}.args)
   string(REPLACE "@SRC@" "${SRC}" extra_args "${extra_args}")
   separate_arguments(extra_args)
 endif()
+set(command ${DRIVER} --data ${DATA} --settings ${WORK}/settings.txt ${extra_args} ${WORK}/script.vdrv)
+# NAME.vdrv.fsize: the driver runs under that file-size limit (ulimit -f, in the shell's blocks).
+if(EXISTS ${SCRIPT}.fsize)
+  file(READ ${SCRIPT}.fsize blocks)
+  string(STRIP "${blocks}" blocks)
+  set(command sh -c "ulimit -f ${blocks} && exec \"$@\"" sh ${command})
+endif()
 execute_process(
-  COMMAND ${DRIVER} --data ${DATA} --settings ${WORK}/settings.txt ${extra_args} ${WORK}/script.vdrv
+  COMMAND ${command}
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors

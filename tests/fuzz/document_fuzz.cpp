@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!before.SameAs(p)) std::abort();  // a failed read changed the program
     return 0;
   }
-  // Nothing read is a value the windows would refuse (a dimension below its limit, a density
-  // not above 0, an index outside its table).
+  // Nothing read is a value the windows would refuse (a dimension below its limit, an index
+  // outside its table); a density of 0 is no density, and the material keeps its own.
   if (!programstate::TypedEntryTakesAll(p)) std::abort();
   // What was read writes and reads back to the same block and header.
   std::vector<shell::Item> block = programstate::Block(p);

@@ -6,6 +6,7 @@
 
 #include "general_fixture.h"
 #include "shell/document.h"
+#include "shell/recalc.h"
 #include "shell/unitbas.h"
 
 namespace {
@@ -49,12 +50,17 @@ TEST_F(Legacy, EachTypesOrder) {
   EXPECT_EQ(p().Inputs.p36, (shell::p36Input{"P", "I", 285, 540, 120, 5, 6, 25, 15}));
 }
 
-TEST_F(Legacy, BoxFileFillsTheSymmetricSetOnly) {
+// The file holds the symmetric box only: reading it while the unsymmetric box is chosen
+// chooses the symmetric one, so that the file's section is what is computed and shown; the
+// unsymmetric set keeps its values. A file that fails chooses nothing.
+TEST_F(Legacy, BoxFileChoosesAndFillsTheSymmetricSetOnly) {
   p().Inputs.p35.Unsymmetric = 1;
   shell::p35Input before = p().Inputs.p35;
+  EXPECT_EQ(Read(35, "P\r\nI\r\n0, 7850, 500, 300, 20, 10\r\n"), FileStatus::Unreadable);
+  EXPECT_EQ(p().Inputs.p35.Unsymmetric, 1);
   ASSERT_EQ(Read(35, "P\r\nI\r\n0, 7850, 500, 300, 20, 10, 20\r\n"), FileStatus::Ok);
   const shell::p35Input& b = p().Inputs.p35;
-  EXPECT_EQ(b.Unsymmetric, 1);
+  EXPECT_EQ(b.Unsymmetric, 0);
   EXPECT_EQ(b.h, 500);
   EXPECT_EQ(b.b, 300);
   EXPECT_EQ(b.a, 20);
@@ -62,6 +68,11 @@ TEST_F(Legacy, BoxFileFillsTheSymmetricSetOnly) {
   EXPECT_EQ(b.tf, 20);
   EXPECT_EQ(b.hUnsym, before.hUnsym);
   EXPECT_EQ(b.tf2Unsym, before.tf2Unsym);
+  // What is computed and printed is the file's box: Iw = hm^2 (tw hm bm^2 + tf b^3) / 24
+  // x ((tw bm^2 - tf b hm) / (tw bm^2 + tf b hm))^2 = 3.3379E+12 mm6 (hm 480, bm 250).
+  velmorabas::Recalculate(p());
+  EXPECT_EQ(p().Document.TypeName, "Box-profile");
+  EXPECT_NEAR(p().Results.Iw, 3.3379e12, 0.0001e12);
 }
 
 TEST_F(Legacy, FailuresChangeNothing) {

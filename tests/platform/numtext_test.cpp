@@ -536,7 +536,12 @@ TEST(ReadRegionalNumber, Texts) {
       {"5-", ',', '.', fails},
       {"1,5E", ',', '.', fails},
       {"1,5E+", ',', '.', fails},
-      {"1,5D3", ',', '.', fails},
+      {"1,5D3", ',', '.', 1500},       // the exponent letter E or D, either case
+      {"1,5d+02", ',', '.', 150},
+      {"1.5D+02", '.', '\0', 150},
+      {"1,5D", ',', '.', fails},
+      {"1,5DE3", ',', '.', fails},
+      {"D3", ',', '.', fails},
       {"1 234", ',', '.', fails},
       {"1,5", '.', '\0', fails},
       {"1e999", '.', ',', fails},
@@ -564,8 +569,9 @@ TEST(ReadFileNumber, Texts) {
       {"1 2", 0, false},        {"1,5", 0, false},         {"5mm", 0, false},
       {"1E", 0, false},         {"1E+", 0, false},         {"E5", 0, false},
       {"--1", 0, false},        {"1.2.3", 0, false},       {"&H1F", 0, false},
-      {"1D3", 0, false},        {"1e999", 0, false},       {"NaN", 0, false},
-      {"- 1", 0, false},
+      {"1D3", 1000, true},      {"1.5D+02", 150, true},    {"2.5d-1", 0.25, true},
+      {"1D", 0, false},         {"D3", 0, false},          {"1ED3", 0, false},
+      {"1e999", 0, false},      {"NaN", 0, false},         {"- 1", 0, false},
   };
   for (const auto& c : cases) {
     bool ok = !c.ok;

@@ -86,7 +86,8 @@ TEST(ItemReader, AnItemIsTakenOnlyWhenItIsWhollyANumber) {
       {"1.5e-3", {1.5e-3}, -1},    {"7,1", {7, 1}, -1},         {"12 15", {12, 15}, -1},
       {"abc", {}, 0},              {"300mm", {}, 0},            {"1.2.3", {}, 0},
       {"1e999", {}, 0},            {"nan", {}, 0},              {"inf", {}, 0},
-      {"&H10", {}, 0},             {"1D3", {}, 0},              {"0x10", {}, 0},
+      {"&H10", {}, 0},             {"1.5D+02", {150}, -1},       {"0x10", {}, 0},
+      {"1d3", {1000}, -1},         {"1D", {}, 0},
       {"\"300 150\"", {}, 0},      {"\"300", {}, 0},            {"300,,150", {300}, 1},
       {",150", {}, 0},             {"300,\r\n150", {300}, 1},   {"300\r\n\r\n150", {300}, 1},
       {"300\r\n   \r\n150", {300}, 1},
@@ -136,18 +137,26 @@ TEST(ReadWholeFile, ReadsARegularFileAndTellsAMissingOne) {
 }
 
 // A folder, a pipe without a writer and a device are refused at once (a pipe used to hold the
-// program for ever, /dev/zero to fill the memory); so is a file larger than any real one.
+// program for ever, /dev/zero to fill the memory); so is a file larger than any real one. Each
+// refusal says why.
 TEST(ReadWholeFile, OnlyRegularFilesOfARealSizeAndNeverWaiting) {
   Folder f;
   std::string text = "kept";
-  EXPECT_EQ(platform::ReadWholeFile(f.path.string(), text), platform::FileResult::Failed);
+  auto why = [&](const std::string& path) {
+    std::string reason;
+    EXPECT_EQ(platform::ReadWholeFile(path, text, &reason), platform::FileResult::Failed) << path;
+    return reason;
+  };
+  EXPECT_EQ(why(f.path.string()), "not a regular file");
   ASSERT_EQ(::mkfifo(f.File("pipe.P31").c_str(), 0600), 0);
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(platform::ReadWholeFile(f.File("pipe.P31"), text), platform::FileResult::Failed);
+  EXPECT_EQ(why(f.File("pipe.P31")), "not a regular file");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_EQ(platform::ReadWholeFile("/dev/zero", text), platform::FileResult::Failed);
+  EXPECT_EQ(why("/dev/zero"), "not a regular file");
   fs::create_symlink("/dev/zero", f.path / "zero.velm");
-  EXPECT_EQ(platform::ReadWholeFile(f.File("zero.velm"), text), platform::FileResult::Failed);
+  EXPECT_EQ(why(f.File("zero.velm")), "not a regular file");
+  fs::create_symlink("loop.velm", f.path / "loop.velm");
+  EXPECT_EQ(why(f.File("loop.velm")), "a loop of symbolic links");
   EXPECT_EQ(text, "kept") << "a refused file gives no text";
 
   // A sparse file one byte beyond the limit takes no time to make and is refused unread; one
@@ -156,11 +165,47 @@ TEST(ReadWholeFile, OnlyRegularFilesOfARealSizeAndNeverWaiting) {
     std::ofstream(f.File("big.velm"), std::ios::binary) << "512";
   }
   fs::resize_file(f.path / "big.velm", platform::kMaxReadBytes + 1);
-  EXPECT_EQ(platform::ReadWholeFile(f.File("big.velm"), text), platform::FileResult::Failed);
+  EXPECT_EQ(why(f.File("big.velm")), "larger than 16 MB");
   fs::resize_file(f.path / "big.velm", platform::kMaxReadBytes);
   ASSERT_EQ(platform::ReadWholeFile(f.File("big.velm"), text), platform::FileResult::Ok);
   EXPECT_EQ(text.size(), platform::kMaxReadBytes);
   EXPECT_EQ(text.substr(0, 3), "512");
+
+  // A file the user may not read (the administrator may read anything).
+  std::ofstream(f.File("locked.velm"), std::ios::binary) << "512";
+  fs::permissions(f.path / "locked.velm", fs::perms::none);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(why(f.File("locked.velm")), "no permission to read it");
+  }
+}
+
+// The line of each item, as a refusal names it: CR LF, LF and a lone CR each end a line; a
+// missing item stands on the line after the last one (or on the last while it has no line end).
+TEST(ItemReader, TellsTheLineOfEachItem) {
+  ItemReader r("P\r\nI\r\n0,7850\n300 150\r\r\n\r\n12");
+  EXPECT_EQ(*r.Line(), "P");
+  EXPECT_EQ(r.ItemLine(), 1);
+  EXPECT_EQ(*r.Line(), "I");
+  EXPECT_EQ(r.ItemLine(), 2);
+  for (int line : {3, 3, 4, 4}) EXPECT_EQ(r.Number().line, line);
+  const NumberItem empty = r.Number();
+  EXPECT_EQ(empty.status, NumberItem::NotANumber);
+  EXPECT_TRUE(empty.empty);
+  EXPECT_EQ(empty.line, 5) << "the lone CR ended line 4";
+  EXPECT_EQ(platform::ItemProblem(empty), std::string("empty"));
+  EXPECT_EQ(r.Number().status, NumberItem::NotANumber) << "the empty line 6";
+  EXPECT_EQ(r.Number().line, 7);
+  const NumberItem end = r.Number();
+  EXPECT_EQ(end.status, NumberItem::End);
+  EXPECT_EQ(end.line, 8);
+  EXPECT_EQ(platform::ItemProblem(end), std::string("missing"));
+
+  ItemReader closed("\xEF\xBB\xBF" "7850\r\n");
+  EXPECT_EQ(closed.Number().line, 1);
+  EXPECT_EQ(closed.Number().line, 2);
+  ItemReader none("\xEF\xBB\xBF");
+  EXPECT_EQ(none.Number().line, 1) << "a byte-order mark is no line";
+  EXPECT_EQ(platform::OnLine(9, "not a number"), "line 9: not a number");
 }
 
 TEST(WriteFileSafely, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {

@@ -170,14 +170,19 @@ TEST(Document, AFileThatFailsChangesNothing) {
   const struct {
     const char* what;
     std::string text;
+    const char* why;
   } cases[] = {
-      {"type code 500", header + "500\r\n"},
-      {"ends inside the block", header + "31\r\nP\r\nI\r\n300\r\n150\r\n"},
-      {"material index 11", "512\r\n11\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n1\r\nP\r\nI\r\n5\r\n"},
-      {"integer beyond 16 bits", "512\r\n0\r\n7850\r\n40000\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n7\r\n"},
-      {"empty file", ""},
-      {"built-up count beyond its rectangles",
-       header + "71\r\nP\r\nI\r\n17\r\n"},
+      {"type code 500", header + "500\r\n", "line 12: type code 500 is outside 0 to 200"},
+      {"ends inside the block", header + "31\r\nP\r\nI\r\n300\r\n150\r\n", "line 17: missing"},
+      {"ends inside a text", header + "31\r\nP\r\n", "line 14: missing"},
+      {"material index 11", "512\r\n11\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n1\r\nP\r\nI\r\n5\r\n",
+       "line 2: material index 11 is outside 0 to 10"},
+      {"older document, material index 11", "11\r\n7850\r\n", "line 1: material index 11 is outside 0 to 10"},
+      {"integer beyond 16 bits", "512\r\n0\r\n7850\r\n40000\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n7\r\n",
+       "line 4: weight unit 40000 is outside 0 to 3"},
+      {"empty file", "", "line 1: missing"},
+      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "line 1: not a number"},
+      {"built-up count beyond its rectangles", header + "71\r\nP\r\nI\r\n17\r\n", "line 15: 17 is outside 1 to 16"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,7 +193,9 @@ TEST(Document, AFileThatFailsChangesNothing) {
     std::string path = d.Write("bad.velm", c.text);
     auto before31 = d.Block(31);
     auto before71 = d.Block(71);
-    EXPECT_EQ(velmorabas::ReadDocument(p, path), FileStatus::Unreadable);
+    velmorabas::ReadReport report;
+    EXPECT_EQ(velmorabas::ReadDocument(p, path, &report), FileStatus::Unreadable);
+    EXPECT_EQ(report.why, c.why);
     EXPECT_EQ(p.Document.CurrentType, 22);
     EXPECT_EQ(p.Document.MaterialIndex, 0);
     EXPECT_EQ(p.Materials.Density[0], 7000.0f);
@@ -287,6 +294,21 @@ TEST(Document, DecimalCommaSystemsStillWriteAndReadPoints) {
   EXPECT_EQ(p.Inputs.p31.tw, 7.1f);
 }
 
+// The last line of a document needs no line end: every type's document without its final
+// CR LF reads back the same block.
+TEST(Document, TheLastLineNeedsNoLineEnd) {
+  for (int16_t code : shell::TypeCodes()) {
+    SCOPED_TRACE(code);
+    Docs w, r;
+    w.p().Document.CurrentType = code;
+    std::string text = velmorabas::DocumentText(w.p());
+    ASSERT_TRUE(text.ends_with("\r\n"));
+    text.resize(text.size() - 2);
+    ASSERT_EQ(velmorabas::ReadDocumentText(r.p(), text, "cut.velm"), FileStatus::Ok);
+    EXPECT_EQ(r.Block(code), w.Block(code));
+  }
+}
+
 TEST(Document, LinesAfterTheBlockAreIgnored) {
   Docs d;
   std::string path = d.Write("tail.velm", Lines({"512", "0", "7850", "0", "1", "2", "3", "0", "1", "0",
@@ -309,10 +331,10 @@ TEST(Document, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(text, "previous");
 }
 
-// Without a material list (none was found: no name and no density at any index) the program
-// writes the density 0 it holds, and opens that document again; where the list holds a
-// material, a density of 0 is a damaged item and refuses the file.
-TEST(Documents, ADensityOfZeroOnlyWhereTheListHoldsNoMaterial) {
+// A document written where the material list held no density for its material holds 0: it
+// opens wherever it is read, its material keeps the density of the reading program's list (or
+// none, when that list has none either), and the note says which. A density below 0 refuses it.
+TEST(Documents, ADensityOfZeroOpensWithTheListsDensity) {
   ProgramFixture f(app::BuildRegistry());
   f.Start();
   shell::Program& p = f.p();
@@ -320,13 +342,30 @@ TEST(Documents, ADensityOfZeroOnlyWhereTheListHoldsNoMaterial) {
   p.Document.CurrentType = 31;
   p.Inputs.p31.Project = "No list";
   const std::string text = velmorabas::DocumentText(p);
+  ASSERT_EQ(text.substr(0, 11), "512\r\n0\r\n0\r\n") << "the density 0 the program holds";
+
   p.Inputs.p31.Project = "other";
-  EXPECT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm"), FileStatus::Ok);
+  velmorabas::ReadReport report;
+  ASSERT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm", &report), FileStatus::Ok);
   EXPECT_EQ(p.Inputs.p31.Project, "No list");
+  EXPECT_EQ(report.note, "density 0 in file - /tmp/none.velm - material 1 has no density in the material list either");
+
+  p.Materials.LastIndex = 0;
   p.Materials.Name[0] = "Steel";
   p.Materials.Density[0] = 7850;
   p.Inputs.p31.Project = "other";
-  EXPECT_NE(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm"), FileStatus::Ok);
+  report = {};
+  ASSERT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm", &report), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.Project, "No list");
+  EXPECT_EQ(p.Materials.Density[0], 7850.0f) << "the list's density, not the file's 0";
+  EXPECT_EQ(report.note, "density 0 in file - /tmp/none.velm - 7850 kg/m3 of \"Steel\" in the material list is used");
+
+  std::string negative = text;
+  negative.replace(negative.find("\r\n0\r\n0\r\n") + 5, 1, "-7850");
+  p.Inputs.p31.Project = "other";
+  report = {};
+  EXPECT_EQ(velmorabas::ReadDocumentText(p, negative, "/tmp/none.velm", &report), FileStatus::Unreadable);
+  EXPECT_EQ(report.why, "line 3: density -7850 is not above 0");
   EXPECT_EQ(p.Inputs.p31.Project, "other");
   EXPECT_EQ(p.Materials.Density[0], 7850.0f);
 }

@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
 #include <iterator>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "app/application.h"
@@ -12,12 +16,16 @@
 #include "platform/textfile.h"
 #include "shell/document.h"
 #include "shell/filecommands.h"
+#include "shell/recalc.h"
 #include "shell/recent.h"
 #include "shell/unitbas.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Why a file whose name names no type with a legacy reader is refused.
+const std::string kNoReader = " - its name ends in no type with a legacy reader";
 
 struct Commands : ProgramFixture {
   Commands() : ProgramFixture(app::BuildRegistry()) {
@@ -105,6 +113,41 @@ TEST(FileCommands, AFailedSaveKeepsNameAndRecentList) {
   EXPECT_EQ(c.Recent(1), "");
 }
 
+// A save beyond the process's file-size limit (ulimit -f) fails as a full disk does: "can't
+// save file - " and the path, the previous document intact, no temporary file left, and the
+// program goes on. Without the program's start-up step the write would end the program with
+// SIGXFSZ. Each save runs in a child process, so that the test runner keeps its own limit.
+TEST(FileCommands, ASaveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  Commands c;
+  shell::Program& p = c.p();
+  p.Document.CurrentType = 31;
+  p.Inputs.p31.Project = std::string(4000, 'P');  // far beyond the limit below
+  const std::string path = c.Path("beam.velm");
+  std::ofstream(path, std::ios::binary) << "previous";
+  auto save = [&](bool keepRunning) {
+    const rlimit limit{512, 512};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    if (keepRunning) platform::KeepRunningAtFileSizeLimit();
+    c.Answer(path);
+    velmora::SaveAs(p);
+    if (c.fake.warnings != std::vector<std::string>{"can't save file - " + path}) {
+      for (const std::string& w : c.fake.warnings) std::cerr << "warning: " << w << "\n";
+      std::_Exit(1);
+    }
+    // The session goes on: the next recalculation runs.
+    velmora::ShowProfileWindow(p);
+    velmorabas::Recalculate(p);
+    std::_Exit(p.forms["p31"]["ostg"].text().empty() ? 2 : 0);
+  };
+  EXPECT_EXIT(save(true), ::testing::ExitedWithCode(0), "");
+  std::string text;
+  ASSERT_EQ(platform::ReadWholeFile(path, text), platform::FileResult::Ok);
+  EXPECT_EQ(text, "previous");
+  EXPECT_EQ(std::distance(fs::directory_iterator(c.folder), fs::directory_iterator{}), 1)
+      << "no temporary file left";
+  EXPECT_EXIT(save(false), ::testing::KilledBySignal(SIGXFSZ), "") << "what the start-up step prevents";
+}
+
 TEST(FileCommands, SaveLeavesAReadOnlyDocumentAsItWas) {
   Commands c;
   shell::Program& p = c.p();
@@ -178,8 +221,8 @@ TEST(FileCommands, SaveKeepsTheTargetsPermissionsAndFollowsALink) {
 }
 
 // A name whose last three characters name a type without a legacy reader (P24), no type (P07)
-// or a document is refused with the read warning, and nothing changes: the units stay, no
-// window is shown, nothing is recalculated. A missing one is not found.
+// or a document is refused with the read warning and why, and nothing changes: the units
+// stay, no window is shown, nothing is recalculated. A missing one is not found.
 TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderIsRefusedAndChangesNothing) {
   for (const char* name : {"rail.P24", "box.p81", "none.P07", "doc.velm"}) {
     SCOPED_TRACE(name);
@@ -193,7 +236,7 @@ TEST(FileCommands, OpenOfALegacyExtensionWithoutReaderIsRefusedAndChangesNothing
     std::ofstream(path) << "x\r\n";
     c.Answer(path, 2);
     velmora::Open(p);
-    EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path});
+    EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path + kNoReader});
     EXPECT_EQ(p.Units.SecDimUnit, 3);
     EXPECT_EQ(p.Units.SecDimFactor, units.SecDimFactor);
     EXPECT_TRUE(p.Inputs == inputs);
@@ -227,7 +270,7 @@ TEST(FileCommands, OpenRefusesAFileWhoseUnitWouldOverflowAnotherType) {
   velmora::Open(p);
   EXPECT_EQ(c.fake.warnings,
             (std::vector<std::string>{"Overflow - section dimension unit not changed - can't read file - " + doc,
-                                      "can't read file - " + path24}));
+                                      "can't read file - " + path24 + kNoReader}));
   EXPECT_EQ(p.Units.SecDimUnit, 2);
   EXPECT_EQ(p.Inputs.p33.h, 1e37f);
   EXPECT_EQ(c.Recent(1), "") << "a refused file does not enter the list";
@@ -243,7 +286,7 @@ TEST(FileCommands, TheFilterNotTheExtensionDecides) {
   c.Answer(path, 2);  // the legacy filter: ".velm" names no type
   velmora::Open(p);
   EXPECT_EQ(p.Document.CurrentType, 1);
-  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path});
+  EXPECT_EQ(c.fake.warnings, std::vector<std::string>{"can't read file - " + path + kNoReader});
   c.Answer(path, 1);
   velmora::Open(p);
   EXPECT_EQ(p.Document.CurrentType, 33);

@@ -1,14 +1,21 @@
 // The material list file: read up to eleven materials, names with blanks and commas inside
 // their quotes; the user's copy beside the settings read before the bundled one, and a save
-// written into the user's copy, so that the next start reads what was saved.
+// written into the user's copy, so that the next start reads what was saved. A damaged entry
+// keeps its place without a density, so no other material moves and no weight is computed
+// with a density of 0; a user's list that cannot be used is named and the bundled one read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "app/application.h"
 #include "fixture.h"
 #include "platform/textfile.h"
+#include "shell/filecommands.h"
 #include "shell/matbas.h"
+#include "shell/matwindow.h"
+#include "shell/recalc.h"
 
 namespace fs = std::filesystem;
 
@@ -122,4 +129,173 @@ TEST(Materials, BundledListHoldsStructuralSteelFirst) {
   ASSERT_GE(f.p().Materials.LastIndex, 0);
   EXPECT_EQ(f.p().Materials.Name[0], "Steel");
   EXPECT_EQ(f.p().Materials.Density[0], 7850.0f);
+}
+
+namespace {
+
+// The program started with the bundled data folder and a user folder of the test's own.
+struct Started {
+  Started(const fs::path& userFolder, const std::string& dataFolder = VELMORA_SOURCE_DATA)
+      : f(app::BuildRegistry()) {
+    f.fake.userFolder = userFolder.string();
+    velmora::StartOptions o;
+    o.programFolder = "/opt/velmora";
+    o.dataFolder = dataFolder;
+    velmora::Start(f.p(), o);
+    f.p().forms["velmora"].Show();
+  }
+  shell::Program& p() { return f.p(); }
+  platform::Form& form(const char* name) { return p().forms[name]; }
+  // The solid square (b = 300 mm by default) shown and recalculated.
+  platform::Form& Square() {
+    p().Document.CurrentType = 21;
+    velmora::ShowProfileWindow(p());
+    velmorabas::Recalculate(p());
+    return form("p21");
+  }
+  ProgramFixture f;
+};
+
+std::string ReadBack(const fs::path& file) {
+  std::string text;
+  platform::ReadWholeFile(file.string(), text);
+  return text;
+}
+
+}  // namespace
+
+// The reproduction: Steel's density damaged in the user's list. Steel stays the first
+// material (without a density) and Alu the second: a Steel document opens as Steel with its
+// own density and is weighed with it, and "Save to file" writes Alu's 2700 back unchanged.
+TEST(Materials, ADamagedFirstEntryKeepsEveryOtherIndex) {
+  TempFolder t;
+  const fs::path user = t.path / "user";
+  fs::create_directories(user);
+  const std::string damaged = "\"Steel\"\r\nabc\r\n\"Alu\"\r\n2700\r\n";
+  t.Write("user/mat.dat", damaged);
+  {
+    Started s(user);
+    EXPECT_EQ(s.f.fake.warnings, std::vector<std::string>{"can't read file - " + (user / "mat.dat").string() +
+                                                          " - line 2: not a number - \"Steel\" has no density"});
+    const shell::Materials& m = s.p().Materials;
+    ASSERT_EQ(m.LastIndex, 1);
+    EXPECT_EQ(m.Name[0], "Steel");
+    EXPECT_FALSE(matbas::HasDensity(s.p(), 0));
+    EXPECT_EQ(m.Name[1], "Alu");
+    EXPECT_EQ(m.Density[1], 2700.0f);
+    EXPECT_EQ(ReadBack(user / "mat.dat"), damaged) << "reading never writes the user's list";
+
+    // A Steel document of a square of b = 100 mm: 0.01 m2 x 7850 kg/m3 = 78.5 kg/m.
+    const std::string doc = (t.path / "steel.velm").string();
+    std::ofstream(doc, std::ios::binary) << "512\r\n0\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n21\r\nP\r\nI\r\n100\r\n";
+    platform::FileDialogResult answer;
+    answer.cancelled = false;
+    answer.fileName = doc;
+    s.f.fake.fileAnswers.push_back(answer);
+    velmora::Open(s.p());
+    platform::Form& square = s.form("p21");
+    EXPECT_EQ(square["omat"].text(), "Steel");
+    EXPECT_EQ(square["ostg"].text(), "78.5 kg/m");
+    velmora::ShowMaterialWindow(s.p());
+    platform::Form& mat = s.form("mat");
+    EXPECT_EQ(mat["cbomat"].items(), (std::vector<std::string>{"Steel", "Alu"}));
+    EXPECT_EQ(mat["cbomat"].listIndex(), 0);
+    EXPECT_EQ(mat["imat"].text(), "7850");
+    mat["Command2"].onClick();
+    EXPECT_EQ(ReadBack(user / "mat.dat"), "\"Steel\"\r\n7850\r\n\"Alu\"\r\n2700\r\n");
+  }
+  // Without a document: Alu chosen and the list saved; Steel keeps its place without a
+  // density, and the next start reads the same list.
+  t.Write("user/mat.dat", damaged);
+  Started s(user);
+  velmora::ShowMaterialWindow(s.p());
+  platform::Form& mat = s.form("mat");
+  EXPECT_EQ(mat["imat"].text(), "") << "Steel has no density to show";
+  mat["cbomat"].SetListIndex(1);
+  mat["cbomat"].onClick();
+  EXPECT_EQ(mat["imat"].text(), "2700");
+  mat["Command2"].onClick();
+  EXPECT_EQ(ReadBack(user / "mat.dat"), "\"Steel\"\r\n\r\n\"Alu\"\r\n2700\r\n");
+  Started again(user);
+  EXPECT_EQ(again.p().Materials.Name[1], "Alu");
+  EXPECT_EQ(again.p().Materials.Density[1], 2700.0f);
+}
+
+// No list gives a weight of 0.0 kg/m: a material without a density fails the recalculation,
+// whose output frame names the material and the list's file (an only-damaged list, no list at
+// all); an empty user list is named at start-up and the bundled list weighs (b = 300 mm:
+// 0.09 m2 x 7850 kg/m3 = 706.5 kg/m).
+TEST(Materials, NoDensityNeverGivesAZeroWeight) {
+  TempFolder t;
+  const fs::path user = t.path / "user";
+  fs::create_directories(user);
+  const std::string userList = (user / "mat.dat").string();
+  struct Case {
+    const char* name;
+    const char* list;  // nullptr: no user list
+    std::string data;
+    std::string output;  // the output frame's caption
+    std::string weight;
+  };
+  const Case cases[] = {
+      {"only damaged", "\"Steel\"\r\nabc\r\n", VELMORA_SOURCE_DATA,
+       "Output: no values - \"Steel\" has no density in " + userList, ""},
+      {"only a name", "\"Steel\"", VELMORA_SOURCE_DATA,
+       "Output: no values - \"Steel\" has no density in " + userList, ""},
+      {"no list at all", nullptr, (t.path / "none").string(),
+       "Output: no values - material 1 has no density in " + (t.path / "none" / "mat.dat").string(), ""},
+      {"empty user list", "", VELMORA_SOURCE_DATA, "Output ", "706.5 kg/m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(userList);
+    if (c.list) t.Write("user/mat.dat", c.list);
+    Started s(user, c.data);
+    platform::Form& square = s.Square();
+    EXPECT_EQ(square["fr3"].text(), c.output);
+    EXPECT_EQ(square["ostg"].text(), c.weight);
+  }
+}
+
+// A user's list that is empty or cannot be read is named with why, and the bundled list is
+// used; the user's file is left as it is.
+TEST(Materials, AnEmptyOrUnreadableUserListIsNamedAndTheBundledOneUsed) {
+  TempFolder t;
+  const fs::path user = t.path / "user";
+  const fs::path list = user / "mat.dat";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"0 bytes", [&] { t.Write("user/mat.dat", ""); }, "the file is empty"},
+      {"blank lines", [&] { t.Write("user/mat.dat", "\r\n  \r\n\t\r\n"); }, "the file is empty"},
+      {"a folder", [&] { fs::create_directories(list); }, "not a regular file"},
+      {"17 MB",
+       [&] {
+         t.Write("user/mat.dat", "\"Steel\"\r\n7850\r\n");
+         fs::resize_file(list, 17u * 1024u * 1024u);
+       },
+       "larger than 16 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(user);
+    fs::create_directories(user);
+    c.make();
+    const bool folder = fs::is_directory(list);
+    const std::uintmax_t size = folder ? 0 : fs::file_size(list);
+    Started s(user);
+    EXPECT_EQ(s.f.fake.warnings, std::vector<std::string>{"can't read file - " + list.string() + " - " + c.why +
+                                                          "; the bundled material list is used"});
+    EXPECT_EQ(s.p().Materials.LastIndex, 10);
+    EXPECT_EQ(s.p().Materials.Name[0], "Steel");
+    EXPECT_EQ(s.p().Materials.Density[0], 7850.0f);
+    EXPECT_EQ(s.p().Materials.Source, std::string(VELMORA_SOURCE_DATA) + "/mat.dat");
+    EXPECT_EQ(fs::is_directory(list), folder);
+    if (!folder) {
+      EXPECT_EQ(fs::file_size(list), size) << "the user's file is not written over";
+    }
+  }
 }

@@ -48,6 +48,10 @@ TEST(ParseNumber, PointModeTakesOnlyAWholeNumber) {
       {"", "", std::nullopt},          {"1 000", "", std::nullopt},
       {"1.2.3", "", std::nullopt},     {"1e", "", std::nullopt},
       {"nan", "", std::nullopt},       {"1e999", "", std::nullopt},
+      // The exponent letter is E or D, either case.
+      {"1.5D+02", "1.5D+02", 150.0f},  {"1,5d2", "1.5d2", 150.0f},
+      {"2D-1", "2D-1", 0.2f},          {"1.5D", "", std::nullopt},
+      {"D2", "", std::nullopt},        {"1.5F2", "", std::nullopt},
   };
   for (const Case& c : cases) Check('.', ',', c);
 }
@@ -60,6 +64,9 @@ TEST(ParseNumber, CommaModeIsStrict) {
       {"abc", "", std::nullopt},
       {"", "", std::nullopt},
       {"5mm", "", std::nullopt},
+      {"1.5D+02", "1,5D+02", 150.0f},
+      {"1,5d2", "1,5d2", 150.0f},
+      {"1,5D", "", std::nullopt},
   };
   for (const Case& c : cases) Check(',', '.', c);
 }

@@ -65,6 +65,9 @@ struct Family {
   int density;    // -1: none (the built-up types hold no material)
   int sizeIndex;  // -1: none
   const char* pastTable;  // a size index or count outside its table
+  const char* pastTableWhy;  // why the reader refuses it
+  const char* dimensionName;  // the dimension's name in a refusal
+  const char* least;          // the dimension's limit in a refusal ("is below 0.1 mm")
 };
 
 double D(const shell::Program& p, int i) { return p.Materials.Density[static_cast<std::size_t>(i)]; }
@@ -75,37 +78,37 @@ const std::vector<Family>& Families() {
        [](const shell::Program& p) {
          return std::vector<double>{double(p.Inputs.p01.SizeIndex), double(p.Document.MaterialIndex), D(p, 2)};
        },
-       -1, 2, 0, "26"},
+       -1, 2, 0, "26", "26 is outside 0 to 25", nullptr, nullptr},
       {20, {"1", "2", "7800", "450", "12"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p20;
          return std::vector<double>{double(b.SizeIndex), double(p.Document.MaterialIndex), D(p, 2), b.h, b.tw};
        },
-       3, 2, 0, "11"},
+       3, 2, 0, "11", "11 is outside 0 to 10", "h", "is not above 0 mm"},
       {31, {"2", "7800", "300", "150", "7.1", "10.7"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p31;
          return std::vector<double>{double(p.Document.MaterialIndex), D(p, 2), b.h, b.b, b.tw, b.tf};
        },
-       4, 1, -1, nullptr},
+       4, 1, -1, nullptr, nullptr, "tw", "is below 0.1 mm"},
       {51, {"125", "2", "7800", "300", "12"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p51;
          return std::vector<double>{double(b.SizeIndex), double(p.Document.MaterialIndex), D(p, 2), b.b1, b.t1};
        },
-       4, 2, 0, "253"},
+       4, 2, 0, "253", "253 is outside 0 to 252", "t1", "is below 0.1 mm"},
       {53, {"2", "7800", "300", "12", "300", "100", "10", "15", "10"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p53;
          return std::vector<double>{double(p.Document.MaterialIndex), D(p, 2), b.b1, b.t1, b.h, b.b, b.tw, b.tf, b.a};
        },
-       6, 1, -1, nullptr},
+       6, 1, -1, nullptr, nullptr, "tw", "is below 0.1 mm"},
       {71, {"2", "400", "20", "0", "0", "10", "360", "-195", "20"},
        [](const shell::Program& p) {
          const auto& b = p.Inputs.p71;
          return std::vector<double>{double(b.PartCount), b.b[1], b.h[1], b.Y[1], b.Z[1], b.b[2], b.h[2], b.Y[2], b.Z[2]};
        },
-       1, -1, 0, "17"},
+       1, -1, 0, "17", "17 is outside 1 to 16", "b", "is below 0.1 mm"},
   };
   return families;
 }
@@ -161,9 +164,20 @@ TEST(Readers, EverySeparatorReadsTheSameValuesInEveryFamily) {
   }
 }
 
+// Why a legacy reader refuses a damaged item, as its message gives it after the line.
+std::string Why(const Family& f, int item, const std::string& text) {
+  if (item == f.sizeIndex && text == f.pastTable) return f.pastTableWhy;
+  if (item == f.density - 1) return "material index " + text + " is outside 0 to 10";
+  const bool number = text == "-300" || text == "0" || text == "-7850" || text == "1e39";
+  if (!number) return text.empty() ? "empty" : "not a number";
+  if (text == "1e39") return "1E+39 is too large";
+  if (item == f.density) return "density " + text + " is not above 0";
+  return std::string(f.dimensionName) + " " + text + " " + f.least;
+}
+
 // A damaged item in place of a dimension (or of the density, where the file holds no
-// dimension), a missing item and a value a window refuses: the file is refused and nothing
-// changes, whatever the separator.
+// dimension), a missing item and a value a window refuses: the file is refused, naming the
+// item's line and why, and nothing changes, whatever the separator.
 TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
   const char* bad[] = {"abc", "300mm", "1e999", "nan", "-300", "0", "3e", "&H10", "\"12 15\""};
   Readers r;  // one program for all: a refused file changes nothing
@@ -174,9 +188,10 @@ TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
       std::string text;
     };
     std::vector<Damage> damages;
-    for (const char* b : bad) damages.push_back({at, b});
+    for (const char* b : bad)
+      if (at != f.density || std::string(b) != "0") damages.push_back({at, b});  // density 0: no density
     if (f.density >= 0)
-      for (const char* b : {"abc", "-7850", "0", "1e39"}) damages.push_back({f.density, b});
+      for (const char* b : {"abc", "-7850", "1e39"}) damages.push_back({f.density, b});
     if (f.sizeIndex >= 0) damages.push_back({f.sizeIndex, f.pastTable});
     if (f.density >= 0) damages.push_back({f.density - 1, "11"});  // a material index past the list
     for (const Damage& d : damages) {
@@ -186,7 +201,10 @@ TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
         items[static_cast<std::size_t>(d.item)] = d.text;
         const std::string path = r.Write("a.P00", "P\r\nI\r\n" + Joined(items, sep) + "\r\n");
         programstate::Snapshot before(r.p());
-        EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, path), FileStatus::Unreadable);
+        velmorabas::ReadReport report;
+        EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, path, &report), FileStatus::Unreadable);
+        const bool ownLines = sep.find_first_of("\r\n") != std::string::npos;
+        EXPECT_EQ(report.why, "line " + std::to_string(ownLines ? 3 + d.item : 3) + ": " + Why(f, d.item, d.text));
         EXPECT_TRUE(before.SameAs(r.p()));
       }
     }
@@ -196,12 +214,20 @@ TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
       std::vector<std::string> items = f.items;
       items[static_cast<std::size_t>(at)] = "";
       programstate::Snapshot before(r.p());
-      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("e.P00", "P\r\nI\r\n" + Joined(items, sep))),
+      const bool ownLines = sep == "\r\n";
+      velmorabas::ReadReport report;
+      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("e.P00", "P\r\nI\r\n" + Joined(items, sep)), &report),
                 FileStatus::Unreadable);
+      // Nothing between two separators is empty; nothing after the last one, missing.
+      const bool lastItem = at + 1 == static_cast<int>(items.size());
+      EXPECT_EQ(report.why, "line " + std::to_string(ownLines ? 3 + at : 3) + (lastItem ? ": missing" : ": empty"));
       items.pop_back();
       items.erase(items.begin() + at);
-      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("s.P00", "P\r\nI\r\n" + Joined(items, sep))),
+      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), f.code, r.Write("s.P00", "P\r\nI\r\n" + Joined(items, sep)), &report),
                 FileStatus::Unreadable);
+      // The last item is missing: on the line after the last one, which has no line end.
+      const int last = ownLines ? 3 + static_cast<int>(items.size()) : 4;
+      EXPECT_EQ(report.why, "line " + std::to_string(last) + ": missing");
       EXPECT_TRUE(before.SameAs(r.p()));
     }
   }
@@ -231,7 +257,14 @@ TEST(Readers, NoDensityReadsAsZeroAndNoDigitsAreJoined) {
 // Every numeric line of the document of every type, replaced by a damaged item (no number, a
 // number and more, two numbers, an empty line), refuses the document and changes nothing.
 TEST(Readers, ADamagedLineOfAnyDocumentRefusesIt) {
-  const char* bad[] = {"abc", "300mm", "", "1e999", "nan", "300 150", "300,150", "12abc"};
+  struct Bad {
+    const char* text;
+    const char* why;
+  };
+  const Bad bad[] = {{"abc", "not a number"},           {"300mm", "not a number"},
+                     {"", "empty"},                     {"1e999", "not a number"},
+                     {"nan", "not a number"},           {"300 150", "more than one item"},
+                     {"300,150", "more than one item"}, {"12abc", "not a number"}};
   Readers w, r;
   for (int16_t code : shell::TypeCodes()) {
     w.p().Document.CurrentType = code;
@@ -240,42 +273,70 @@ TEST(Readers, ADamagedLineOfAnyDocumentRefusesIt) {
     ASSERT_EQ(velmorabas::ReadDocumentText(r.p(), text, "d.velm"), FileStatus::Ok) << code;
     for (std::size_t line = 0; line < lines.size(); ++line) {
       if (line == 12 || line == 13) continue;  // the project and identification texts
-      for (const char* b : bad) {
-        SCOPED_TRACE("type " + std::to_string(code) + " line " + std::to_string(line + 1) + " \"" + b + "\"");
+      for (const Bad& b : bad) {
+        SCOPED_TRACE("type " + std::to_string(code) + " line " + std::to_string(line + 1) + " \"" + b.text + "\"");
         std::vector<std::string> damaged = lines;
-        damaged[line] = b;
+        damaged[line] = b.text;
         programstate::Snapshot before(r.p());
-        EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), Joined(damaged, "\r\n") + "\r\n", "x.velm"),
+        velmorabas::ReadReport report;
+        EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), Joined(damaged, "\r\n") + "\r\n", "x.velm", &report),
                   FileStatus::Unreadable);
+        EXPECT_EQ(report.why, "line " + std::to_string(line + 1) + ": " + b.why);
         EXPECT_TRUE(before.SameAs(r.p()));
       }
     }
   }
 }
 
-// The values a window or the Units window refuses, in a document that is otherwise sound; and
-// the values it takes, blanks around a number and a quoted number included.
+// The values a window or the Units window refuses, in a document that is otherwise sound, each
+// refusal naming its line and why; and the values it takes, blanks around a number, a quoted
+// number and a density of 0 (no density: the list's is used) included.
 TEST(Readers, ADocumentValueATypedEntryRefusesRefusesTheDocument) {
   struct Case {
     int code;
     int line;  // from 1
     const char* text;
-    bool read;
+    const char* why;  // nullptr: the document is read
   };
   const Case cases[] = {
-      {31, 15, "-300", false},   {31, 15, "0.09", false},    {31, 15, "0.1", true},
-      {31, 15, "  300  ", true}, {31, 15, "\"300\"", true},  {31, 15, "300\t", true},
-      {31, 3, "-7850", false},   {31, 3, "0", false},        {31, 3, "1", true},
-      {31, 2, "11", false},      {31, 2, "-1", false},       {31, 9, "5", false},
-      {31, 9, "4", true},        {31, 5, "4", true},         {31, 5, "5", false},
-      {31, 4, "4", false},       {31, 11, "5", false},       {31, 7, "6", false},
-      {1, 15, "26", false},      {1, 15, "25", true},        {18, 15, "41", false},
-      {18, 15, "40", true},      {24, 15, "15", false},      {20, 16, "0", false},
-      {20, 16, "0.001", true},   {34, 17, "0", true},        {34, 17, "-1", false},
+      {31, 15, "-300", "h -300 is below 0.1 mm"},
+      {31, 15, "0.09", "h 0.09 is below 0.1 mm"},
+      {31, 18, "0.05", "tf 0.05 is below 0.1 mm"},
+      {31, 15, "0.1", nullptr},
+      {31, 15, "  300  ", nullptr},
+      {31, 15, "\"300\"", nullptr},
+      {31, 15, "300\t", nullptr},
+      {31, 15, "1.5D+02", nullptr},
+      {31, 3, "-7850", "density -7850 is not above 0"},
+      {31, 3, "0", nullptr},
+      {31, 3, "1", nullptr},
+      {31, 2, "11", "material index 11 is outside 0 to 10"},
+      {31, 2, "-1", "material index -1 is outside 0 to 10"},
+      {31, 9, "5", "dimension decimals 5 is outside 0 to 4"},
+      {31, 9, "4", nullptr},
+      {31, 5, "4", nullptr},
+      {31, 5, "5", "weight decimals 5 is outside 0 to 4"},
+      {31, 4, "4", "weight unit 4 is outside 0 to 3"},
+      {31, 11, "5", "property decimals 5 is outside 0 to 4"},
+      {31, 7, "6", "perimeter decimals 6 is outside 0 to 4"},
+      {31, 12, "201", "type code 201 is outside 0 to 200"},
+      {1, 15, "26", "26 is outside 0 to 25"},
+      {1, 15, "25", nullptr},
+      {18, 15, "41", "41 is outside 0 to 40"},
+      {18, 15, "40", nullptr},
+      {24, 15, "15", "15 is outside 0 to 14"},
+      {20, 16, "0", "h 0 is not above 0 mm"},
+      {20, 16, "0.001", nullptr},
+      {34, 17, "0", nullptr},
+      {34, 17, "-1", "a -1 is below 0 mm"},
       // The built-up coordinates have no limit; widths, heights and thicknesses have 0.1.
-      {71, 19, "-5", true},      {71, 20, "-5", true},       {71, 17, "0.05", false},
-      {71, 18, "0.05", false},
-      {72, 21, "0.09", false},   {72, 17, "-400", true},     {73, 21, "-400", true},
+      {71, 19, "-5", nullptr},
+      {71, 20, "-5", nullptr},
+      {71, 17, "0.05", "b 0.05 is below 0.1 mm"},
+      {71, 18, "0.05", "h 0.05 is below 0.1 mm"},
+      {72, 21, "0.09", "t 0.09 is below 0.1 mm"},
+      {72, 17, "-400", nullptr},
+      {73, 21, "-400", nullptr},
   };
   Readers w, r;
   for (const Case& c : cases) {
@@ -285,10 +346,23 @@ TEST(Readers, ADocumentValueATypedEntryRefusesRefusesTheDocument) {
     ASSERT_LE(static_cast<std::size_t>(c.line), lines.size());
     lines[static_cast<std::size_t>(c.line - 1)] = c.text;
     programstate::Snapshot before(r.p());
-    const FileStatus st = velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm");
-    EXPECT_EQ(st, c.read ? FileStatus::Ok : FileStatus::Unreadable);
-    if (!c.read) EXPECT_TRUE(before.SameAs(r.p()));
+    velmorabas::ReadReport report;
+    const FileStatus st = velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm", &report);
+    EXPECT_EQ(st, c.why ? FileStatus::Unreadable : FileStatus::Ok);
+    if (c.why) {
+      EXPECT_EQ(report.why, "line " + std::to_string(c.line) + ": " + c.why);
+      EXPECT_TRUE(before.SameAs(r.p()));
+    }
   }
+  // The limits are those of the document's unit, and named in it.
+  w.p().Document.CurrentType = 31;
+  std::vector<std::string> lines = Lines(velmorabas::DocumentText(w.p()));
+  lines[7] = "1";  // centimetres
+  lines[17] = "0.005";
+  velmorabas::ReadReport report;
+  EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm", &report),
+            FileStatus::Unreadable);
+  EXPECT_EQ(report.why, "line 18: tf 0.005 is below 0.01 cm");
 }
 
 // A window's limit is its limit in the document's unit: 0.1 mm is 0.01 cm. A value at the limit
@@ -323,13 +397,13 @@ TEST(Readers, LimitsApplyInTheDocumentsUnitAndAValueAtTheLimitReadsBack) {
 }
 
 // The material list: every separator between a name and its density; a density that is missing,
-// no number or not above 0 keeps its entry out of the list, with one message naming the file
-// and the entries, while the rest of the list loads.
+// no number or not above 0 leaves its entry in its place without a density, with one message
+// naming the file, the line and why, while the rest of the list loads at its own indices.
 TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
   Readers r;
   r.p().Shell.DataFolder = r.folder.string() + "/";
   for (const auto& [name, sep] : Separators()) {
-    for (const char* steel : {"7850", "\"7850\""}) {
+    for (const char* steel : {"7850", "\"7850\"", "7.85D+03", "7.85e3"}) {
       SCOPED_TRACE(std::string(name) + " " + steel);
       r.fake.warnings.clear();
       r.Write("mat.dat", "\"Steel, S355\"" + sep + steel + sep + "\"Alu\"" + sep + "2700" + sep);
@@ -343,32 +417,72 @@ TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
       EXPECT_TRUE(r.fake.warnings.empty());
     }
   }
-  const char* bad[] = {"abc", "300mm", "1e999", "nan", "-7850", "0", "1e39", ""};
+  struct Bad {
+    const char* text;
+    const char* why;
+  };
+  const Bad bad[] = {{"abc", "not a number"},
+                     {"300mm", "not a number"},
+                     {"1e999", "not a number"},
+                     {"nan", "not a number"},
+                     {"-7850", "density -7850 is not above 0"},
+                     {"0", "density 0 is not above 0"},
+                     {"1e39", "1E+39 is too large"},
+                     {"", "empty"}};
   for (const auto& [name, sep] : Separators()) {
-    for (const char* b : bad) {
+    const bool oneLine = sep.find_first_of("\r\n") == std::string::npos;
+    for (const Bad& b : bad) {
       // An empty item needs a comma or a line end on both sides.
-      if (std::string(b).empty() && sep.find_first_of(",\n") == std::string::npos) continue;
-      SCOPED_TRACE(std::string(name) + " \"" + b + "\"");
+      if (std::string(b.text).empty() && sep.find_first_of(",\n") == std::string::npos) continue;
+      SCOPED_TRACE(std::string(name) + " \"" + b.text + "\"");
       r.fake.warnings.clear();
-      const std::string path = r.Write("mat.dat", "\"Steel\"" + sep + b + sep + "\"Alu\"" + sep + "2700\r\n");
+      const std::string path = r.Write("mat.dat", "\"Steel\"" + sep + b.text + sep + "\"Alu\"" + sep + "2700\r\n");
       matbas::LoadMaterials(r.p());
       const shell::Materials& m = r.p().Materials;
-      ASSERT_EQ(m.LastIndex, 0);
-      EXPECT_EQ(m.Name[0], "Alu");
-      EXPECT_EQ(m.Density[0], 2700.0f);
-      EXPECT_EQ(r.fake.warnings,
-                std::vector<std::string>{"can't read file - " + path + " - material not loaded: \"Steel\""});
+      ASSERT_EQ(m.LastIndex, 1);
+      EXPECT_EQ(m.Name[0], "Steel") << "the damaged entry keeps its name and place";
+      EXPECT_FALSE(matbas::HasDensity(r.p(), 0));
+      EXPECT_EQ(m.Name[1], "Alu") << "and the next entry keeps its index";
+      EXPECT_EQ(m.Density[1], 2700.0f);
+      const std::string line = oneLine ? "1" : "2";
+      EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - line " + line + ": " +
+                                                          b.why + " - \"Steel\" has no density"});
     }
   }
-  // Two entries out, one message; a density missing at the end; a byte-order mark.
+  // Two damaged entries, one message; a density line lost (the next name stands there), a
+  // name lost (a density stands there), a density missing at the end; a byte-order mark.
   r.fake.warnings.clear();
-  const std::string path = r.Write("mat.dat", "\xEF\xBB\xBF\"Steel\"\r\n7850\r\n\"Wood\"\r\nabc\r\n\"Alu\"\r\n2700\r\n\"Glass\"\r\n");
+  const std::string path = r.Write(
+      "mat.dat",
+      "\xEF\xBB\xBF\"Steel\"\r\n7850\r\n\"Wood\"\r\nabc\r\n\"Alu\"\r\n2700\r\n\"Lead\"\r\n\"Zinc\"\r\n7140\r\n"
+      "8900\r\n\"Tin\"\r\n7300\r\n\"Glass\"\r\n");
   matbas::LoadMaterials(r.p());
-  ASSERT_EQ(r.p().Materials.LastIndex, 1);
-  EXPECT_EQ(r.p().Materials.Name[0], "Steel") << "the mark is no part of the first name";
-  EXPECT_EQ(r.p().Materials.Name[1], "Alu");
-  EXPECT_EQ(r.fake.warnings,
-            std::vector<std::string>{"can't read file - " + path + " - materials not loaded: \"Wood\", \"Glass\""});
+  const shell::Materials& m = r.p().Materials;
+  ASSERT_EQ(m.LastIndex, 7);
+  const char* names[] = {"Steel", "Wood", "Alu", "Lead", "Zinc", "material 6", "Tin", "Glass"};
+  const float densities[] = {7850, 0, 2700, 0, 7140, 0, 7300, 0};
+  for (std::size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(m.Name[k], names[k]) << k << (k == 0 ? ": the mark is no part of the first name" : "");
+    EXPECT_EQ(m.Density[k], densities[k]) << k;
+  }
+  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path +
+                                                      " - line 4: not a number - \"Wood\" has no density"
+                                                      "; line 8: missing - \"Lead\" has no density"
+                                                      "; line 10: no name - \"material 6\" has no density"
+                                                      "; line 14: missing - \"Glass\" has no density"});
+}
+
+// A message names a material in a few words: a long name is cut after 60 characters (at a
+// whole character), the list keeps it whole.
+TEST(Readers, AMaterialListMessageCutsALongName) {
+  Readers r;
+  r.p().Shell.DataFolder = r.folder.string() + "/";
+  const std::string name = std::string(59, 'x') + "\xC3\xA9" + std::string(100, 'y');  // an e acute across 60
+  const std::string path = r.Write("mat.dat", "\"" + name + "\"\r\nabc\r\n");
+  matbas::LoadMaterials(r.p());
+  EXPECT_EQ(r.p().Materials.Name[0], name);
+  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - line 2: not a number - \"" +
+                                                      std::string(59, 'x') + "...\" has no density"});
 }
 
 // The bundled list gives every material a density above 0 and no message.
@@ -404,8 +518,9 @@ TEST(Readers, OpenRefusesAPipeAndADeviceWithoutWaiting) {
   r.fake.settingsStore.Set("Velmora", "Recent Files", "RecentFile1", docPipe);
   velmorabas::LoadRecentFiles(p);
   velmora::PickRecentFile(p, 1);
+  const std::string why = " - not a regular file";
   EXPECT_EQ(r.fake.warnings,
-            (std::vector<std::string>{"can't read file - " + pipe, "can't read file - " + docPipe,
-                                      "can't read file - " + zero, "can't read file - " + docPipe}));
+            (std::vector<std::string>{"can't read file - " + pipe + why, "can't read file - " + docPipe + why,
+                                      "can't read file - " + zero + why, "can't read file - " + docPipe + why}));
   EXPECT_TRUE(before.SameAs(p));
 }
