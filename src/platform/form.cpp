@@ -458,6 +458,12 @@ void Form::RaiseActivate() {
     // brings about (a message box that closes) does not run this one's activation twice.
     Form* previous = std::exchange(set_->active, this);
     if (previous && set_->onDeactivate) set_->onDeactivate(*previous);
+    if (set_->aroundActivate) {
+      set_->aroundActivate(*this, [this] {
+        if (onActivate) onActivate();
+      });
+      return;
+    }
   }
   if (onActivate) onActivate();
 }

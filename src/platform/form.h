@@ -207,10 +207,12 @@ class Control {
   std::function<void()> onGotFocus;
   std::function<void()> onLostFocus;
   std::function<void()> onChange;
-  // Raised before the program acts on the box from outside it (its window stops being the
-  // active one, a command reads or changes what the windows hold): the box takes what the user
-  // typed into it and has not yet left, as leaving it would. False when the box refused its
-  // text (it keeps it, with the focus); whatever was about to happen then does not.
+  // A box that takes what the user typed when it is left: hasEdit tells whether it holds such
+  // typing now, and onValidate takes it, as leaving the box would, before the program acts on
+  // the box from outside it (its window is left or activated, a command reads or changes what
+  // the windows hold); the box keeps the focus. False when the box refused its text (it keeps
+  // it); whatever was about to happen then does not.
+  std::function<bool()> hasEdit;
   std::function<bool()> onValidate;
   std::function<void(int16_t& keyAscii)> onKeyPress;
   // A key that brings no character (the arrow keys: 37 left, 38 up, 39 right, 40 down),
@@ -346,8 +348,9 @@ class Form {
 
   // Raised by the window system (Qt binding or driver). Activation: the form that was the
   // active one is told first that it no longer is (the set's onDeactivate), then this one's
-  // onActivate runs. Deactivation alone: the form stays the set's active one (the user went to
-  // another program, or a message box came up), and the set's onDeactivate is told of it.
+  // onActivate runs (within the set's aroundActivate). Deactivation alone: the form stays the set's
+  // active one (the user went to another program, or a message box came up), and the set's
+  // onDeactivate is told of it.
   void RaiseActivate();
   void RaiseDeactivate();
   void RaiseResize();
@@ -386,6 +389,9 @@ class FormSet {
   // A form stops being the active window: another one of the set is activated (told before
   // that one's onActivate), or the window system deactivated it.
   std::function<void(Form&)> onDeactivate;
+  // A form becomes the active window: runs its activation (the function given, the form's own
+  // onActivate) with what the program does around it.
+  std::function<void(Form&, const std::function<void()>& activation)> aroundActivate;
   // A context menu popped up (Form::PopupMenu): the window system shows it and raises the
   // chosen item's Click before it returns.
   std::function<void(Form&, Control& menu)> onPopupMenu;

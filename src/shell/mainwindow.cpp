@@ -95,7 +95,9 @@ void AddButtonPanel(shell::Program& p, platform::Form& f) {
         b.parent = "pic1";
         b.Move(left, g.rowTops[r], width, height);
         b.onClick = [&p, code] {
-          if (!profileframe::TakeTyping(p)) return;
+          // The current type's own button brings its window back, whatever it holds: the
+          // window's activation takes it.
+          if (code != p.Document.CurrentType && !profileframe::TakeTyping(p)) return;
           p.Document.CurrentType = static_cast<int16_t>(code);
           ShowProfileWindow(p);
         };
@@ -200,8 +202,8 @@ void CreateMainWindow(shell::Program& p) {
   AddButtonPanel(p, f);
 
   f.onActivate = [&p] { FirstActivation(p); };
-  // A window the user leaves keeps nothing half typed: its box's typing is taken at once.
-  p.forms.onDeactivate = [&p](platform::Form& left) { profileframe::TakeTyping(p, left); };
+  // A window the user leaves keeps nothing half typed.
+  profileframe::WireTypingTaken(p);
   // The panel runs down the left edge over the window's full height.
   f.onResize = [&f] {
     platform::Control& panel = f["pic1"];

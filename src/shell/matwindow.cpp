@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/checked.h"
 #include "platform/numtext.h"
@@ -146,7 +147,10 @@ void CreateMaterialWindow(shell::Program& p) {
   };
   box.onGotFocus = [&box] { box.SetBackColour(RGB(0, 255, 0)); };
   // Whatever the user types is read again, even the text the check wrote.
-  box.onChange = [&p] { p.MaterialShown.Checked = false; };
+  box.onChange = [&p] {
+    p.MaterialShown.Checked = false;
+    p.MaterialShown.Edited = true;
+  };
   box.onKeyPress = [&f, &combo](int16_t& key) {
     if (key != 13) return;
     key = 0;
@@ -156,13 +160,28 @@ void CreateMaterialWindow(shell::Program& p) {
   // the saved document give the weight of the density shown.
   box.onLostFocus = [&p, &f, &box] {
     Check c = DensityCheck(p, box);
+    p.MaterialShown.Edited = c == Check::Rejected;
     box.SetBackColour(RGB(255, 255, 255));
     // A density outside the range or a rejected text calls the box back.
     if (c != Check::InRange) f.SetFocus(box);
     else velmorabas::Recalculate(p);
   };
+  // A density typed and not yet left is read before a command or when the window is left, as
+  // leaving the box reads it; a rejected text stops the command.
+  box.hasEdit = [&p] { return p.MaterialShown.Edited; };
+  box.onValidate = [&p, &box] {
+    Check c = DensityCheck(p, box);
+    p.MaterialShown.Edited = c == Check::Rejected;
+    if (c == Check::InRange) velmorabas::RecalculateOpenWindows(p);
+    return c != Check::Rejected;
+  };
   ok.onClick = [&p, &f, &box] {
-    if (!profileframe::TakeTyping(p)) return;
+    // The window's own box is read by OK's check below, which closes the window in every case.
+    const bool edited = std::exchange(p.MaterialShown.Edited, false);
+    if (!profileframe::TakeTyping(p)) {
+      p.MaterialShown.Edited = edited;
+      return;
+    }
     if (DensityCheck(p, box) == Check::InRange) velmorabas::RecalculateOpenWindows(p);
     f.Unload();
   };

@@ -262,6 +262,7 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
   box.onLostFocus = [edit, take] {
     if (!edit->leaving) take();
   };
+  box.hasEdit = [&box, edit] { return !edit->leaving && edit->pending && box.text() == edit->typed; };
   box.onValidate = [&box, edit, take] {
     if (edit->leaving) return true;
     if (!edit->pending || box.text() != edit->typed) return true;
@@ -278,14 +279,27 @@ void Refocus(platform::Form& f, platform::Control& box, bool& edited) {
   edited = keep;
 }
 
-bool TakeTyping(shell::Program& p, platform::Form& f) {
+namespace {
+
+// The type whose profile window f is, or nullptr (the program's other windows).
+const shell::TypeRow* TypeOfWindow(const shell::Program& p, const platform::Form& f) {
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.windowName == f.name()) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal) {
   platform::Control* box = f.loaded() ? f.focus() : nullptr;
-  if (!box || !box->onValidate) return true;
+  if (!box || !box->onValidate || !box->hasEdit || !box->hasEdit()) return true;
+  // A text the number entry refuses is kept for later, without a word, where it is asked.
+  if (refusal == Refusal::Kept && box->kind() == platform::ControlKind::TextBox &&
+      !ReadTypedNumber(p, box->text()))
+    return false;
   // The box's own type computes what it takes.
   const int16_t current = p.Document.CurrentType;
-  const shell::TypeRow* own = nullptr;
-  for (const shell::TypeRow& row : p.registry.rows())
-    if (row.windowName == f.name()) own = &row;
+  const shell::TypeRow* own = TypeOfWindow(p, f);
   if (own) p.Document.CurrentType = static_cast<int16_t>(own->code);
   bool taken = true;
   try {
@@ -302,9 +316,32 @@ bool TakeTyping(shell::Program& p, platform::Form& f) {
 }
 
 bool TakeTyping(shell::Program& p) {
-  for (const auto& form : p.forms.forms())
-    if (!TakeTyping(p, *form)) return false;
+  for (const auto& form : p.forms.forms()) {
+    // Only the current type's window and the program's own windows can stop a command: the
+    // text another window refused stays there until that window is activated again.
+    const shell::TypeRow* own = TypeOfWindow(p, *form);
+    const bool stops = !own || own->code == p.Document.CurrentType;
+    if (!TakeTyping(p, *form, stops ? Refusal::Warned : Refusal::Kept) && stops) return false;
+  }
   return true;
+}
+
+void WireTypingTaken(shell::Program& p) {
+  // A window left keeps what was typed in it: taken at once, or, when the number entry refuses
+  // it, kept for the next command (which refuses it) or the window's next activation.
+  p.forms.onDeactivate = [&p](platform::Form& left) { TakeTyping(p, left, Refusal::Kept); };
+  // A window activated again still shows the text that was kept in its box, over what its
+  // activation's recalculation shows there, and the box still holds it as typed: it is read
+  // when the box is left or a command runs, as before the window was left.
+  p.forms.aroundActivate = [](platform::Form& entered, const std::function<void()>& activation) {
+    platform::Control* box = entered.loaded() ? entered.focus() : nullptr;
+    const bool kept = box && box->hasEdit && box->hasEdit();
+    const std::string text = kept ? box->text() : std::string();
+    activation();
+    if (!kept || entered.focus() != box || box->text() == text) return;
+    box->SetText(text);
+    if (box->onChange) box->onChange();
+  };
 }
 
 void ShowByCommand(shell::Program& p, platform::Form& f) {

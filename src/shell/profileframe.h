@@ -169,12 +169,22 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave);
 // What the user typed into a number box of a profile window and has not yet left is taken
 // before anything else reads or changes the inputs (Save, Print, Open, a unit change, a
 // material, another window), exactly as leaving the box would take it: the number entry, the
-// limit warning and the recalculation, in the unit the box shows. False when a box refused
-// its text ("Input string mismatch "): the command must then not run. The recalculation is
-// that of the box's own type; the current type is then recalculated again when it is
-// another one, so the records always hold the current type's values.
+// limit warning and the recalculation, in the unit the box shows. False when a box of the
+// current type's window (or of the program's own windows) refused its text
+// ("Input string mismatch "): the command must then not run. A text that the window of
+// another type holds and the number entry refuses is kept there, without a word, until that
+// window is activated again. The recalculation is that of the box's own type; the current
+// type is then recalculated again when it is another one, so the records always hold the
+// current type's values.
 bool TakeTyping(shell::Program& p);
-bool TakeTyping(shell::Program& p, platform::Form& f);
+// The same for the box that has the focus in f. Warned: a refused text brings
+// "Input string mismatch " and false; Kept: a text the number entry refuses is kept without
+// a word (false), anything else is taken.
+enum class Refusal : uint8_t { Warned, Kept };
+bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal = Refusal::Warned);
+// The window set's deactivation takes the typing of the window left (a text the number entry
+// refuses stays there as typed, through the window's next activation too, until it is read).
+void WireTypingTaken(shell::Program& p);
 
 // Puts the focus back into a box whose leave step refused its text (the box's edit is kept).
 void Refocus(platform::Form& f, platform::Control& box, bool& edited);

@@ -71,6 +71,7 @@ struct MaterialShown {
   float Density = 0;
   std::string CheckedText;
   bool Checked = false;
+  bool Edited = false;  // the box holds typing not yet read
 };
 
 // A type's profile window with the figure box (pic2) and the mode label under it (figtoscale)

@@ -183,10 +183,8 @@ const std::vector<Command>& Commands() {
          EXPECT_EQ(r.Get("mat.cbomat"), r.program().Materials.Name[0]);
        }},
       {"TypeButton", [](const Kit& k, Session&) { return ShowKit(k); },
-       [](const Kit& k, Session&) {
-         return std::vector<std::string>{"button 31", "button " + std::to_string(k.code)};
-       },
-       false, [](const Kit& k) { return std::string(k.shown); },
+       [](const Kit&, Session&) { return std::vector<std::string>{"button 31"}; }, false,
+       [](const Kit& k) { return std::string(k.shown); },
        [](const Kit& k, Session& r) { EXPECT_EQ(r.program().Document.CurrentType, k.code); }},
       // Typed in centimetres, then a document of the I-profile in millimetres is opened.
       {"OpenInOtherUnits",
@@ -201,13 +199,13 @@ const std::vector<Command>& Commands() {
          EXPECT_EQ(r.program().Document.CurrentType, k.code);
          EXPECT_EQ(r.program().Units.SecDimUnit, 1);
        }},
-      // A press into the I-profile's window, then one back into the kit's window.
+      // A press into the I-profile's window, then one back onto the kit's input frame.
       {"AnotherWindowAndBack",
        [](const Kit& k, Session&) {
          return std::vector<std::string>{"button 31", "button " + std::to_string(k.code)};
        },
        [](const Kit& k, Session&) {
-         return std::vector<std::string>{"click p31.iproj", "click " + FormOf(k.box) + ".iproj"};
+         return std::vector<std::string>{"click p31.iproj", "click " + FormOf(k.box) + ".fr1"};
        },
        false, [](const Kit& k) { return std::string(k.shown); }, nullptr},
   };
@@ -275,13 +273,21 @@ TEST_P(PendingTyping, ARefusedTextStopsEveryCommand) {
   for (const Command& c : Commands()) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<Session> r = Replay(c, "edit", "6x0", "refused");
-    EXPECT_NE(r->Output().find("message: Input string mismatch \n"), std::string::npos);
-    if (!c.notRun) {
-      // A window switch cannot be refused: the stored value stands and is shown again.
-      EXPECT_EQ(r->Get(k.box), k.before);
-      continue;
+    const std::string mismatch = "message: Input string mismatch \n";
+    if (c.notRun) {
+      // Said once, and the command did not run.
+      const std::size_t at = r->Output().find(mismatch);
+      ASSERT_NE(at, std::string::npos);
+      EXPECT_EQ(r->Output().find(mismatch, at + 1), std::string::npos) << r->Output();
+      c.notRun(k, *r);
+    } else {
+      // A window switch reads nothing the number entry refuses: the text stays as typed,
+      // through the window's activation, and is refused when the box is left.
+      EXPECT_EQ(r->Output().find("message:"), std::string::npos) << r->Output();
+      EXPECT_EQ(r->Get(k.box), "6x0");
+      r->Do(std::string("enter ") + k.box);
+      EXPECT_NE(r->Output().find(mismatch), std::string::npos);
     }
-    c.notRun(k, *r);
     // The focus and the text stay in the box, the stored value is unchanged.
     platform::Form& f = r->program().forms[form];
     ASSERT_NE(f.focus(), nullptr);

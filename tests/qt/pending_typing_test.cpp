@@ -1,7 +1,7 @@
 // A number typed with real keys and not left (no Tab, no Enter, no click into another box) is
 // taken when its window stops being the active one: a click on the main window and File/Save
 // As writes the typed value, a click into another window and back keeps it, and a text the
-// number entry refuses stops the save with its warning.
+// number entry refuses stops the save with its warning and stays in its box.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -96,12 +96,18 @@ TEST_F(PendingTyping, ARefusedTextStopsSaveAs) {
   AnswerFileDialog(path);
   ChooseMenu("mnufilesaveas");
   EXPECT_FALSE(QFile::exists(path));
-  const std::vector<std::string> warnings = TakeWarnings();
-  ASSERT_FALSE(warnings.empty());
-  for (const std::string& w : warnings) EXPECT_EQ(w, "Input string mismatch ");
+  // Said once, by the command: leaving the window for the menu reads nothing refused.
+  EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"Input string mismatch "});
   // The box keeps the text and the focus in its window; the stored height is the default.
   EXPECT_EQ(Text("p22", "isth"), "6x0");
   EXPECT_EQ(program().Inputs.p22.h, 300.0f);
+  // Back in the window the text is still there as typed, and leaving the box refuses it.
+  Click("p22", "fr1");
+  EXPECT_EQ(Text("p22", "isth"), "6x0");
+  EXPECT_TRUE(TakeWarnings().empty());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"Input string mismatch "});
+  EXPECT_EQ(FocusedName(), "isth");
 }
 
 }  // namespace
