@@ -351,6 +351,7 @@ void Compute(shell::Program& p) {
   r.eyel = net.ey;
   r.ezel = net.ez;
   const builtup::Principal pr = builtup::PrincipalAxes(Iy, Iz, net.Iyz);
+  r.Iyz = pr.Iyz;
   r.I1 = pr.I1;
   r.I2 = pr.I2;
   r.alfa = pr.alfa;

@@ -16,6 +16,7 @@ constexpr double kPi = 3.141593;
 
 Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
   Principal r;
+  r.Iyz = Iyz;
   const double R = std::hypot((Iy - Iz) / 2, Iyz);
   r.I1 = (Iz + Iy) / 2 + R;
   // I1 I2 = Iy Iz - Iyz^2, each product taken over I1 first so that none overflows; the plain
@@ -23,6 +24,7 @@ Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
   r.I2 = r.I1 > 0 ? Iy * (Iz / r.I1) - Iyz * (Iyz / r.I1) : (Iz + Iy) / 2 - R;
   const double rounding = kNoProductMoment * (std::fabs(Iy) + std::fabs(Iz));
   if (std::fabs(Iyz) <= rounding) {
+    r.Iyz = 0;
     if (std::fabs(Iy - Iz) <= rounding) r.alfa = 45;
     else r.alfa = Iy > Iz ? 0 : 90;
     return r;
@@ -93,6 +95,7 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
   r.eyel = ey;
   r.ezel = ez;
   const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz);
+  r.Iyz = pr.Iyz;
   r.I1 = pr.I1;
   r.I2 = pr.I2;
   r.alfa = pr.alfa;

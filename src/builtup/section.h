@@ -19,12 +19,14 @@ namespace builtup {
 // axis 1 along y (0) where Iy is the larger, along z (90) where Iz is, and 45 for moments
 // equal to the same rounding; so that the rounding left in the product moment of a section
 // without one (a symmetric one, or a polygon along the axes) never turns 90 into -90. I2 is
-// taken from I1 I2 = Iy Iz - Iyz^2, which keeps its digits where I1 dwarfs it.
+// taken from I1 I2 = Iy Iz - Iyz^2, which keeps its digits where I1 dwarfs it. The product
+// moment shown and used with the axes is that rounding's 0 too.
 inline constexpr double kNoProductMoment = 1e-9;
 struct Principal {
   double I1 = 0;
   double I2 = 0;
   double alfa = 0;
+  double Iyz = 0;
 };
 Principal PrincipalAxes(double Iy, double Iz, double Iyz);
 

@@ -65,8 +65,10 @@ class Driver {
  public:
   Driver(const Options& options, std::ostream& out, std::ostream& err);
   // Runs the script; returns the exit status: 0, or 2 for a line that cannot be carried out
-  // (an unknown command, window or control, a control a user cannot reach, a context-menu item
-  // not offered, a print that printed nothing), naming the line.
+  // (an unknown command, window or control, arguments the command does not take, a window not
+  // shown or a control a user cannot reach, a list entry that is not there, a context-menu item
+  // not offered, a second start, a print that printed nothing), naming the line; the script
+  // stops there.
   int Run(std::istream& script);
   // One command; throws DriverError for a line that cannot be carried out.
   void Execute(const std::string& line);

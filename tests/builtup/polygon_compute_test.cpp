@@ -241,10 +241,12 @@ TEST_F(Polygon, OutlinesWithoutProductMomentKeepTheirAxes) {
       EXPECT_REL(R().Iy, 200 * 8000 / 12.0, 1e-9);
       EXPECT_REL(R().Iz, 20 * 8e6 / 12, 1e-9);
       EXPECT_EQ(R().alfa, 90);
+      // The rounding left in the product moment is shown as none, as 71 gives it.
+      EXPECT_EQ(R().Iyz, 0);
       Outer({{at, at}, {at + 400, at}, {at + 200, at + 100}});
       Recalc(73);
       ASSERT_FALSE(Failed(73));
-      EXPECT_LE(std::fabs(R().Iyz), 1e-9 * R().Iz);
+      EXPECT_EQ(R().Iyz, 0);
       EXPECT_REL(R().Iy, 400 * 1e6 / 36, 2e-4);
       EXPECT_REL(R().Iz, 100 * 6.4e7 / 48, 2e-4);
       EXPECT_EQ(R().alfa, 90);
