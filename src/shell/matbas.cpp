@@ -218,8 +218,8 @@ std::string NoListText(const shell::Program& p) {
 std::string DensityZeroNote(const shell::Program& p, int index, const std::string& path) {
   std::string text = "density 0 in file - " + path + " - ";
   if (!HasDensity(p, index)) {
-    text += NamedMaterial(p, index) + " has no density ";
-    return text + (p.Materials.LookedFor.empty() ? "in the material list either" : "either: " + NoListText(p));
+    if (!p.Materials.LookedFor.empty()) return text + NoListText(p) + ": " + NamedMaterial(p, index) + " has no density";
+    return text + NamedMaterial(p, index) + " has no density in the material list either";
   }
   return text + platform::ShortSingle(p.Materials.Density[static_cast<std::size_t>(index)]) + " kg/m3 of " +
          NamedMaterial(p, index) + " in the material list is used";

@@ -63,7 +63,7 @@ float CurrentDensity(const shell::Program& p);
 // Materials.LookedFor.
 std::string NoListText(const shell::Program& p);
 // The note on a file whose density for the material at index is 0: the material list's
-// density is used, or the material has none there either.
+// density is used, or the material has none there either (or no list was read at all).
 std::string DensityZeroNote(const shell::Program& p, int index, const std::string& path);
 
 }  // namespace matbas
