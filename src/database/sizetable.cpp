@@ -94,6 +94,7 @@ int ReadNamedText(std::string_view text, std::span<std::string> names, std::span
   const std::size_t limit = std::min(rows, names.size());
   while (read.size() < limit && !r.SkipBlankLines()) {
     read.push_back(r.Item().value_or(""));
+    if (r.ItemUnclosed()) return 0;  // a name whose closing quote is lost is a damaged item
     for (int c = 1; c <= perRow; ++c) {
       const std::optional<float> v = TableNumber(r);
       if (!v) return 0;

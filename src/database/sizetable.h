@@ -58,7 +58,7 @@ int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow)
 
 // The text table with a name before each row's numbers (the rail table). A name is a text in
 // double quotes or the text up to the next comma or line end (its trailing blanks dropped); then
-// `perRow` numbers. The name of row n goes to names[n], its numbers to columns 1 to perRow. At
+// `perRow` numbers. A name whose closing quote is not on its line refuses the file. The name of row n goes to names[n], its numbers to columns 1 to perRow. At
 // most `rows` rows (and no more than names holds). Returns the number of rows read.
 int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
                   std::size_t rows, std::size_t columns, int perRow);

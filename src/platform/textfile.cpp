@@ -204,11 +204,19 @@ ItemReader::ItemReader(std::string text) : text_(std::move(text)) {
 
 const char* ItemProblem(const NumberItem& n) {
   if (n.status == NumberItem::End) return "missing";
+  if (n.unclosed) return "no closing quote";
   return n.empty ? "empty" : "not a number";
 }
 
 std::string OnLine(int line, const std::string& reason) {
   return "line " + std::to_string(line) + ": " + reason;
+}
+
+bool IsText(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F;
+  });
 }
 
 int ItemReader::LineAt(std::size_t pos) const {
@@ -248,6 +256,7 @@ bool ItemReader::NextIsQuoted() const {
 std::optional<std::string> ItemReader::Line() {
   if (AtEnd()) return std::nullopt;
   itemStart_ = pos_;
+  unclosed_ = false;
   std::size_t end = text_.find_first_of("\r\n", pos_);
   std::string line = text_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
   if (end == std::string::npos) {
@@ -257,6 +266,13 @@ std::optional<std::string> ItemReader::Line() {
     if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
   }
   return line;
+}
+
+std::size_t ItemReader::QuoteEnd() {
+  const std::size_t close = text_.find_first_of("\"\r\n", pos_ + 1);
+  if (close != std::string::npos && text_[close] == '"') return close;
+  unclosed_ = true;
+  return close == std::string::npos ? text_.size() : close;
 }
 
 // One comma, or one line end (CR LF, LF or CR).
@@ -278,11 +294,17 @@ std::optional<std::string> ItemReader::Item() {
   if (AtEnd()) return std::nullopt;
   itemStart_ = pos_;
   std::string item;
+  unclosed_ = false;
   if (text_[pos_] == '"') {
-    std::size_t close = text_.find('"', pos_ + 1);
-    std::size_t stop = close == std::string::npos ? text_.size() : close;
+    const std::size_t stop = QuoteEnd();
     item = text_.substr(pos_ + 1, stop - pos_ - 1);
-    pos_ = close == std::string::npos ? text_.size() : close + 1;
+    if (unclosed_) {
+      // The rest of the line is the item; the line end after it is its separator.
+      while (!item.empty() && IsBlank(item.back())) item.pop_back();
+      pos_ = stop;
+    } else {
+      pos_ = stop + 1;
+    }
     // Blanks after the closing quote belong to the item; anything else begins the next one.
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   } else {
@@ -307,13 +329,11 @@ NumberItem ItemReader::Number() {
   n.line = ItemLine();
   std::string_view item;
   const std::string_view all(text_);
-  bool closed = true;
+  unclosed_ = false;
   if (text_[pos_] == '"') {
-    std::size_t close = text_.find('"', pos_ + 1);
-    closed = close != std::string::npos;
-    std::size_t stop = closed ? close : text_.size();
+    const std::size_t stop = QuoteEnd();
     item = all.substr(pos_ + 1, stop - pos_ - 1);
-    pos_ = closed ? close + 1 : text_.size();
+    pos_ = unclosed_ ? stop : stop + 1;
   } else {
     std::size_t stop = pos_;
     while (stop < text_.size() && !IsBlank(text_[stop]) && text_[stop] != ',' && !IsLineEnd(text_[stop]))
@@ -326,16 +346,21 @@ NumberItem ItemReader::Number() {
   PassSeparator();
   bool ok = false;
   n.value = ReadFileNumber(item, &ok);
-  n.status = ok && closed ? NumberItem::Ok : NumberItem::NotANumber;
-  n.empty = n.status == NumberItem::NotANumber && item.find_first_not_of(" \t") == std::string_view::npos;
+  n.unclosed = unclosed_;
+  n.numeral = ok;
+  n.status = ok && !unclosed_ ? NumberItem::Ok : NumberItem::NotANumber;
+  n.empty = n.status == NumberItem::NotANumber && !n.unclosed &&
+            item.find_first_not_of(" \t") == std::string_view::npos;
   return n;
 }
 
 NumberItem ItemReader::PeekNumber() {
   const std::size_t pos = pos_, start = itemStart_;
+  const bool unclosed = unclosed_;
   const NumberItem n = Number();
   pos_ = pos;
   itemStart_ = start;
+  unclosed_ = unclosed;
   return n;
 }
 

@@ -56,15 +56,23 @@ struct NumberItem {
   double value = 0;
   bool endsLine = false;  // a line end (or the end of the text) follows the item
   bool empty = false;     // NotANumber: nothing stands there (an empty line, ",,")
+  bool unclosed = false;  // NotANumber: a quote its line does not close (the item ended at
+                          // the line end)
+  bool numeral = false;   // its text is wholly a number (also where its quote is not closed)
   int line = 0;           // the item's line from 1 (End: the line the item would stand on:
                           // the last one after a comma or a line end, else the next)
 };
 
 // What is wrong with a numeric item that is not Ok, in the words of a refusal ("line 9: not a
-// number"): "missing" (the text ends before it), "empty" or "not a number".
+// number"): "missing" (the text ends before it), "empty", "no closing quote" or "not a number".
 const char* ItemProblem(const NumberItem& n);
 // The place and reason of a refusal as the messages give it: "line 9: not a number".
 std::string OnLine(int line, const std::string& reason);
+
+// True when text can be a file of the program's text formats: it holds no control character
+// but TAB, LF and CR (no NUL, no other byte below 32, no DEL). Bytes of 128 and above are
+// taken (UTF-8 or an 8-bit code page alike).
+bool IsText(std::string_view text);
 
 // The one reader of the program's text files (documents, legacy per-type files, text size
 // tables, the material list): whole lines, text items and numeric items. A UTF-8 byte-order
@@ -79,10 +87,13 @@ class ItemReader {
   // skipped (an empty line or nothing between two commas is an empty item), a quoted item is
   // taken without its quotes (up to the closing quote, then its blanks and one comma or line
   // end; "\"Steel\" 7850" is two items), an unquoted one up to the next comma or line end
-  // with its trailing blanks removed. nullopt at the end.
+  // with its trailing blanks removed. A quote that its line does not close ends at the line
+  // end (the item is the rest of the line without its trailing blanks; ItemUnclosed tells),
+  // so a lost quote never takes the lines after it. nullopt at the end.
   std::optional<std::string> Item();
   // The next numeric item. Blanks and tabs in front are skipped; a quoted item is taken
-  // without its quotes; an unquoted one runs up to the next blank, tab, comma or line end,
+  // without its quotes (one its line does not close is the rest of the line and NotANumber,
+  // `unclosed` set); an unquoted one runs up to the next blank, tab, comma or line end,
   // so a blank ends a number as a comma or a line end does ("12 15" is two items). After the
   // item its blanks, then one comma or one line end, are passed over. The item must be wholly
   // a number with "." as the decimal point (optional sign, digits with at most one point,
@@ -96,6 +107,9 @@ class ItemReader {
   bool SkipBlankLines();
   // True when the next item is quoted (blanks in front of it passed over).
   bool NextIsQuoted() const;
+  // True when the item read last by Item or Number opened a quote that its line does not
+  // close.
+  bool ItemUnclosed() const { return unclosed_; }
   // The line (from 1) of the item read last by Line, Item or Number.
   int ItemLine() const { return LineAt(itemStart_); }
   // The line (from 1) that the next item would stand on.
@@ -103,11 +117,15 @@ class ItemReader {
 
  private:
   void PassSeparator();
+  // The end of a quoted item that opens at pos_: its closing quote, or its line end (or the
+  // end of the text) when the line holds none (unclosed_ then set).
+  std::size_t QuoteEnd();
   int LineAt(std::size_t pos) const;
   std::string text_;
   std::size_t start_ = 0;      // after a byte-order mark
   std::size_t pos_ = 0;
   std::size_t itemStart_ = 0;  // where the item read last began
+  bool unclosed_ = false;      // the item read last has a quote its line does not close
   mutable std::size_t countedTo_ = 0;  // LineAt's place: the lines before it are counted
   mutable int countedLines_ = 1;
 };

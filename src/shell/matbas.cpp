@@ -24,12 +24,10 @@ bool Exists(const std::string& path) {
   return !path.empty() && std::filesystem::exists(path, ec);
 }
 
-// A name that cannot be a material's: empty, holding a control character (a line end inside
-// quotes, binary bytes), or a bare number (a density standing where the name should be).
+// A name that cannot be a material's: empty, holding a control character (binary bytes), or a
+// bare number (a density standing where the name should be).
 bool DamagedName(const std::string& name, bool quoted) {
-  if (name.empty()) return true;
-  for (unsigned char c : name)
-    if ((c < 0x20 && c != '\t') || c == 0x7F) return true;
+  if (name.empty() || !platform::IsText(name)) return true;
   bool number = false;
   platform::ReadFileNumber(name, &number);
   return number && !quoted;
@@ -43,6 +41,9 @@ std::string DensityProblem(const platform::NumberItem& n, float& density) {
   if (!(density > 0)) return "density " + platform::ShortSingle(density) + " is not above 0";
   return {};
 }
+
+// A file with binary bytes is no material list, whatever items could be made of it.
+constexpr const char* kNotText = "not a text file";
 
 void Warn(shell::Program& p, const std::string& path, const std::vector<std::string>& reasons) {
   if (!reasons.empty()) p.platform.Warning(RefusedText(path, reasons));
@@ -59,29 +60,45 @@ std::string MaterialFilePath(const shell::Program& p) {
 void LoadMaterials(shell::Program& p) {
   ReadMaterials(p, "");
   const std::string user = UserCopy(p);
+  const std::string bundled = p.Shell.DataFolder + kMaterialFile;
   if (Exists(user)) {
     std::string text, why;
     if (platform::ReadWholeFile(user, text, &why) == platform::FileResult::Ok) {
-      const std::vector<std::string> reasons = ReadMaterials(p, std::move(text), user);
-      if (p.Materials.LastIndex >= 0) {
-        Warn(p, user, reasons);
-        return;
+      if (!platform::IsText(text)) {
+        why = kNotText;
+      } else {
+        const std::vector<std::string> reasons = ReadMaterials(p, std::move(text), user);
+        if (p.Materials.LastIndex >= 0) {
+          Warn(p, user, reasons);
+          return;
+        }
+        why = "the file is empty";
       }
-      why = "the file is empty";
     }
     // The user's own list cannot be used: the bundled one is, and the user's file is left
     // as it is until the Material window saves the list.
     if (!why.empty()) p.platform.Warning(RefusedText(user, {why + "; the bundled material list is used"}));
   }
-  const std::string bundled = p.Shell.DataFolder + kMaterialFile;
   std::string text, why;
   switch (platform::ReadWholeFile(bundled, text, &why)) {
-    case platform::FileResult::Ok: Warn(p, bundled, ReadMaterials(p, std::move(text), bundled)); break;
+    case platform::FileResult::Ok:
+      if (platform::IsText(text)) {
+        Warn(p, bundled, ReadMaterials(p, std::move(text), bundled));
+      } else {
+        ReadMaterials(p, "", bundled);
+        p.platform.Warning(RefusedText(bundled, {kNotText}));
+      }
+      break;
     case platform::FileResult::NotFound: ReadMaterials(p, "", bundled); break;
     case platform::FileResult::Failed:
       ReadMaterials(p, "", bundled);
       p.platform.Warning(RefusedText(bundled, {why}));
       break;
+  }
+  // No list at all: a failure names where one was looked for, not a file that gave nothing.
+  if (p.Materials.LastIndex < 0) {
+    p.Materials.Source.clear();
+    p.Materials.LookedFor = (user.empty() ? "" : user + " or ") + bundled;
   }
 }
 
@@ -100,9 +117,14 @@ std::vector<std::string> ReadMaterials(shell::Program& p, std::string text, cons
     const bool nameDamaged = DamagedName(name, quoted);
     // A damaged name is shown and printed by the entry's place.
     m.Name[k] = nameDamaged ? "material " + std::to_string(k + 1) : std::move(name);
+    // A name whose closing quote is lost ended at its line end: the entry keeps it and its
+    // density, and the warning names the line.
+    if (r.ItemUnclosed() && !nameDamaged)
+      reasons.push_back(platform::OnLine(nameLine, "no closing quote - read as " + NamedMaterial(p, m.LastIndex)));
     // A quoted item that is no number is the next entry's name: this entry's density is
-    // missing, and the next entry keeps its place.
-    const bool nextIsName = r.NextIsQuoted() && r.PeekNumber().status != platform::NumberItem::Ok;
+    // missing, and the next entry keeps its place. A quoted number whose closing quote is lost
+    // is this entry's density, damaged.
+    const bool nextIsName = r.NextIsQuoted() && !r.PeekNumber().numeral;
     platform::NumberItem n;
     if (nextIsName)
       n.line = r.NextLine();
@@ -167,7 +189,7 @@ bool HasDensity(const shell::Program& p, int index) {
 std::string NamedMaterial(const shell::Program& p, int index) {
   const std::size_t k = platform::Index(index, shell::kMaxMaterials);
   const std::string& name = p.Materials.Name[k];
-  if (name.empty()) return "material " + std::to_string(index + 1);
+  if (name.empty()) return "\"material " + std::to_string(index + 1) + "\"";
   // A message names a material in a few words, whatever a damaged file made of its name.
   constexpr std::size_t kShown = 60;
   if (name.size() <= kShown) return "\"" + name + "\"";
@@ -180,15 +202,25 @@ float CurrentDensity(const shell::Program& p) {
   const int index = p.Document.MaterialIndex;
   const float density = p.Materials.Density[platform::Index(index, shell::kMaxMaterials)];
   if (HasDensity(p, index)) return density;
-  const std::string& file = p.Materials.Source;
-  throw platform::RuntimeFault(
-      platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-      NamedMaterial(p, index) + " has no density in " + (file.empty() ? std::string("the material list") : file));
+  const shell::Materials& m = p.Materials;
+  std::string cause;
+  if (!m.LookedFor.empty())
+    cause = NoListText(p);
+  else
+    cause = NamedMaterial(p, index) + " has no density in " + (m.Source.empty() ? std::string("the material list") : m.Source);
+  throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call", cause);
+}
+
+std::string NoListText(const shell::Program& p) {
+  return "no material list was read from " + p.Materials.LookedFor;
 }
 
 std::string DensityZeroNote(const shell::Program& p, int index, const std::string& path) {
   std::string text = "density 0 in file - " + path + " - ";
-  if (!HasDensity(p, index)) return text + NamedMaterial(p, index) + " has no density in the material list either";
+  if (!HasDensity(p, index)) {
+    if (!p.Materials.LookedFor.empty()) return text + NoListText(p) + ": " + NamedMaterial(p, index) + " has no density";
+    return text + NamedMaterial(p, index) + " has no density in the material list either";
+  }
   return text + platform::ShortSingle(p.Materials.Density[static_cast<std::size_t>(index)]) + " kg/m3 of " +
          NamedMaterial(p, index) + " in the material list is used";
 }

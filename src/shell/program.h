@@ -61,6 +61,9 @@ struct Materials {
   // the list does not fill): no weight is computed with it.
   std::array<float, kMaxMaterials> Density{};
   std::string Source;      // the file the list was read from (named when a density is missing)
+  // Where the list was looked for when none could be read at start-up ("USER/mat.dat or
+  // DATA/mat.dat"); empty when a list was read.
+  std::string LookedFor;
 };
 
 // What the Material window shows: the material and the density its box stands for, and the

@@ -329,10 +329,11 @@ TEST_F(NamedText, ANameThenSevenNumbersWhateverTheLineBreaks) {
 
 TEST_F(NamedText, ADamagedRowRefusesTheTableAndTheRowLimitHolds) {
   cells.fill(9);
-  // A row cut short, an item that is not wholly a number, nothing between two commas: no row,
-  // nothing stored.
+  // A row cut short, an item that is not wholly a number, nothing between two commas, a quote
+  // its line does not close (in a name, in a number): no row, nothing stored.
   for (const char* text : {"A,1,2,3,4,5,6,7\nB,1,2", "A,1,2,3,4,5,6,7\nB,1,2,3mm,4,5,6,7\n",
-                           "A,1,2,3,4,5,6,7\nB,1,,3,4,5,6,7\n", "A,1,2,3,4,5,6,nan\n"}) {
+                           "A,1,2,3,4,5,6,7\nB,1,,3,4,5,6,7\n", "A,1,2,3,4,5,6,nan\n",
+                           "A,1,2,3,4,5,6,7\n\"B\n1,2,3,4,5,6,7\n", "A,1,2,3,\"4,5,6,7\n"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(Read(text), 0);
     EXPECT_EQ(names[0], "");

@@ -125,6 +125,82 @@ TEST(ItemReader, TextItemsLinesAndTheByteOrderMark) {
   EXPECT_EQ(mark.Number().value, 512);
 }
 
+// A quote that its line does not close ends at the line end, in a text item as in a numeric
+// one, so the items of the next lines are read where they stand (a lost quote once took every
+// line up to the next quote). A whole line keeps its quotes as they are.
+TEST(ItemReader, AQuoteItsLineDoesNotCloseEndsAtTheLineEnd) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+    const std::string e = end;
+    ItemReader r("\"Steel, S355  " + e + "7850" + e + "\"7850 " + e + "\"Alu\"" + e + "2700" + e + "\"Zinc");
+    EXPECT_EQ(r.Item(), "Steel, S355") << "the rest of the line without its trailing blanks";
+    EXPECT_TRUE(r.ItemUnclosed());
+    EXPECT_EQ(r.ItemLine(), 1);
+    NumberItem n = r.Number();
+    EXPECT_EQ(n.status, NumberItem::Ok);
+    EXPECT_EQ(n.value, 7850);
+    EXPECT_EQ(n.line, 2);
+    EXPECT_FALSE(r.ItemUnclosed());
+    n = r.PeekNumber();
+    EXPECT_EQ(n.status, NumberItem::NotANumber) << "a number whose quote is lost is damaged";
+    EXPECT_TRUE(n.unclosed);
+    EXPECT_TRUE(n.numeral);
+    EXPECT_FALSE(r.ItemUnclosed()) << "a peek leaves the last item as it was";
+    n = r.Number();
+    EXPECT_EQ(n.status, NumberItem::NotANumber);
+    EXPECT_TRUE(n.endsLine);
+    EXPECT_FALSE(n.empty);
+    EXPECT_EQ(n.line, 3);
+    EXPECT_EQ(platform::ItemProblem(n), std::string("no closing quote"));
+    EXPECT_TRUE(r.ItemUnclosed());
+    EXPECT_EQ(r.Item(), "Alu");
+    EXPECT_FALSE(r.ItemUnclosed());
+    EXPECT_EQ(r.ItemLine(), 4);
+    EXPECT_EQ(r.Number().value, 2700);
+    EXPECT_EQ(r.Item(), "Zinc") << "the end of the text ends it too";
+    EXPECT_TRUE(r.ItemUnclosed());
+    EXPECT_EQ(r.Item(), std::nullopt);
+
+    // A project or identification line keeps its quotes: a whole line is never cut at one.
+    ItemReader doc("\"Hall 4" + e + "north \"A" + e + "300" + e);
+    EXPECT_EQ(doc.Line(), "\"Hall 4");
+    EXPECT_EQ(doc.Line(), "north \"A");
+    EXPECT_FALSE(doc.ItemUnclosed());
+    n = doc.Number();
+    EXPECT_EQ(n.value, 300);
+    EXPECT_EQ(n.line, 3);
+  }
+  ItemReader empty("\"\r\n5");
+  EXPECT_EQ(empty.Item(), "");
+  EXPECT_TRUE(empty.ItemUnclosed());
+  EXPECT_EQ(empty.Number().value, 5);
+}
+
+// A text file holds no control character but TAB, LF and CR; bytes from 128 on (UTF-8, an 8-bit
+// code page) are text.
+TEST(ItemReader, ATextFileHoldsNoControlCharacters) {
+  const struct {
+    std::string text;
+    bool isText;
+  } cases[] = {
+      {"", true},
+      {"\"Steel\"\r\n7850\r\n", true},
+      {"\"A\"\t7850\n\"B\"\r2700", true},
+      {"\"Stahl \xC3\x9C\"\r\n7850", true},
+      {"\"Stahl \xDC\"\r\n7850", true},
+      {std::string("\"Steel\"\0\r\n7850", 14), false},
+      {"\"Steel\"\x1A", false},
+      {"\x01\x02", false},
+      {"7850\x7F", false},
+      {"\f7850", false},
+      {std::string("\xFF\xFE\"\0S\0", 6), false},  // UTF-16
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    EXPECT_EQ(platform::IsText(c.text), c.isText);
+  }
+}
+
 TEST(ReadWholeFile, ReadsARegularFileAndTellsAMissingOne) {
   Folder f;
   std::ofstream(f.File("a.velm"), std::ios::binary) << "512\r\n0\r\n";

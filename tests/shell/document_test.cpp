@@ -348,7 +348,13 @@ TEST(Documents, ADensityOfZeroOpensWithTheListsDensity) {
   velmorabas::ReadReport report;
   ASSERT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm", &report), FileStatus::Ok);
   EXPECT_EQ(p.Inputs.p31.Project, "No list");
-  EXPECT_EQ(report.note, "density 0 in file - /tmp/none.velm - material 1 has no density in the material list either");
+  EXPECT_EQ(report.note, "density 0 in file - /tmp/none.velm - \"material 1\" has no density in the material list either");
+  p.Materials.LookedFor = "/u/mat.dat or /d/mat.dat";  // no list read at start-up
+  report = {};
+  ASSERT_EQ(velmorabas::ReadDocumentText(p, text, "/tmp/none.velm", &report), FileStatus::Ok);
+  EXPECT_EQ(report.note, "density 0 in file - /tmp/none.velm - no material list was read from /u/mat.dat or "
+                         "/d/mat.dat: \"material 1\" has no density");
+  p.Materials = {};
 
   p.Materials.LastIndex = 0;
   p.Materials.Name[0] = "Steel";

@@ -5,9 +5,12 @@
 // with a density of 0; a user's list that cannot be used is named and the bundled one read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <random>
 
 #include "app/application.h"
 #include "fixture.h"
@@ -221,18 +224,33 @@ TEST(Materials, ADamagedFirstEntryKeepsEveryOtherIndex) {
   EXPECT_EQ(again.p().Materials.Density[1], 2700.0f);
 }
 
+namespace {
+
+// 2000 bytes of a fixed pseudo-random sequence: a file that is no material list.
+std::string RandomBytes() {
+  std::mt19937 bytes(40);
+  std::string text(2000, '\0');
+  for (char& c : text) c = static_cast<char>(bytes() & 0xFF);
+  return text;
+}
+
+}  // namespace
+
 // No list gives a weight of 0.0 kg/m: a material without a density fails the recalculation,
-// whose output frame names the material and the list's file (an only-damaged list, no list at
-// all); an empty user list is named at start-up and the bundled list weighs (b = 300 mm:
+// whose output frame names the material and the list's file (an only-damaged list), or where
+// a list was looked for when none was read at all (none found, the bundled one no text file);
+// an empty or binary user list is named at start-up and the bundled list weighs (b = 300 mm:
 // 0.09 m2 x 7850 kg/m3 = 706.5 kg/m).
 TEST(Materials, NoDensityNeverGivesAZeroWeight) {
   TempFolder t;
   const fs::path user = t.path / "user";
   fs::create_directories(user);
+  fs::create_directories(t.path / "binary");
+  t.Write("binary/mat.dat", RandomBytes());
   const std::string userList = (user / "mat.dat").string();
   struct Case {
     const char* name;
-    const char* list;  // nullptr: no user list
+    std::optional<std::string> list;  // nullopt: no user list
     std::string data;
     std::string output;  // the output frame's caption
     std::string weight;
@@ -242,14 +260,27 @@ TEST(Materials, NoDensityNeverGivesAZeroWeight) {
        "Output: no values - \"Steel\" has no density in " + userList, ""},
       {"only a name", "\"Steel\"", VELMORA_SOURCE_DATA,
        "Output: no values - \"Steel\" has no density in " + userList, ""},
-      {"no list at all", nullptr, (t.path / "none").string(),
-       "Output: no values - material 1 has no density in " + (t.path / "none" / "mat.dat").string(), ""},
+      {"only a damaged name", "7850\r\n", VELMORA_SOURCE_DATA,
+       "Output: no values - \"material 1\" has no density in " + userList, ""},
+      {"no list at all", std::nullopt, (t.path / "none").string(),
+       "Output: no values - no material list was read from " + userList + " or " +
+           (t.path / "none" / "mat.dat").string(),
+       ""},
+      {"a binary bundled list", std::nullopt, (t.path / "binary").string(),
+       "Output: no values - no material list was read from " + userList + " or " +
+           (t.path / "binary" / "mat.dat").string(),
+       ""},
       {"empty user list", "", VELMORA_SOURCE_DATA, "Output ", "706.5 kg/m"},
+      {"binary user list", RandomBytes(), VELMORA_SOURCE_DATA, "Output ", "706.5 kg/m"},
+      {"binary user list, no bundled list", RandomBytes(), (t.path / "none").string(),
+       "Output: no values - no material list was read from " + userList + " or " +
+           (t.path / "none" / "mat.dat").string(),
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove(userList);
-    if (c.list) t.Write("user/mat.dat", c.list);
+    if (c.list) t.Write("user/mat.dat", *c.list);
     Started s(user, c.data);
     platform::Form& square = s.Square();
     EXPECT_EQ(square["fr3"].text(), c.output);
@@ -272,6 +303,14 @@ TEST(Materials, AnEmptyOrUnreadableUserListIsNamedAndTheBundledOneUsed) {
       {"0 bytes", [&] { t.Write("user/mat.dat", ""); }, "the file is empty"},
       {"blank lines", [&] { t.Write("user/mat.dat", "\r\n  \r\n\t\r\n"); }, "the file is empty"},
       {"a folder", [&] { fs::create_directories(list); }, "not a regular file"},
+      {"2000 random bytes", [&] { t.Write("user/mat.dat", RandomBytes()); }, "not a text file"},
+      // Written as UTF-16: every other byte a NUL.
+      {"UTF-16",
+       [&] { t.Write("user/mat.dat", std::string("\xFF\xFE\"\0S\0\"\0\r\0\n\0" "7\0" "8\0" "5\0" "0\0", 20)); },
+       "not a text file"},
+      {"a NUL in a sound list",
+       [&] { t.Write("user/mat.dat", std::string("\"Steel\"\r\n7850\r\n\"Alu\0\"\r\n2700\r\n", 29)); },
+       "not a text file"},
       {"17 MB",
        [&] {
          t.Write("user/mat.dat", "\"Steel\"\r\n7850\r\n");
@@ -297,5 +336,63 @@ TEST(Materials, AnEmptyOrUnreadableUserListIsNamedAndTheBundledOneUsed) {
     if (!folder) {
       EXPECT_EQ(fs::file_size(list), size) << "the user's file is not written over";
     }
+  }
+}
+
+// A quote whose line does not close it ends at the line end: the name is the rest of the line
+// and keeps its density, a density so quoted is damaged, and every other entry keeps its
+// index, name and density; the start-up warning names each such line. "Save to file" then
+// writes the list whole (the reproduction: "Steel / 7850 / "Alu" / 2700 once lost Alu's name
+// and density and Steel's 7850).
+TEST(Materials, ALostClosingQuoteEndsAtItsLineEnd) {
+  TempFolder t;
+  const fs::path user = t.path / "user";
+  fs::create_directories(user);
+  const std::string path = (user / "mat.dat").string();
+  struct Case {
+    const char* name;
+    std::string list;
+    std::vector<std::string> names;
+    std::vector<float> densities;  // 0: none
+    std::string warning;           // after "can't read file - PATH - "
+  };
+  const Case cases[] = {
+      {"the first name", "\"Steel\r\n7850\r\n\"Alu\"\r\n2700\r\n", {"Steel", "Alu"}, {7850, 2700},
+       "line 1: no closing quote - read as \"Steel\""},
+      {"LF line ends, blanks before the line end", "\"Steel  \n7850\n\"Alu\"\n2700\n", {"Steel", "Alu"}, {7850, 2700},
+       "line 1: no closing quote - read as \"Steel\""},
+      {"a name in the middle", "\"Steel\"\r\n7850\r\n\"Alu\r\n2700\r\n\"Lead\"\r\n11340\r\n",
+       {"Steel", "Alu", "Lead"}, {7850, 2700, 11340}, "line 3: no closing quote - read as \"Alu\""},
+      {"a name and its density on one line", "\"Steel, 7850\r\n\"Alu\",2700\r\n", {"Steel, 7850", "Alu"}, {0, 2700},
+       "line 1: no closing quote - read as \"Steel, 7850\"; line 2: missing - \"Steel, 7850\" has no density"},
+      {"a density", "\"Steel\"\r\n\"7850\r\n\"Alu\"\r\n2700\r\n", {"Steel", "Alu"}, {0, 2700},
+       "line 2: no closing quote - \"Steel\" has no density"},
+      {"the last name, no line end", "\"Steel\"\r\n7850\r\n\"Alu", {"Steel", "Alu"}, {7850, 0},
+       "line 3: no closing quote - read as \"Alu\"; line 4: missing - \"Alu\" has no density"},
+      {"a lone quote", "\"Steel\"\r\n7850\r\n\"\r\n2700\r\n\"Lead\"\r\n11340\r\n",
+       {"Steel", "material 2", "Lead"}, {7850, 0, 11340}, "line 3: no name - \"material 2\" has no density"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.Write("user/mat.dat", c.list);
+    Started s(user);
+    EXPECT_EQ(s.f.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - " + c.warning});
+    const shell::Materials& m = s.p().Materials;
+    ASSERT_EQ(m.LastIndex + 1, static_cast<int>(c.names.size()));
+    std::string saved;
+    for (std::size_t k = 0; k < c.names.size(); ++k) {
+      EXPECT_EQ(m.Name[k], c.names[k]) << k;
+      EXPECT_EQ(m.Density[k], c.densities[k]) << k;
+      saved += "\"" + c.names[k] + "\"\r\n" + (c.densities[k] > 0 ? std::to_string(static_cast<int>(c.densities[k])) : "") + "\r\n";
+    }
+    EXPECT_EQ(ReadBack(user / "mat.dat"), c.list) << "reading never writes the user's list";
+    // Saved with a material that has a density chosen (an empty density box saves nothing).
+    velmora::ShowMaterialWindow(s.p());
+    platform::Form& mat = s.form("mat");
+    const auto weighed = std::find_if(c.densities.begin(), c.densities.end(), [](float d) { return d > 0; });
+    mat["cbomat"].SetListIndex(static_cast<int>(weighed - c.densities.begin()));
+    mat["cbomat"].onClick();
+    mat["Command2"].onClick();
+    EXPECT_EQ(ReadBack(user / "mat.dat"), saved);
   }
 }

@@ -167,6 +167,7 @@ TEST(Readers, EverySeparatorReadsTheSameValuesInEveryFamily) {
 // Why a legacy reader refuses a damaged item, as its message gives it after the line.
 std::string Why(const Family& f, int item, const std::string& text) {
   if (item == f.sizeIndex && text == f.pastTable) return f.pastTableWhy;
+  if (text == "\"300") return "no closing quote";
   if (item == f.density - 1) return "material index " + text + " is outside 0 to 10";
   const bool number = text == "-300" || text == "0" || text == "-7850" || text == "1e39";
   if (!number) return text.empty() ? "empty" : "not a number";
@@ -179,7 +180,7 @@ std::string Why(const Family& f, int item, const std::string& text) {
 // dimension), a missing item and a value a window refuses: the file is refused, naming the
 // item's line and why, and nothing changes, whatever the separator.
 TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
-  const char* bad[] = {"abc", "300mm", "1e999", "nan", "-300", "0", "3e", "&H10", "\"12 15\""};
+  const char* bad[] = {"abc", "300mm", "1e999", "nan", "-300", "0", "3e", "&H10", "\"12 15\"", "\"300"};
   Readers r;  // one program for all: a refused file changes nothing
   for (const Family& f : Families()) {
     const int at = f.dimension >= 0 ? f.dimension : f.density;
@@ -252,6 +253,21 @@ TEST(Readers, NoDensityReadsAsZeroAndNoDigitsAreJoined) {
   const std::string marked = r.Write("m.P31", "\xEF\xBB\xBFHall\r\nI\r\n0,7850,300,150,7.1,10.7\r\n");
   ASSERT_EQ(velmorabas::ReadLegacyFile(p, 31, marked), FileStatus::Ok);
   EXPECT_EQ(p.Inputs.p31.Project, "Hall");
+  // The project and identification are whole lines: a quote in them, closed or not, is text
+  // and takes no other line, in a legacy file as in a document.
+  const std::string quoted = r.Write("q.P31", "\"Hall 4, north\r\nI \"A\r\n0,7850,300,150,7.1,10.7\r\n");
+  ASSERT_EQ(velmorabas::ReadLegacyFile(p, 31, quoted), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.Project, "\"Hall 4, north");
+  EXPECT_EQ(p.Inputs.p31.Identification, "I \"A");
+  EXPECT_EQ(p.Inputs.p31.h, 300.0f);
+  p.Document.CurrentType = 31;
+  const std::string doc = velmorabas::DocumentText(p);
+  p.Inputs.p31.Project = "other";
+  p.Inputs.p31.h = 1;
+  ASSERT_EQ(velmorabas::ReadDocumentText(p, doc, "q.velm"), FileStatus::Ok);
+  EXPECT_EQ(p.Inputs.p31.Project, "\"Hall 4, north");
+  EXPECT_EQ(p.Inputs.p31.Identification, "I \"A");
+  EXPECT_EQ(p.Inputs.p31.h, 300.0f);
 }
 
 // Every numeric line of the document of every type, replaced by a damaged item (no number, a
@@ -264,7 +280,8 @@ TEST(Readers, ADamagedLineOfAnyDocumentRefusesIt) {
   const Bad bad[] = {{"abc", "not a number"},           {"300mm", "not a number"},
                      {"", "empty"},                     {"1e999", "not a number"},
                      {"nan", "not a number"},           {"300 150", "more than one item"},
-                     {"300,150", "more than one item"}, {"12abc", "not a number"}};
+                     {"300,150", "more than one item"}, {"12abc", "not a number"},
+                     {"\"300", "no closing quote"}};
   Readers w, r;
   for (int16_t code : shell::TypeCodes()) {
     w.p().Document.CurrentType = code;
