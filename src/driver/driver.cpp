@@ -229,8 +229,7 @@ void Driver::Execute(const std::string& line) {
     platform::Form& f = *c.form();
     Activate(f);
     RequireReachable(c);
-    f.SetFocus(c);
-    if (f.focus() != &c) return;  // the focus was moved away at once
+    if (!PressFocus(c)) return;  // the focus was moved away at once
     c.SetText(rest);
     if (c.onChange) c.onChange();
     if (cmd == "edit") return;

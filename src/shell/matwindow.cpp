@@ -158,9 +158,14 @@ void CreateMaterialWindow(shell::Program& p) {
   };
   // An accepted density recalculates the current type, so that its window, the report and
   // the saved document give the weight of the density shown.
-  box.onLostFocus = [&p, &f, &box] {
-    Check c = DensityCheck(p, box);
+  // The density check of the box as it stands; a rejected text stays to be read again.
+  auto read = [&p, &box] {
+    const Check c = DensityCheck(p, box);
     p.MaterialShown.Edited = c == Check::Rejected;
+    return c;
+  };
+  box.onLostFocus = [&p, &f, &box, read] {
+    const Check c = read();
     box.SetBackColour(RGB(255, 255, 255));
     // A density outside the range or a rejected text calls the box back.
     if (c != Check::InRange) f.SetFocus(box);
@@ -169,9 +174,8 @@ void CreateMaterialWindow(shell::Program& p) {
   // A density typed and not yet left is read before a command or when the window is left, as
   // leaving the box reads it; a rejected text stops the command.
   box.hasEdit = [&p] { return p.MaterialShown.Edited; };
-  box.onValidate = [&p, &box] {
-    Check c = DensityCheck(p, box);
-    p.MaterialShown.Edited = c == Check::Rejected;
+  box.onValidate = [&p, read] {
+    const Check c = read();
     if (c == Check::InRange) velmorabas::RecalculateOpenWindows(p);
     return c != Check::Rejected;
   };

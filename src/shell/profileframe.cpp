@@ -236,9 +236,11 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
   };
   auto edit = std::make_shared<Edit>();
   edit->leave = std::move(leave);
+  // The box still shows what the user typed into it.
+  auto holds = [&box, edit] { return edit->pending && box.text() == edit->typed; };
   // The leave step with the edit as it stands; false when the box kept a refused edit.
-  auto take = [&box, edit]() {
-    bool edited = edit->pending && box.text() == edit->typed;
+  auto take = [edit, holds, &box]() {
+    bool edited = holds();
     edit->leaving = true;
     try {
       edit->leave(edited);
@@ -262,10 +264,9 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
   box.onLostFocus = [edit, take] {
     if (!edit->leaving) take();
   };
-  box.hasEdit = [&box, edit] { return !edit->leaving && edit->pending && box.text() == edit->typed; };
-  box.onValidate = [&box, edit, take] {
-    if (edit->leaving) return true;
-    if (!edit->pending || box.text() != edit->typed) return true;
+  box.hasEdit = [edit, holds] { return !edit->leaving && holds(); };
+  box.onValidate = [&box, edit, holds, take] {
+    if (edit->leaving || !holds()) return true;
     const bool taken = take();
     // The box was not left: it keeps the focus and its colour.
     if (box.form() && box.form()->focus() == &box) box.SetBackColour(kFocusColour);

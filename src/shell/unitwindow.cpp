@@ -195,10 +195,8 @@ void OnPick(shell::Program& p, Form& f, const char* combo, int16_t shell::Units:
             void (*apply)(shell::Program&)) {
   Control& c = f[combo];
   c.onClick = [&p, &f, &c, choice, apply] {
-    if (c.listIndex() < 0) return;
-    const int16_t picked = Index(c);
-    if (!TypingTaken(p, f)) return;
-    p.Units.*choice = picked;
+    if (c.listIndex() < 0 || !TypingTaken(p, f)) return;
+    p.Units.*choice = Index(c);
     apply(p);
     velmorabas::RecalculateOpenWindows(p);
   };

@@ -111,6 +111,23 @@ class Session {
   std::unique_ptr<driver::Driver> driver_;
 };
 
+// A folder of this test's own under the temporary folder, empty at first, removed at the end.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& name)
+      : dir_(fs::temp_directory_path() / ("velmora-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  const fs::path& path() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
 std::vector<std::string> PageTexts(const platform::DisplayList& page) {
   std::vector<std::string> out;
   for (const platform::DrawOp& op : page.ops)
@@ -214,21 +231,12 @@ const std::vector<Command>& Commands() {
 
 class PendingTyping : public ::testing::TestWithParam<Kit> {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("velmora-pending-" + std::to_string(::getpid()) + "-" + GetParam().name);
-    fs::remove_all(root_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
 
   // The command after the text was typed with `verb` (edit: not left; type: left with Tab).
   std::unique_ptr<Session> Replay(const Command& c, const std::string& verb, const std::string& text,
                               const std::string& folder) {
     const Kit& k = GetParam();
-    auto r = std::make_unique<Session>(root_ / c.name / folder, k.data);
+    auto r = std::make_unique<Session>(root_.path() / c.name / folder, k.data);
     r->Do("start");
     for (const std::string& line : c.before(k, *r)) r->Do(line);
     r->Do(verb + " " + k.box + " " + text);
@@ -236,7 +244,7 @@ class PendingTyping : public ::testing::TestWithParam<Kit> {
     return r;
   }
 
-  fs::path root_;
+  Scratch root_{std::string("pending-") + GetParam().name};
 };
 
 TEST_P(PendingTyping, EveryCommandTakesTheTypingAsTabWould) {
@@ -304,8 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Kits, PendingTyping, ::testing::ValuesIn(kKits),
 // A value below its limit gets its warning and its limit, as with Tab; the command then runs
 // with the value the box shows.
 TEST(PendingTypingLimit, AValueBelowItsLimitIsWarnedOfAndTheCommandRunsWithTheLimit) {
-  const fs::path dir = fs::temp_directory_path() / ("velmora-pending-limit-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const Scratch scratch("pending-limit");
+  const fs::path& dir = scratch.path();
   Session r(dir);
   r.Do("start");
   r.Do("button 22");
@@ -318,14 +326,13 @@ TEST(PendingTypingLimit, AValueBelowItsLimitIsWarnedOfAndTheCommandRunsWithTheLi
   EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("0.1")), lines.end());
   // The area of 0.1 x 100 mm.
   EXPECT_EQ(r.Get("p22.osta"), "1.000E+1 mm2");
-  fs::remove_all(dir);
 }
 
 // A window that is open but not the active one shows the units in force at once: after a
 // change in the Units window and after a document in other units was opened.
 TEST(InactiveWindows, ShowTheUnitsInForceAtOnce) {
-  const fs::path dir = fs::temp_directory_path() / ("velmora-inactive-units-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const Scratch scratch("inactive-units");
+  const fs::path& dir = scratch.path();
   {
     Session r(dir / "units");
     r.Do("start");
@@ -357,7 +364,6 @@ TEST(InactiveWindows, ShowTheUnitsInForceAtOnce) {
     r.Do("button 31");
     EXPECT_EQ(r.Get("p31.isth"), "500.0");
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace
@@ -367,8 +373,8 @@ namespace {
 // A press into another control of the same window (an option, the figure) leaves the box, so
 // its typing is taken before the press acts, as the window system moves the focus on a press.
 TEST(PendingTypingPress, APressIntoAnotherControlOfTheWindowTakesTheTypingFirst) {
-  const fs::path dir = fs::temp_directory_path() / ("velmora-pending-press-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const Scratch scratch("pending-press");
+  const fs::path& dir = scratch.path();
   Session r(dir);
   r.Do("start");
   r.Do("button 35");
@@ -384,7 +390,6 @@ TEST(PendingTypingPress, APressIntoAnotherControlOfTheWindowTakesTheTypingFirst)
   EXPECT_EQ(r.Get("p73.iy1(2)"), "500.0");
   EXPECT_DOUBLE_EQ(r.program().Inputs.p73.Y1[2], 500.0);
   EXPECT_EQ(r.Output().find("message:"), std::string::npos) << r.Output();
-  fs::remove_all(dir);
 }
 
 }  // namespace
