@@ -142,6 +142,7 @@ Net Combine(const SectionSums& s) {
   // area within rounding of zero counts as none.
   if (net <= 1e-9 * Ax0) throw NoValues(kNoNetArea);
   Net r;
+  r.Ax = net;
   double Sz = o.S, Sy = o.Sp;
   for (const auto& [sums, b] : cuts) {
     Sz -= b[2] * b[1];
@@ -151,11 +152,9 @@ Net Combine(const SectionSums& s) {
   r.ey = Div(Sy, net);
   r.Iy = o.I - r.ez * r.ez * o.A;
   r.Iz = o.Ip - r.ey * r.ey * o.Ap;
-  r.Ax = Ax0;
   for (const auto& [sums, b] : cuts) {
     r.Iy -= b[4] - r.ez * r.ez * b[1];
     r.Iz -= b[5] - r.ey * r.ey * b[1];
-    r.Ax -= b[1];
   }
   // Each pass's product moment about its own net centroid: P - (first moment of y)(first
   // moment of z) / area, all of that pass.
@@ -192,10 +191,9 @@ SectionSums IntegrateSection(const shell::p73Input& in, int16_t N, double refY, 
 }
 
 // A section whose moments have a value: both centroid moments and the smaller principal one
-// above 0.
-bool MomentsStand(const Net& n) {
-  return n.Iy > 0 && n.Iz > 0 && builtup::PrincipalAxes(n.Iy, n.Iz, n.Iyz).I2 > 0;
-}
+// (of its axes pr) above 0.
+bool MomentsStand(const Net& n, const builtup::Principal& pr) { return n.Iy > 0 && n.Iz > 0 && pr.I2 > 0; }
+bool MomentsStand(const Net& n) { return MomentsStand(n, builtup::PrincipalAxes(n.Iy, n.Iz, n.Iyz)); }
 
 // Whether the section's moments stand with the most strips the integration takes: a section
 // that fails with fewer and stands with the most fails by its integration points.
@@ -319,7 +317,8 @@ void Compute(shell::Program& p) {
   const Net net = Combine(sums);
   for (double v : {net.Ax, net.ey, net.ez, net.Iy, net.Iz, net.Iyz})
     if (!std::isfinite(v)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow", velmorabas::kTooLarge);
-  if (!MomentsStand(net)) {
+  const builtup::Principal pr = builtup::PrincipalAxes(net.Iy, net.Iz, net.Iyz);
+  if (!MomentsStand(net, pr)) {
     // A sound outline's moments are positive; strips too coarse for it can make one negative
     // (the centroid from the mean area, each moment from one pass's area).
     if (N < kMostIntegrationPoints && StandsWithMostStrips(in, refY, refZ)) throw NoValues(kTooFewIntegrationPoints);
@@ -331,7 +330,6 @@ void Compute(shell::Program& p) {
   r.Ax = Ax;
   r.Iy = Iy;
   r.Iz = Iz;
-  r.Iyz = net.Iyz;
   // The perimeter of the outer line; the cut-outs' edges are not counted.
   r.PerimeterArea = 0;
   for (int i = 1; i <= in.PointCount; ++i) {
@@ -350,7 +348,6 @@ void Compute(shell::Program& p) {
   r.Wez2 = Div(Iz, fig.NetWidth - net.ey);
   r.eyel = net.ey;
   r.ezel = net.ez;
-  const builtup::Principal pr = builtup::PrincipalAxes(Iy, Iz, net.Iyz);
   r.Iyz = pr.Iyz;
   r.I1 = pr.I1;
   r.I2 = pr.I2;
