@@ -196,14 +196,13 @@ void CheckDensity(const FileReader& reader, const float& density) {
   RefuseAt(reader, {&density, "density " + platform::ShortSingle(density) + " is not above 0"});
 }
 
-// The density a file's material is read with: the file's own, or for a density of 0 the one
-// the material list holds; the note then says so.
-float DensityRead(const shell::Program& p, int16_t index, float density, const std::string& path,
-                  std::string* note) {
-  if (density > 0) return density;
-  const float listed = p.Materials.Density[static_cast<std::size_t>(index)];
-  if (note) *note = matbas::DensityZeroNote(p, index, path);
-  return listed;
+// A file's material becomes the current one, with the file's density; a density of 0 leaves
+// the one the material list holds, and the note says so.
+void TakeMaterial(shell::Program& p, int16_t index, float density, const std::string& path,
+                  ReadReport* report) {
+  p.Document.MaterialIndex = index;
+  if (density > 0) p.Materials.Density[static_cast<std::size_t>(index)] = density;
+  else if (report) report->note = matbas::DensityZeroNote(p, index, path);
 }
 
 struct Header {
@@ -358,10 +357,7 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
       return Refuse(report, FileStatus::Unreadable, Where(reader, beyond));
     }
   }
-  std::string* note = report ? &report->note : nullptr;
-  const float density = DensityRead(p, h.materialIndex, h.density, path, note);
-  p.Document.MaterialIndex = h.materialIndex;
-  p.Materials.Density[static_cast<std::size_t>(h.materialIndex)] = density;
+  TakeMaterial(p, h.materialIndex, h.density, path, report);
   p.Document.CurrentType = h.typeCode;
   p.Document.FileName[static_cast<std::size_t>(h.typeCode)] = path;
   return FileStatus::Ok;
@@ -416,12 +412,8 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
     return FileStatus::UnitOverflow;
   }
   p.Document.CurrentType = static_cast<int16_t>(code);
-  if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials) {
-    std::string* note = report ? &report->note : nullptr;
-    const float density = DensityRead(p, frame.MaterialIndex, frame.Density, path, note);
-    p.Document.MaterialIndex = frame.MaterialIndex;
-    p.Materials.Density[static_cast<std::size_t>(frame.MaterialIndex)] = density;
-  }
+  if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials)
+    TakeMaterial(p, frame.MaterialIndex, frame.Density, path, report);
   p.Document.FileName[static_cast<std::size_t>(code)] = path;
   return FileStatus::Ok;
 }

@@ -58,11 +58,11 @@ std::string MaterialFilePath(const shell::Program& p) {
 }
 
 void LoadMaterials(shell::Program& p) {
-  ReadMaterials(p, "");
+  p.Materials = {};
   const std::string user = UserCopy(p);
   const std::string bundled = p.Shell.DataFolder + kMaterialFile;
-  if (Exists(user)) {
-    std::string text, why;
+  std::string text, why;
+  if (!user.empty()) {
     if (platform::ReadWholeFile(user, text, &why) == platform::FileResult::Ok) {
       if (!platform::IsText(text)) {
         why = kNotText;
@@ -79,22 +79,14 @@ void LoadMaterials(shell::Program& p) {
     // as it is until the Material window saves the list.
     if (!why.empty()) p.platform.Warning(RefusedText(user, {why + "; the bundled material list is used"}));
   }
-  std::string text, why;
-  switch (platform::ReadWholeFile(bundled, text, &why)) {
-    case platform::FileResult::Ok:
-      if (platform::IsText(text)) {
-        Warn(p, bundled, ReadMaterials(p, std::move(text), bundled));
-      } else {
-        ReadMaterials(p, "", bundled);
-        p.platform.Warning(RefusedText(bundled, {kNotText}));
-      }
-      break;
-    case platform::FileResult::NotFound: ReadMaterials(p, "", bundled); break;
-    case platform::FileResult::Failed:
-      ReadMaterials(p, "", bundled);
-      p.platform.Warning(RefusedText(bundled, {why}));
-      break;
+  p.Materials = {};
+  text.clear();
+  why.clear();
+  if (platform::ReadWholeFile(bundled, text, &why) == platform::FileResult::Ok) {
+    if (platform::IsText(text)) Warn(p, bundled, ReadMaterials(p, std::move(text), bundled));
+    else why = kNotText;
   }
+  if (!why.empty()) p.platform.Warning(RefusedText(bundled, {why}));
   // No list at all: a failure names where one was looked for, not a file that gave nothing.
   if (p.Materials.LastIndex < 0) {
     p.Materials.Source.clear();
