@@ -83,6 +83,7 @@ TEST_F(PendingTyping, TypingKeptThroughAnotherWindowAndAClickBack) {
     EXPECT_EQ(Text(c.form, c.box), c.shown);
     EXPECT_EQ(Text(c.form, "osta"), c.area);
     EXPECT_TRUE(TakeWarnings().empty());
+    Screenshots(std::string("pending-back-") + c.form);
   }
 }
 
@@ -101,6 +102,7 @@ TEST_F(PendingTyping, ARefusedTextStopsSaveAs) {
   // The box keeps the text and the focus in its window; the stored height is the default.
   EXPECT_EQ(Text("p22", "isth"), "6x0");
   EXPECT_EQ(program().Inputs.p22.h, 300.0f);
+  Screenshots("pending-refused");
   // Back in the window the text is still there as typed, and leaving the box refuses it.
   Click("p22", "fr1");
   EXPECT_EQ(Text("p22", "isth"), "6x0");
