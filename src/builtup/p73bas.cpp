@@ -191,9 +191,10 @@ SectionSums IntegrateSection(const shell::p73Input& in, int16_t N, double refY, 
 }
 
 // A section whose moments have a value: both centroid moments and the smaller principal one
-// (of its axes pr) above 0.
-bool MomentsStand(const Net& n, const builtup::Principal& pr) { return n.Iy > 0 && n.Iz > 0 && pr.I2 > 0; }
-bool MomentsStand(const Net& n) { return MomentsStand(n, builtup::PrincipalAxes(n.Iy, n.Iz, n.Iyz)); }
+// above 0.
+bool MomentsStand(const Net& n) {
+  return n.Iy > 0 && n.Iz > 0 && builtup::PrincipalAxes(n.Iy, n.Iz, n.Iyz).I2 > 0;
+}
 
 // Whether the section's moments stand with the most strips the integration takes: a section
 // that fails with fewer and stands with the most fails by its integration points.
@@ -317,8 +318,7 @@ void Compute(shell::Program& p) {
   const Net net = Combine(sums);
   for (double v : {net.Ax, net.ey, net.ez, net.Iy, net.Iz, net.Iyz})
     if (!std::isfinite(v)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow", velmorabas::kTooLarge);
-  const builtup::Principal pr = builtup::PrincipalAxes(net.Iy, net.Iz, net.Iyz);
-  if (!MomentsStand(net, pr)) {
+  if (!MomentsStand(net)) {
     // A sound outline's moments are positive; strips too coarse for it can make one negative
     // (the centroid from the mean area, each moment from one pass's area).
     if (N < kMostIntegrationPoints && StandsWithMostStrips(in, refY, refZ)) throw NoValues(kTooFewIntegrationPoints);
@@ -339,19 +339,9 @@ void Compute(shell::Program& p) {
   }
   r.Weight = general::Density(p) * Ax * 1e-6;
   r.Ix = Div(Div(Ax * Ax * Ax * Ax, 40), Iz + Iy);
-  r.iy = platform::Sqrt(Div(Iy, Ax));
-  r.iz = platform::Sqrt(Div(Iz, Ax));
   // The centroid is measured from the box's corner.
-  r.Wey1 = Div(Iy, fig.NetHeight - net.ez);
-  r.Wey2 = Div(Iy, net.ez);
-  r.Wez1 = Div(Iz, net.ey);
-  r.Wez2 = Div(Iz, fig.NetWidth - net.ey);
-  r.eyel = net.ey;
-  r.ezel = net.ez;
-  r.Iyz = pr.Iyz;
-  r.I1 = pr.I1;
-  r.I2 = pr.I2;
-  r.alfa = pr.alfa;
+  r.Iyz = net.Iyz;
+  builtup::FinishFromCentroid(r, fig, net.ey, net.ez);
 }
 
 void Reset(shell::Program& p) {

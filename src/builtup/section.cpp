@@ -86,6 +86,11 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
   r.Iyz = Iyz;
   r.Iy = tot[7] + tot[8] - ez * ez * r.Ax;
   r.Iz = tot[9] + tot[6] - ey * ey * r.Ax;
+  FinishFromCentroid(r, f, ey, ez);
+}
+
+void FinishFromCentroid(shell::Results& r, const shell::Figure& f, double ey, double ez) {
+  using platform::Div;
   r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
   r.Wey1 = Div(r.Iy, f.NetHeight - ez);

@@ -39,6 +39,10 @@ double MomentAbout(double Iy, double Iz, double Iyz, double degrees);
 // OffsetZ), so that a section far from the origin keeps its digits. The product moment is
 // passed in (the strips add their own). A section of zero area fails (division by zero).
 void FinishSection(shell::Program& p, int totalsRow, double Iyz);
+// What follows from the area Ax, the centroid moments Iy, Iz and Iyz held in r and the
+// centroid (ey, ez) from the box corner of f: radii, the edge moduli, eyel/ezel and the
+// principal moments and angle (the product moment within rounding of none becomes 0).
+void FinishFromCentroid(shell::Results& r, const shell::Figure& f, double ey, double ez);
 // The product moment about the centroid: the parallel-axis terms of rows 1..n plus column 10
 // when withOwn (the strips' own product moments).
 double ProductMoment(const shell::Program& p, int n, bool withOwn);

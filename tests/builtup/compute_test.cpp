@@ -215,7 +215,9 @@ TEST_F(Compute, SectionFarFromTheOriginKeepsItsDigits) {
       ASSERT_FALSE(Failed(code));
       at.push_back(p().Results);
     }
-    if (code == 71) EXPECT_NEAR(at[0].Iyz, 409600, 1e-6);
+    if (code == 71) {
+      EXPECT_NEAR(at[0].Iyz, 409600, 1e-6);
+    }
     for (auto v : {&shell::Results::Ax, &shell::Results::Iy, &shell::Results::Iz, &shell::Results::Iyz,
                    &shell::Results::I1, &shell::Results::I2, &shell::Results::alfa, &shell::Results::eyel,
                    &shell::Results::ezel})
