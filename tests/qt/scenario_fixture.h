@@ -308,13 +308,24 @@ class ScenarioTest : public ::testing::Test {
       return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      if (accepting_ == files) return;  // its answer is on its way
       if (fileAnswers_.empty()) {
         files->reject();
         return;
       }
       files->selectFile(fileAnswers_.front());
       fileAnswers_.erase(fileAnswers_.begin());
-      static_cast<QDialog*>(files)->accept();  // as its Open or Save button does
+      // As its Open or Save button does, from the event loop: a question the dialog asks on
+      // the way (a file it does not see, an existing file) is a modal box of its own, which
+      // this answerer can only answer once it has returned.
+      accepting_ = files;
+      QMetaObject::invokeMethod(
+          files,
+          [this, files] {
+            accepting_ = nullptr;
+            static_cast<QDialog*>(files)->accept();
+          },
+          Qt::QueuedConnection);
       return;
     }
     if (qobject_cast<QPrintDialog*>(modal)) {
@@ -331,6 +342,7 @@ class ScenarioTest : public ::testing::Test {
   QTimer* answerer_ = nullptr;
   std::vector<std::string> warnings_;
   std::vector<QString> fileAnswers_;
+  QPointer<QFileDialog> accepting_;
 };
 
 }  // namespace scenario
