@@ -1,0 +1,199 @@
+#include "general/partsshape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/checked.h"
+#include "shell/recalc.h"
+
+namespace partsbas {
+namespace {
+
+bool HasSize(const Rect& r) { return r.right > r.left && r.top > r.bottom; }
+
+// The ends in `values` merged where they lie within `tolerance` of the first of their run,
+// sorted, with one more end a unit beyond each side for the empty ring.
+std::vector<double> Ends(std::vector<double> values, double tolerance) {
+  std::sort(values.begin(), values.end());
+  std::vector<double> ends;
+  for (double v : values)
+    if (ends.empty() || v - ends.back() > tolerance) ends.push_back(v);
+  if (ends.empty()) ends.push_back(0);
+  ends.insert(ends.begin(), ends.front() - 1);
+  ends.push_back(ends.back() + 1);
+  return ends;
+}
+
+// The index of the merged end that v (one of the values merged) belongs to: the last end not
+// above it.
+std::size_t EndIndex(const std::vector<double>& ends, double v) {
+  auto it = std::upper_bound(ends.begin(), ends.end(), v);
+  return static_cast<std::size_t>(it - ends.begin()) - 1;
+}
+
+// The index of the cell between ends that holds v.
+std::size_t CellIndex(const std::vector<double>& ends, double v) {
+  auto it = std::upper_bound(ends.begin(), ends.end(), v);
+  std::size_t k = static_cast<std::size_t>(it - ends.begin());
+  return std::clamp<std::size_t>(k, 1, ends.size() - 1) - 1;
+}
+
+bool Within(double v, double lo, double hi, double tolerance) {
+  if (lo > hi) std::swap(lo, hi);
+  return v >= lo - tolerance && v <= hi + tolerance;
+}
+
+}  // namespace
+
+Shape::Shape(std::span<const Rect> parts) {
+  double largest = 0;
+  for (const Rect& r : parts)
+    for (double v : {r.left, r.bottom, r.right, r.top}) largest = std::max(largest, std::fabs(v));
+  tolerance_ = 4 * std::numeric_limits<float>::epsilon() * largest;
+
+  // Parts that keep a width and a height once their ends are merged.
+  std::vector<double> ys, zs;
+  for (const Rect& r : parts)
+    if (HasSize(r)) {
+      ys.insert(ys.end(), {r.left, r.right});
+      zs.insert(zs.end(), {r.bottom, r.top});
+    }
+  ys_ = Ends(ys, tolerance_);
+  zs_ = Ends(zs, tolerance_);
+  const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
+  filled_.assign(nx * nz, 0);
+  for (const Rect& r : parts) {
+    if (!HasSize(r)) continue;
+    const std::size_t i0 = EndIndex(ys_, r.left), i1 = EndIndex(ys_, r.right);
+    const std::size_t j0 = EndIndex(zs_, r.bottom), j1 = EndIndex(zs_, r.top);
+    for (std::size_t j = j0; j < j1; ++j)
+      for (std::size_t i = i0; i < i1; ++i) filled_[Cell(i, j)] = 1;
+  }
+
+  // The empty cells that reach the ring around the parts; the others are closed cells.
+  outside_.assign(nx * nz, 0);
+  std::vector<std::size_t> todo{Cell(0, 0)};
+  outside_[Cell(0, 0)] = 1;
+  while (!todo.empty()) {
+    const std::size_t c = todo.back();
+    todo.pop_back();
+    const std::size_t i = c % nx, j = c / nx;
+    auto visit = [&](std::size_t a, std::size_t b) {
+      const std::size_t n = Cell(a, b);
+      if (!filled_[n] && !outside_[n]) {
+        outside_[n] = 1;
+        todo.push_back(n);
+      }
+    };
+    if (i > 0) visit(i - 1, j);
+    if (i + 1 < nx) visit(i + 1, j);
+    if (j > 0) visit(i, j - 1);
+    if (j + 1 < nz) visit(i, j + 1);
+  }
+}
+
+Shape Shape::OfStore(const shell::Program& p) {
+  const shell::Parts& s = p.Parts;
+  std::vector<Rect> parts;
+  for (long long i = 1; i <= s.Count; ++i) {
+    const std::size_t k = platform::Index(i, shell::kMaxParts + 1);
+    parts.push_back({s.Y[k], s.Z[k], s.Y[k] + s.Width[k], s.Z[k] + s.Height[k]});
+  }
+  return Shape(parts);
+}
+
+bool Shape::HasArea() const {
+  return std::any_of(filled_.begin(), filled_.end(), [](uint8_t f) { return f != 0; });
+}
+
+Extent Shape::Bounds() const {
+  if (!HasArea()) return {};
+  const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
+  Extent e{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+           std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+  for (std::size_t j = 0; j < nz; ++j)
+    for (std::size_t i = 0; i < nx; ++i)
+      if (filled_[Cell(i, j)]) {
+        e.left = std::min(e.left, ys_[i]);
+        e.right = std::max(e.right, ys_[i + 1]);
+        e.bottom = std::min(e.bottom, zs_[j]);
+        e.top = std::max(e.top, zs_[j + 1]);
+      }
+  return e;
+}
+
+bool Shape::OnePiece() const {
+  const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
+  auto first = std::find(filled_.begin(), filled_.end(), uint8_t{1});
+  if (first == filled_.end()) return false;
+  std::vector<uint8_t> seen(filled_.size(), 0);
+  std::vector<std::size_t> todo{static_cast<std::size_t>(first - filled_.begin())};
+  seen[todo.back()] = 1;
+  std::size_t reached = 1;
+  while (!todo.empty()) {
+    const std::size_t c = todo.back();
+    todo.pop_back();
+    const std::size_t i = c % nx, j = c / nx;
+    auto visit = [&](std::size_t a, std::size_t b) {
+      const std::size_t n = Cell(a, b);
+      if (filled_[n] && !seen[n]) {
+        seen[n] = 1;
+        ++reached;
+        todo.push_back(n);
+      }
+    };
+    if (i > 0) visit(i - 1, j);
+    if (i + 1 < nx) visit(i + 1, j);
+    if (j > 0) visit(i, j - 1);
+    if (j + 1 < nz) visit(i, j + 1);
+  }
+  return reached == static_cast<std::size_t>(std::count(filled_.begin(), filled_.end(), uint8_t{1}));
+}
+
+void Shape::RequireOnePiece() const {
+  if (!OnePiece())
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "parts apart",
+                                 velmorabas::kNoSection);
+}
+
+double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> fillets,
+                      double pi) const {
+  const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
+  const double tol = tolerance_;
+  // Whether the edge at y from z0 to z1 (vertical) lies on an unpainted face.
+  auto unpaintedVertical = [&](double y, double z0, double z1) {
+    for (const Face& f : unpainted)
+      if (std::fabs(f.y0 - f.y1) <= tol && std::fabs(f.y0 - y) <= tol &&
+          Within(z0, f.z0, f.z1, tol) && Within(z1, f.z0, f.z1, tol))
+        return true;
+    return false;
+  };
+  auto unpaintedHorizontal = [&](double z, double y0, double y1) {
+    for (const Face& f : unpainted)
+      if (std::fabs(f.z0 - f.z1) <= tol && std::fabs(f.z0 - z) <= tol &&
+          Within(y0, f.y0, f.y1, tol) && Within(y1, f.y0, f.y1, tol))
+        return true;
+    return false;
+  };
+  double length = 0;
+  for (std::size_t j = 0; j < nz; ++j)
+    for (std::size_t i = 0; i < nx; ++i) {
+      if (!filled_[Cell(i, j)]) continue;
+      const double w = ys_[i + 1] - ys_[i], h = zs_[j + 1] - zs_[j];
+      // The ring keeps every filled cell off the grid's border.
+      if (outside_[Cell(i - 1, j)] && !unpaintedVertical(ys_[i], zs_[j], zs_[j + 1])) length += h;
+      if (outside_[Cell(i + 1, j)] && !unpaintedVertical(ys_[i + 1], zs_[j], zs_[j + 1])) length += h;
+      if (outside_[Cell(i, j - 1)] && !unpaintedHorizontal(zs_[j], ys_[i], ys_[i + 1])) length += w;
+      if (outside_[Cell(i, j + 1)] && !unpaintedHorizontal(zs_[j + 1], ys_[i], ys_[i + 1])) length += w;
+    }
+  for (const Fillet& f : fillets) {
+    if (!(f.radius > 0)) continue;
+    const std::size_t i = CellIndex(ys_, f.y + f.dy * f.radius / 2);
+    const std::size_t j = CellIndex(zs_, f.z + f.dz * f.radius / 2);
+    if (outside_[Cell(i, j)]) length += (pi / 2 - 2) * f.radius;
+  }
+  return length;
+}
+
+}  // namespace partsbas

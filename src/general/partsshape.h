@@ -1,0 +1,78 @@
+// The shape of a section built from axis-parallel rectangles: the union of its parts. Where
+// the section ends (its extreme fibres, the extent of its figure), the length of its painted
+// outline and whether its parts form one piece are read from the union, whatever the parts'
+// order or overlap, so that a part that reaches past another (a web wider than its flanges, a
+// plate hanging below a flange) moves the fibre and the outline with it.
+//
+// Coordinates are the caller's (y across to the right, z upward, any length unit). Ends that
+// differ by no more than the rounding of single-precision typed values (a few units in the
+// last place of the largest coordinate) are one end: a web of height h - 2 tf meets flanges at
+// tf and h - tf exactly. A part of no width or height adds nothing, not even to the extent.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "shell/program.h"
+
+namespace partsbas {
+
+// A part: left y, bottom z, right y, top z.
+struct Rect {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// An axis-parallel piece of the boundary that is not painted (a stiffened plate's edge face):
+// from (y0, z0) to (y1, z1), with y0 == y1 or z0 == z1. Only the outer boundary's edges that
+// lie on it are left out.
+struct Face {
+  double y0 = 0, z0 = 0, y1 = 0, z1 = 0;
+};
+
+// The root fillet of a rolled section at the concave corner (y, z) between two parts, filling
+// the square of side `radius` towards (dy, dz) (each +1 or -1) with steel: where that corner
+// lies on the outer boundary, the two straight pieces of length radius are painted as the
+// quarter arc instead. The square holds no part.
+struct Fillet {
+  double y = 0, z = 0, radius = 0;
+  int dy = 1, dz = 1;
+};
+
+struct Extent {
+  double left = 0, right = 0, bottom = 0, top = 0;
+};
+
+class Shape {
+ public:
+  explicit Shape(std::span<const Rect> parts);
+  // Parts 1 to Count of the rectangle-parts store.
+  static Shape OfStore(const shell::Program& p);
+
+  // Whether any part has an area.
+  bool HasArea() const;
+  // The outermost faces of the parts that have an area (all 0 when none has).
+  Extent Bounds() const;
+  // Whether the parts with an area are one piece: each shares a face of positive length with
+  // the rest (parts that meet only at a corner are apart). A section without area is not.
+  bool OnePiece() const;
+  // A run-time failure of the recalculation ("the dimensions do not form a section") unless
+  // the parts are one piece.
+  void RequireOnePiece() const;
+  // The length of the outer boundary of the union: the faces of closed cells inside it and the
+  // faces where two parts press against each other are not part of it; nor are the edges on
+  // `unpainted`. Each fillet on the outer boundary paints its quarter arc (pi / 2 x radius,
+  // with the program's pi) for the two straight pieces.
+  double Outline(std::span<const Face> unpainted = {}, std::span<const Fillet> fillets = {},
+                 double pi = 3.141593) const;
+
+ private:
+  // The grid of the parts' distinct ends; cell (i, j) lies between ys_[i], ys_[i + 1] and
+  // zs_[j], zs_[j + 1], with one empty ring of cells around the parts.
+  std::vector<double> ys_, zs_;
+  std::vector<uint8_t> filled_, outside_;
+  double tolerance_ = 0;
+  std::size_t Cell(std::size_t i, std::size_t j) const { return j * (ys_.size() - 1) + i; }
+};
+
+}  // namespace partsbas

@@ -1,0 +1,222 @@
+// The union of a section's rectangles: its extent, its painted outline (closed cells and
+// pressed faces left out, unpainted faces and fillet arcs), and whether the parts are one
+// piece. Hand values for sections that show each rule, and a check over random parts against
+// a pixel picture of the same union.
+#include "general/partsshape.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/checked.h"
+#include "shell/recalc.h"
+
+namespace {
+
+using partsbas::Face;
+using partsbas::Fillet;
+using partsbas::Rect;
+using partsbas::Shape;
+
+// An I of height h, flange width b, web tw and flanges tf, the web centred on the flanges:
+// bottom flange, web, top flange; y from the flanges' left edge, z up from the bottom.
+std::vector<Rect> ISection(double h, double b, double tw, double tf) {
+  return {{0, 0, b, tf}, {(b - tw) / 2, tf, (b + tw) / 2, h - tf}, {0, h - tf, b, h}};
+}
+
+TEST(PartsShape, WebWiderThanItsFlangesSetsTheSideFibresAndIsPainted) {
+  // h 294.2, b 51.9, tw 82.6, tf 23.9: the web stands 15.35 past each flange edge. Outline:
+  // the flanges' ends 4 x 23.9, the web's sides 2 x 246.4, the flanges' outer faces 2 x 51.9
+  // and the web's faces beyond the flanges 4 x 15.35: 95.6 + 492.8 + 103.8 + 61.4 = 753.6.
+  const Shape s(ISection(294.2, 51.9, 82.6, 23.9));
+  const partsbas::Extent e = s.Bounds();
+  EXPECT_NEAR(e.left, -15.35, 1e-9);
+  EXPECT_NEAR(e.right, 67.25, 1e-9);
+  EXPECT_NEAR(e.bottom, 0, 1e-9);
+  EXPECT_NEAR(e.top, 294.2, 1e-9);
+  EXPECT_NEAR(s.Outline(), 753.6, 1e-9);
+  EXPECT_TRUE(s.OnePiece());
+}
+
+TEST(PartsShape, OutlineCases) {
+  struct Case {
+    const char* what;
+    std::vector<Rect> parts;
+    std::vector<Face> unpainted;
+    double outline;
+  };
+  const std::vector<Case> cases{
+      // An ordinary I: 4 b + 2 h - 2 tw = 800 + 600 - 20.
+      {"I, web inside the flanges", ISection(300, 200, 10, 15), {}, 1380},
+      // The walls of a 100 x 60 box: its inside 80 x 40 is a closed cell.
+      {"closed box", {{0, 0, 100, 10}, {0, 50, 100, 60}, {0, 10, 10, 50}, {90, 10, 100, 50}}, {}, 320},
+      // The same box with a slot 2 wide in its right wall: the inside is painted too, 320 - 2
+      // outside, 2 x 80 + 2 x 40 - 2 inside, and the slot's two faces 2 x 10.
+      {"open box",
+       {{0, 0, 100, 10}, {0, 50, 100, 60}, {0, 10, 10, 50}, {90, 10, 100, 29}, {90, 31, 100, 50}},
+       {},
+       320 - 2 + 240 - 2 + 20},
+      // A part pressed against another: the union's own boundary, 20 + 5 + 10 + 5 + 10 + 10.
+      {"pressed faces", {{0, 0, 10, 10}, {10, 0, 20, 5}}, {}, 60},
+      // A plate 200 x 10 with a flat bar 10 x 100 on it, the plate's two edge faces unpainted:
+      // 2 x 200 - 10 + 2 x 100 + 10.
+      {"plate edges unpainted",
+       {{0, 0, 200, 10}, {95, 10, 105, 110}},
+       {{0, 0, 0, 10}, {200, 0, 200, 10}},
+       600},
+      // Parts of no size add nothing.
+      {"no-size parts", {{0, 0, 10, 10}, {10, 0, 10, 40}, {3, 10, 7, 10}}, {}, 40},
+      // A part wholly inside another.
+      {"part inside", {{0, 0, 10, 10}, {2, 2, 5, 5}}, {}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(Shape(c.parts).Outline(c.unpainted), c.outline, 1e-9);
+  }
+}
+
+TEST(PartsShape, PartsMeetingAtACornerOrApartAreNotOnePiece) {
+  EXPECT_FALSE(Shape(std::vector<Rect>{{0, 0, 10, 10}, {10, 10, 20, 20}}).OnePiece());
+  EXPECT_FALSE(Shape(std::vector<Rect>{{0, 0, 10, 10}, {10.5, 0, 20, 10}}).OnePiece());
+  EXPECT_FALSE(Shape(std::vector<Rect>{}).OnePiece());
+  EXPECT_TRUE(Shape(std::vector<Rect>{{0, 0, 10, 10}, {10, 9.9, 20, 20}}).OnePiece());
+  // A part of no size does not join two others.
+  EXPECT_FALSE(Shape(std::vector<Rect>{{0, 0, 10, 10}, {10, 0, 10, 10}, {10, 10, 20, 20}}).OnePiece());
+  try {
+    Shape(std::vector<Rect>{{0, 0, 1, 1}, {2, 2, 3, 3}}).RequireOnePiece();
+    FAIL() << "parts apart were taken as a section";
+  } catch (const platform::RuntimeFault& f) {
+    EXPECT_EQ(std::string(f.cause()), velmorabas::kNoSection);
+  }
+}
+
+TEST(PartsShape, SinglePrecisionEndsMeet) {
+  // The web between the flanges is typed in centimetres and summed in single precision: its
+  // top tf + (h - 2 tf) misses the top flange's h - tf by a rounding, and still meets it.
+  const float h = 29.42f, b = 5.19f, tw = 0.85f, tf = 2.39f;
+  const float hw = h - 2 * tf, top = h - tf;
+  const std::vector<Rect> parts{{0, 0, b, tf},
+                                {(b - tw) / 2, tf, (b + tw) / 2, double(tf) + double(hw)},
+                                {0, top, b, double(top) + double(tf)}};
+  const Shape s(parts);
+  EXPECT_TRUE(s.OnePiece());
+  EXPECT_NEAR(s.Outline(), 4.0 * b + 2.0 * h - 2.0 * tw, 1e-5);
+}
+
+TEST(PartsShape, FilletArcsArePaintedWhereTheyLieOutside) {
+  // HEA 300 (h 290, b 300, tw 8.5, tf 14, r 27): 4 b + 2 h - 2 tw + (2 pi - 8) r = 1716.646,
+  // the published 1.717 m2/m.
+  const double h = 290, b = 300, tw = 8.5, tf = 14, r = 27;
+  const double y1 = (b - tw) / 2, y2 = (b + tw) / 2;
+  const std::vector<Fillet> fillets{
+      {y1, tf, r, -1, 1}, {y2, tf, r, 1, 1}, {y1, h - tf, r, -1, -1}, {y2, h - tf, r, 1, -1}};
+  EXPECT_NEAR(Shape(ISection(h, b, tw, tf)).Outline({}, fillets), 1716.646022, 1e-6);
+  // Plates 20 thick at the flange tips close both cells: the outline is the 300 x 290 box.
+  std::vector<Rect> boxed = ISection(h, b, tw, tf);
+  boxed.push_back({0, tf, 20, h - tf});
+  boxed.push_back({b - 20, tf, b, h - tf});
+  EXPECT_NEAR(Shape(boxed).Outline({}, fillets), 2 * b + 2 * h, 1e-9);
+}
+
+// The same union painted as unit pixels: parts with integer ends on [0, n].
+struct Pixels {
+  static constexpr int n = 9, m = n + 2;  // one empty ring around [0, n]
+  std::vector<uint8_t> filled = std::vector<uint8_t>(m * m, 0);
+  std::vector<uint8_t> outside = std::vector<uint8_t>(m * m, 0);
+  static int At(int i, int j) { return (j + 1) * m + (i + 1); }
+
+  explicit Pixels(const std::vector<Rect>& parts) {
+    for (const Rect& r : parts)
+      for (int j = int(r.bottom); j < int(r.top); ++j)
+        for (int i = int(r.left); i < int(r.right); ++i) filled[At(i, j)] = 1;
+    Flood(outside, At(-1, -1), 0);
+  }
+  // Marks the pixels 4-connected to `from` whose filled value is `kind`.
+  void Flood(std::vector<uint8_t>& mark, int from, uint8_t kind) const {
+    std::vector<int> todo{from};
+    mark[from] = 1;
+    while (!todo.empty()) {
+      int c = todo.back();
+      todo.pop_back();
+      for (int d : {-1, 1, -m, m}) {
+        int k = c + d;
+        if (k < 0 || k >= m * m || (d == 1 && k % m == 0) || (d == -1 && c % m == 0)) continue;
+        if (filled[k] == kind && !mark[k]) {
+          mark[k] = 1;
+          todo.push_back(k);
+        }
+      }
+    }
+  }
+  int Outline() const {
+    int edges = 0;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i)
+        if (filled[At(i, j)])
+          for (int k : {At(i - 1, j), At(i + 1, j), At(i, j - 1), At(i, j + 1)}) edges += outside[k];
+    return edges;
+  }
+  bool OnePiece() const {
+    int first = -1, count = 0;
+    for (int k = 0; k < m * m; ++k)
+      if (filled[k]) {
+        ++count;
+        if (first < 0) first = k;
+      }
+    if (first < 0) return false;
+    std::vector<uint8_t> seen(m * m, 0);
+    Flood(seen, first, 1);
+    return std::count(seen.begin(), seen.end(), uint8_t{1}) == count;
+  }
+};
+
+TEST(PartsShape, RandomPartsAgreeWithTheirPixelPicture) {
+  std::mt19937 rng(20261216);
+  std::uniform_int_distribution<int> end(0, Pixels::n), count(1, 7);
+  const double scale = 0.37;  // not a power of two: the ends are rounded
+  int closedCells = 0, apart = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    std::vector<Rect> parts, scaled;
+    for (int k = count(rng); k > 0; --k) {
+      int y0 = end(rng), y1 = end(rng), z0 = end(rng), z1 = end(rng);
+      if (y0 > y1) std::swap(y0, y1);
+      if (z0 > z1) std::swap(z0, z1);
+      parts.push_back({double(y0), double(z0), double(y1), double(z1)});
+      scaled.push_back({y0 * scale, z0 * scale, y1 * scale, z1 * scale});
+    }
+    const Pixels pix(parts);
+    const Shape s(scaled);
+    SCOPED_TRACE(trial);
+    ASSERT_NEAR(s.Outline(), pix.Outline() * scale, 1e-9);
+    ASSERT_EQ(s.OnePiece(), pix.OnePiece());
+    apart += !pix.OnePiece();
+    // A closed cell: an empty pixel that is not outside.
+    for (int j = 0; j < Pixels::n; ++j)
+      for (int i = 0; i < Pixels::n; ++i)
+        if (!pix.filled[Pixels::At(i, j)] && !pix.outside[Pixels::At(i, j)]) {
+          ++closedCells;
+          j = Pixels::n;
+          break;
+        }
+    if (s.HasArea()) {
+      double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+      for (const Rect& r : scaled)
+        if (r.right > r.left && r.top > r.bottom) {
+          left = std::min(left, r.left);
+          right = std::max(right, r.right);
+          bottom = std::min(bottom, r.bottom);
+          top = std::max(top, r.top);
+        }
+      const partsbas::Extent e = s.Bounds();
+      ASSERT_NEAR(e.left, left, 1e-9);
+      ASSERT_NEAR(e.right, right, 1e-9);
+      ASSERT_NEAR(e.bottom, bottom, 1e-9);
+      ASSERT_NEAR(e.top, top, 1e-9);
+    }
+  }
+  // The draw holds both kinds of section that the rules tell apart.
+  EXPECT_GT(closedCells, 20);
+  EXPECT_GT(apart, 100);
+}
+
+}  // namespace
