@@ -98,6 +98,11 @@ RectangleDimensions RectangleDimensionsOf(const shell::Program& p, int code) {
     d.y1 = cy - wider / 2;
     d.y2 = cy + wider / 2;
     d.labelCentre = cy;
+  } else if (code >= 51 && code <= 61) {
+    // The plate (rectangle 1): a stiffener standing past it widens the figure, not the plate.
+    d.y1 = f.Outline[1][0];
+    d.y2 = f.Outline[2][0];
+    d.labelCentre = (d.y1 + d.y2) / 2;
   } else if (code < 91) {
     d.y1 = 0;
     d.y2 = W;

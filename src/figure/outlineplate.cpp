@@ -12,7 +12,10 @@ void DrawOutlineAndPlate(const shell::Figure& f, const Target& t) {
   const double zp = f.Outline[static_cast<std::size_t>(n + 2)][1];
   SetLabelFont(t.canvas());
   CentroidAxes(t, cy, cz, 1.1 * H, -0.1 * H, tick);
-  WidthDimension(t, 0, W, H, tick, W / 2, "b1");
+  // The plate's width: a stiffener standing past it widens the figure, not the plate.
+  const double y1 = f.Outline[static_cast<std::size_t>(n + 1)][0];
+  const double y2 = f.Outline[static_cast<std::size_t>(n + 2)][0];
+  WidthDimension(t, y1, y2, H, tick, (y1 + y2) / 2, "b1");
   // The label stays centred on half the whole height.
   DrawHeightDimension(t, {1.1 * W, zp, H, H / 2, false, "h"}, tick);
 }

@@ -5,6 +5,7 @@
 #include "general/partsbas.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/plate.h"
+#include "stiffened/standing.h"
 
 namespace p51bas {
 
@@ -31,7 +32,9 @@ void Compute(shell::Program& p) {
   stiffened::ElasticResults(p, b1, t1, h);
   shell::Results& R = p.Results;
   R.Az = h * t;
-  R.PerimeterArea = 2 * b1 + 2 * h;
+  // The bar centred under the plate, also where the plate is the narrower.
+  const double left = (b1 - t) / 2;
+  R.PerimeterArea = stiffened::StandingSection(b1, t1, h, {{left, 0, left + t, h}}).Perimeter();
   stiffened::PlasticResults(p, b1, t1, {h, t, t, 0});
 
   // z down from the plate's top face.

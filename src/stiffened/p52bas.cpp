@@ -5,6 +5,7 @@
 #include "general/general.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
+#include "stiffened/standing.h"
 
 namespace p52bas {
 
@@ -36,7 +37,15 @@ void Compute(shell::Program& p) {
   p.Parts.Count = 5;
   stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
   shell::Results& R = p.Results;
-  R.PerimeterArea = 2 * b1 + 2 * (b + h) - 2 * tw - 2 * r1 + pi * r1 / 2 - 2 * r2 + pi * r2 / 2;
+  // The angle with its web centred under the plate, the flange to the right; the root fillet
+  // paints its quarter arc for its two straight pieces, and so does the toe rounding at the
+  // flange's tip, which always stands free.
+  const double web = b1 / 2 - tw / 2;
+  const partsbas::Fillet rootFillet[] = {{web + tw, tf, r1, +1, +1}};
+  R.PerimeterArea =
+      stiffened::StandingSection(b1, t1, h, {{web, tf, web + tw, h}, {web, 0, web + b, tf}})
+          .Perimeter(rootFillet, pi) -
+      2 * r2 + pi * r2 / 2;
   stiffened::PlasticResults(
       p, b1, t1,
       {h, b, tw, tf, {{root, tf + 0.2234 * r1}, {toe, tf - 0.2234 * r2}}, /*parts=*/3});

@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "stiffened/dimensioned.h"
+#include "stiffened/standing.h"
 
 namespace p53bas {
 
@@ -13,9 +14,15 @@ void Compute(shell::Program& p) {
   const double H = h + t1;
   // The plastic terms take the flange as its outstand beyond the web.
   stiffened::RequireNotNegative({b - tw});
+  // As it stands: the web centred on the plate, the flange from a left of the web's left face.
+  // A flange wholly beside the web (a >= b) leaves the section in two pieces.
+  const double c = b1 / 2, webLeft = c - tw / 2, flangeLeft = webLeft - a;
+  const stiffened::StandingSection standing(
+      b1, t1, h, {{webLeft, tf, webLeft + tw, h}, {flangeLeft, 0, flangeLeft + b, tf}});
+  standing.RequireOnePiece();
   // Plate, web standing on the flange, flange at the foot (z up from the foot).
   stiffened::SumParts(p, {{b1, t1, h}, {tw, h - tf, tf}, {b, tf, 0}}, H, tw * (h - tf),
-                      2 * b1 + 2 * h + 2 * b - 2 * tw);
+                      standing.Perimeter());
 
   // Plastic axis: the web taken over the whole stiffener height, the flange as its outstand;
   // the axis in the flange takes the rectangles themselves.
@@ -39,7 +46,6 @@ void Compute(shell::Program& p) {
 
   // The web centred on the plate, the flange from a left of the web's left face.
   shell::Figure& f = p.Figure;
-  const double c = b1 / 2;
   general::Corner(f, 1, 0, 0);
   general::Corner(f, 2, b1, t1);
   general::Corner(f, 3, c - tw / 2, t1);
@@ -47,7 +53,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, c - tw / 2 - a, t1 + h - tf);
   general::Corner(f, 6, c - tw / 2 - a + b, t1 + h);
   f.RectCount = 3;
-  stiffened::FigureFrame(p, b1, H, b1 / 2 + 0.3 * b);
+  stiffened::StandingFigure(p, 6, standing.Bounds(), H, b1 / 2 + 0.3 * b);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -36,8 +36,12 @@ void Compute(shell::Program& p) {
   stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
   stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
   shell::Results& R = p.Results;
-  R.PerimeterArea = 2 * b1 + 2 * h + c - 2 * r + pi * r + (c - r) / std::cos(pi / 6) -
-                    (c - r) * std::tan(pi / 6);
+  // The bulb flat's own outline without its face against the plate, and the plate's top face
+  // and its underside beside the web; a plate narrower than the web leaves the web's end
+  // beside it painted instead.
+  const double bulb = 2 * h + tw + c - 2 * r + pi * r + (c - r) / std::cos(pi / 6) -
+                      (c - r) * std::tan(pi / 6);
+  R.PerimeterArea = bulb + b1 + std::fabs(b1 - tw);
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
 
   // The bulb flat's closed outline and the plate's box; z down from the plate's top face.

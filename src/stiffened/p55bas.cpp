@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "stiffened/dimensioned.h"
+#include "stiffened/standing.h"
 
 namespace p55bas {
 
@@ -13,7 +14,15 @@ void FlangedSection(shell::Program& p, double b1, double t1, double h, double b,
   const std::vector<stiffened::Part> parts =
       channel ? std::vector<stiffened::Part>{{b1, t1, h}, {b, tf, h - tf}, {tw, hw, tf}, {b, tf, 0}}
               : std::vector<stiffened::Part>{{b1, t1, h}, {tw, hw, tf}, {b, tf, h - tf}, {b, tf, 0}};
-  stiffened::SumParts(p, parts, H, tw * hw, 2 * b1 + 2 * h + 2 * b - 2 * tw);
+  // As it stands, centred on the plate: the flanges, and the web at their middle (the I) or at
+  // their left ends (the channel).
+  const double c = b1 / 2, flangeLeft = c - b / 2, webLeft = channel ? flangeLeft : c - tw / 2;
+  const stiffened::StandingSection standing(b1, t1, h,
+                                            {{flangeLeft, h - tf, flangeLeft + b, h},
+                                             {webLeft, tf, webLeft + tw, h - tf},
+                                             {flangeLeft, 0, flangeLeft + b, tf}});
+  standing.RequireOnePiece();
+  stiffened::SumParts(p, parts, H, tw * hw, standing.Perimeter());
 
   // Plastic axis in the plate, the top flange or the web; with a web of positive height the
   // bottom flange never holds half the area.
@@ -35,7 +44,6 @@ void FlangedSection(shell::Program& p, double b1, double t1, double h, double b,
   stiffened::PlasticOrHalving(p, H, Af, e, Wpy);
 
   shell::Figure& f = p.Figure;
-  const double c = b1 / 2;
   if (!channel) {  // plate, web, top flange, bottom flange, centred on the plate
     general::Corner(f, 1, 0, 0);
     general::Corner(f, 2, b1, t1);
@@ -60,7 +68,7 @@ void FlangedSection(shell::Program& p, double b1, double t1, double h, double b,
     f.PointCount = 8;
     f.InnerEnd = 1;
   }
-  stiffened::FigureFrame(p, b1, H, c);
+  stiffened::StandingFigure(p, channel ? 10 : 8, standing.Bounds(), H, c);
 }
 
 void Compute(shell::Program& p) {

@@ -6,6 +6,7 @@
 #include "stiffened/dimensioned.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
+#include "stiffened/standing.h"
 
 namespace p56bas {
 
@@ -30,7 +31,12 @@ void Compute(shell::Program& p) {
   stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
   stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
   shell::Results& R = p.Results;
-  R.PerimeterArea = 2 * b1 + 2 * (b + h) - 2 * tw;
+  // The T centred under the plate, also where the plate is narrower than its web.
+  const double c = b1 / 2;
+  R.PerimeterArea = stiffened::StandingSection(b1, t1, h,
+                                               {{c - tw / 2, tf, c + tw / 2, h},
+                                                {c - b / 2, 0, c + b / 2, tf}})
+                        .Perimeter();
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
 
   // z down from the plate's top face: plate, web, flange.

@@ -1,5 +1,6 @@
 #include "stiffened/p57bas.h"
 
+#include <cmath>
 #include <vector>
 
 #include "database/p20bas.h"
@@ -12,6 +13,7 @@
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "stiffened/plate.h"
+#include "stiffened/standing.h"
 
 namespace p57bas {
 
@@ -53,7 +55,12 @@ void ComputeWeldedT(shell::Program& p) {
   R.Ax = Ax;
   R.Az = tw * hw;
   R.Weight = general::Density(p) * Ax * 1e-6;
-  R.PerimeterArea = 2 * h + 2 * b + 2 * b1 - 2 * tw;
+  // The T centred under the plate, also where the plate or the flange is narrower than the web.
+  const double c = b1 / 2;
+  R.PerimeterArea = stiffened::StandingSection(b1, t1, h,
+                                               {{c - tw / 2, tf, c + tw / 2, h},
+                                                {c - b / 2, 0, c + b / 2, tf}})
+                        .Perimeter();
   const double zc = Div(partsbas::Total(p, 5), Ax);
   R.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - zc * zc * Ax;
   R.Wey2 = Div(R.Iy, zc);
@@ -124,7 +131,10 @@ void ComputeTBulb(shell::Program& p) {
   const double Ax = Ab + R.Az + b1 * t1;
   R.Ax = Ax;
   R.Weight = general::Density(p) * Ax * 1e-6;
-  R.PerimeterArea = 2 * hw + Pb + 2 * b1 - 2 * tw;
+  // The web's sides and the bulb's outline without its face against the web, and the plate's
+  // top face and its underside beside the web; a plate narrower than the web leaves the web's
+  // end beside it painted instead.
+  R.PerimeterArea = 2 * hw + Pb - tw + b1 + std::fabs(b1 - tw);
   // First moments about the plate's underside, the plate's counted negative.
   const double zj = Div(tw * hw * hw / 2 + (hw + eb) * Ab - (b1 / 2) * t1 * t1, Ax);
   R.ezel = t1 + zj;

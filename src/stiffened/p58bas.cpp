@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "stiffened/dimensioned.h"
+#include "stiffened/standing.h"
 
 namespace p58bas {
 
@@ -13,8 +14,14 @@ void Compute(shell::Program& p) {
   const double H = b + t1, hf = b - tw;  // the flanges between the plate and the web
   stiffened::RequirePositive({h - 2 * tf});  // the cell between the flanges
   // Plate, both flanges as one rectangle, the web at the far side.
+  // As it stands, centred on the plate: the web at the far side, a flange at each of its ends
+  // with its tip against the plate.
+  const double c = b1 / 2, l = c - h / 2, r = c + h / 2;
+  const stiffened::StandingSection standing(
+      b1, t1, b, {{l, 0, r, tw}, {l, tw, l + tf, b}, {r - tf, tw, r, b}});
+  standing.RequireOnePiece();
   stiffened::SumParts(p, {{b1, t1, b}, {2 * tf, hf, tw}, {h, tw, 0}}, H, 2 * tf * hf,
-                      2 * b1 + 2 * b);
+                      standing.Perimeter());
 
   const double A2 = p.Results.Ax / 2, Ap = b1 * t1, Aweb = h * tw;
   double e = 0, Wpy = 0;
@@ -31,7 +38,6 @@ void Compute(shell::Program& p) {
 
   // Plate, channel and cell, centred on the plate.
   shell::Figure& f = p.Figure;
-  const double c = b1 / 2;
   general::Corner(f, 1, 0, 0);
   general::Corner(f, 2, b1, t1);
   general::Corner(f, 3, c - h / 2, t1);
@@ -39,7 +45,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, c - h / 2 + tf, t1);
   general::Corner(f, 6, c + h / 2 - tf, t1 + b - tw);
   f.RectCount = 3;
-  stiffened::FigureFrame(p, b1, H, c);
+  stiffened::StandingFigure(p, 6, standing.Bounds(), H, c);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

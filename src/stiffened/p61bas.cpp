@@ -4,6 +4,7 @@
 
 #include "general/general.h"
 #include "stiffened/dimensioned.h"
+#include "stiffened/standing.h"
 
 namespace p61bas {
 
@@ -11,8 +12,13 @@ void TubeSection(shell::Program& p, double b1, double t1, double h, double b, do
   const double H = h + t1, hs = h - 2 * t;
   stiffened::RequirePositive({b - 2 * t});  // the cell inside the walls
   // Plate, both side walls as one rectangle, the wall at the plate, the bottom wall.
+  // As it stands, centred on the plate: the bottom, the side walls, the wall at the plate.
+  const double c = b1 / 2, l = c - b / 2, r = c + b / 2;
+  const stiffened::StandingSection standing(
+      b1, t1, h, {{l, 0, r, t}, {l, t, l + t, h - t}, {r - t, t, r, h - t}, {l, h - t, r, h}});
+  standing.RequireOnePiece();
   stiffened::SumParts(p, {{b1, t1, h}, {2 * t, hs, t}, {b, t, h - t}, {b, t, 0}}, H,
-                      2 * t * hs, 2 * b1 + 2 * h);
+                      2 * t * hs, standing.Perimeter());
 
   const double A2 = p.Results.Ax / 2, Ap = b1 * t1, Aw = b * t, As = 2 * t * hs;
   double e = 0, Wpy = 0;
@@ -33,7 +39,6 @@ void TubeSection(shell::Program& p, double b1, double t1, double h, double b, do
 
   // Plate, tube and cell, centred on the plate.
   shell::Figure& f = p.Figure;
-  const double c = b1 / 2;
   general::Corner(f, 1, 0, 0);
   general::Corner(f, 2, b1, t1);
   general::Corner(f, 3, c - b / 2, t1);
@@ -41,7 +46,7 @@ void TubeSection(shell::Program& p, double b1, double t1, double h, double b, do
   general::Corner(f, 5, c - b / 2 + t, t1 + t);
   general::Corner(f, 6, c + b / 2 - t, t1 + h - t);
   f.RectCount = 3;
-  stiffened::FigureFrame(p, b1, H, c);
+  stiffened::StandingFigure(p, 6, standing.Bounds(), H, c);
 }
 
 void Compute(shell::Program& p) {

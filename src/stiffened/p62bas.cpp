@@ -1,10 +1,12 @@
 #include "stiffened/p62bas.h"
 
 #include <cmath>
+#include <limits>
 
 #include "general/general.h"
 #include "platform/checked.h"
 #include "stiffened/dimensioned.h"
+#include "stiffened/standing.h"
 
 namespace p62bas {
 
@@ -18,9 +20,15 @@ void Compute(shell::Program& p) {
   const double theta = std::atan(Div(a, h));  // each web's inclination from the vertical
   const double webs = 2 * t / std::cos(theta);  // both webs' horizontal width
   stiffened::RequirePositive({b - 2 * t});  // the bottom between the webs
+  // The trough is B wide at the plate, each web's end there webs / 2 wide. A plate narrower
+  // than B leaves the webs' ends standing past it by `reach` each, painted in place of the
+  // plate's underside beside the trough; a plate that does not reach the webs at all is apart.
+  const double B = b + 2 * a, reach = (B - b1) / 2;
+  const double rounding = 4 * std::numeric_limits<float>::epsilon() * std::fmax(B, b1);
+  stiffened::RequirePositive({webs / 2 - reach - rounding});
   // Plate, both webs as one rectangle, the bottom.
   stiffened::SumParts(p, {{b1, t1, h}, {webs, h - t, t}, {b, t, 0}}, H, webs * (h - t),
-                      2 * b1 - 2 * a + 2 * Sqrt(a * a + h * h));
+                      b1 + std::fabs(b1 - B) + b + 2 * Sqrt(a * a + h * h));
 
   // The plastic terms take each web by its length L down to the bottom's mid-thickness and
   // the bottom as a strip b - t wide at that depth.
@@ -54,7 +62,8 @@ void Compute(shell::Program& p) {
   general::Corner(f, 10, b1, t1);
   f.PointCount = 8;
   f.InnerEnd = 1;
-  stiffened::FigureFrame(p, b1, H, c);
+  stiffened::StandingFigure(p, 10, {std::fmin(0.0, -reach), std::fmax(b1, b1 + reach), 0, H},
+                            H, c);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -54,14 +54,19 @@ TEST_F(Compute, WeldedLOrTInEachCase) {
   Check(Run(53), {22350, 18.625, 1037240.625}, 1e-9, "plate");
   p().Inputs.p53 = {"", "", 100, 5, 300, 300, 5, 40, 0};
   Check(Run(53), {13800, 282, 453550}, 1e-9, "flange");
-  // The results do not depend on the flange's reach, only the figure does.
+  // The results do not depend on the flange's reach, only the figure does: with a = 120 the
+  // flange starts 50 - 2.5 - 120 = -72.5 left of the plate and ends at 227.5, so the figure
+  // moves everything right by 72.5 and is 300 wide.
   const shell::Results before = p().Results;
   const double flangeLeft = p().Figure.Outline[5][0];
+  EXPECT_DOUBLE_EQ(flangeLeft, 47.5);  // a = 0: the L's flange starts at the web's left face
   p().Inputs.p53.a = 120;
   Run(53);
   EXPECT_EQ(p().Results.Wpy, before.Wpy);
   EXPECT_EQ(p().Results.Iy, before.Iy);
-  EXPECT_DOUBLE_EQ(p().Figure.Outline[5][0], flangeLeft - 120);
+  EXPECT_DOUBLE_EQ(p().Figure.Outline[5][0], 0);
+  EXPECT_DOUBLE_EQ(p().Figure.Outline[1][0], 72.5);
+  EXPECT_DOUBLE_EQ(p().Figure.Width, 300);
 }
 
 TEST_F(Compute, WeldedIAndStandingChannelInEachCaseAndAtTheBoundary) {
@@ -121,13 +126,14 @@ TEST_F(Compute, InCentimetresTheValuesArePowersOfAHundredth) {
 // The axis in the part farthest from the plate: the halving axis, checked against the
 // exact equal-area solution by hand.
 TEST_F(Compute, ChannelWhoseWebHoldsMoreThanHalfTheArea) {
-  // Plate 500, flanges 2 x 5 x 30 = 300, web 400 x 20 = 8000: half is 4400, the web's lower
-  // 4400 / 400 = 11 lie below the axis. Wpy = 500 x 41.5 + 300 x 24 + 400 (11² + 9²) / 2.
-  p().Inputs.p58 = {"", "", 100, 5, 400, 50, 20, 5};
-  Check(Run(58), {8800, 55 - 11, 68350}, 1e-12, "web");
+  // Plate 400 x 1.25 = 500 on the flanges' tips, flanges 2 x 5 x 30 = 300, web 400 x 20 =
+  // 8000: half is 4400, the web's lower 4400 / 400 = 11 lie below the axis, 51.25 - 11 below
+  // the top. Wpy = 500 x (50.625 - 11) + 300 x 24 + 400 (11² + 9²) / 2.
+  p().Inputs.p58 = {"", "", 400, 1.25f, 400, 50, 20, 5};
+  Check(Run(58), {8800, 51.25 - 11, 67412.5}, 1e-12, "web");
   // Plate 500 + flanges 2 x 5 x 15 = 150 against a web of 8000: the axis 4325 / 400 up the web.
-  p().Inputs.p58 = {"", "", 100, 5, 400, 35, 20, 5};
-  Check(Run(58), {8650, 40 - 10.8125, 500 * (37.5 - 10.8125) + 150 * (27.5 - 10.8125) +
+  p().Inputs.p58 = {"", "", 400, 1.25f, 400, 35, 20, 5};
+  Check(Run(58), {8650, 36.25 - 10.8125, 500 * (35.625 - 10.8125) + 150 * (27.5 - 10.8125) +
                                           200 * (10.8125 * 10.8125 + 9.1875 * 9.1875)},
         1e-12, "narrow flanges");
   // A web of exactly half the area keeps the flanges case, whose axis is then the web's top:
@@ -135,19 +141,22 @@ TEST_F(Compute, ChannelWhoseWebHoldsMoreThanHalfTheArea) {
   p().Inputs.p58 = {"", "", 100, 5, 40, 50, 20, 5};
   Check(Run(58), {1600, 35, 28750}, 1e-12, "web of half the area");
   // Plate 500 + flanges 300 = 800, web 4000: half 2400, the web's lower 12 below the axis.
-  p().Inputs.p58 = {"", "", 100, 5, 200, 50, 20, 5};
-  Check(Run(58), {4800, 55 - 12, 500 * 40.5 + 300 * 23 + 100 * (144 + 64)}, 1e-12, "short web");
+  p().Inputs.p58 = {"", "", 200, 2.5f, 200, 50, 20, 5};
+  Check(Run(58), {4800, 52.5 - 12, 500 * 39.25 + 300 * 23 + 100 * (144 + 64)}, 1e-12, "short web");
 }
 
 TEST_F(Compute, TroughWhoseBottomHoldsMoreThanHalfTheArea) {
-  // Upright webs 2 x 10 x 90, bottom 1000 x 10, plate 100 x 2: half 6000 sets the axis 6 above
-  // the foot. Wpy = 200 x 95 + 1800 x 49 + 1000 (6² + 4²) / 2.
-  p().Inputs.p62 = {"", "", 100, 2, 100, 1000, 10, 0};
-  Check(Run(62), {12000, 102 - 6, 133200}, 1e-12, "upright");
-  // Webs leaning 75 over 100: cos = 0.8, 25 wide; half 6225 sets the axis 6.225 above the
-  // foot. Wpy = 200 x 94.775 + 2250 x 48.775 + 1000 (6.225² + 3.775²) / 2.
+  // Upright webs 2 x 10 x 90, bottom 1000 x 10, plate 1280 x 0.15625 = 200 over the whole
+  // trough: half 6000 sets the axis 6 above the foot, 100.15625 - 6 below the top.
+  // Wpy = 200 x (100.078125 - 6) + 1800 x 49 + 1000 (6² + 4²) / 2.
+  p().Inputs.p62 = {"", "", 1280, 0.15625f, 100, 1000, 10, 0};
+  Check(Run(62), {12000, 100.15625 - 6, 200 * 94.078125 + 1800 * 49 + 26000}, 1e-12, "upright");
+  // Webs leaning 75 over 100 (1150 wide at the plate): cos = 0.8, 25 wide; half 6225 sets the
+  // axis 6.225 above the foot. Wpy = 200 x 93.853125 + 2250 x 48.775 + 1000 (6.225² + 3.775²) / 2.
   p().Inputs.p62.a = 75;
-  Check(Run(62), {12450, 102 - 6.225, 155199.375}, 1e-9, "leaning");
+  Check(Run(62), {12450, 100.15625 - 6.225,
+                  200 * 93.853125 + 2250 * 48.775 + 500 * (6.225 * 6.225 + 3.775 * 3.775)},
+        1e-9, "leaning");
 }
 
 TEST_F(Compute, TubesSideWallsReachTheExactHalvingAxis) {

@@ -1,0 +1,44 @@
+// The stiffened plate as it stands across: the plate and its stiffener's rectangles at their
+// real places, for what depends on where the section ends. The rectangle-parts store of these
+// types holds every part at y = 0 (no sum depends on it); here the plate has its left edge at
+// y = 0 and the stiffener stands where the figure draws it, z up from the stiffener's foot.
+// From that union come the painted outline (the plate's top face, its underside where no
+// stiffener covers it, every free face of the stiffener; not the plate's two edge faces, not
+// the inside of a closed cell), whether plate and stiffener are one piece, and the figure's
+// extent when the stiffener stands past the plate.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "general/partsshape.h"
+#include "shell/program.h"
+
+namespace stiffened {
+
+class StandingSection {
+ public:
+  // The plate b1 x t1 from y = 0 with its underside at z = zp, and the stiffener's parts.
+  StandingSection(double b1, double t1, double zp, const std::vector<partsbas::Rect>& stiffener);
+
+  // A failed recalculation ("the dimensions do not form a section") unless every part shares a
+  // face of positive length with the rest.
+  void RequireOnePiece() const { shape_.RequireOnePiece(); }
+  // The painted outline's length; the stiffener's root fillets as partsbas::Shape::Outline.
+  double Perimeter(std::span<const partsbas::Fillet> fillets = {}, double pi = 3.141593) const;
+  // The outermost faces (the plate's ends at the least).
+  partsbas::Extent Bounds() const;
+
+ private:
+  partsbas::Shape shape_;
+  double b1_, t1_, zp_;
+};
+
+// The figure of a section whose points 1 to `rows` (y from the plate's left edge, z down from
+// its top face) are drawn: moved right by the stiffener's reach past the plate's left edge, so
+// that the whole section lies from 0 to Width = the extent's width, with Height = H,
+// CentroidZ = ezel and CentroidY = centroidY moved alike.
+void StandingFigure(shell::Program& p, int rows, const partsbas::Extent& extent, double H,
+                    double centroidY);
+
+}  // namespace stiffened
