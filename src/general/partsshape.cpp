@@ -20,8 +20,10 @@ std::vector<double> Ends(std::vector<double> values, double tolerance) {
   for (double v : values)
     if (ends.empty() || v - ends.back() > tolerance) ends.push_back(v);
   if (ends.empty()) ends.push_back(0);
+  // The ring lies beyond every value, also beyond those merged into the last end.
+  const double last = values.empty() ? ends.back() : values.back();
   ends.insert(ends.begin(), ends.front() - 1);
-  ends.push_back(ends.back() + 1);
+  ends.push_back(last + 1);
   return ends;
 }
 
@@ -47,10 +49,14 @@ bool Within(double v, double lo, double hi, double tolerance) {
 }  // namespace
 
 Shape::Shape(std::span<const Rect> parts) {
-  double largest = 0;
-  for (const Rect& r : parts)
-    for (double v : {r.left, r.bottom, r.right, r.top}) largest = std::max(largest, std::fabs(v));
-  tolerance_ = 4 * std::numeric_limits<float>::epsilon() * largest;
+  // The rounding of each direction's ends: a few units in the last place of its largest.
+  double wide = 0, high = 0;
+  for (const Rect& r : parts) {
+    wide = std::max({wide, std::fabs(r.left), std::fabs(r.right)});
+    high = std::max({high, std::fabs(r.bottom), std::fabs(r.top)});
+  }
+  tolY_ = 4 * std::numeric_limits<float>::epsilon() * wide;
+  tolZ_ = 4 * std::numeric_limits<float>::epsilon() * high;
 
   // Parts that keep a width and a height once their ends are merged.
   std::vector<double> ys, zs;
@@ -59,8 +65,8 @@ Shape::Shape(std::span<const Rect> parts) {
       ys.insert(ys.end(), {r.left, r.right});
       zs.insert(zs.end(), {r.bottom, r.top});
     }
-  ys_ = Ends(ys, tolerance_);
-  zs_ = Ends(zs, tolerance_);
+  ys_ = Ends(ys, tolY_);
+  zs_ = Ends(zs, tolZ_);
   const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
   filled_.assign(nx * nz, 0);
   for (const Rect& r : parts) {
@@ -160,19 +166,18 @@ void Shape::RequireOnePiece() const {
 double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> fillets,
                       double pi) const {
   const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
-  const double tol = tolerance_;
   // Whether the edge at y from z0 to z1 (vertical) lies on an unpainted face.
   auto unpaintedVertical = [&](double y, double z0, double z1) {
     for (const Face& f : unpainted)
-      if (std::fabs(f.y0 - f.y1) <= tol && std::fabs(f.y0 - y) <= tol &&
-          Within(z0, f.z0, f.z1, tol) && Within(z1, f.z0, f.z1, tol))
+      if (std::fabs(f.y0 - f.y1) <= tolY_ && std::fabs(f.y0 - y) <= tolY_ &&
+          Within(z0, f.z0, f.z1, tolZ_) && Within(z1, f.z0, f.z1, tolZ_))
         return true;
     return false;
   };
   auto unpaintedHorizontal = [&](double z, double y0, double y1) {
     for (const Face& f : unpainted)
-      if (std::fabs(f.z0 - f.z1) <= tol && std::fabs(f.z0 - z) <= tol &&
-          Within(y0, f.y0, f.y1, tol) && Within(y1, f.y0, f.y1, tol))
+      if (std::fabs(f.z0 - f.z1) <= tolZ_ && std::fabs(f.z0 - z) <= tolZ_ &&
+          Within(y0, f.y0, f.y1, tolY_) && Within(y1, f.y0, f.y1, tolY_))
         return true;
     return false;
   };

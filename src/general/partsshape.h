@@ -6,8 +6,8 @@
 //
 // Coordinates are the caller's (y across to the right, z upward, any length unit). Ends that
 // differ by no more than the rounding of single-precision typed values (a few units in the
-// last place of the largest coordinate) are one end: a web of height h - 2 tf meets flanges at
-// tf and h - tf exactly. A part of no width or height adds nothing, not even to the extent.
+// last place of the largest coordinate across, or up, for the ends of that direction) are one
+// end: a web of height h - 2 tf meets flanges at tf and h - tf exactly. A part of no width or height adds nothing, not even to the extent.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +71,7 @@ class Shape {
   // zs_[j], zs_[j + 1], with one empty ring of cells around the parts.
   std::vector<double> ys_, zs_;
   std::vector<uint8_t> filled_, outside_;
-  double tolerance_ = 0;
+  double tolY_ = 0, tolZ_ = 0;
   std::size_t Cell(std::size_t i, std::size_t j) const { return j * (ys_.size() - 1) + i; }
 };
 

@@ -103,6 +103,23 @@ TEST(PartsShape, SinglePrecisionEndsMeet) {
   EXPECT_NEAR(s.Outline(), 4.0 * b + 2.0 * h - 2.0 * tw, 1e-5);
 }
 
+TEST(PartsShape, EachDirectionRoundsByItsOwnEnds) {
+  // A column 10 wide and 1e9 high: the height's rounding (some 480) does not merge the width's
+  // ends; two ends 1e-7 apart across merge, so the part of that width adds nothing.
+  const Shape tall(std::vector<Rect>{{0, 0, 10, 1e9}});
+  EXPECT_TRUE(tall.OnePiece());
+  EXPECT_NEAR(tall.Bounds().right, 10, 1e-9);
+  EXPECT_NEAR(tall.Outline(), 2 * 10 + 2 * 1e9, 1e-3);
+  const Shape sliver(std::vector<Rect>{{0, 0, 100, 10}, {100, 10, 100 + 1e-7, 50}});
+  EXPECT_NEAR(sliver.Bounds().top, 10, 1e-9);
+  EXPECT_NEAR(sliver.Outline(), 220, 1e-9);
+  // A part 100 wide beside one 1e9 wide merges into its end (the rounding there is some 480),
+  // also when it is the last end across.
+  const Shape wide(std::vector<Rect>{{0, 0, 1e9, 10}, {1e9, 0, 1e9 + 100, 10}});
+  EXPECT_NEAR(wide.Bounds().right, 1e9, 1e-3);
+  EXPECT_NEAR(wide.Outline(), 2 * 1e9 + 2 * 10, 1e-3);
+}
+
 TEST(PartsShape, FilletArcsArePaintedWhereTheyLieOutside) {
   // HEA 300 (h 290, b 300, tw 8.5, tf 14, r 27): 4 b + 2 h - 2 tw + (2 pi - 8) r = 1716.646,
   // the published 1.717 m2/m.
