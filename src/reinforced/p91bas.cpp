@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
@@ -67,9 +68,33 @@ double FilletsWpz(const Base& s) {
   return 4 * s.r * s.r * (1 - s.pi / 4) * (s.tw / 2 + 0.2234 * s.r);
 }
 
-double BasePerimeter(const Base& s) {
-  return 2 * (s.b - s.tw - 2 * s.r) + (4 * s.tf + 2 * s.b) + 2 * (s.h - 2 * s.tf - 2 * s.r) +
-         2 * s.pi * s.r;
+// The section as its parts stand: the base I's three plates, their underside at z0 (above the
+// reinforcement of kind 0), and the reinforcement's rectangles, y from the web's centre line,
+// z up. One piece or a failed recalculation; its extent gives the extreme fibres and the
+// figure's frame, its outline the painted surface, where the base's four root fillets paint
+// their arcs (a fillet inside a closed box paints nothing).
+struct Section {
+  partsbas::Extent extent;
+  double outline;
+};
+
+Section SectionOf(const Base& s, double z0, std::initializer_list<partsbas::Rect> reinforcement) {
+  const double b = s.b, h = s.h, tf = s.tf, tw = s.tw, r = s.r;
+  std::vector<partsbas::Rect> parts{{-b / 2, z0 + h - tf, b / 2, z0 + h},
+                                    {-tw / 2, z0 + tf, tw / 2, z0 + h - tf},
+                                    {-b / 2, z0, b / 2, z0 + tf}};
+  parts.insert(parts.end(), reinforcement.begin(), reinforcement.end());
+  const partsbas::Shape shape = reinforced::ShapeOf(parts);
+  const partsbas::Fillet fillets[] = {{tw / 2, z0 + h - tf, r, 1, -1}, {-tw / 2, z0 + h - tf, r, -1, -1},
+                                      {tw / 2, z0 + tf, r, 1, 1}, {-tw / 2, z0 + tf, r, -1, 1}};
+  return {shape.Bounds(), shape.Outline({}, fillets, s.pi)};
+}
+
+// Hanging plates or box plates whose inner faces stand `gap` from the web's faces: closer than
+// the root radius they would stand in the fillets, whose steel the base's tabulated area
+// already holds; exactly r from the web they are a section.
+void RequireClearOfFillets(const Base& s, double inset) {
+  reinforced::RequireRoom(s.b, 2 * (inset + s.r) + s.tw);
 }
 
 // The rectangles of the plastic axis (width, height, underside), into the store; the axis
@@ -88,9 +113,10 @@ void Common(shell::Program& p, double Ax) {
   r.Weight = reinforced::Density(p) * Ax * 1e-6;
 }
 
-// The base outline (points 1 to 21) shifted right by sh, then the boxes, and the frame.
+// The base outline (points 1 to 21) shifted right by sh, then the boxes, and the frame: the
+// section's extent, the centroid's depth cz.
 void Outline(shell::Program& p, double sh, std::initializer_list<std::array<double, 4>> boxes,
-             double W, double H, double cy, double cz) {
+             const partsbas::Extent& e, double cz) {
   p01bas::IOutline(p, p.ChosenSize.tf);
   shell::Figure& f = p.Figure;
   for (int k = 1; k <= 21; ++k) f.Outline[static_cast<std::size_t>(k)][0] += sh;
@@ -103,9 +129,8 @@ void Outline(shell::Program& p, double sh, std::initializer_list<std::array<doub
   f.PointCount = 21;
   f.InnerEnd = static_cast<int16_t>(boxes.size());
   f.OffsetY = static_cast<float>(p.ChosenSize.b);
-  f.Width = static_cast<float>(W);
-  f.Height = static_cast<float>(H);
-  f.CentroidY = cy;
+  reinforced::FigureExtent(f, e);
+  f.CentroidY = (e.right - e.left) / 2;
   f.CentroidZ = cz;
 }
 
@@ -120,6 +145,9 @@ void ComputeKind0(shell::Program& p) {
   p.ChosenSize.hw = static_cast<float>(hw);
   // A T of no web (hr = tfr) is a plate under the bottom flange.
   reinforced::RequireNotNegative({hw, br, tfr, twr});
+  const Section section =
+      SectionOf(s, hr, {{-twr / 2, tfr, twr / 2, hr}, {-br / 2, 0, br / 2, tfr}});
+  const partsbas::Extent& e = section.extent;
   const double S = A * h / 2 + hw * twr * (h + hw / 2) + br * tfr * (h + hr - tfr / 2);
   const double Ax = A + br * tfr + hw * twr;
   const double arect = (h - 2 * tf) * tw + 2 * b * tf + (Ax - A);
@@ -129,27 +157,25 @@ void ComputeKind0(shell::Program& p) {
   r.Iy = s.Iy0 + (twr * std::pow(hw, 3) + br * std::pow(tfr, 3)) / 12 +
          br * tfr * std::pow(r.ezel - (h + hr - tfr / 2), 2) +
          hw * twr * std::pow(r.ezel - (h + hw / 2), 2) + A * std::pow(r.ezel - h / 2, 2);
-  r.Wey1 = Div(r.Iy, r.ezel);
-  r.Wey2 = Div(r.Iy, H - r.ezel);
+  reinforced::FibresAboutY(r, e);
   r.Ay = br * tfr + 2 * tf * b;
   r.Iz = s.Iz0 + (hw * std::pow(twr, 3) + tfr * std::pow(br, 3)) / 12;
   Common(p, Ax);
-  r.Wez1 = b > br ? Div(r.Iz, b / 2) : Div(r.Iz, br / 2);
+  reinforced::FibreAboutZ(r, e, 0);
   r.Wpz = (br * br * tfr + twr * twr * hw + 2 * b * b * tf + tw * tw * (h - 2 * tf)) / 4 +
           FilletsWpz(s);
   r.Ix = (br * std::pow(tfr, 3) + hw * std::pow(twr, 3) + 2 * b * std::pow(tf, 3) +
           (h - 2 * tf) * std::pow(tw, 3)) / 3;
-  r.PerimeterArea = BasePerimeter(s) + 2 * (br - twr) + 2 * hr;
+  r.PerimeterArea = section.outline;
   PlasticAxis(p, {{b, tf, 0, H - tf}, {tw, h - 2 * tf, 0, hr + tf}, {b, tf, 0, hr},
                   {twr, hw, 0, tfr}, {br, tfr, 0, 0}},
               arect, H);
 
-  const bool base = b > br;
-  const double sh = base ? 0 : (br - b) / 2;
+  const double sh = -b / 2 - e.left;  // the figure starts at the widest part's left face
   Outline(p, sh,
           {{sh + b / 2 - twr / 2, h, sh + b / 2 + twr / 2, h + hr - tfr},
            {sh + b / 2 - br / 2, h + hr - tfr, sh + b / 2 + br / 2, h + hr}},
-          base ? b : br, H, base ? b / 2 : br / 2, r.ezel);
+          e, r.ezel);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -157,12 +183,15 @@ void ComputeKind1(shell::Program& p) {
   const Base s = BaseOf(p);
   const double tr = Mm(p, in.tr1), hr = Mm(p, in.hr1);
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, A = s.A;
-  // Plates down to the bottom flange (hr = h - 2 tf) leave no web below them, and plates
-  // against the web (2 tr + tw = b) are a section; plates into the bottom flange or over
-  // the web would count the shared area twice.
+  // Plates down to the bottom flange (hr = h - 2 tf) leave no web below them; plates into the
+  // bottom flange, or closer to the web than its root radius, would count the shared area
+  // twice.
   reinforced::RequireNotNegative({tr, hr});
   reinforced::RequireRoom(h - 2 * tf, hr);
-  reinforced::RequireRoom(b, 2 * tr + tw);
+  RequireClearOfFillets(s, tr);
+  const Section section = SectionOf(s, 0, {{b / 2 - tr, h - tf - hr, b / 2, h - tf},
+                                           {-b / 2, h - tf - hr, -b / 2 + tr, h - tf}});
+  const partsbas::Extent& e = section.extent;
   const double below = std::max(0.0, h - 2 * tf - hr);  // the web below the plates
   const double S = A * h / 2 + 2 * hr * tr * (tf + hr / 2);
   const double Ax = A + 2 * hr * tr;
@@ -172,19 +201,18 @@ void ComputeKind1(shell::Program& p) {
   r.Iy = s.Iy0 + 2 * tr * std::pow(hr, 3) / 12 + 2 * hr * tr * std::pow(r.ezel - (tf + hr / 2), 2) +
          A * std::pow(r.ezel - h / 2, 2);
   r.Az = (h - 2 * tf) * tw + 2 * tr * hr;
-  r.Wey1 = Div(r.Iy, r.ezel);
-  r.Wey2 = Div(r.Iy, h - r.ezel);
+  reinforced::FibresAboutY(r, e);
   r.Ay = 2 * tf * b;
   r.Iz = s.Iz0 + 2 * hr * std::pow(tr, 3) / 12 + (b - tr) * (b - tr) * tr * hr / 2;
   Common(p, Ax);
-  r.Wez1 = Div(r.Iz, b / 2);
+  reinforced::FibreAboutZ(r, e, 0);
   r.Wpz = (2 * b * b * tf + tw * tw * (h - 2 * tf)) / 4 + (b - tr) * tr * hr + FilletsWpz(s);
   r.Ix = (2 * hr * std::pow(tr, 3) + 2 * b * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3)) / 3;
-  r.PerimeterArea = BasePerimeter(s) + 4 * hr;
+  r.PerimeterArea = section.outline;
   PlasticAxis(p, {{b, tf, 0, h - tf}, {2 * tr + tw, hr, 0, h - tf - hr},
                   {tw, below, 0, tf}, {b, tf, 0, 0}},
               arect, h);
-  Outline(p, 0, {{0, tf, tr, tf + hr}, {b - tr, tf, b, tf + hr}}, b, h, b / 2, r.ezel);
+  Outline(p, 0, {{0, tf, tr, tf + hr}, {b - tr, tf, b, tf + hr}}, e, r.ezel);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -195,6 +223,12 @@ void ComputeKind2(shell::Program& p) {
   // A lip that ends at the plate's underside (hr = tr) and a plate no longer than its lip is
   // thick (br = tr) add nothing of their own.
   reinforced::RequireNotNegative({br, tr, hr - tr, br - tr});
+  // Lips longer than the base is high hang past its bottom flange.
+  const Section section = SectionOf(s, 0, {{b / 2, h - tr, b / 2 + br, h},
+                                           {b / 2 + br - tr, h - hr, b / 2 + br, h - tr},
+                                           {-b / 2 - br, h - tr, -b / 2, h},
+                                           {-b / 2 - br, h - hr, -b / 2 - br + tr, h - tr}});
+  const partsbas::Extent& e = section.extent;
   const double lip = hr - tr;  // the lip below the plate
   const double S = A * h / 2 + 2 * br * tr * tr / 2 + 2 * lip * tr * (tr + lip / 2);
   const double Ax = A + 2 * br * tr + 2 * lip * tr;
@@ -205,26 +239,25 @@ void ComputeKind2(shell::Program& p) {
          2 * br * tr * std::pow(r.ezel - tr / 2, 2) + 2 * tr * std::pow(lip, 3) / 12 +
          2 * tr * lip * std::pow(r.ezel - (tr + lip / 2), 2);
   r.Az = (h - 2 * tf) * tw + 2 * lip * tr;
-  r.Wey1 = Div(r.Iy, r.ezel);
-  r.Wey2 = Div(r.Iy, h - r.ezel);
+  reinforced::FibresAboutY(r, e);
   r.Ay = 2 * (tf * b + br * tr);
   // Each side: the lip over its full height hr and the plate between the flange tip and it.
   r.Iz = s.Iz0 + 2 * hr * std::pow(tr, 3) / 12 + 2 * hr * tr * std::pow(b / 2 + br - tr / 2, 2) +
          2 * tr * std::pow(br - tr, 3) / 12 + 2 * tr * (br - tr) * std::pow(b / 2 + (br - tr) / 2, 2);
   Common(p, Ax);
-  r.Wez1 = Div(r.Iz, b / 2 + br);
+  reinforced::FibreAboutZ(r, e, 0);
   r.Wpz = FilletsWpz(s) + (2 * b * b * tf + tw * tw * (h - 2 * tf)) / 4 + br * tr * (b + br) +
           lip * tr * (b + 2 * br - tr);
   r.Ix = (2 * hr * std::pow(tr, 3) + 2 * (br - tr) * std::pow(tr, 3) + 2 * b * std::pow(tf, 3) +
           (h - 2 * tf) * std::pow(tw, 3)) / 3;
-  r.PerimeterArea = BasePerimeter(s) + 4 * (br + hr - tr);
+  r.PerimeterArea = section.outline;
   PlasticAxis(p, {{b, tf, 0, h - tf}, {tw, h - 2 * tf, 0, tf}, {b, tf, 0, 0},
                   {2 * br, tr, 0, h - tr}, {2 * tr, lip, 0, h - hr}},
               arect, h);
   const double W = b + 2 * br;
   Outline(p, br,
           {{0, 0, br, tr}, {0, tr, tr, hr}, {b + br, 0, W, tr}, {W, tr, W - tr, hr}},
-          W, h, W / 2, r.ezel);
+          e, r.ezel);
 }
 
 void ComputeKind3(shell::Program& p) {
@@ -233,11 +266,14 @@ void ComputeKind3(shell::Program& p) {
   const double a = Mm(p, in.a3), tr = Mm(p, in.tr3);
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, A = s.A, r0 = s.r;
   const double hw = h - 2 * tf, hm = h - tf, bm = b - 2 * a - tr;
-  // The plates beside the web, each a + tr in from its flange tip: plates against the web
-  // (2 (a + tr) + tw = b) are a section, plates over it would count the web twice.
-  reinforced::RequireRoom(b, 2 * (a + tr) + tw);
+  // The plates beside the web, each a + tr in from its flange tip, at least the root radius
+  // clear of the web's faces.
+  RequireClearOfFillets(s, a + tr);
   reinforced::RequirePositive({tr, bm});
   if (a < 0) reinforced::RequirePositive({a});
+  const Section section = SectionOf(s, 0, {{-b / 2 + a, tf, -b / 2 + a + tr, h - tf},
+                                           {b / 2 - a - tr, tf, b / 2 - a, h - tf}});
+  const partsbas::Extent& e = section.extent;
   shell::Results& r = p.Results;
   r.ezel = h / 2;
   const double Ax = A + 2 * tr * hw;
@@ -246,9 +282,10 @@ void ComputeKind3(shell::Program& p) {
   Common(p, Ax);
   r.Ay = 2 * b * tf;
   r.Az = tw * hw + 2 * tr * hw;
-  r.Wey1 = Div(r.Iy, h / 2);
-  r.Wez1 = Div(r.Iz, b / 2);
-  r.PerimeterArea = 2 * b + 2 * h + 4 * a;
+  r.Wey1 = Div(r.Iy, (e.top - e.bottom) / 2);  // doubly symmetric
+  reinforced::FibreAboutZ(r, e, 0);
+  // The faces inside the box, fillets included, are not painted.
+  r.PerimeterArea = section.outline;
   const double fillets = 4 * r0 * r0 * (1 - s.pi / 4);
   r.Wpy = b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r0) +
           2 * tr * hw * hw / 4;
@@ -256,7 +293,7 @@ void ComputeKind3(shell::Program& p) {
   const reinforced::BoxConstants box = reinforced::Box(b, tf, hm, bm, tr, a);
   r.Ix = box.It;  // the closed box; the table's It and Iw are not used
   r.Iw = box.Iw;
-  Outline(p, 0, {{a, tf, a + tr, h - tf}, {b - tr - a, tf, b - a, h - tf}}, b, h, b / 2, h / 2);
+  Outline(p, 0, {{a, tf, a + tr, h - tf}, {b - tr - a, tf, b - a, h - tf}}, e, h / 2);
 }
 
 void Compute(shell::Program& p) {

@@ -23,21 +23,25 @@ Base BaseOf(const shell::Program& p) {
   return {h, b, tf, tw, h - 2 * tf, p.Units.SecDimFactor};
 }
 
-// The common tail of kinds 0 to 2: elastic properties, weight, plastic axis.
-void Finish(shell::Program& p, const Base& s, double H) {
-  reinforced::MonoSymmetric(p, H);
+// The common tail of kinds 0 to 2, on the section's shape: elastic properties at its fibres,
+// its painted outline, weight, plastic axis.
+void Finish(shell::Program& p, const Base& s, const partsbas::Shape& shape) {
+  const partsbas::Extent e = shape.Bounds();
+  reinforced::MonoSymmetric(p, e);
+  reinforced::FibreAboutZ(p.Results, e, 0);
   shell::Results& r = p.Results;
+  r.PerimeterArea = shape.Outline();
   r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
-  reinforced::PlasticAboutY(p, r.Ax, s.f, H);
+  reinforced::PlasticAboutY(p, r.Ax, s.f, e.top);
 }
 
-void FigureFrame(shell::Program& p, const Base& s, double W, double H, int rects) {
+// The frame of the figure: the section's extent, the base flange width to dimension.
+void FigureFrame(shell::Program& p, const Base& s, const partsbas::Extent& e, int rects) {
   shell::Figure& fig = p.Figure;
   fig.RectCount = static_cast<int16_t>(rects);
-  fig.Width = static_cast<float>(W);
-  fig.Height = static_cast<float>(H);
+  reinforced::FigureExtent(fig, e);
   fig.OffsetY = static_cast<float>(s.b);
-  fig.CentroidY = W / 2;
+  fig.CentroidY = (e.right - e.left) / 2;
   fig.CentroidZ = p.Results.ezel;
 }
 
@@ -54,23 +58,23 @@ void ComputeKind0(shell::Program& p) {
                         {twr, hr - tfr, 0, tfr},
                         {br, tfr, 0, 0}};
   reinforced::Tabulate(p, parts);
+  const partsbas::Shape shape = reinforced::ShapeOf(p);
   shell::Results& r = p.Results;
   r.Ay = 2 * s.b * s.tf + br * tfr;
   r.Az = s.hw * s.tw + (hr - tfr) * twr;
   r.Wpz = (s.tw * s.tw * s.hw + s.b * s.b * 2 * s.tf + br * br * tfr + twr * twr * (hr - tfr)) / 4;
-  r.PerimeterArea = 4 * s.b - 2 * s.tw + 2 * H + 2 * br - 2 * twr;
-  Finish(p, s, H);
-  const double wider = s.b > br ? s.b : br;
-  r.Wez1 = Div(r.Iz, wider / 2);
+  Finish(p, s, shape);
 
-  const double o = br >= s.b ? (br - s.b) / 2 : 0, b = s.b, h = s.h, tf = s.tf, tw = s.tw;
+  // The figure starts at the section's leftmost face: the flanges o to the right of it.
+  const partsbas::Extent e = shape.Bounds();
+  const double b = s.b, h = s.h, tf = s.tf, tw = s.tw, o = -b / 2 - e.left;
   shell::Figure& fig = p.Figure;
   Rectangle(fig, 1, o, 0, o + b, tf);
   Rectangle(fig, 2, o + b / 2 - tw / 2, tf, o + b / 2 + tw / 2, h - tf);
   Rectangle(fig, 3, o, h, o + b, h - tf);
   Rectangle(fig, 4, o + b / 2 - twr / 2, h, o + b / 2 + twr / 2, H - tfr);
   Rectangle(fig, 5, o + b / 2 - br / 2, H - tfr, o + b / 2 + br / 2, H);
-  FigureFrame(p, s, wider, H, 5);
+  FigureFrame(p, s, e, 5);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -83,13 +87,12 @@ void ComputeKind1(shell::Program& p) {
                         {tr, hr, (b - tr) / 2, h - tf - hr},
                         {tr, hr, -(b - tr) / 2, h - tf - hr}};
   reinforced::Tabulate(p, parts);
+  const partsbas::Shape shape = reinforced::ShapeOf(p);
   shell::Results& r = p.Results;
   r.Ay = 2 * b * tf;
   r.Az = s.hw * tw + 2 * tr * hr;
   r.Wpz = (b * b * 2 * tf + tw * tw * s.hw) / 4 + hr * tr * (b - tr);
-  r.PerimeterArea = 4 * b - 2 * tw + 2 * h + 4 * hr;
-  Finish(p, s, h);
-  r.Wez1 = Div(r.Iz, b / 2);
+  Finish(p, s, shape);
 
   shell::Figure& fig = p.Figure;
   Rectangle(fig, 1, 0, 0, b, tf);
@@ -97,7 +100,7 @@ void ComputeKind1(shell::Program& p) {
   Rectangle(fig, 3, 0, h, b, h - tf);
   Rectangle(fig, 4, 0, tf, tr, tf + hr);
   Rectangle(fig, 5, b - tr, tf, b, tf + hr);
-  FigureFrame(p, s, b, h, 5);
+  FigureFrame(p, s, shape.Bounds(), 5);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -112,14 +115,13 @@ void ComputeKind2(shell::Program& p) {
                         {tr, hr - tr, -(b / 2 + br - tr / 2), h - hr},
                         {tr, hr - tr, b / 2 + br - tr / 2, h - hr}};
   reinforced::Tabulate(p, parts);
+  const partsbas::Shape shape = reinforced::ShapeOf(p);
   shell::Results& r = p.Results;
   r.Ay = 2 * tr * br + 2 * tf * b;
   r.Az = (hr - tr) * 2 * tr + s.hw * tw;
   r.Wpz = (b * b * 2 * tf + tw * tw * s.hw) / 4 + (2 * br + b - tr) * tr * (hr - tr) +
           tr * br * (b + br);
-  r.PerimeterArea = 4 * b - 2 * tw + 2 * h + 4 * (hr + br) - 2 * tr;
-  Finish(p, s, h);
-  r.Wez1 = Div(r.Iz, b / 2 + br);
+  Finish(p, s, shape);
 
   shell::Figure& fig = p.Figure;
   const double W = 2 * br + b;
@@ -130,7 +132,7 @@ void ComputeKind2(shell::Program& p) {
   Rectangle(fig, 5, br + b, 0, W, tr);
   Rectangle(fig, 6, 0, tr, tr, hr);
   Rectangle(fig, 7, W - tr, tr, W, hr);
-  FigureFrame(p, s, W, h, 7);
+  FigureFrame(p, s, shape.Bounds(), 7);
 }
 
 void ComputeKind3(shell::Program& p) {
@@ -149,12 +151,15 @@ void ComputeKind3(shell::Program& p) {
                         {tr, hw, a + tr / 2, tf},
                         {tr, hw, b - a - tr / 2, tf}};
   reinforced::Tabulate(p, parts);
+  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Extent e = shape.Bounds();
   partsbas::CentroidAndMoments(p);  // Ax, ye, ze from the lower left; Iy, Iz
   shell::Results& r = p.Results;
   r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
-  r.ezel = h - r.ezel;
-  r.Wey1 = Div(r.Iy, h / 2);
+  r.ezel = e.top - r.ezel;
+  // Doubly symmetric: both fibres half the height away.
+  r.Wey1 = Div(r.Iy, (e.top - e.bottom) / 2);
   // The closed cell between the mid-planes of the flanges and the plates, and the four
   // flange outstands beyond the plates' mid-planes.
   const reinforced::BoxConstants box = reinforced::Box(b, tf, hm, bm, tr, a);
@@ -162,11 +167,12 @@ void ComputeKind3(shell::Program& p) {
   r.Iw = box.Iw;
   r.Ay = 2 * b * tf;
   r.Az = hw * (2 * tr + tw);
-  r.Wez1 = Div(r.Iz, b / 2);
+  reinforced::FibreAboutZ(r, e, r.eyel);
   r.Wpz = b * b * 2 * tf / 4 + tw * tw * hw / 4 + (b - 2 * a - tr) * tr * hw;
-  r.PerimeterArea = 2 * h + 2 * b + 4 * a;
+  // The faces inside the box are not painted.
+  r.PerimeterArea = shape.Outline();
   r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
-  reinforced::PlasticAboutY(p, r.Ax, s.f, h);
+  reinforced::PlasticAboutY(p, r.Ax, s.f, e.top);
 
   shell::Figure& fig = p.Figure;
   Rectangle(fig, 1, 0, 0, b, tf);
@@ -174,7 +180,7 @@ void ComputeKind3(shell::Program& p) {
   Rectangle(fig, 3, 0, h, b, h - tf);
   Rectangle(fig, 4, a, tf, a + tr, h - tf);
   Rectangle(fig, 5, b - a - tr, tf, b - a, h - tf);
-  FigureFrame(p, s, b, h, 5);
+  FigureFrame(p, s, e, 5);
 }
 
 void Compute(shell::Program& p) {

@@ -1,14 +1,11 @@
 #include "reinforced/p93bas.h"
 
-#include <algorithm>
-
 #include "platform/checked.h"
 #include "reinforced/section.h"
 
 namespace p93bas {
 namespace {
 
-using platform::Div;
 using reinforced::Part;
 using reinforced::Rectangle;
 
@@ -28,27 +25,35 @@ void BaseTerms(shell::Program& p, const Base& s) {
   shell::Results& r = p.Results;
   r.Az = s.hw * s.tw;
   r.Ay = s.b1 * s.tf1 + s.b2 * s.tf2;
-  r.PerimeterArea = 2 * (s.b1 + s.b2) - 2 * s.tw + 2 * s.h;
   r.Wpz = (s.tw * s.tw * s.hw + s.b1 * s.b1 * s.tf1 + s.b2 * s.b2 * s.tf2) / 4;
 }
 
-void Finish(shell::Program& p, const Base& s, double H, double wmax) {
-  reinforced::MonoSymmetric(p, H);
+// The common tail of every kind, on the section's shape: elastic properties at its fibres
+// (Wez1 at the widest part's edge), its painted outline, weight, plastic axis.
+void Finish(shell::Program& p, const Base& s, const partsbas::Shape& shape) {
+  const partsbas::Extent e = shape.Bounds();
+  reinforced::MonoSymmetric(p, e);
   shell::Results& r = p.Results;
-  r.Wez1 = Div(r.Iz, wmax / 2);
+  reinforced::FibreAboutZ(r, e, 0);
+  r.PerimeterArea = shape.Outline();
   r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
-  reinforced::PlasticAboutY(p, r.Ax, s.f, H);
+  reinforced::PlasticAboutY(p, r.Ax, s.f, e.top);
 }
 
-void FigureFrame(shell::Program& p, const Base& s, double W, double H, double cy, int rects) {
+// The frame of the figure: the section's extent (a bottom flange wider than the rest
+// included), the base top flange width to dimension, centred on the web.
+void FigureFrame(shell::Program& p, const Base& s, const partsbas::Extent& e, int rects) {
   shell::Figure& fig = p.Figure;
   fig.RectCount = static_cast<int16_t>(rects);
-  fig.Width = static_cast<float>(W);
-  fig.Height = static_cast<float>(H);
+  reinforced::FigureExtent(fig, e);
   fig.OffsetY = static_cast<float>(s.b1);
-  fig.CentroidY = cy;
+  fig.CentroidY = (e.right - e.left) / 2;
   fig.CentroidZ = p.Results.ezel;
 }
+
+// Where the figure puts the top flange's left edge: the figure starts at the section's
+// leftmost face.
+double FlangeLeft(const Base& s, const partsbas::Extent& e) { return -s.b1 / 2 - e.left; }
 
 // The base I's three rectangles in the figure, shifted right by sh.
 void BaseRectangles(shell::Figure& fig, const Base& s, double sh) {
@@ -71,22 +76,21 @@ void ComputeKind0(shell::Program& p) {
                         {twr, hr - tfr, 0, tfr},
                         {br, tfr, 0, 0}};
   reinforced::Tabulate(p, parts);
+  const partsbas::Shape shape = reinforced::ShapeOf(p);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += (hr - tfr) * twr;
   r.Ay += br * tfr;
-  r.PerimeterArea += 2 * hr + 2 * br - 2 * twr;
   r.Wpz += (br * br * tfr + twr * twr * (hr - tfr)) / 4;
-  Finish(p, s, H, std::max({s.b1, s.b2, br}));
+  Finish(p, s, shape);
 
-  const bool base = s.b1 > br;
-  const double sh = base ? 0 : (br - s.b1) / 2, b1 = s.b1, h = s.h;
+  const partsbas::Extent e = shape.Bounds();
+  const double sh = FlangeLeft(s, e), b1 = s.b1, h = s.h;
   shell::Figure& fig = p.Figure;
   BaseRectangles(fig, s, sh);
   Rectangle(fig, 4, sh + b1 / 2 - twr / 2, h, sh + b1 / 2 + twr / 2, h + hr - tfr);
   Rectangle(fig, 5, sh + b1 / 2 - br / 2, h + hr - tfr, sh + b1 / 2 + br / 2, h + hr);
-  const double W = base ? b1 : br;
-  FigureFrame(p, s, W, H, W / 2, 5);
+  FigureFrame(p, s, e, 5);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -99,18 +103,21 @@ void ComputeKind1(shell::Program& p) {
                         {tr, hr, b1 / 2 - tr / 2, h - tf1 - hr},
                         {tr, hr, -(b1 / 2 - tr / 2), h - tf1 - hr}};
   reinforced::Tabulate(p, parts);
+  const partsbas::Shape shape = reinforced::ShapeOf(p);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += 2 * tr * hr;
-  r.PerimeterArea += 4 * hr;
   r.Wpz += hr * tr * (b1 - tr);
-  Finish(p, s, h, std::max(b1, s.b2));
+  Finish(p, s, shape);
 
+  // The plates may hang past the bottom flange, which may be the widest part.
+  const partsbas::Extent e = shape.Bounds();
+  const double sh = FlangeLeft(s, e);
   shell::Figure& fig = p.Figure;
-  BaseRectangles(fig, s, 0);
-  Rectangle(fig, 4, 0, tf1, tr, tf1 + hr);
-  Rectangle(fig, 5, b1 - tr, tf1, b1, tf1 + hr);
-  FigureFrame(p, s, b1, h, b1 / 2, 5);
+  BaseRectangles(fig, s, sh);
+  Rectangle(fig, 4, sh, tf1, sh + tr, tf1 + hr);
+  Rectangle(fig, 5, sh + b1 - tr, tf1, sh + b1, tf1 + hr);
+  FigureFrame(p, s, e, 5);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -125,22 +132,24 @@ void ComputeKind2(shell::Program& p) {
                         {tr, hr - tr, -(b1 / 2 + br - tr / 2), h - hr},
                         {tr, hr - tr, b1 / 2 + br - tr / 2, h - hr}};
   reinforced::Tabulate(p, parts);
+  const partsbas::Shape shape = reinforced::ShapeOf(p);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += 2 * tr * (hr - tr);
   r.Ay += 2 * tr * br;
-  r.PerimeterArea += 4 * (hr + br) - 2 * tr;
   r.Wpz += tr * (hr - tr) * (2 * br + b1 - tr) + tr * br * (br + b1);
-  Finish(p, s, h, std::max(b1 + 2 * br, s.b2));
+  Finish(p, s, shape);
 
-  shell::Figure& fig = p.Figure;
+  const partsbas::Extent e = shape.Bounds();
+  const double sh = FlangeLeft(s, e), o = sh - br;  // o: the left lip's outer face
   const double W = 2 * br + b1;
-  BaseRectangles(fig, s, br);
-  Rectangle(fig, 4, 0, 0, br, tr);
-  Rectangle(fig, 5, br + b1, 0, W, tr);
-  Rectangle(fig, 6, 0, tr, tr, hr);
-  Rectangle(fig, 7, W - tr, tr, W, hr);
-  FigureFrame(p, s, W, h, W / 2, 7);
+  shell::Figure& fig = p.Figure;
+  BaseRectangles(fig, s, sh);
+  Rectangle(fig, 4, o, 0, o + br, tr);
+  Rectangle(fig, 5, o + br + b1, 0, o + W, tr);
+  Rectangle(fig, 6, o, tr, o + tr, hr);
+  Rectangle(fig, 7, o + W - tr, tr, o + W, hr);
+  FigureFrame(p, s, e, 7);
 }
 
 void Compute(shell::Program& p) {

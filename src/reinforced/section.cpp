@@ -1,5 +1,6 @@
 #include "reinforced/section.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "general/general.h"
@@ -31,17 +32,42 @@ int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]) {
   return partsbas::StoreLayers(p, out);
 }
 
-void MonoSymmetric(shell::Program& p, double H) {
+partsbas::Shape ShapeOf(const shell::Program& p) {
+  partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  return shape;
+}
+
+partsbas::Shape ShapeOf(std::span<const partsbas::Rect> parts) {
+  partsbas::Shape shape(parts);
+  shape.RequireOnePiece();
+  return shape;
+}
+
+void FibresAboutY(shell::Results& r, const partsbas::Extent& e) {
+  r.Wey1 = Div(r.Iy, r.ezel);
+  r.Wey2 = Div(r.Iy, e.top - e.bottom - r.ezel);
+}
+
+void FibreAboutZ(shell::Results& r, const partsbas::Extent& e, double axis) {
+  r.Wez1 = Div(r.Iz, std::max(e.right - axis, axis - e.left));
+}
+
+void MonoSymmetric(shell::Program& p, const partsbas::Extent& e) {
   shell::Results& r = p.Results;
   r.Ax = partsbas::Total(p, 1);
-  r.ezel = H - Div(partsbas::Total(p, 5), r.Ax);
-  const double below = H - r.ezel;  // the centroid above the underside
-  r.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - below * below * r.Ax;
+  const double zc = Div(partsbas::Total(p, 5), r.Ax);  // the centroid above z = 0
+  r.ezel = e.top - zc;
+  r.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - zc * zc * r.Ax;
   r.Iz = partsbas::Total(p, 9) + partsbas::Total(p, 6);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, r.ezel);
-  r.Wey2 = Div(r.Iy, below);
+  FibresAboutY(r, e);
+}
+
+void FigureExtent(shell::Figure& fig, const partsbas::Extent& e) {
+  fig.Width = static_cast<float>(e.right - e.left);
+  fig.Height = static_cast<float>(e.top - e.bottom);
 }
 
 void PlasticAboutY(shell::Program& p, double area, float f, double H) {

@@ -1,7 +1,9 @@
 // What the three reinforced types share: the part table of a section laid out as
 // axis-parallel rectangles (types 92 and 93, and the rectangles of the rolled type's plastic
-// axis), the elastic properties of a section symmetric about the web's centre line, the
-// plastic neutral axis through the rectangle-parts engine, and the figure's rectangles.
+// axis), the section's shape (the union of its parts: one piece, its extreme fibres, its
+// painted outline), the elastic properties of a section symmetric about the web's centre
+// line, the plastic neutral axis through the rectangle-parts engine, and the figure's
+// rectangles.
 //
 // A part of no height or width (a T web with tfr = hr, a lip with tr = hr, plates reaching
 // the bottom flange) adds nothing and the rest is computed; a part of negative extent (a T
@@ -15,6 +17,7 @@
 #include <span>
 
 #include "general/partsbas.h"
+#include "general/partsshape.h"
 #include "shell/program.h"
 
 namespace reinforced {
@@ -45,14 +48,32 @@ void Store(shell::Program& p, std::span<const Part> parts);
 // The store's parts as layers along z.
 int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]);
 
-// From the totals row of a section symmetric about y = 0, total height H: Ax, ezel (from the
-// top), Iy, Iz (about the web's centre line), iy, iz, Wey1 (top fibre), Wey2 (bottom fibre).
-void MonoSymmetric(shell::Program& p, double H);
+// The section's shape, the union of the store's parts 1 to Count where they stand (types 92
+// and 93), or of the caller's own rectangles (the rolled type, whose store holds merged
+// rectangles): a section whose parts are not one piece is a failed recalculation.
+partsbas::Shape ShapeOf(const shell::Program& p);
+partsbas::Shape ShapeOf(std::span<const partsbas::Rect> parts);
+
+// The elastic moduli about y at the section's extreme fibres, from Results.Iy and the
+// centroid's depth Results.ezel below the top fibre e.top: Wey1 at the top, Wey2 at the
+// bottom fibre e.bottom (the outermost part's underside: plates or lips hanging past the
+// bottom flange).
+void FibresAboutY(shell::Results& r, const partsbas::Extent& e);
+// Results.Wez1 = Iz over the distance from the vertical centroid axis at y = `axis` to the
+// farther of the section's left and right fibres.
+void FibreAboutZ(shell::Results& r, const partsbas::Extent& e, double axis);
+
+// From the totals row of a section symmetric about y = 0 with the extent e: Ax, ezel (from
+// the top fibre), Iy, Iz (about the web's centre line), iy, iz, Wey1 and Wey2 at its fibres.
+void MonoSymmetric(shell::Program& p, const partsbas::Extent& e);
 
 // The plastic neutral axis of the store's parts over the grid of factor f (2 f, then steps of
 // 0.1 f; below the first trial the exact axis), half of `area` below it: Results.Wpy about
 // it and Results.ezpl := H - its height.
 void PlasticAboutY(shell::Program& p, double area, float f, double H);
+
+// The figure's extent: the section's width and height from its outermost parts.
+void FigureExtent(shell::Figure& fig, const partsbas::Extent& e);
 
 // Rectangle k of the figure by two opposite corners (points 2k - 1 and 2k), y from the
 // figure's left edge, z down from the top.

@@ -84,7 +84,9 @@ TEST_F(Compute, WeldedKind2WidenedTopFlange) {
   EXPECT_DOUBLE_EQ(r().Wpz, 390000);
   EXPECT_REL(r().Wpy, 1117000, 1e-6);
   EXPECT_NEAR(r().ezpl, 114.9, 1e-9);
-  EXPECT_DOUBLE_EQ(r().PerimeterArea, 1670);
+  // 1380 of the I, each side 2 (br + hr - tr) = 140: the plate's top and underside, the lip's
+  // faces and end, less the flange tip the plate covers.
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 1660);
   EXPECT_DOUBLE_EQ(p().Figure.Width, 250);
   EXPECT_EQ(p().Figure.RectCount, 7);
 }
@@ -156,7 +158,7 @@ TEST_F(Compute, UnequalFlangesKind1) {
   // Half the area lies 80 above the underside; the running sum stays just short of it.
   EXPECT_NEAR(r().ezpl, 319.9, 1e-9);
   EXPECT_REL(r().Wpy, 1968800.08, 1e-9);
-  EXPECT_DOUBLE_EQ(p().Figure.Width, 200);
+  EXPECT_DOUBLE_EQ(p().Figure.Width, 300);  // the bottom flange is the widest part
   EXPECT_DOUBLE_EQ(p().Figure.OffsetY, 200);
 }
 
@@ -190,7 +192,7 @@ TEST_F(Compute, UnequalFlangesDefaultKind2AndKind0) {
   EXPECT_DOUBLE_EQ(r().Ax, 17900);
   EXPECT_DOUBLE_EQ(r().Ay, 300 * 25 + 200 * 15 + 2 * 10 * 50);
   EXPECT_DOUBLE_EQ(r().Az, 460 * 10 + 2 * 10 * 90);
-  EXPECT_DOUBLE_EQ(r().PerimeterArea, 2 * 500 - 20 + 2 * 500 + 4 * 150 - 20);
+  EXPECT_DOUBLE_EQ(r().PerimeterArea, 2 * 500 - 20 + 2 * 500 + 4 * 150 - 40);
   EXPECT_DOUBLE_EQ(p().Figure.Width, 400);
   in.Reinf = 0;  // hr 100, br 200, tfr 10, twr 10: the T flange narrower than b1
   Recalc(93);
@@ -361,18 +363,25 @@ TEST_F(Compute, RolledAxisBelowTheFirstTrialIsExact) {
 
 // A section so tall that the axis lies beyond the search's cap of ten million steps of 0.1
 // (1 km in mm) ends in a failed recalculation: the previous results stay, nothing hangs. At
-// 1e17 the steps no longer change the running height at all.
+// 1e17 the steps no longer change the running height at all. The default kind-0 section is
+// scaled up whole, so that its parts stay wider and higher than the rounding of the typed
+// height.
 TEST_F(Compute, HugeHeightIsAFailedRecalculation) {
   Recalc(92);
   ASSERT_FALSE(Failed(92));
   const shell::Results before = r();
+  const shell::p92Input defaults = p().Inputs.p92;
   for (float h : {1e9f, 1e17f}) {
-    p().Inputs.p92.h = h;
+    shell::p92Input& in = p().Inputs.p92;
+    const float k = h / 300;
+    in.h = h; in.b = 200 * k; in.tw = 10 * k; in.tf = 15 * k;
+    in.hr0 = 100 * k; in.br0 = 200 * k; in.tfr0 = 10 * k; in.twr0 = 10 * k;
     Recalc(92);
     EXPECT_TRUE(Failed(92)) << h;
     EXPECT_EQ(p().Document.RecalcFailure[92], velmorabas::kTooLarge) << h;
     EXPECT_EQ(r().Ax, before.Ax) << h;
     EXPECT_EQ(r().ezpl, before.ezpl) << h;
+    in = defaults;
   }
 }
 
@@ -598,23 +607,30 @@ const sectiontable::Row kReinforcedRows[] = {
      kNoSection},
     {"91 kind 3 plates over the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 136; },
      kNoSection},
-    // Plates 145 x 50 against the web: S = 12000 x 150 + 2 x 50 x 145 x 40 = 2380000, Ax =
-    // 26500, ezel = 89.8113; Az = 2700 + 14500 = 17200; Iy = 200e6 + 2 x 145 x 50^3 / 12 +
-    // 14500 x (ezel - 40)^2 + 12000 x (ezel - 150)^2 = 282469889.94; Iz = 60e6 + 2 x 50 x
-    // 145^3 / 12 + 155^2 x 145 x 50 / 2 = 172495833.33.
+    // Plates against the web (tr 145; box plates a 135, tr 10) stand in the root fillets (r 25),
+    // whose steel the tabulated base already holds: no section.
     {"91 kind 1 plates against the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.tr1 = 145; },
-     nullptr,
-     {Rel(&R::Ax, 26500), Rel(&R::Az, 17200), Rel(&R::ezel, 2380000.0 / 26500),
-      Rel(&R::Iy, 282469889.93710692), Rel(&R::Iz, 172495833.33333333)}},
-    // Box plates 10 x 270 against the web (a 135): Ax = 12000 + 5400 = 17400; bm = 20, hm = 285;
-    // Iz = 60e6 + 2 x 270 x 10^3 / 12 + 5400 x 10^2 = 60585000; Ix = 2 bm^2 hm^2 / (bm / tf +
-    // hm / tr) + 2 x 15^3 x 280 / 3 = 389880000 / 179 + 630000; Wpz = 4 x 25^2 (1 - pi / 4)
-    // (5 + 0.2234 x 25) + 300^2 x 15 / 2 + 270 x 10^2 / 4 + 270 x 10 x 20 = 741428.90 (pi as
-    // 3.141593); the contour 2 x 300 + 2 x 300 + 4 x 135 = 1740.
+     kNoSection},
     {"91 kind 3 plates against the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 135; },
+     kNoSection},
+    // Plates 120 x 50 exactly r from the web (150 - 120 = 5 + 25): S = 12000 x 150 + 2 x 50 x
+    // 120 x 40 = 2280000, Ax = 24000, ezel = 95; Az = 2700 + 12000 = 14700; Iy = 200e6 + 2 x 120
+    // x 50^3 / 12 + 12000 x 55^2 + 12000 x 55^2 = 275100000; Iz = 60e6 + 2 x 50 x 120^3 / 12 +
+    // 180^2 x 120 x 50 / 2 = 171600000.
+    {"91 kind 1 plates r from the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.tr1 = 120; },
      nullptr,
-     {Rel(&R::Ax, 17400), Rel(&R::Iz, 60585000), Rel(&R::Ix, 389880000.0 / 179 + 630000),
-      Rel(&R::Wpz, 741428.898809375), Rel(&R::PerimeterArea, 1740)}},
+     {Rel(&R::Ax, 24000), Rel(&R::Az, 14700), Rel(&R::ezel, 95), Rel(&R::Iy, 275100000),
+      Rel(&R::Iz, 171600000)}},
+    // Box plates 10 x 270 exactly r from the web (a 110: 150 - 120 = 5 + 25): Ax = 12000 + 5400
+    // = 17400; bm = 300 - 220 - 10 = 70, hm = 285; Iz = 60e6 + 2 x 270 x 10^3 / 12 + 5400 x
+    // 35^2 = 66660000; Ix = 2 bm^2 hm^2 / (bm / tf + hm / tr) + 2 x 15^3 x 230 / 3 =
+    // 796005000 / (14 / 3 + 28.5) + 517500; Wpz = 4 x 25^2 (1 - pi / 4) (5 + 0.2234 x 25)
+    // + 300^2 x 15 / 2 + 270 x 10^2 / 4 + 270 x 10 x 70 = 876428.90 (pi as 3.141593); the
+    // contour 2 x 300 + 2 x 300 + 4 x 110 = 1640, the fillets inside the box.
+    {"91 kind 3 plates r from the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 110; },
+     nullptr,
+     {Rel(&R::Ax, 17400), Rel(&R::Iz, 66660000), Rel(&R::Ix, 796005000.0 / (14.0 / 3 + 28.5) + 517500),
+      Rel(&R::Wpz, 876428.898809375), Rel(&R::PerimeterArea, 1640)}},
 };
 
 TEST(ReinforcedSections, PartsOfNoSizeAddNothingPartsOfNegativeSizeFail) {
