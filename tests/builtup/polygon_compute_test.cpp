@@ -363,8 +363,10 @@ TEST_F(Polygon, VertexOnAStripCentreLineKeepsTheStrip) {
 }
 
 // Reset puts the default points back in the current unit: in centimetres the triangle
-// (0, 40), (40, 40), (30, 0), cut-out 1 (10, 20), (31, 30), (32, 10), the points beyond the
-// count (5 i + 1, 5 i); the section is the default one, 80000 mm2 (800 cm2).
+// (0, 40), (40, 40), (30, 0), cut-out 1 at its start-up points (20, 20), (31, 30), (26, 10),
+// inside the triangle, the points beyond the count (5 i + 1, 5 i); the section is the default
+// one, 80000 mm2 (800 cm2), and with the cut-out, of area |(110 x -100) - (100 x 60)| / 2 = 8500
+// mm2 (85 cm2), 715 cm2.
 TEST_F(Polygon, ResetInTheCurrentUnit) {
   p().Units.SecDimUnit = 1;
   unitbas::ApplyDimensionUnit(p());
@@ -376,13 +378,16 @@ TEST_F(Polygon, ResetInTheCurrentUnit) {
   for (auto [y, z, ym, zm] : {std::tuple{in().Y1[1], in().Z1[1], 0.0, 400.0},
                               std::tuple{in().Y1[2], in().Z1[2], 400.0, 400.0},
                               std::tuple{in().Y1[3], in().Z1[3], 300.0, 0.0},
-                              std::tuple{in().CutOut1Y[1], in().CutOut1Z[1], 100.0, 200.0},
-                              std::tuple{in().CutOut1Y[3], in().CutOut1Z[3], 320.0, 100.0},
+                              std::tuple{in().CutOut1Y[1], in().CutOut1Z[1], 200.0, 200.0},
+                              std::tuple{in().CutOut1Y[3], in().CutOut1Z[3], 260.0, 100.0},
                               std::tuple{in().Y1[4], in().Z1[4], 210.0, 200.0},
                               std::tuple{in().Y1[16], in().Z1[16], 810.0, 800.0}}) {
     EXPECT_DOUBLE_EQ(y, ym * cm);
     EXPECT_DOUBLE_EQ(z, zm * cm);
   }
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_REL(R().Ax, 715, 1e-5);
   in().CutOut1On = 0;
   Recalc(73);
   ASSERT_FALSE(Failed(73));
@@ -493,8 +498,8 @@ TEST_F(Polygon, IntegrationPointsOutsideTheRangeSaySo) {
 // 93333.3 = 304.76 above the bottom, and the moment about y from the y pass, 400 x 266.667 x
 // (266.667^2 / 12 + 266.667^2) - 304.76^2 x 106666.7, is negative. Two strips do no better;
 // from three on the triangle computes. A cut-out outside a square, 10 x 10 at (1000, 1000),
-// leaves a positive net area, but a moment about z below zero however many the strips: the
-// dimensions do not form a section.
+// would leave a positive net area but a moment about z below zero however many the strips: it
+// is refused, with few strips or many, as lying outside the outline.
 TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
   for (int16_t N : {1, 2}) {
     SCOPED_TRACE(N);
@@ -514,7 +519,7 @@ TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
     Cut(1, {{1000, 1000}, {1010, 1000}, {1010, 1010}, {1000, 1010}});
     Recalc(73);
     EXPECT_TRUE(Failed(73));
-    EXPECT_EQ(p().Document.RecalcFailure[73], velmorabas::kNoSection);
+    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kCutOut1Outside);
   }
   EXPECT_TRUE(fake.warnings.empty());
 }
@@ -536,20 +541,26 @@ TEST_F(Polygon, CoordinatesTooLargeSaySo) {
   EXPECT_REL(R().Ax, 6e40, 1e-6);
 }
 
-// Cut-outs that take away all of the outline's area, or more, leave no section: a failed
-// recalculation with its reason, no warning box, nothing reset. A cut-out as large as the
-// square; one larger than it; two that together outweigh it (the square 10000 against 6400 +
-// 4900); a cut-out lying wholly outside the square and larger than it.
+// Cut-outs that take away all of the outline's area leave no section: a failed recalculation
+// with its reason, no warning box, nothing reset. A cut-out as large as the square; two that
+// fill it side by side, touching along x = 50. Cut-outs that would take away more than is there
+// are refused for what they are: one larger than the square, one lying wholly outside it (and
+// larger), two that together outweigh it (the square 10000 against 6400 + 4900, 50 x 50 of it
+// taken twice).
 TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
   struct Case {
     const char* what;
     std::vector<Pt> cut1, cut2;
+    const char* cause;
   };
   const Case cases[] = {
-      {"as large", kSquare, {}},
-      {"larger", {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}}, {}},
-      {"two together", {{0, 0}, {80, 0}, {80, 80}, {0, 80}}, {{30, 30}, {100, 30}, {100, 100}, {30, 100}}},
-      {"outside", {{500, 500}, {700, 500}, {700, 700}, {500, 700}}, {}},
+      {"as large", kSquare, {}, p73bas::kNoNetArea},
+      {"two filling it", {{0, 0}, {50, 0}, {50, 100}, {0, 100}}, {{50, 0}, {100, 0}, {100, 100}, {50, 100}},
+       p73bas::kNoNetArea},
+      {"larger", {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}}, {}, p73bas::kCutOut1Outside},
+      {"two together", {{0, 0}, {80, 0}, {80, 80}, {0, 80}}, {{30, 30}, {100, 30}, {100, 100}, {30, 100}},
+       p73bas::kCutOutsOverlap},
+      {"outside", {{500, 500}, {700, 500}, {700, 700}, {500, 700}}, {}, p73bas::kCutOut1Outside},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -562,12 +573,12 @@ TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
       p73bas::Compute(p());
       ADD_FAILURE() << "computed";
     } catch (const platform::RuntimeFault& e) {
-      EXPECT_EQ(e.cause(), p73bas::kNoNetArea);
+      EXPECT_EQ(e.cause(), c.cause);
       EXPECT_NE(e.kind(), platform::RuntimeFault::Overflow);  // not the reset
     }
     Recalc(73);
     EXPECT_TRUE(Failed(73));
-    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kNoNetArea);
+    EXPECT_EQ(p().Document.RecalcFailure[73], c.cause);
     EXPECT_TRUE(fake.warnings.empty());
     EXPECT_EQ(in().PointCount, 4);
     EXPECT_EQ(in().CutOut1Y[1], c.cut1[0].y);
@@ -595,7 +606,7 @@ TEST_F(Polygon, ResetKeepsWhatIsOffAndTheIntegrationPoints) {
   EXPECT_EQ(in().Y1[7], 360);
   EXPECT_EQ(in().Z1[16], 800);
   EXPECT_EQ(in().CutOut1Count, 3);
-  EXPECT_EQ(in().CutOut1Y[1], 100);
+  EXPECT_EQ(in().CutOut1Y[1], 200);  // its start-up points, inside the triangle
   EXPECT_EQ(in().CutOut1Z[3], 100);
   EXPECT_EQ(in().CutOut1Y[5], 5);  // points 4 to 6 of a cut-out stay
   EXPECT_EQ(in().CutOut2Count, 4);  // off: untouched
