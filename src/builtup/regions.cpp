@@ -95,7 +95,15 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
       events.push_back(r.z[i]);
     }
   }
-  // Where two edges cross, the slabs part.
+  // Where two edges cross, the slabs part; a crossing within the rounding of a vertex's height
+  // is at that height (two edges that meet at a vertex, found to cross a hair from it).
+  std::sort(events.begin(), events.end());
+  const std::size_t vertices = events.size();
+  auto nearVertex = [&](double z) {
+    const auto it = std::lower_bound(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(vertices), z);
+    return (it != events.begin() + static_cast<std::ptrdiff_t>(vertices) && *it - z <= rounding) ||
+           (it != events.begin() && z - *(it - 1) <= rounding);
+  };
   for (std::size_t i = 0; i < edges.size(); ++i)
     for (std::size_t j = i + 1; j < edges.size(); ++j) {
       const Edge &a = edges[i], &b = edges[j];
@@ -105,7 +113,8 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
       const double s = ((b.y0 - a.y0) * bz - (b.z0 - a.z0) * by) / d;
       const double u = ((b.y0 - a.y0) * az - (b.z0 - a.z0) * ay) / d;
       if (s <= 0 || s >= 1 || u <= 0 || u >= 1) continue;  // at an end: a vertex's z already
-      events.push_back(std::clamp(a.z0 + s * az, std::max(a.z0, b.z0), std::min(a.z1, b.z1)));
+      const double z = std::clamp(a.z0 + s * az, std::max(a.z0, b.z0), std::min(a.z1, b.z1));
+      if (!nearVertex(z)) events.push_back(z);
     }
   // Heights within the rounding of each other are one: a crossing found at a vertex to the
   // arithmetic's rounding makes no slab of its own.
