@@ -108,7 +108,7 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
   const shell::Results& r = p.Results;
   const TextUnit s = UnitOf(c);
   const double th = c.TextHeight("S");
-  const double xc = m.X(m.offsetY + r.eyel), yc = m.Y(m.offsetZ + r.ezel);
+  const double xc = m.X(CentroidY(p)), yc = m.Y(CentroidZ(p));
   c.drawWidth = 1;
   c.drawStyle = platform::DrawStyle::Solid;
   // z-CoG upward, y-CoG to the right: 8 and 10 text units, less where the bounds end sooner

@@ -135,15 +135,15 @@ void Compute(shell::Program& p) {
 
   // 9 to 16. Centroid, moments, radii, edge moduli, principal axes.
   const double Iyz = builtup::ProductMoment(p, n, false);
-  builtup::FinishSection(p, n + 1, Iyz);
+  builtup::FinishSection(p, n + 1, Iyz, builtup::BoxOf(p.Figure));
 }
 
 
 void TransformToCentroid(shell::Program& p) {
-  Shift(p, p.Figure.OffsetY + p.Results.eyel, p.Figure.OffsetZ + p.Results.ezel);
+  Shift(p, builtup::CentroidY(p), builtup::CentroidZ(p));
 }
 
-void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.OffsetY, p.Figure.OffsetZ); }
+void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.SectionOffsetY, p.Figure.SectionOffsetZ); }
 
 void RemoveCharacteristicPoints(shell::Program& p) {
   builtup::RemovePoints(builtup::RectanglePoints(p));

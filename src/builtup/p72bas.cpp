@@ -81,7 +81,10 @@ void Compute(shell::Program& p) {
     st.StripAngle[At(i)] = y1 == y2 ? -kPi / 2 : -std::atan((z2 - z1) / (y2 - y1));
   }
 
-  // 2. The box of the strips' corners.
+  // 2. The box of the strips' corners: the figure's of every strip (one of no length is drawn
+  // as its end across its thickness), the material's of the strips that hold any.
+  builtup::Extent material;
+  bool anyMaterial = false;
   for (int i = 1; i <= n; ++i) {
     const double a = st.StripAngle[At(i)], t = in.t[At(i)];
     partsbas::RequireNotNegative({t});
@@ -100,8 +103,15 @@ void Compute(shell::Program& p) {
       fig.OffsetZ = std::min(fig.OffsetZ, bottom);
       fig.Height = std::max(fig.Height, top);
     }
+    if (!(st.StripLength[At(i)] > 0 && t > 0)) continue;
+    if (!anyMaterial) material = {left, right, bottom, top};
+    material = {std::min(material.minY, left), std::max(material.maxY, right),
+                std::min(material.minZ, bottom), std::max(material.maxZ, top)};
+    anyMaterial = true;
   }
   builtup::FinishBox(fig);
+  // Strips without material leave the section without area: it fails at its centroid.
+  if (!anyMaterial) material = builtup::BoxOf(fig);
 
   // 3. The strips' rows: each a thin rectangle turned by its angle, with its own product
   // moment; its area split between the shear areas by its direction.
@@ -134,15 +144,15 @@ void Compute(shell::Program& p) {
 
   // 5 to 9. Centroid, moments, radii, edge moduli, principal axes.
   const double Iyz = builtup::ProductMoment(p, n, true);
-  builtup::FinishSection(p, n + 1, Iyz);
+  builtup::FinishSection(p, n + 1, Iyz, material);
 }
 
 
 void TransformToCentroid(shell::Program& p) {
-  Shift(p, p.Figure.OffsetY + p.Results.eyel, p.Figure.OffsetZ + p.Results.ezel);
+  Shift(p, builtup::CentroidY(p), builtup::CentroidZ(p));
 }
 
-void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.OffsetY, p.Figure.OffsetZ); }
+void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.SectionOffsetY, p.Figure.SectionOffsetZ); }
 
 void RemoveCharacteristicPoints(shell::Program& p) { builtup::RemovePoints(builtup::StripPoints(p)); }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "builtup/regions.h"
 #include "builtup/section.h"
 #include "general/general.h"
 #include "platform/checked.h"
@@ -209,6 +210,74 @@ bool StandsWithMostStrips(const shell::p73Input& in, double refY, double refZ) {
   }
 }
 
+// A polygon as a ring from the reference point.
+regions::Ring RingOf(const Polygon& poly, double refY, double refZ) {
+  regions::Ring r;
+  for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j) {
+    r.y.push_back(poly.y[j] - refY);
+    r.z.push_back(poly.z[j] - refZ);
+  }
+  return r;
+}
+
+// The shape of a section with cut-outs, exact: the box of the net section's material and the
+// length of its boundary toward the outside, and the outline's alone.
+struct NetShape {
+  builtup::Extent material;
+  double outerBoundary = 0;
+  double outlineBoundary = 0;
+};
+
+// Checks that each cut-out that is on lies inside the outline and that the two have no area in
+// common, and measures the net section. The rings are taken from the reference point (the
+// outline's box corner); what is smaller than the rounding of the coordinates as they are
+// held (kNoAreaShare of the largest of them, the rule of an outline without area) is none.
+NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ) {
+  std::vector<regions::Ring> rings{RingOf(Outer(in), refY, refZ)};
+  std::vector<const char*> outside;
+  if (in.CutOut1On == 1) {
+    rings.push_back(RingOf(CutOut1(in), refY, refZ));
+    outside.push_back(kCutOut1Outside);
+  }
+  if (in.CutOut2On == 1) {
+    rings.push_back(RingOf(CutOut2(in), refY, refZ));
+    outside.push_back(kCutOut2Outside);
+  }
+  double largest = 0, width = 0, height = 0;
+  for (const Polygon& poly : {Outer(in), CutOut1(in), CutOut2(in)})
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j)
+      largest = std::max({largest, std::fabs(poly.y[j]), std::fabs(poly.z[j])});
+  for (const regions::Ring& r : rings)
+    for (std::size_t j = 0; j < r.y.size(); ++j) {
+      width = std::max(width, r.y[j]);
+      height = std::max(height, r.z[j]);
+    }
+  const double rounding = kNoAreaShare * largest;
+  // A sliver as wide as the rounding along the section's box.
+  const double areaRounding = rounding * (width + height);
+  auto area = [&](const regions::Region& region) { return regions::Measure(rings, region, rounding).area; };
+  constexpr regions::Inside kOutline = 1;
+  for (std::size_t k = 1; k < rings.size(); ++k) {
+    const regions::Inside cut = 1u << k;
+    if (area([cut](regions::Inside in) { return (in & cut) && !(in & kOutline); }) > areaRounding)
+      throw NoValues(outside[k - 1]);
+  }
+  if (rings.size() == 3 && area([](regions::Inside in) { return (in & 6u) == 6u; }) > areaRounding)
+    throw NoValues(kCutOutsOverlap);
+
+  NetShape shape;
+  const regions::Measures net =
+      regions::Measure(rings, [](regions::Inside in) { return in == kOutline; }, rounding);
+  if (net.any)
+    shape.material = {net.minY + refY, net.maxY + refY, net.minZ + refZ, net.maxZ + refZ};
+  else  // no net material: the net area fails
+    shape.material = {refY, refY + width, refZ, refZ + height};
+  shape.outerBoundary = net.outerBoundary;
+  shape.outlineBoundary =
+      regions::Measure({rings[0]}, [](regions::Inside in) { return in == kOutline; }, rounding).outerBoundary;
+  return shape;
+}
+
 }  // namespace
 
 Polygon Outer(const shell::p73Input& in) { return View(in.PointCount, in.Y1, in.Z1); }
@@ -315,6 +384,10 @@ void Compute(shell::Program& p) {
   fig.Height = o.maxZ;
   builtup::FinishBox(fig);
 
+  // With cut-outs: that they lie inside the outline and apart, and the net section's shape.
+  std::optional<NetShape> shape;
+  if (sums.cut1 || sums.cut2) shape = ShapeOf(in, refY, refZ);
+
   const Net net = Combine(sums);
   for (double v : {net.Ax, net.ey, net.ez, net.Iy, net.Iz, net.Iyz})
     if (!std::isfinite(v)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow", velmorabas::kTooLarge);
@@ -330,18 +403,20 @@ void Compute(shell::Program& p) {
   r.Ax = Ax;
   r.Iy = Iy;
   r.Iz = Iz;
-  // The perimeter of the outer line; the cut-outs' edges are not counted.
+  // The perimeter: the outer line's edges, and with cut-outs what they change of the boundary
+  // toward the outside (a notch's faces in, its mouth out; a closed hole nothing).
   r.PerimeterArea = 0;
   for (int i = 1; i <= in.PointCount; ++i) {
     const int b = i == in.PointCount ? 1 : i + 1;
     const double dz = At(in.Z1, b) - At(in.Z1, i), dy = At(in.Y1, b) - At(in.Y1, i);
     r.PerimeterArea += std::sqrt(dz * dz + dy * dy);
   }
+  if (shape) r.PerimeterArea += shape->outerBoundary - shape->outlineBoundary;
   r.Weight = general::Density(p) * Ax * 1e-6;
   r.Ix = Div(Div(Ax * Ax * Ax * Ax, 40), Iz + Iy);
   // The centroid is measured from the box's corner.
   r.Iyz = net.Iyz;
-  builtup::FinishFromCentroid(r, fig, net.ey, net.ez);
+  builtup::FinishFromCentroid(r, fig, net.ey, net.ez, shape ? shape->material : builtup::BoxOf(fig));
 }
 
 void Reset(shell::Program& p) {
@@ -360,9 +435,11 @@ void Reset(shell::Program& p) {
   in.PointCount = 3;
   in.CpCount = 0;
   first3(in.Y1, in.Z1, {{0, 400}, {400, 400}, {300, 0}});
+  // Cut-out 1 at its start-up points, inside the triangle (a cut-out reaching out of the
+  // outline is not computed, and the reset is to give a section that is).
   if (in.CutOut1On == 1) {
     in.CutOut1Count = 3;
-    first3(in.CutOut1Y, in.CutOut1Z, {{100, 200}, {310, 300}, {320, 100}});
+    first3(in.CutOut1Y, in.CutOut1Z, {{200, 200}, {310, 300}, {260, 100}});
   }
   if (in.CutOut2On == 1) {
     in.CutOut2Count = 3;
@@ -384,10 +461,10 @@ void Reset(shell::Program& p) {
 }
 
 void TransformToCentroid(shell::Program& p) {
-  Shift(p, p.Results.eyel + p.Figure.OffsetY, p.Results.ezel + p.Figure.OffsetZ);
+  Shift(p, builtup::CentroidY(p), builtup::CentroidZ(p));
 }
 
-void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.OffsetY, p.Figure.OffsetZ); }
+void TransformToCorner(shell::Program& p) { Shift(p, p.Figure.SectionOffsetY, p.Figure.SectionOffsetZ); }
 
 void RemoveCharacteristicPoints(shell::Program& p) {
   shell::p73Input& in = p.Inputs.p73;

@@ -39,6 +39,12 @@ inline constexpr const char* kNoInsertion = " No point inserted - two points lie
 inline constexpr const char* kTooFewIntegrationPoints = "too few integration points for the outline";
 // Why a section whose cut-outs take away all of the outline's area, or more, is not computed.
 inline constexpr const char* kNoNetArea = "the net area is not positive";
+// Why a section with a cut-out that is not wholly inside the outline (that crosses it or lies
+// outside), or with two cut-outs that have area in common, is not computed. Cut-outs that
+// touch the outline or each other (sharing edges or points) are inside and apart.
+inline constexpr const char* kCutOut1Outside = "cut-out 1 is not inside the outline";
+inline constexpr const char* kCutOut2Outside = "cut-out 2 is not inside the outline";
+inline constexpr const char* kCutOutsOverlap = "the cut-outs overlap";
 
 // One polygon of the section: its points 1 to n (index 0 unused).
 struct Polygon {
@@ -90,25 +96,33 @@ Polygon CutOut1(const shell::p73Input& in);
 Polygon CutOut2(const shell::p73Input& in);
 
 // The cut-outs' result blocks (zero while a cut-out is off) and the outer pass with the
-// combination into Results: net area, centroid distances from the outer box's left and bottom
-// edges, centroid moments, the approximate torsion constant, radii, moduli at the outer box's
-// edges, principal moments and angle (builtup::PrincipalAxes, the rule of the rectangles and
-// strips), weight and perimeter (outer edges only). The product moment is each pass's own
+// combination into Results: net area, centroid distances from the left and bottom edges of the
+// net section's box, centroid moments, the approximate torsion constant, radii, moduli at the
+// net section's box edges (a cut-out that takes away a whole side of the outline moves them),
+// principal moments and angle (builtup::PrincipalAxes, the rule of the rectangles and strips),
+// weight and perimeter: the outline's edges, and with cut-outs the net section's boundary
+// toward the outside (a cut-out open onto the outline, a notch, adds its faces and loses its
+// mouth; one closed all round, or touching the outline only at points, adds nothing). The
+// figure's box stays the outline's. The product moment is each pass's own
 // about the net centroid, the two passes' mean, so that a symmetric outline has none to
 // rounding whatever its strips. Every failure ends the computation, with its cause:
 // - an outline that encloses no area: kNoAreaWarning, once as the section enters that state
 //   (p73State.NoArea), and "the dimensions do not form a section"; nothing is reset;
 // - integration points below 1, or a section whose moments come out of no value with its
 //   integration points but not with the most: kTooFewIntegrationPoints;
-// - a net area that is not positive (the cut-outs that are on taking away all of the outline
-//   or more): kNoNetArea;
+// - a cut-out that is on with area outside the outline (by the even-odd rule, beyond the
+//   rounding of the coordinates): kCutOut1Outside, kCutOut2Outside; two cut-outs with area in
+//   common: kCutOutsOverlap;
+// - a net area that is not positive (the cut-outs that are on taking away all of the outline):
+//   kNoNetArea;
 // - a value beyond what the numbers hold: "a value is too large to compute";
 // - any other (moments of no value with the most strips too, a cut-out outside the outline):
 //   "the dimensions do not form a section".
 void Compute(shell::Program& p);
 
-// The default triangle back, with the cut-outs that are on, the points removed and the origin
-// at the box corner; the integration points, flags, texts and the cut-outs that are off stay.
+// The default triangle back, with the cut-outs that are on at their start-up points (inside
+// the triangle and apart), the points removed and the origin at the box corner; the
+// integration points, flags, texts and the cut-outs that are off stay.
 void Reset(shell::Program& p);
 void TransformToCentroid(shell::Program& p);
 void TransformToCorner(shell::Program& p);

@@ -74,11 +74,16 @@ void FinishBox(shell::Figure& f) {
   f.Scale = f.NetWidth > f.NetHeight ? f.NetWidth : f.NetHeight;
 }
 
-void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
+Extent BoxOf(const shell::Figure& f) { return {f.OffsetY, f.Width, f.OffsetZ, f.Height}; }
+
+double CentroidY(const shell::Program& p) { return p.Figure.SectionOffsetY + p.Results.eyel; }
+double CentroidZ(const shell::Program& p) { return p.Figure.SectionOffsetZ + p.Results.ezel; }
+
+void FinishSection(shell::Program& p, int totalsRow, double Iyz, const Extent& material) {
   using platform::Div;
   const auto& tot = p.Parts.Table[platform::Index(totalsRow, p.Parts.Table.size())];
   shell::Results& r = p.Results;
-  const shell::Figure& f = p.Figure;
+  shell::Figure& f = p.Figure;
   r.Ax = tot[1];
   // The centroid from the box corner, as the rows measure their centres.
   const double ey = Div(tot[4], r.Ax);
@@ -86,19 +91,25 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz) {
   r.Iyz = Iyz;
   r.Iy = tot[7] + tot[8] - ez * ez * r.Ax;
   r.Iz = tot[9] + tot[6] - ey * ey * r.Ax;
-  FinishFromCentroid(r, f, ey, ez);
+  FinishFromCentroid(r, f, ey, ez, material);
 }
 
-void FinishFromCentroid(shell::Results& r, const shell::Figure& f, double ey, double ez) {
+void FinishFromCentroid(shell::Results& r, shell::Figure& f, double ey, double ez, const Extent& material) {
   using platform::Div;
   r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, f.NetHeight - ez);
-  r.Wey2 = Div(r.Iy, ez);
-  r.Wez1 = Div(r.Iz, ey);
-  r.Wez2 = Div(r.Iz, f.NetWidth - ey);
-  r.eyel = ey;
-  r.ezel = ez;
+  // The material's edges from the figure's box corner, as the centroid is measured (each 0 or
+  // the box's extent where the material fills the box).
+  const double left = material.minY - f.OffsetY, right = material.maxY - f.OffsetY;
+  const double bottom = material.minZ - f.OffsetZ, top = material.maxZ - f.OffsetZ;
+  r.Wey1 = Div(r.Iy, top - ez);
+  r.Wey2 = Div(r.Iy, ez - bottom);
+  r.Wez1 = Div(r.Iz, ey - left);
+  r.Wez2 = Div(r.Iz, right - ey);
+  r.eyel = ey - left;
+  r.ezel = ez - bottom;
+  f.SectionOffsetY = material.minY;
+  f.SectionOffsetZ = material.minZ;
   const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz);
   r.Iyz = pr.Iyz;
   r.I1 = pr.I1;
@@ -128,9 +139,8 @@ int UsedPoints(const Points& pts) { return std::clamp<int>(pts.count, 0, 3); }
 
 PointModuli ModuliAt(const shell::Program& p, double y, double z) {
   const shell::Results& r = p.Results;
-  const shell::Figure& f = p.Figure;
-  const double dz = std::fabs(f.OffsetZ + r.ezel - z);
-  const double dy = std::fabs(f.OffsetY + r.eyel - y);
+  const double dz = std::fabs(CentroidZ(p) - z);
+  const double dy = std::fabs(CentroidY(p) - y);
   PointModuli m;
   m.wey = dz == 0 ? 0 : r.Iy / dz;
   m.wez = dy == 0 ? 0 : r.Iz / dy;

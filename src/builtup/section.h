@@ -33,16 +33,30 @@ Principal PrincipalAxes(double Iy, double Iz, double Iyz);
 // The second moment about the centroidal axis at angle degrees from y.
 double MomentAbout(double Iy, double Iz, double Iyz, double degrees);
 
+// The box of a section's material in input coordinates: where its extreme fibres lie. It is
+// the figure's box (OffsetY to Width, OffsetZ to Height) but where the figure shows what holds
+// no material: a strip of no length, a cut-out that takes away a whole side of the outline.
+struct Extent {
+  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+};
+Extent BoxOf(const shell::Figure& f);
+
 // The centroid, area and second moments from the totals row of the part table, and everything
-// that follows from them: radii, the four edge moduli, eyel/ezel from the box corner, principal
-// moments and angle. The rows hold their centres measured from the box corner (OffsetY,
-// OffsetZ), so that a section far from the origin keeps its digits. The product moment is
-// passed in (the strips add their own). A section of zero area fails (division by zero).
-void FinishSection(shell::Program& p, int totalsRow, double Iyz);
+// that follows from them: radii, the four edge moduli, eyel/ezel from the material's corner,
+// principal moments and angle. The rows hold their centres measured from the figure's box
+// corner (OffsetY, OffsetZ), so that a section far from the origin keeps its digits. The
+// product moment is passed in (the strips add their own). A section of zero area fails
+// (division by zero).
+void FinishSection(shell::Program& p, int totalsRow, double Iyz, const Extent& material);
 // What follows from the area Ax, the centroid moments Iy, Iz and Iyz held in r and the
-// centroid (ey, ez) from the box corner of f: radii, the edge moduli, eyel/ezel and the
-// principal moments and angle (the product moment within rounding of none becomes 0).
-void FinishFromCentroid(shell::Results& r, const shell::Figure& f, double ey, double ez);
+// centroid (ey, ez) from the figure's box corner of f: radii, the moduli at the material's
+// edges, eyel/ezel from the material's lower-left corner (which goes into f's SectionOffsetY,
+// SectionOffsetZ) and the principal moments and angle (the product moment within rounding of
+// none becomes 0).
+void FinishFromCentroid(shell::Results& r, shell::Figure& f, double ey, double ez, const Extent& material);
+// The centroid in input coordinates: the material's corner plus eyel, ezel.
+double CentroidY(const shell::Program& p);
+double CentroidZ(const shell::Program& p);
 // The product moment about the centroid: the parallel-axis terms of rows 1..n plus column 10
 // when withOwn (the strips' own product moments).
 double ProductMoment(const shell::Program& p, int n, bool withOwn);
@@ -72,7 +86,7 @@ int UsedPoints(const Points& pts);
 
 // The moduli that a point at (y, z) gets: Iy over its distance from the centroid's
 // horizontal axis and Iz over its distance from the vertical one, the centroid where the
-// section has it (OffsetY + eyel, OffsetZ + ezel), wherever the section stands; a distance of 0
+// section has it (CentroidY, CentroidZ), wherever the section stands; a distance of 0
 // gives 0. The origin flag of the transforms plays no part.
 struct PointModuli {
   double wey = 0;

@@ -100,6 +100,12 @@ struct Figure {
   double UsableHeight = 0;
   double NetWidth = 400;
   double NetHeight = 420;
+  // The built-up sections: the lower-left corner of the box of their material, from which
+  // Results.eyel and ezel are measured. It is (OffsetY, OffsetZ) but where the figure's box
+  // takes in what holds no material (a strip of no length, the outline beside a cut-out that
+  // takes away a whole side).
+  double SectionOffsetY = 0;
+  double SectionOffsetZ = 0;
   double CursorZ = 0;
   float CursorY = 0;
   bool operator==(const Figure&) const = default;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 
+#include "builtup/p72bas.h"
 #include "builtup/section.h"
 #include "builtup_fixture.h"
 #include "shell/filecommands.h"
@@ -343,6 +344,37 @@ TEST_F(Compute, SingleStripsByHand) {
   Recalc(72);
   EXPECT_FALSE(Failed(72));
   EXPECT_EQ(p().Results.alfa, 45);
+}
+
+// A strip of no length holds no material: it adds nothing to the sums nor to the box of the
+// extreme fibres, whatever side of the section it stands on; the figure still takes it in
+// (drawn as its end across its thickness). Strip 1 from (0, 0) to (200, 0), t 10, and strip 2
+// at (300, 200), t 20: Ax 2000, Iy = 200 x 10^3 / 12 = 16666.7, Iz = 10 x 200^3 / 12 =
+// 6666666.7, the material from (0, -5) to (200, 5): ey 100, ez 5, Weyt = Weyb = 3333.3,
+// Wezl = Wezr = 66666.7; the figure's box to (310, 200). With strip 2 at (-50, -30) the same.
+TEST_F(Compute, StripOfNoLengthAddsNothing) {
+  for (auto [y, z] : {std::pair{300.0, 200.0}, std::pair{-50.0, -30.0}}) {
+    SCOPED_TRACE(y);
+    Strips({{0, 0, 200, 0, 10}, {y, z, y, z, 20}});
+    Recalc(72);
+    ASSERT_FALSE(Failed(72));
+    const shell::Results& r = p().Results;
+    EXPECT_NEAR(r.Ax, 2000, 1e-9);
+    EXPECT_NEAR(r.Iy, 16666.6667, 1e-3);
+    EXPECT_NEAR(r.Iz, 6666666.6667, 1e-3);
+    EXPECT_NEAR(r.eyel, 100, 1e-9);
+    EXPECT_NEAR(r.ezel, 5, 1e-9);
+    EXPECT_NEAR(r.Wey1, 3333.3333, 1e-3);
+    EXPECT_NEAR(r.Wey2, 3333.3333, 1e-3);
+    EXPECT_NEAR(r.Wez1, 66666.6667, 1e-3);
+    EXPECT_NEAR(r.Wez2, 66666.6667, 1e-3);
+    EXPECT_NEAR(r.PerimeterArea, 400, 1e-9);
+    EXPECT_NEAR(p().Figure.Width, std::max(200.0, y + 10), 1e-5);
+  }
+  // "Transform Y-Z to  (0,0)" puts the material's corner at the origin.
+  p72bas::TransformToCorner(p());
+  EXPECT_NEAR(p().Inputs.p72.Z1[1], 5, 1e-9);
+  EXPECT_NEAR(p().Inputs.p72.Y1[1], 0, 1e-9);
 }
 
 TEST_F(Compute, ZeroAreaIsAFailedRecalculation) {

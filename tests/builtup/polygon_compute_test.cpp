@@ -363,8 +363,10 @@ TEST_F(Polygon, VertexOnAStripCentreLineKeepsTheStrip) {
 }
 
 // Reset puts the default points back in the current unit: in centimetres the triangle
-// (0, 40), (40, 40), (30, 0), cut-out 1 (10, 20), (31, 30), (32, 10), the points beyond the
-// count (5 i + 1, 5 i); the section is the default one, 80000 mm2 (800 cm2).
+// (0, 40), (40, 40), (30, 0), cut-out 1 at its start-up points (20, 20), (31, 30), (26, 10),
+// inside the triangle, the points beyond the count (5 i + 1, 5 i); the section is the default
+// one, 80000 mm2 (800 cm2), and with the cut-out, of area |(110 x -100) - (100 x 60)| / 2 = 8500
+// mm2 (85 cm2), 715 cm2.
 TEST_F(Polygon, ResetInTheCurrentUnit) {
   p().Units.SecDimUnit = 1;
   unitbas::ApplyDimensionUnit(p());
@@ -376,13 +378,16 @@ TEST_F(Polygon, ResetInTheCurrentUnit) {
   for (auto [y, z, ym, zm] : {std::tuple{in().Y1[1], in().Z1[1], 0.0, 400.0},
                               std::tuple{in().Y1[2], in().Z1[2], 400.0, 400.0},
                               std::tuple{in().Y1[3], in().Z1[3], 300.0, 0.0},
-                              std::tuple{in().CutOut1Y[1], in().CutOut1Z[1], 100.0, 200.0},
-                              std::tuple{in().CutOut1Y[3], in().CutOut1Z[3], 320.0, 100.0},
+                              std::tuple{in().CutOut1Y[1], in().CutOut1Z[1], 200.0, 200.0},
+                              std::tuple{in().CutOut1Y[3], in().CutOut1Z[3], 260.0, 100.0},
                               std::tuple{in().Y1[4], in().Z1[4], 210.0, 200.0},
                               std::tuple{in().Y1[16], in().Z1[16], 810.0, 800.0}}) {
     EXPECT_DOUBLE_EQ(y, ym * cm);
     EXPECT_DOUBLE_EQ(z, zm * cm);
   }
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_REL(R().Ax, 715, 1e-5);
   in().CutOut1On = 0;
   Recalc(73);
   ASSERT_FALSE(Failed(73));
@@ -493,8 +498,8 @@ TEST_F(Polygon, IntegrationPointsOutsideTheRangeSaySo) {
 // 93333.3 = 304.76 above the bottom, and the moment about y from the y pass, 400 x 266.667 x
 // (266.667^2 / 12 + 266.667^2) - 304.76^2 x 106666.7, is negative. Two strips do no better;
 // from three on the triangle computes. A cut-out outside a square, 10 x 10 at (1000, 1000),
-// leaves a positive net area, but a moment about z below zero however many the strips: the
-// dimensions do not form a section.
+// would leave a positive net area but a moment about z below zero however many the strips: it
+// is refused, with few strips or many, as lying outside the outline.
 TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
   for (int16_t N : {1, 2}) {
     SCOPED_TRACE(N);
@@ -514,7 +519,7 @@ TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
     Cut(1, {{1000, 1000}, {1010, 1000}, {1010, 1010}, {1000, 1010}});
     Recalc(73);
     EXPECT_TRUE(Failed(73));
-    EXPECT_EQ(p().Document.RecalcFailure[73], velmorabas::kNoSection);
+    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kCutOut1Outside);
   }
   EXPECT_TRUE(fake.warnings.empty());
 }
@@ -536,20 +541,26 @@ TEST_F(Polygon, CoordinatesTooLargeSaySo) {
   EXPECT_REL(R().Ax, 6e40, 1e-6);
 }
 
-// Cut-outs that take away all of the outline's area, or more, leave no section: a failed
-// recalculation with its reason, no warning box, nothing reset. A cut-out as large as the
-// square; one larger than it; two that together outweigh it (the square 10000 against 6400 +
-// 4900); a cut-out lying wholly outside the square and larger than it.
+// Cut-outs that take away all of the outline's area leave no section: a failed recalculation
+// with its reason, no warning box, nothing reset. A cut-out as large as the square; two that
+// fill it side by side, touching along x = 50. Cut-outs that would take away more than is there
+// are refused for what they are: one larger than the square, one lying wholly outside it (and
+// larger), two that together outweigh it (the square 10000 against 6400 + 4900, 50 x 50 of it
+// taken twice).
 TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
   struct Case {
     const char* what;
     std::vector<Pt> cut1, cut2;
+    const char* cause;
   };
   const Case cases[] = {
-      {"as large", kSquare, {}},
-      {"larger", {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}}, {}},
-      {"two together", {{0, 0}, {80, 0}, {80, 80}, {0, 80}}, {{30, 30}, {100, 30}, {100, 100}, {30, 100}}},
-      {"outside", {{500, 500}, {700, 500}, {700, 700}, {500, 700}}, {}},
+      {"as large", kSquare, {}, p73bas::kNoNetArea},
+      {"two filling it", {{0, 0}, {50, 0}, {50, 100}, {0, 100}}, {{50, 0}, {100, 0}, {100, 100}, {50, 100}},
+       p73bas::kNoNetArea},
+      {"larger", {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}}, {}, p73bas::kCutOut1Outside},
+      {"two together", {{0, 0}, {80, 0}, {80, 80}, {0, 80}}, {{30, 30}, {100, 30}, {100, 100}, {30, 100}},
+       p73bas::kCutOutsOverlap},
+      {"outside", {{500, 500}, {700, 500}, {700, 700}, {500, 700}}, {}, p73bas::kCutOut1Outside},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -562,12 +573,12 @@ TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
       p73bas::Compute(p());
       ADD_FAILURE() << "computed";
     } catch (const platform::RuntimeFault& e) {
-      EXPECT_EQ(e.cause(), p73bas::kNoNetArea);
+      EXPECT_EQ(e.cause(), c.cause);
       EXPECT_NE(e.kind(), platform::RuntimeFault::Overflow);  // not the reset
     }
     Recalc(73);
     EXPECT_TRUE(Failed(73));
-    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kNoNetArea);
+    EXPECT_EQ(p().Document.RecalcFailure[73], c.cause);
     EXPECT_TRUE(fake.warnings.empty());
     EXPECT_EQ(in().PointCount, 4);
     EXPECT_EQ(in().CutOut1Y[1], c.cut1[0].y);
@@ -579,6 +590,114 @@ TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
   Recalc(73);
   EXPECT_FALSE(Failed(73));
   EXPECT_NEAR(R().Ax, 396, 1e-6);
+}
+
+// Cut-outs must lie inside the outline (by its even-odd rule) and apart; touching is neither
+// crossing nor overlapping. In the square 100 x 100, refused: a cut-out through the top edge,
+// (20, 60) to (50, 130); cut-out 2 wholly outside, (110, 20) to (150, 40); two overlapping
+// 20 x 30, (20, 20) to (60, 60) and (40, 30) to (80, 70). Computed, with the exact area and
+// perimeter: the notch (20, 60) to (50, 100) (8800; 400 - 30 + 40 + 30 + 40 = 480); two holes
+// side by side along y = 60, (20, 20) to (60, 60) and (60, 20) to (80, 60), one hole closed
+// all round (7600; 400); a triangle touching the left edge at (0, 50) (9400; a point does not
+// open it: 400); two squares meeting at the corner (50, 50), (30, 30) to (50, 50) and (50, 50)
+// to (70, 70) (9200; 400); a notch (20, 0) to (50, 30) in the bottom edge and a hole above it
+// sharing its edge z = 30, (20, 30) to (50, 50), which the notch opens (10000 - 900 - 600 =
+// 8500; 400 - 30 + 50 + 30 + 50 = 500). The bow tie (0, 0), (100, 100), (100, 0), (0, 100),
+// two triangles of 2500 meeting at (50, 50), holds the triangle (10, 20), (40, 50), (10, 80)
+// of 900 in its left lobe (4100; a closed hole: the four edges, 200 sqrt 2 + 200) and not
+// (40, 45), (60, 45), (50, 60), which reaches across the crossing into the empty wedges
+// between the lobes.
+TEST_F(Polygon, CutOutsInsideTheOutlineAndApart) {
+  struct Case {
+    const char* what;
+    std::vector<Pt> outer, cut1, cut2;
+    const char* cause;  // nullptr: computed
+    double Ax, perimeter;
+  };
+  const std::vector<Pt> bowTie{{0, 0}, {100, 100}, {100, 0}, {0, 100}};
+  const Case cases[] = {
+      {"through the top", kSquare, {{20, 60}, {50, 60}, {50, 130}, {20, 130}}, {}, p73bas::kCutOut1Outside},
+      {"2 outside", kSquare, {{20, 20}, {30, 20}, {30, 30}}, {{110, 20}, {150, 20}, {150, 40}, {110, 40}},
+       p73bas::kCutOut2Outside},
+      {"overlapping", kSquare, {{20, 20}, {60, 20}, {60, 60}, {20, 60}}, {{40, 30}, {80, 30}, {80, 70}, {40, 70}},
+       p73bas::kCutOutsOverlap},
+      {"notch", kSquare, {{20, 60}, {50, 60}, {50, 100}, {20, 100}}, {}, nullptr, 8800, 480},
+      {"side by side", kSquare, {{20, 20}, {60, 20}, {60, 60}, {20, 60}}, {{60, 20}, {80, 20}, {80, 60}, {60, 60}},
+       nullptr, 7600, 400},
+      {"point on the edge", kSquare, {{0, 50}, {30, 30}, {30, 70}}, {}, nullptr, 9400, 400},
+      {"corner to corner", kSquare, {{30, 30}, {50, 30}, {50, 50}, {30, 50}}, {{50, 50}, {70, 50}, {70, 70}, {50, 70}},
+       nullptr, 9200, 400},
+      {"hole opened by a notch", kSquare, {{20, 0}, {50, 0}, {50, 30}, {20, 30}},
+       {{20, 30}, {50, 30}, {50, 50}, {20, 50}}, nullptr, 8500, 500},
+      {"in a lobe", bowTie, {{10, 20}, {40, 50}, {10, 80}}, {}, nullptr, 4100, 200 * std::sqrt(2.0) + 200},
+      {"across the crossing", bowTie, {{40, 45}, {60, 45}, {50, 60}}, {}, p73bas::kCutOut1Outside},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    in().CutOut1On = in().CutOut2On = 0;
+    in().IntegrationPoints = 4000;
+    Outer(c.outer);
+    Cut(1, c.cut1);
+    if (!c.cut2.empty()) Cut(2, c.cut2);
+    Recalc(73);
+    if (c.cause) {
+      EXPECT_TRUE(Failed(73));
+      EXPECT_EQ(p().Document.RecalcFailure[73], c.cause);
+      continue;
+    }
+    ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+    EXPECT_REL(R().Ax, c.Ax, 1e-4);
+    EXPECT_NEAR(R().PerimeterArea, c.perimeter, 1e-9 * c.perimeter);
+  }
+  EXPECT_TRUE(fake.warnings.empty());
+}
+
+// A cut-out that takes away a whole side of the outline moves the extreme fibre and the edge
+// the centroid is measured from; the figure keeps the outline's box. The square less the strip
+// (0, 80) to (100, 100) is the rectangle 100 x 80: Ax 8000, ez 40, Iy = 100 x 80^3 / 12 =
+// 4.2667E+6, Weyt = Weyb = Iy / 40 = 1.0667E+5, Iz = 80 x 100^3 / 12 = 6.6667E+6, Wezl = Wezr =
+// 1.3333E+5; its perimeter 360. Less the strip (0, 0) to (100, 20) instead: the same from
+// z = 20, ez 40 from there (the centroid at z = 60), a point at (50, 100) 40 above it
+// (Wey = Iy / 40), and "Transform Y-Z to  (0,0)" moves the material's corner (0, 20) to the
+// origin, the outline's to (0, -20). Less a 20 wide strip down the left side, (0, 0) to
+// (20, 100): ey 40 from y = 20, Wezl = Wezr = 100 x 80^3 / 12 / 40.
+TEST_F(Polygon, ExtremeFibresOfTheNetSection) {
+  Outer(kSquare);
+  Cut(1, {{0, 80}, {100, 80}, {100, 100}, {0, 100}});
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_REL(R().Ax, 8000, 1e-6);
+  EXPECT_NEAR(R().ezel, 40, 1e-6);
+  EXPECT_NEAR(R().eyel, 50, 1e-6);
+  EXPECT_REL(R().Iy, 4.2666667e6, 1e-6);
+  EXPECT_REL(R().Wey1, 1.0666667e5, 1e-6);
+  EXPECT_REL(R().Wey2, 1.0666667e5, 1e-6);
+  EXPECT_REL(R().Wez1, 1.3333333e5, 1e-6);
+  EXPECT_REL(R().Wez2, 1.3333333e5, 1e-6);
+  EXPECT_NEAR(R().PerimeterArea, 360, 1e-9);
+  EXPECT_EQ(p().Figure.Height, 100);  // the figure draws the whole outline
+
+  Cut(1, {{0, 0}, {100, 0}, {100, 20}, {0, 20}});
+  in().CpCount = 1;
+  in().CpY[1] = 50;
+  in().CpZ[1] = 100;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_NEAR(R().ezel, 40, 1e-6);
+  EXPECT_REL(R().Wey2, 1.0666667e5, 1e-6);
+  EXPECT_REL(p().Inputs.p73s.CpWey[1], 4.2666667e6 / 40, 1e-6);
+  EXPECT_EQ(p().Figure.OffsetZ, 0);
+  p73bas::TransformToCorner(p());
+  EXPECT_EQ(in().Z1[1], -20);
+  EXPECT_EQ(in().CutOut1Z[3], 0);
+
+  Outer(kSquare);
+  Cut(1, {{0, 0}, {20, 0}, {20, 100}, {0, 100}});
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_NEAR(R().eyel, 40, 1e-6);
+  EXPECT_REL(R().Wez1, 100 * 80.0 * 80 * 80 / 12 / 40, 1e-6);
+  EXPECT_REL(R().Wez2, 100 * 80.0 * 80 * 80 / 12 / 40, 1e-6);
 }
 
 TEST_F(Polygon, ResetKeepsWhatIsOffAndTheIntegrationPoints) {
@@ -595,7 +714,7 @@ TEST_F(Polygon, ResetKeepsWhatIsOffAndTheIntegrationPoints) {
   EXPECT_EQ(in().Y1[7], 360);
   EXPECT_EQ(in().Z1[16], 800);
   EXPECT_EQ(in().CutOut1Count, 3);
-  EXPECT_EQ(in().CutOut1Y[1], 100);
+  EXPECT_EQ(in().CutOut1Y[1], 200);  // its start-up points, inside the triangle
   EXPECT_EQ(in().CutOut1Z[3], 100);
   EXPECT_EQ(in().CutOut1Y[5], 5);  // points 4 to 6 of a cut-out stay
   EXPECT_EQ(in().CutOut2Count, 4);  // off: untouched

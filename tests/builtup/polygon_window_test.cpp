@@ -377,8 +377,8 @@ TEST_F(PolygonWindow, RandomEditingKeepsCountsInRange) {
     ASSERT_GE(in().CpCount, 0);
     ASSERT_LE(in().CpCount, 3);
     if (!(in() == before)) ++changes;
-    // A section the figure cannot show (cut-outs placed outside the outline can leave a
-    // negative net area) leaves the figure blank and deaf: the user resets it.
+    // A section the figure cannot show (a cut-out moved out of the outline, or onto the
+    // other) leaves the figure blank and deaf: the user resets it, which computes again.
     if (Failed(73)) f["Command5"].onClick();
     ASSERT_FALSE(Failed(73));
   }

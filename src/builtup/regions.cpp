@@ -1,0 +1,220 @@
+#include "builtup/regions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace regions {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// An edge with its lower end first (z0 <= z1).
+struct Edge {
+  double y0, z0, y1, z1;
+  unsigned bit;
+};
+
+// The y of an edge at height t within its z range; its ends exactly.
+double YAt(const Edge& e, double t) {
+  if (t <= e.z0) return e.y0;
+  if (t >= e.z1) return e.y1;
+  return e.y0 + (e.y1 - e.y0) * (t - e.z0) / (e.z1 - e.z0);
+}
+
+// The edges that span a slab, gathered into lines: edges at one place (to the rounding) flip
+// the insides of all their rings at once.
+struct Line {
+  double yLo, yMid, yHi;  // y at the slab's bottom, middle and top
+  double length;          // of the edge piece within the slab
+  Inside flip;
+};
+
+// One slab: its lines left to right and the gaps between them, gap j right of line j (gap 0
+// left of every line, the last right of every line: both outside).
+struct Slab {
+  double zLo, zHi;
+  std::vector<Line> lines;
+  std::vector<bool> material;  // per gap
+  int firstNode;               // of gap 0 in the union of open ground
+};
+
+struct Union {
+  std::vector<int> parent;
+  int Find(int a) {
+    while (parent[static_cast<std::size_t>(a)] != a)
+      a = parent[static_cast<std::size_t>(a)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(a)])];
+    return a;
+  }
+  void Join(int a, int b) { parent[static_cast<std::size_t>(Find(a))] = Find(b); }
+};
+
+// The gaps of a slab at one of its edges (bottom or top) as stretches in y, gap j from
+// bounds[j] to bounds[j + 1], the outer two reaching to infinity; kept in order against the
+// rounding of crossing ends.
+std::vector<double> BoundsAt(const Slab& s, bool top) {
+  std::vector<double> b{-kInf};
+  for (const Line& l : s.lines) b.push_back(std::max(b.back(), top ? l.yHi : l.yLo));
+  b.push_back(kInf);
+  return b;
+}
+
+// The stretches along one boundary between slabs: for each, the gap below and the gap above.
+struct Stretch {
+  double from, to;
+  std::size_t below, above;
+};
+std::vector<Stretch> Stretches(const std::vector<double>& below, const std::vector<double>& above) {
+  std::vector<Stretch> out;
+  std::size_t i = 0, j = 0;
+  double from = -kInf;
+  while (i + 1 < below.size() && j + 1 < above.size()) {
+    const double to = std::min(below[i + 1], above[j + 1]);
+    out.push_back({from, to, i, j});
+    from = to;
+    if (below[i + 1] == to) ++i;
+    if (above[j + 1] == to) ++j;
+  }
+  return out;
+}
+
+}  // namespace
+
+Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding) {
+  std::vector<Edge> edges;
+  std::vector<double> events;
+  for (std::size_t k = 0; k < rings.size(); ++k) {
+    const Ring& r = rings[k];
+    const std::size_t n = std::min(r.y.size(), r.z.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t b = i + 1 == n ? 0 : i + 1;
+      Edge e{r.y[i], r.z[i], r.y[b], r.z[b], 1u << k};
+      if (e.z1 < e.z0) e = {e.y1, e.z1, e.y0, e.z0, e.bit};
+      edges.push_back(e);
+      events.push_back(r.z[i]);
+    }
+  }
+  // Where two edges cross, the slabs part; a crossing within the rounding of a vertex's height
+  // is at that height (two edges that meet at a vertex, found to cross a hair from it).
+  std::sort(events.begin(), events.end());
+  const std::size_t vertices = events.size();
+  auto nearVertex = [&](double z) {
+    const auto it = std::lower_bound(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(vertices), z);
+    return (it != events.begin() + static_cast<std::ptrdiff_t>(vertices) && *it - z <= rounding) ||
+           (it != events.begin() && z - *(it - 1) <= rounding);
+  };
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    for (std::size_t j = i + 1; j < edges.size(); ++j) {
+      const Edge &a = edges[i], &b = edges[j];
+      const double ay = a.y1 - a.y0, az = a.z1 - a.z0, by = b.y1 - b.y0, bz = b.z1 - b.z0;
+      const double d = ay * bz - az * by;
+      if (d == 0) continue;  // parallel: they never cross inside a slab
+      const double s = ((b.y0 - a.y0) * bz - (b.z0 - a.z0) * by) / d;
+      const double u = ((b.y0 - a.y0) * az - (b.z0 - a.z0) * ay) / d;
+      if (s <= 0 || s >= 1 || u <= 0 || u >= 1) continue;  // at an end: a vertex's z already
+      const double z = std::clamp(a.z0 + s * az, std::max(a.z0, b.z0), std::min(a.z1, b.z1));
+      if (!nearVertex(z)) events.push_back(z);
+    }
+  // Heights within the rounding of each other are one: a crossing found at a vertex to the
+  // arithmetic's rounding makes no slab of its own.
+  std::sort(events.begin(), events.end());
+  events.erase(std::unique(events.begin(), events.end(),
+                           [rounding](double a, double b) { return b - a <= rounding; }),
+               events.end());
+
+  Measures m;
+  std::vector<Slab> slabs;
+  int nodes = 1;  // node 0: the unbounded outside
+  for (std::size_t k = 0; k + 1 < events.size(); ++k) {
+    Slab s{events[k], events[k + 1], {}, {}, 0};
+    const double zMid = (s.zLo + s.zHi) / 2;
+    std::vector<Line> spanning;
+    for (const Edge& e : edges)
+      if (e.z0 < zMid && zMid < e.z1)
+        spanning.push_back({YAt(e, s.zLo), YAt(e, zMid), YAt(e, s.zHi),
+                            std::hypot(YAt(e, s.zHi) - YAt(e, s.zLo), s.zHi - s.zLo), e.bit});
+    std::sort(spanning.begin(), spanning.end(), [](const Line& a, const Line& b) { return a.yMid < b.yMid; });
+    for (const Line& l : spanning) {
+      if (!s.lines.empty() && l.yMid - s.lines.back().yMid <= rounding) s.lines.back().flip ^= l.flip;
+      else s.lines.push_back(l);
+    }
+    // Lines whose edges cancel (an edge of a ring run twice, there and back) are none.
+    std::erase_if(s.lines, [](const Line& l) { return l.flip == 0; });
+    Inside inside = 0;
+    s.material.push_back(false);
+    for (std::size_t j = 0; j < s.lines.size(); ++j) {
+      inside ^= s.lines[j].flip;
+      s.material.push_back(region(inside));
+      if (!s.material.back() || j + 1 == s.lines.size()) continue;
+      const Line &l = s.lines[j], &r = s.lines[j + 1];
+      const double width = r.yMid - l.yMid;
+      m.area += width * (s.zHi - s.zLo);
+      if (width <= rounding) continue;
+      m.minY = m.any ? std::min({m.minY, l.yLo, l.yHi}) : std::min(l.yLo, l.yHi);
+      m.maxY = m.any ? std::max({m.maxY, r.yLo, r.yHi}) : std::max(r.yLo, r.yHi);
+      m.minZ = m.any ? std::min(m.minZ, s.zLo) : s.zLo;
+      m.maxZ = m.any ? std::max(m.maxZ, s.zHi) : s.zHi;
+      m.any = true;
+    }
+    s.material.back() = false;  // right of every line: outside
+    s.firstNode = nodes;
+    nodes += static_cast<int>(s.material.size());
+    slabs.push_back(std::move(s));
+  }
+
+  // The open ground (gaps without material) joined where it meets: beside a line with no
+  // material on either side, and across a boundary between slabs along a stretch longer than
+  // the rounding. The outer gaps of every slab, and all beyond the lowest and highest, are the
+  // unbounded outside.
+  Union u{std::vector<int>(static_cast<std::size_t>(nodes))};
+  std::iota(u.parent.begin(), u.parent.end(), 0);
+  auto node = [](const Slab& s, std::size_t gap) { return s.firstNode + static_cast<int>(gap); };
+  for (const Slab& s : slabs) {
+    u.Join(node(s, 0), 0);
+    u.Join(node(s, s.material.size() - 1), 0);
+    for (std::size_t j = 1; j < s.material.size(); ++j)
+      if (!s.material[j - 1] && !s.material[j]) u.Join(node(s, j - 1), node(s, j));
+  }
+  // Each boundary between slabs (and below the lowest and above the highest, against the
+  // outside): its stretches, with the gap of each side (nullptr: the outside).
+  auto boundary = [&](const Slab* below, const Slab* above, auto&& visit) {
+    const std::vector<double> none{-kInf, kInf};
+    const std::vector<double> b = below ? BoundsAt(*below, true) : none;
+    const std::vector<double> a = above ? BoundsAt(*above, false) : none;
+    for (const Stretch& st : Stretches(b, a)) visit(st);
+  };
+  auto eachBoundary = [&](auto&& visit) {
+    for (std::size_t k = 0; k <= slabs.size(); ++k) {
+      const Slab* below = k > 0 ? &slabs[k - 1] : nullptr;
+      const Slab* above = k < slabs.size() ? &slabs[k] : nullptr;
+      boundary(below, above, [&](const Stretch& st) { visit(below, above, st); });
+    }
+  };
+  auto material = [](const Slab* s, std::size_t gap) { return s && s->material[gap]; };
+  auto ground = [&](const Slab* s, std::size_t gap) { return s ? node(*s, gap) : 0; };
+  eachBoundary([&](const Slab* below, const Slab* above, const Stretch& st) {
+    if (st.to - st.from <= rounding) return;
+    if (!material(below, st.below) && !material(above, st.above))
+      u.Join(ground(below, st.below), ground(above, st.above));
+  });
+
+  // The outer boundary: edge pieces and stretches with material on one side and the outside
+  // on the other.
+  const int outside = u.Find(0);
+  auto open = [&](int n) { return u.Find(n) == outside; };
+  for (const Slab& s : slabs)
+    for (std::size_t j = 0; j < s.lines.size(); ++j) {
+      const bool left = s.material[j], right = s.material[j + 1];
+      if (left != right && open(node(s, left ? j + 1 : j))) m.outerBoundary += s.lines[j].length;
+    }
+  eachBoundary([&](const Slab* below, const Slab* above, const Stretch& st) {
+    const bool lower = material(below, st.below), upper = material(above, st.above);
+    if (lower == upper) return;
+    const int other = lower ? ground(above, st.above) : ground(below, st.below);
+    if (open(other)) m.outerBoundary += st.to - st.from;
+  });
+  return m;
+}
+
+}  // namespace regions

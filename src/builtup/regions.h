@@ -1,0 +1,46 @@
+// Exact measures of a region bounded by closed polygons: its area, the box of its material and
+// the length of its boundary toward the outside. Each polygon's inside is taken by the even-odd
+// rule (a point is inside when a ray from it crosses the polygon's edges an odd number of
+// times), so outlines that cross or touch themselves count as the strip integration counts
+// them, and the region is chosen by which polygons a point lies inside (the outline less its
+// cut-outs, a cut-out outside the outline, two cut-outs in common).
+//
+// The plane is cut into slabs between the z of every vertex and of every crossing of two
+// edges: inside a slab no edges cross, so the region is a row of trapezoids between the edges
+// that span the slab, and every measure is exact up to the arithmetic's rounding.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace regions {
+
+// A closed polygon: points 0 to n - 1, the last joined back to the first.
+struct Ring {
+  std::vector<double> y;
+  std::vector<double> z;
+};
+
+// Bit k set: the point lies inside ring k.
+using Inside = unsigned;
+// Whether a point inside the rings of the mask belongs to the region.
+using Region = std::function<bool(Inside)>;
+
+struct Measures {
+  double area = 0;
+  // The box of the region's material: the trapezoids wider than the rounding (a sliver that
+  // narrower, left where edges meet to within it, holds no material). Valid when `any`.
+  bool any = false;
+  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+  // The boundary between the region and the outside it is reached from: the edges with the
+  // region on one side and, on the other, ground that joins the unbounded outside across a
+  // stretch longer than the rounding. A hole closed all round (or open only at a point) is
+  // not outside, and neither are its edges.
+  double outerBoundary = 0;
+};
+
+// Edges whose positions differ by no more than `rounding` count as one, and stretches no longer
+// than it join nothing: the rounding of the coordinates as they are held.
+Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding);
+
+}  // namespace regions

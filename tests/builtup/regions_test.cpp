@@ -1,0 +1,170 @@
+// The exact region measures of the polygon section (the cut-out checks, the net section's box
+// and its boundary toward the outside), against independent computations: the shoelace area of
+// a polygon, and over seeded random squares with up to two rectangular cut-outs on a grid of
+// whole numbers, the unit cells themselves (the box of the cells left, and the cell edges
+// between a cell left and empty ground that an edge-to-edge walk reaches from outside).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "builtup/regions.h"
+
+namespace {
+
+using regions::Inside;
+using regions::Ring;
+
+Ring Rect(double y0, double z0, double y1, double z1) { return {{y0, y1, y1, y0}, {z0, z0, z1, z1}}; }
+
+bool Net(Inside in) { return in == 1; }
+
+double Shoelace(const Ring& r) {
+  double s = 0;
+  for (std::size_t i = 0; i < r.y.size(); ++i) {
+    const std::size_t j = (i + 1) % r.y.size();
+    s += r.y[i] * r.z[j] - r.y[j] * r.z[i];
+  }
+  return std::fabs(s) / 2;
+}
+
+// Star-shaped polygons (points around a centre at growing angles) in either direction: the
+// area is the shoelace one, the box that of the points, the outer boundary the edges' length.
+TEST(Regions, SimplePolygonsAgainstTheirEdges) {
+  std::mt19937 rng(4601);
+  std::uniform_real_distribution<double> radius(5, 50), turn(0.2, 1.2);
+  for (int c = 0; c < 200; ++c) {
+    Ring r;
+    for (double a = 0; a < 6.2; a += turn(rng)) {
+      const double d = radius(rng);
+      r.y.push_back(100 + d * std::cos(a));
+      r.z.push_back(-40 + d * std::sin(a));
+    }
+    if (r.y.size() < 3) continue;
+    if (c % 2) {
+      std::reverse(r.y.begin(), r.y.end());
+      std::reverse(r.z.begin(), r.z.end());
+    }
+    double length = 0;
+    for (std::size_t i = 0; i < r.y.size(); ++i) {
+      const std::size_t j = (i + 1) % r.y.size();
+      length += std::hypot(r.y[j] - r.y[i], r.z[j] - r.z[i]);
+    }
+    const regions::Measures m = regions::Measure({r}, Net, 1e-9);
+    EXPECT_NEAR(m.area, Shoelace(r), 1e-9 * Shoelace(r));
+    ASSERT_TRUE(m.any);
+    EXPECT_DOUBLE_EQ(m.minY, *std::min_element(r.y.begin(), r.y.end()));
+    EXPECT_DOUBLE_EQ(m.maxY, *std::max_element(r.y.begin(), r.y.end()));
+    EXPECT_DOUBLE_EQ(m.minZ, *std::min_element(r.z.begin(), r.z.end()));
+    EXPECT_DOUBLE_EQ(m.maxZ, *std::max_element(r.z.begin(), r.z.end()));
+    EXPECT_NEAR(m.outerBoundary, length, 1e-9 * length);
+  }
+}
+
+// The even-odd rule: a figure of eight (0, 0), (10, 10), (10, 0), (0, 10) is two triangles of
+// 25 meeting at (5, 5), with all four edges (4 x 5 sqrt 2 + 2 x 10) on the outside; a square
+// outline run round twice through a slit, (0, 0), (10, 0), (10, 10), (5, 10), (5, 6), (7, 6),
+// (7, 4), (3, 4), (3, 6), (5, 6), (5, 10), (0, 10), holds a 4 x 2 hole: 100 - 8, the slit
+// edges cancel, the hole's edges are not outside: 40.
+TEST(Regions, EvenOddOutlines) {
+  const Ring eight{{0, 10, 10, 0}, {0, 10, 0, 10}};
+  regions::Measures m = regions::Measure({eight}, Net, 1e-9);
+  EXPECT_NEAR(m.area, 50, 1e-12);
+  EXPECT_NEAR(m.outerBoundary, 20 * std::sqrt(2.0) + 20, 1e-12);
+  const Ring slit{{0, 10, 10, 5, 5, 7, 7, 3, 3, 5, 5, 0}, {0, 0, 10, 10, 6, 6, 4, 4, 6, 6, 10, 10}};
+  m = regions::Measure({slit}, Net, 1e-9);
+  EXPECT_NEAR(m.area, 92, 1e-12);
+  EXPECT_NEAR(m.outerBoundary, 40, 1e-12);
+}
+
+// Random squares 0..10 with one or two rectangular cut-outs of whole-number corners inside it
+// (touching its sides and each other as they fall, every third one across the square): area, box and outer boundary of the square
+// less the cut-outs against the unit cells. Cut-outs that overlap are counted by the region's
+// rule (inside the outline and no cut-out), as the cells count them.
+TEST(Regions, RandomCutOutsAgainstTheCells) {
+  constexpr int kSide = 10;
+  std::mt19937 rng(46);
+  std::uniform_int_distribution<int> at(0, kSide);
+  int withHoles = 0, moved = 0;
+  for (int c = 0; c < 400; ++c) {
+    std::vector<Ring> rings{Rect(0, 0, kSide, kSide)};
+    std::array<std::array<bool, kSide>, kSide> full{};  // [y][z]: a cell of material
+    for (auto& col : full) col.fill(true);
+    const int cuts = 1 + c % 2;
+    for (int k = 0; k < cuts; ++k) {
+      int y0 = at(rng), y1 = at(rng), z0 = at(rng), z1 = at(rng);
+      if (y0 > y1) std::swap(y0, y1);
+      if (z0 > z1) std::swap(z0, z1);
+      // Every third case a first cut-out across the whole square, one way or the other.
+      if (k == 0 && c % 3 == 0) std::tie(y0, y1) = std::pair{0, kSide};
+      if (k == 0 && c % 3 == 1 && c % 2 == 0) std::tie(z0, z1) = std::pair{0, kSide};
+      if (y0 == y1 || z0 == z1) continue;
+      rings.push_back(Rect(y0, z0, y1, z1));
+      for (int y = y0; y < y1; ++y)
+        for (int z = z0; z < z1; ++z) full[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)] = false;
+    }
+    // The cells: area, box, and the empty cells reached from outside across cell edges.
+    int area = 0, minY = kSide, maxY = 0, minZ = kSide, maxZ = 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int z = 0; z < kSide; ++z)
+        if (full[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)]) {
+          ++area;
+          minY = std::min(minY, y);
+          maxY = std::max(maxY, y + 1);
+          minZ = std::min(minZ, z);
+          maxZ = std::max(maxZ, z + 1);
+        }
+    auto cell = [&](int y, int z) {  // 1 material, 0 empty, outside the square: -1
+      if (y < 0 || z < 0 || y >= kSide || z >= kSide) return -1;
+      return full[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)] ? 1 : 0;
+    };
+    std::array<std::array<bool, kSide>, kSide> open{};
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int y = 0; y < kSide; ++y)
+        for (int z = 0; z < kSide; ++z) {
+          if (cell(y, z) != 0 || open[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)]) continue;
+          for (auto [dy, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int v = cell(y + dy, z + dz);
+            if (v == -1 || (v == 0 && open[static_cast<std::size_t>(y + dy)][static_cast<std::size_t>(z + dz)])) {
+              open[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)] = grew = true;
+              break;
+            }
+          }
+        }
+    }
+    int boundary = 0;
+    bool hole = false;
+    for (int y = 0; y < kSide; ++y)
+      for (int z = 0; z < kSide; ++z) {
+        if (cell(y, z) == 0 && !open[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)]) hole = true;
+        if (cell(y, z) != 1) continue;
+        for (auto [dy, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int v = cell(y + dy, z + dz);
+          if (v == -1 || (v == 0 && open[static_cast<std::size_t>(y + dy)][static_cast<std::size_t>(z + dz)])) ++boundary;
+        }
+      }
+    withHoles += hole;
+    SCOPED_TRACE(c);
+    const auto net = [](Inside in) { return in == 1; };
+    const regions::Measures m = regions::Measure(rings, net, 1e-9);
+    EXPECT_NEAR(m.area, area, 1e-9);
+    EXPECT_EQ(m.any, area > 0);
+    if (area == 0) continue;
+    moved += minY > 0 || maxY < kSide || minZ > 0 || maxZ < kSide;
+    EXPECT_DOUBLE_EQ(m.minY, minY);
+    EXPECT_DOUBLE_EQ(m.maxY, maxY);
+    EXPECT_DOUBLE_EQ(m.minZ, minZ);
+    EXPECT_DOUBLE_EQ(m.maxZ, maxZ);
+    EXPECT_NEAR(m.outerBoundary, boundary, 1e-9);
+  }
+  // The walk met closed holes and cut-outs that take away a whole side.
+  EXPECT_GT(withHoles, 20);
+  EXPECT_GT(moved, 20);
+}
+
+}  // namespace
