@@ -20,8 +20,11 @@ std::vector<double> Ends(std::vector<double> values, double tolerance) {
   for (double v : values)
     if (ends.empty() || v - ends.back() > tolerance) ends.push_back(v);
   if (ends.empty()) ends.push_back(0);
-  ends.insert(ends.begin(), ends.front() - 1);
-  ends.push_back(ends.back() + 1);
+  // The ring lies beyond the tolerance and the magnitude of the outermost ends, so that no
+  // end merges into it (a tolerance above 1, or ends too large for 1 to move them).
+  const double front = ends.front(), back = ends.back();
+  ends.insert(ends.begin(), front - (1 + 2 * tolerance + std::fabs(front)));
+  ends.push_back(back + (1 + 2 * tolerance + std::fabs(back)));
   return ends;
 }
 

@@ -103,6 +103,18 @@ TEST(PartsShape, SinglePrecisionEndsMeet) {
   EXPECT_NEAR(s.Outline(), 4.0 * b + 2.0 * h - 2.0 * tw, 1e-5);
 }
 
+// A part so large that the rounding of its ends exceeds the other parts' sizes (a flange
+// 1e19 thick beside flanges 600 wide, as an unsymmetric box of such a flange is handed over):
+// the narrow parts merge to no width and add nothing; none of them is taken for a part that
+// reaches the empty ring around the section.
+TEST(PartsShape, PartsSmallerThanTheRoundingOfAHugeOneAddNothing) {
+  const std::vector<Rect> parts{{-300, 600 - 1e19, 300, 600}, {-300, 0, 300, 20}};
+  const Shape s(parts);
+  EXPECT_FALSE(s.HasArea());
+  EXPECT_FALSE(s.OnePiece());
+  EXPECT_EQ(s.Outline(), 0);
+}
+
 TEST(PartsShape, FilletArcsArePaintedWhereTheyLieOutside) {
   // HEA 300 (h 290, b 300, tw 8.5, tf 14, r 27): 4 b + 2 h - 2 tw + (2 pi - 8) r = 1716.646,
   // the published 1.717 m2/m.
