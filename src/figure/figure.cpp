@@ -84,6 +84,28 @@ namespace {
 double Single(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 double RowZ(const shell::Figure& f, int k) { return f.Outline[static_cast<std::size_t>(k)][1]; }
+double RowY(const shell::Figure& f, int k) { return f.Outline[static_cast<std::size_t>(k)][0]; }
+
+// The figure's rectangle (points 2k - 1 and 2k) whose width the width dimension labels: the
+// flange or plate that the label names, which a web or stiffener standing past it does not
+// widen. 0: the figure's whole width.
+int LabelledRectangle(const shell::Program& p, int code) {
+  if (code >= 51 && code <= 61) return 1;  // the plate
+  switch (code) {
+    case 31: case 33: case 37: case 39: case 40:
+      return 1;
+    case 32:
+      return p.Inputs.p32.b1 > p.Inputs.p32.b2 ? 1 : 3;
+    case 34:
+      return 2;
+    case 36: case 41:
+      return 4;
+    case 35:
+      return p.Inputs.p35.Unsymmetric == 0 ? 1 : 0;
+    default:
+      return 0;
+  }
+}
 
 }  // namespace
 
@@ -98,10 +120,9 @@ RectangleDimensions RectangleDimensionsOf(const shell::Program& p, int code) {
     d.y1 = cy - wider / 2;
     d.y2 = cy + wider / 2;
     d.labelCentre = cy;
-  } else if (code >= 51 && code <= 61) {
-    // The plate (rectangle 1): a stiffener standing past it widens the figure, not the plate.
-    d.y1 = f.Outline[1][0];
-    d.y2 = f.Outline[2][0];
+  } else if (const int k = LabelledRectangle(p, code); k > 0) {
+    d.y1 = std::fmin(RowY(f, 2 * k - 1), RowY(f, 2 * k));
+    d.y2 = std::fmax(RowY(f, 2 * k - 1), RowY(f, 2 * k));
     d.labelCentre = (d.y1 + d.y2) / 2;
   } else if (code < 91) {
     d.y1 = 0;

@@ -36,3 +36,21 @@ void Corner(shell::Figure& f, int row, double y, double z) {
 }
 
 }  // namespace general
+
+namespace general {
+
+void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
+               double centroidZ) {
+  const double dy = -e.left, dz = e.top - top;
+  for (int row = 1; row <= 2 * f.RectCount; ++row) {
+    auto& point = f.Outline[platform::Index(row, shell::kFigureRows)];
+    point[0] += dy;
+    point[1] += dz;
+  }
+  f.Width = e.right - e.left;
+  f.Height = e.top - e.bottom;
+  f.CentroidY = centroidY - e.left;
+  f.CentroidZ = e.top - centroidZ;
+}
+
+}  // namespace general

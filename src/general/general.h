@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "general/partsshape.h"
 #include "shell/block.h"
 #include "shell/program.h"
 
@@ -59,5 +60,18 @@ inline void FigureFrame(shell::Figure& f, double height, double width, double ce
   f.CentroidZ = centroidZ;
   f.CentroidY = centroidY;
 }
+
+}  // namespace general
+
+namespace general {
+
+// The figure of a section that reaches out to `e` (y across, z up, as the compute places its
+// parts), whose points 1 to 2 x RectCount were set with the compute's y and z down from the
+// height `top`: the points are moved to run across from the section's left fibre and down
+// from its top fibre, and the frame is the section's whole extent, with the centroid at
+// (centroidY, centroidZ) in the compute's coordinates. A part that stands past another (a web
+// wider than the flanges) stays inside the figure and sets its scale.
+void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
+               double centroidZ);
 
 }  // namespace general

@@ -21,6 +21,11 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
   partsbas::SetRectangle(p, 2, tw, h - 2 * tf, (b - tw) / 2, tf);
   partsbas::SetRectangle(p, 3, b, tf, 0, 0);
+  // The section ends where its outermost part does: a web wider than the flanges sets the
+  // right fibre and the outline.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
   partsbas::SumColumns(p);
 
@@ -30,12 +35,12 @@ void Compute(shell::Program& p) {
   r.Az = TW * (H - 2 * TF);  // the web
   r.Ay = 2 * B * TF;         // the two flanges
   r.Weight = general::Density(p) * r.Ax * 0.000001;
-  r.PerimeterArea = 4 * B + 2 * H - 2 * TW;
+  r.PerimeterArea = shape.Outline();  // 4 b + 2 h - 2 tw while the flanges are the wider
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, H - r.ezel);
-  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wey1 = Div(r.Iy, e.top - r.ezel);
+  r.Wez1 = Div(r.Iz, e.right - r.eyel);
   const double hw = static_cast<float>(h - 2 * tf);  // the web between the flanges, single
   r.Wpy = B * TF * (H - TF) + TW * hw * hw / 4;
   r.Wpz = 4 * TF * std::pow(B / 2, 2) / 2 + 2 * hw * std::pow(TW / 2, 2) / 2;
@@ -49,7 +54,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, 0, H - TF);
   general::Corner(f, 6, B, H);
   f.RectCount = 3;
-  general::FigureFrame(f, H, B, H / 2, B / 2);
+  general::FitFigure(f, e, H, B / 2, H / 2);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -16,15 +16,23 @@ void Compute(shell::Program& p) {
   const shell::p32Input& in = p.Inputs.p32;
   const float h = in.h, b1 = in.b1, b2 = in.b2, tw = in.tw, tf1 = in.tf1, tf2 = in.tf2;
   const double H = h, B1 = b1, B2 = b2, TW = tw, TF1 = tf1, TF2 = tf2;
-  const double hw = H - TF1 - TF2;  // the web between the flanges
+  // The web between the flanges; none where the flanges meet (tf1 + tf2 = h within the
+  // rounding of the typed values), so that a web of no height is no web, as in the I-profile.
+  const double hw = partsbas::Clearance(H, TF1 + TF2);
 
   // y from the left edge of the wider flange (of the bottom flange when both are equal), z up
   // from the underside of the bottom flange.
   const bool topWider = b1 > b2;
   p.Parts.Count = 3;
   partsbas::SetRectangle(p, 1, b1, tf1, topWider ? 0.0f : (b2 - b1) / 2, h - tf1);
-  partsbas::SetRectangle(p, 2, tw, h - tf1 - tf2, topWider ? (b1 - tw) / 2 : (b2 - tw) / 2, tf2);
+  partsbas::SetRectangle(p, 2, tw, hw == 0 ? 0.0f : h - tf1 - tf2,
+                         topWider ? (b1 - tw) / 2 : (b2 - tw) / 2, tf2);
   partsbas::SetRectangle(p, 3, b2, tf2, topWider ? (b1 - b2) / 2 : 0.0f, 0);
+  // The section ends where its outermost part does: a web wider than both flanges sets the
+  // side fibres and the outline.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
   partsbas::SumColumns(p);
 
@@ -35,17 +43,16 @@ void Compute(shell::Program& p) {
   std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
   r.ezpl = partsbas::PlasticAxis(parts, r.Ax, p.Units.SecDimFactor);
   r.Wpy = partsbas::PlasticModulus(parts, r.ezpl);
-  r.Az = (H - TF1 - TF2) * TW;  // the web
+  r.Az = hw * TW;               // the web
   r.Ay = B1 * TF1 + B2 * TF2;   // the flanges
   r.Weight = general::Density(p) * r.Ax * 1e-6;
-  r.PerimeterArea = 2 * B1 + 2 * B2 + 2 * H - 2 * TW;
+  r.PerimeterArea = shape.Outline();  // 2 b1 + 2 b2 + 2 h - 2 tw under the wider flange
   partsbas::CentroidAndMoments(p);  // ezel above the underside
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey2 = Div(r.Iy, r.ezel);      // the underside
-  r.Wey1 = Div(r.Iy, H - r.ezel);  // the top face
-  const double bmax = topWider ? B1 : B2;
-  r.Wez1 = Div(r.Iz, bmax / 2);    // the tips of the wider flange
+  r.Wey2 = Div(r.Iy, r.ezel - e.bottom);  // the underside
+  r.Wey1 = Div(r.Iy, e.top - r.ezel);     // the top face
+  r.Wez1 = Div(r.Iz, e.right - r.eyel);   // the tips of the wider flange, or the web's face
   // Warping of the mono-symmetric I: hm^2 I1 I2 / (I1 + I2) with the flanges' own moments
   // about the vertical axis, hm the distance between the flanges' mid-planes.
   const double hm = H - TF1 / 2 - TF2 / 2;
@@ -64,7 +71,6 @@ void Compute(shell::Program& p) {
     general::Corner(f, 4, B1 / 2 + TW / 2, H - TF2);
     general::Corner(f, 5, B1 / 2 - B2 / 2, H - TF2);
     general::Corner(f, 6, B1 / 2 + B2 / 2, H);
-    f.Width = B1;
   } else {
     general::Corner(f, 1, B2 / 2 - B1 / 2, 0);
     general::Corner(f, 2, B2 / 2 + B1 / 2, TF1);
@@ -72,12 +78,9 @@ void Compute(shell::Program& p) {
     general::Corner(f, 4, B2 / 2 + TW / 2, H - TF2);
     general::Corner(f, 5, 0, H - TF2);
     general::Corner(f, 6, B2, H);
-    f.Width = B2;
   }
-  f.CentroidY = f.Width / 2;
   f.RectCount = 3;
-  f.Height = H;
-  f.CentroidZ = H - r.ezel;
+  general::FitFigure(f, e, H, (e.left + e.right) / 2, r.ezel);
 }
 
 namespace {

@@ -19,6 +19,11 @@ void Compute(shell::Program& p) {
   p.Parts.Count = 2;
   partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
   partsbas::SetRectangle(p, 2, tw, h - tf, (b - tw) / 2, 0);
+  // The section ends where its outermost part does: a web wider than the flange sets the side
+  // fibres and the outline.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
   partsbas::SumColumns(p);
 
@@ -27,16 +32,16 @@ void Compute(shell::Program& p) {
   r.Az = (H - TF) * TW;  // the web
   r.Ay = TF * B;         // the flange
   r.Weight = general::Density(p) * r.Ax * 1e-6;
-  r.PerimeterArea = 2 * B + 2 * H;
+  r.PerimeterArea = shape.Outline();  // 2 b + 2 h while the flange is the wider
   partsbas::CentroidAndMoments(p);  // ezel: height above the web's lower end
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
   // From here on ezel is the depth of the centre of gravity below the top of the flange.
-  const double depth = p.Parts.Height[1] + p.Parts.Height[2];
-  r.ezel = depth - r.ezel;
-  r.Wey1 = Div(r.Iy, r.ezel);          // fibre 1, the top of the flange
-  r.Wey2 = Div(r.Iy, depth - r.ezel);  // fibre 2, the lower end of the web
-  r.Wez1 = Div(r.Iz, B) * 2;           // the flange tips
+  const double zc = r.ezel;
+  r.ezel = e.top - zc;
+  r.Wey1 = Div(r.Iy, r.ezel);              // fibre 1, the top of the flange
+  r.Wey2 = Div(r.Iy, zc - e.bottom);       // fibre 2, the lower end of the web
+  r.Wez1 = Div(r.Iz, e.right - r.eyel);    // the flange tips, or the web's faces
 
   shell::Figure& f = p.Figure;
   general::Corner(f, 1, 0, 0);
@@ -44,7 +49,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 3, B / 2 - TW / 2, TF);
   general::Corner(f, 4, B / 2 + TW / 2, H);
   f.RectCount = 2;
-  general::FigureFrame(f, H, B, r.ezel, B / 2);
+  general::FitFigure(f, e, H, r.eyel, zc);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -19,6 +19,12 @@ void Compute(shell::Program& p) {
   p.Parts.Count = 2;
   partsbas::SetRectangle(p, 1, b, tf, 0, 0);
   partsbas::SetRectangle(p, 2, tw, h - tf, a, tf);
+  // The section ends where its outermost part does: a web that stands past the flange's end
+  // sets the right fibre and the outline; a web wholly beyond it meets the flange at a corner
+  // or not at all, which is no section.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
   partsbas::SumColumns(p);
 
@@ -27,15 +33,16 @@ void Compute(shell::Program& p) {
   r.Az = (H - TF) * TW;  // the web
   r.Ay = TF * B;         // the flange
   r.Weight = general::Density(p) * r.Ax * 1e-6;
-  r.PerimeterArea = 2 * B + 2 * H;
+  r.PerimeterArea = shape.Outline();  // 2 b + 2 h while the web stands on the flange
   partsbas::CentroidAndMoments(p);  // eyel = yc from the flange's left edge, ezel = zc
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
   const double yc = r.eyel;
   // The depth of the centre of gravity below the web's upper end.
-  r.ezel = (p.Parts.Height[2] + p.Parts.Height[1]) - r.ezel;
-  r.Wey1 = Div(r.Iy, r.ezel);   // the web's upper end
-  r.Wez1 = Div(r.Iz, B - yc);   // the flange's right edge, wherever the web stands
+  const double zc = r.ezel;
+  r.ezel = e.top - zc;
+  r.Wey1 = Div(r.Iy, r.ezel);         // the web's upper end
+  r.Wez1 = Div(r.Iz, e.right - yc);   // the right fibre: the flange's edge or the web's face
   r.eyel = yc - A;              // from the web's left face; negative left of it
 
   shell::Figure& f = p.Figure;
@@ -44,7 +51,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 3, 0, H - TF);
   general::Corner(f, 4, B, H);
   f.RectCount = 2;
-  general::FigureFrame(f, H, B, r.ezel, yc);
+  general::FitFigure(f, e, H, yc, zc);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -29,6 +29,9 @@ void ComputeSymmetric(shell::Program& p) {
   partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
   partsbas::SetRectangle(p, 3, tw, h - 2 * tf, b - a - tw, tf);
   partsbas::SetRectangle(p, 4, b, tf, 0, 0);
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 
@@ -37,12 +40,12 @@ void ComputeSymmetric(shell::Program& p) {
   r.Az = 2 * TW * (H - 2 * TF);  // both webs
   r.Ay = 2 * B * TF;             // both flanges
   r.Weight = general::Density(p) * r.Ax * 1E-6;
-  r.PerimeterArea = 2 * B + 2 * H + 4 * A;  // the outer contour
+  r.PerimeterArea = shape.Outline();  // the outer contour, 2 b + 2 h + 4 a; not the cell
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, H - r.ezel);
-  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wey1 = Div(r.Iy, e.top - r.ezel);
+  r.Wez1 = Div(r.Iz, e.right - r.eyel);
   r.Wpy = (H - TF) * TF * B + TW * hw * hw / 2;
   r.Wpz = TF * B * B / 2 + (B - 2 * A - TW) * TW * hw;
   // The closed cell along the walls' centre lines, then the flanges outside the webs.
@@ -61,7 +64,7 @@ void ComputeSymmetric(shell::Program& p) {
   general::Corner(f, 7, 0, H - TF);
   general::Corner(f, 8, B, H);
   f.RectCount = 4;
-  general::FigureFrame(f, H, B, H / 2, B / 2);
+  general::FitFigure(f, e, H, B / 2, H / 2);
 }
 
 void ComputeUnsymmetric(shell::Program& p) {
@@ -69,12 +72,10 @@ void ComputeUnsymmetric(shell::Program& p) {
   const float h = in.hUnsym, b1 = in.b1Unsym, b2 = in.b2Unsym, a = in.aUnsym, tw = in.twUnsym,
               tf1 = in.tf1Unsym, tf2 = in.tf2Unsym;
   const double H = h, B1 = b1, B2 = b2, A = a, TW = tw, TF1 = tf1, TF2 = tf2;
-  // The webs may touch (their centre lines tw apart) but not overlap, and each must stand
-  // under each flange, at least in part: a flange narrower than the webs' inner faces are
-  // apart (a - tw) would not meet them. Webs whose outer faces stand beyond a flange's edges
-  // (a + tw above b1 or b2) are a section.
+  // The webs may touch (their centre lines tw apart) but not overlap. Each must share a face
+  // with each flange (below: the parts one piece); webs whose outer faces stand beyond a
+  // flange's edges (a + tw above b1 or b2) are a section.
   partsbas::RequireRoom(A, TW);
-  partsbas::RequireRoom(std::fmin(B1, B2), A - TW);
 
   // Top flange, both webs as one, bottom flange, stacked along z; a table of single-precision
   // rows: area, centre, first moment, second moment about z = 0, own moment.
@@ -97,14 +98,23 @@ void ComputeUnsymmetric(shell::Program& p) {
     sumOwn += row.own;
   }
 
+  // The parts centred on y = 0: a top flange that meets the webs at their inner corners only,
+  // or not at all, is no section.
+  const partsbas::Rect parts[] = {{-B1 / 2, H - TF1, B1 / 2, H},
+                                  {-(A + TW) / 2, TF2, -(A - TW) / 2, H - TF1},
+                                  {(A - TW) / 2, TF2, (A + TW) / 2, H - TF1},
+                                  {-B2 / 2, 0, B2 / 2, TF2}};
+  const partsbas::Shape shape(parts);
+  shape.RequireOnePiece();
+
   shell::Results& r = p.Results;
   r.Ax = sumA;
   r.Az = 2 * TW * (H - TF1 - TF2);  // both webs
   r.Weight = general::Density(p) * r.Ax * 1E-6;
   // The outer contour: both flanges' outer faces and edges, the webs' outer faces, and on
   // each flange the strips beside the webs, b - (a + tw) wide (a + tw: the webs' outer
-  // faces), whichever of flange and webs stands out there.
-  r.PerimeterArea = B1 + B2 + 2 * H + std::fabs(B1 - (A + TW)) + std::fabs(B2 - (A + TW));
+  // faces), whichever of flange and webs stands out there; not the cell between the webs.
+  r.PerimeterArea = shape.Outline();
   const double e = Div(sumAz, sumA);  // above the bottom edge
   r.Iy = static_cast<double>(sumAz2) + sumOwn - e * e * sumA;
   r.iy = Sqrt(Div(r.Iy, r.Ax));

@@ -23,6 +23,11 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 2, tw, h - tf1, a, tf2);
   partsbas::SetRectangle(p, 3, tw, h - tf1, b - a - tw, tf2);
   partsbas::SetRectangle(p, 4, b, tf2, 0, 0);
+  // A top flange set in by c >= tw meets the webs at a corner or not at all: no section; one
+  // of no width (b = 2 (a + c)) adds nothing, and the section ends at the webs' tops.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 
@@ -35,11 +40,11 @@ void Compute(shell::Program& p) {
   r.Wpy = partsbas::PlasticModulus(parts, r.ezpl);
   r.Az = 2 * TW * (H - TF1);  // the two webs
   r.Weight = general::Density(p) * r.Ax * 1e-6;
-  r.PerimeterArea = 2 * B + 2 * (H + TF2);  // the enclosing rectangle
+  r.PerimeterArea = shape.Outline();  // the enclosing rectangle, 2 b + 2 (h + tf2), with a top flange
   r.ezel = Div(partsbas::Total(p, 5), r.Ax);  // above the underside
   r.Iy = (partsbas::Total(p, 7) + partsbas::Total(p, 8)) - r.ezel * r.ezel * r.Ax;
-  r.Wey1 = Div(r.Iy, (H + TF2) - r.ezel);  // the top face
-  r.Wey2 = Div(r.Iy, r.ezel);              // the underside
+  r.Wey1 = Div(r.Iy, e.top - r.ezel);     // the top face
+  r.Wey2 = Div(r.Iy, r.ezel - e.bottom);  // the underside
 
   // Figure: z down from the top face; rectangle 4 is the bottom flange below z = h.
   shell::Figure& f = p.Figure;
@@ -52,10 +57,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 7, 0, H);
   general::Corner(f, 8, B, H + TF2);
   f.RectCount = 4;
-  f.Width = B;
-  f.Height = H + TF2;
-  f.CentroidY = B / 2;
-  f.CentroidZ = (H + TF2) - r.ezel;
+  general::FitFigure(f, e, H + TF2, B / 2, r.ezel);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

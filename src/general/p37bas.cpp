@@ -25,6 +25,9 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 2, tw, hw, 0, tf);
   partsbas::SetRectangle(p, 3, tw, hw, b - tw, tf);
   partsbas::SetRectangle(p, 4, b, tf, 0, 0);
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 
@@ -33,12 +36,12 @@ void Compute(shell::Program& p) {
   r.Az = 2 * TW * hw;
   r.Ay = 2 * TF * (B - 2 * TW);
   r.Weight = general::Density(p) * r.Ax * 0.000001;
-  r.PerimeterArea = 2 * B + 2 * H;
+  r.PerimeterArea = shape.Outline();  // 2 b + 2 h, the cell inside left out
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, H - r.ezel);
-  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wey1 = Div(r.Iy, e.top - r.ezel);
+  r.Wez1 = Div(r.Iz, e.right - r.eyel);
   r.Wpy = B * TF * (H - TF) + TW * hw * static_cast<double>(hw) / 2;
   r.Wpz = TF * B * B / 2 + TW * hw * (B - TW);
   // The closed cell along the walls' centre lines (replaces the engine's open-section sum).
@@ -56,7 +59,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 7, 0, H - TF);
   general::Corner(f, 8, B, H);
   f.RectCount = 4;
-  general::FigureFrame(f, H, B, H / 2, B / 2);
+  general::FitFigure(f, e, H, B / 2, H / 2);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -33,6 +33,12 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
   partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
   partsbas::SetRectangle(p, 3, b, tf, 0, 0);
+  // The section ends where its outermost part does: a web past the flange tips (a + tw > b)
+  // sets the right fibre and the outline; one wholly beyond them (a >= b) meets the flanges
+  // at corners or not at all, which is no section.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 
@@ -41,12 +47,12 @@ void Compute(shell::Program& p) {
   r.Az = TW * hw;
   r.Ay = 2 * B * TF;
   r.Weight = general::Density(p) * r.Ax * 1e-6;
-  r.PerimeterArea = 4 * B + 2 * H - 2 * TW;
+  r.PerimeterArea = shape.Outline();  // 4 b + 2 h - 2 tw while the web stands between the tips
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, H / 2);
-  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wey1 = Div(r.Iy, (e.top - e.bottom) / 2);
+  r.Wez1 = Div(r.Iz, e.right - r.eyel);  // the flange tips, or the web's face beyond them
   r.Wpy = (H - TF) * TF * B + TW * hw * hw / 4;
 
   // The plastic axis about z at the distance x from the flange tips, equal areas each side.
@@ -85,7 +91,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, 0, H - TF);
   general::Corner(f, 6, B, H);
   f.RectCount = 3;
-  general::FigureFrame(f, H, B, H / 2, r.eyel);
+  general::FitFigure(f, e, H, r.eyel, H / 2);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

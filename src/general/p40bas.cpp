@@ -23,6 +23,11 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 1, b, t1, 0, (h - t1) / 2);
   partsbas::SetRectangle(p, 2, t2, (h - t1) / 2, (b - t2) / 2, (h + t1) / 2);
   partsbas::SetRectangle(p, 3, t2, (h - t1) / 2, (b - t2) / 2, 0);
+  // The section ends where its outermost part does: a vertical plate wider than the
+  // horizontal one (t2 > b) sets the side fibres and the outline.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
   partsbas::SumColumns(p);
 
@@ -31,12 +36,12 @@ void Compute(shell::Program& p) {
   r.Az = T2 * (H - T1);
   r.Ay = T1 * B;
   r.Weight = general::Density(p) * r.Ax * 0.000001;
-  r.PerimeterArea = 2 * B + 2 * H;
+  r.PerimeterArea = shape.Outline();  // 2 b + 2 h while the horizontal plate is the wider
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, H - r.ezel);
-  r.Wez1 = Div(r.Iz, B - r.eyel);
+  r.Wey1 = Div(r.Iy, e.top - r.ezel);
+  r.Wez1 = Div(r.Iz, e.right - r.eyel);
   r.Wpy = T1 * T1 * (B - T2) / 4 + T2 * H * H / 4;
   r.Wpz = T1 * B * B / 4 + T2 * T2 * (H - T1) / 4;
 
@@ -48,7 +53,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, B / 2 - T2 / 2, H / 2 + T1 / 2);
   general::Corner(f, 6, B / 2 + T2 / 2, H);
   f.RectCount = 3;
-  general::FigureFrame(f, H, B, H / 2, B / 2);
+  general::FitFigure(f, e, H, B / 2, H / 2);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

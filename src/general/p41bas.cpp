@@ -23,6 +23,13 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 2, TW, H - TF1, A, TF2);
   partsbas::SetRectangle(p, 3, TW, H - TF1, (A + B1) - TW, TF2);
   partsbas::SetRectangle(p, 4, B2, TF2, 0, 0);
+  // The section ends where its outermost part does: webs that stand past the bottom flange's
+  // end set the figure's side and the outline. A top flange set in by c >= tw meets the webs
+  // at a corner or not at all: no section; one of no width (b1 = 2 c) adds nothing, and the
+  // section ends at the webs' tops.
+  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
+  shape.RequireOnePiece();
+  const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 
@@ -35,11 +42,11 @@ void Compute(shell::Program& p) {
   r.Wpy = partsbas::PlasticModulus(parts, r.ezpl);
   r.Az = TW * ((H - TF1) * 2);
   r.Weight = general::Density(p) * r.Ax * 0.000001;
-  r.PerimeterArea = 2 * B2 + 2 * (H + TF2);
+  r.PerimeterArea = shape.Outline();  // 2 b2 + 2 (h + tf2) while the webs stand on the flange
   r.ezel = Div(partsbas::Total(p, 5), r.Ax);  // above the underside
   r.Iy = (partsbas::Total(p, 7) + partsbas::Total(p, 8)) - r.ezel * r.ezel * r.Ax;
-  r.Wey1 = Div(r.Iy, (H + TF2) - r.ezel);  // the top fibre
-  r.Wey2 = Div(r.Iy, r.ezel);              // the bottom fibre
+  r.Wey1 = Div(r.Iy, e.top - r.ezel);     // the top fibre
+  r.Wey2 = Div(r.Iy, r.ezel - e.bottom);  // the bottom fibre
 
   // Figure: z down from the top of the top flange.
   shell::Figure& f = p.Figure;
@@ -52,10 +59,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 7, 0, H);
   general::Corner(f, 8, B2, H + TF2);
   f.RectCount = 4;
-  f.Height = H + TF2;
-  f.Width = B2;
-  f.CentroidZ = (H + TF2) - r.ezel;
-  f.CentroidY = A + B1 / 2;
+  general::FitFigure(f, e, H + TF2, A + B1 / 2, r.ezel);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

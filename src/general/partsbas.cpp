@@ -64,6 +64,11 @@ void RequireRoom(double room, double taken) {
   RequireNotNegative({room - taken + Rounding({room, taken})});
 }
 
+double Clearance(double room, double taken) {
+  const double left = room - taken;
+  return std::fabs(left) <= Rounding({room, taken}) ? 0.0 : left;
+}
+
 void RequireApart(const shell::Program& p) {
   const shell::Parts& s = p.Parts;
   // The overlap of [lo1, hi1] and [lo2, hi2] beyond the rounding of their ends.

@@ -24,6 +24,10 @@ void RequirePositive(std::initializer_list<double> extents);
 // units in the last place of the wider of the two) is taken as touching: 13.8 + 1.2 typed
 // in centimetres fill 30 exactly.
 void RequireRoom(double room, double taken);
+// What is left of a width `room` once parts `taken` wide fill it: room - taken, and 0 where
+// they fill it within the rounding of the typed values (the touching test of RequireRoom),
+// so that a part whose two ends meet has no extent at all (tf1 + tf2 = h leaves no web).
+double Clearance(double room, double taken);
 // The same failure when two parts 1 to Count of the store overlap, sharing an area that the
 // sums would count twice: they overlap when they share more than the rounding of the typed
 // values (as RequireRoom judges it, on the largest coordinate of the two) both across and

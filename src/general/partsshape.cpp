@@ -20,10 +20,12 @@ std::vector<double> Ends(std::vector<double> values, double tolerance) {
   for (double v : values)
     if (ends.empty() || v - ends.back() > tolerance) ends.push_back(v);
   if (ends.empty()) ends.push_back(0);
-  // The ring lies beyond every value, also beyond those merged into the last end.
-  const double last = values.empty() ? ends.back() : values.back();
-  ends.insert(ends.begin(), ends.front() - 1);
-  ends.push_back(last + 1);
+  // The ring lies beyond every value, also beyond those merged into the last end, and beyond
+  // the tolerance and the magnitude of the outermost ends, so that no end merges into it (a
+  // tolerance above 1, or ends too large for 1 to move them).
+  const double front = ends.front(), last = values.empty() ? ends.back() : values.back();
+  ends.insert(ends.begin(), front - (1 + 2 * tolerance + std::fabs(front)));
+  ends.push_back(last + (1 + 2 * tolerance + std::fabs(last)));
   return ends;
 }
 

@@ -181,11 +181,12 @@ const std::vector<Case> kCases = {
      }, p41bas::Compute, 1e-6,
      {{&R::Ax, 16820, 2}, {&R::Az, 3120, 2}, {&R::ezel, 153.695006, 1}, {&R::ezpl, 178.4, 1},
       {&R::Wpy, 2109466.72, 3}, {&R::PerimeterArea, 1460, 1}}, true},
-    // Axis below the first trial in the bottom flange: h 40, b1 50, b2 1000, a 10, c 5, tw 3,
-    // tf1 3, tf2 2. Top 120 at 39..42, webs 222 at 2..39, bottom 2000; half 1171 = 1000 z:
-    // z = 1.171; Wpy = 1000 (1.171^2 + 0.829^2)/2 + 222 x 19.329 + 120 x 39.329 = 10039.759.
+    // Axis below the first trial in the bottom flange: h 40, b1 44, b2 1000, a 10, c 2, tw 3,
+    // tf1 3, tf2 2 (the top flange, set in by c < tw, lies on the webs). Top 40 x 3 = 120 at
+    // 39..42, webs 222 at 2..39, bottom 2000; half 1171 = 1000 z: z = 1.171; Wpy = 1000
+    // (1.171^2 + 0.829^2)/2 + 222 x 19.329 + 120 x 39.329 = 10039.759.
     {"HSQ separate flange axis in the bottom flange", [](shell::InputBlocks& in, float s) {
-       in.p41 = {"", "", 40 * s, 50 * s, 1000 * s, 10 * s, 5 * s, 3 * s, 3 * s, 2 * s};
+       in.p41 = {"", "", 40 * s, 44 * s, 1000 * s, 10 * s, 2 * s, 3 * s, 3 * s, 2 * s};
      }, p41bas::Compute, 1e-6,
      {{&R::Ax, 2342, 2}, {&R::ezpl, 1.171, 1}, {&R::Wpy, 10039.759, 3}}},
 

@@ -219,13 +219,14 @@ const std::vector<Case> kCases = {
      {{&R::Ax, 37, 2}, {&R::ezel, 4.8243243, 1}, {&R::Iy, 581.1914, 4}, {&R::ezpl, 4.3, 1},
       {&R::Wpy, 132.38, 3}, {&R::Wey1, 94.10977, 3}, {&R::Wey2, 120.47101, 3},
       {&R::Az, 18, 2}, {&R::PerimeterArea, 46, 1}}},
-    // Axis below the first trial in the bottom flange: h 60, b 1000, a 400, c 50, tw 3,
-    // tf1 4, tf2 2. Top 100 x 4 = 400 at 58..62, webs 2 x 3 x 56 = 336 at 2..58, bottom 2000;
+    // Axis below the first trial in the bottom flange: h 60, b 1000, a 449, c 1, tw 3,
+    // tf1 4, tf2 2 (the top flange, set in by c < tw, lies on the webs). Top 1000 - 2 x 450 =
+    // 100 wide, 100 x 4 = 400 at 58..62, webs 2 x 3 x 56 = 336 at 2..58, bottom 2000;
     // Ax 2736, half 1368 = 1000 z: z = 1.368. Wpy = 1000 (1.368^2 + 0.632^2)/2
     // + 336 (30 - 1.368) + 400 (60 - 1.368) = 1135.424 + 9620.352 + 23452.8 = 34208.576
     // (the first trial 2.1 gave 34734.46, 1.5 % high).
     {"HSQ axis in the bottom flange", [](shell::InputBlocks& in, float s) {
-       in.p36 = {"", "", 60 * s, 1000 * s, 400 * s, 50 * s, 3 * s, 4 * s, 2 * s};
+       in.p36 = {"", "", 60 * s, 1000 * s, 449 * s, 1 * s, 3 * s, 4 * s, 2 * s};
      }, p36bas::Compute, 1e-6,
      {{&R::Ax, 2736, 2}, {&R::ezpl, 1.368, 1}, {&R::Wpy, 34208.576, 3}}},
 };

@@ -120,6 +120,19 @@ TEST(PartsShape, EachDirectionRoundsByItsOwnEnds) {
   EXPECT_NEAR(wide.Outline(), 2 * 1e9 + 2 * 10, 1e-3);
 }
 
+// A part so large that the rounding of its ends exceeds the other parts' sizes (a flange 1e19
+// thick beside a flange 20 thick, as an unsymmetric box of such a flange is handed over): the
+// thin part merges to no height and adds nothing; no end is taken for the empty ring around
+// the section.
+TEST(PartsShape, PartsSmallerThanTheRoundingOfAHugeOneAddNothing) {
+  const std::vector<Rect> parts{{-300, 600 - 1e19, 300, 600}, {-300, 0, 300, 20}};
+  const Shape s(parts);
+  EXPECT_TRUE(s.HasArea());
+  EXPECT_TRUE(s.OnePiece());
+  EXPECT_NEAR(s.Bounds().right, 300, 1e-9);
+  EXPECT_NEAR(s.Outline() / (2 * 1e19), 1, 1e-12);
+}
+
 TEST(PartsShape, FilletArcsArePaintedWhereTheyLieOutside) {
   // HEA 300 (h 290, b 300, tw 8.5, tf 14, r 27): 4 b + 2 h - 2 tw + (2 pi - 8) r = 1716.646,
   // the published 1.717 m2/m.

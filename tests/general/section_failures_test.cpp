@@ -72,15 +72,19 @@ const Row kGeneralRows[] = {
     // neither web.
     {"35 unsymmetric b1 400 < a - tw", 35,
      [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 400; }, kNoSection},
-    // b1 = a - tw = 480: the top flange reaches the webs' inner faces. Ax = 9600 + 11200 +
-    // 12000 = 32800; the centroid (12000 x 10 + 11200 x 300 + 9600 x 590) / 32800 = 9144000 /
-    // 32800 above the underside. The outer contour: the top face 480, the flange's edges 40,
-    // the webs' tops beside it 2 x 10, their outer faces 2 x 560, the bottom flange's top
-    // beside them 2 x 50, its edges 40 and underside 600: 2400.
-    {"35 unsymmetric b1 = a - tw: the flange meets the webs", 35,
-     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 480; }, nullptr,
-     {Rel(&R::Ax, 32800, 1e-6), Rel(&R::Az, 11200, 1e-6),
-      Rel(&R::ezel, 600 - 9144000.0 / 32800, 1e-6), Rel(&R::PerimeterArea, 2400, 1e-6)}},
+    // b1 = a - tw = 480: the top flange reaches the webs' inner faces, meeting them at their
+    // inner corners only: the parts are not one piece.
+    {"35 unsymmetric b1 = a - tw: the flange meets the webs at corners", 35,
+     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 480; }, kNoSection},
+    // b1 = 482: the top flange lies 1 on each web. Ax = 9640 + 11200 + 12000 = 32840; the
+    // centroid (12000 x 10 + 11200 x 300 + 9640 x 590) / 32840 = 9167600 / 32840 above the
+    // underside. The outer contour: the top face 482, the flange's edges 40, the webs' tops
+    // beside it 2 x 9, their outer faces 2 x 560, the bottom flange's top beside them 2 x 50,
+    // its edges 40 and underside 600: 2400 (the cell between the webs left out).
+    {"35 unsymmetric b1 482: the flange lies on the webs", 35,
+     [](shell::InputBlocks& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 482; }, nullptr,
+     {Rel(&R::Ax, 32840, 1e-6), Rel(&R::Az, 11200, 1e-6),
+      Rel(&R::ezel, 600 - 9167600.0 / 32840, 1e-6), Rel(&R::PerimeterArea, 2400, 1e-6)}},
     // b1 = 490: the webs (outer faces a + tw = 500 apart) stand 5 beyond the top flange, a
     // section. Ax = 9800 + 11200 + 12000 = 33000; the centroid 9262000 / 33000 = 280.6667
     // above the underside; Iy = 490 x 20^3 / 12 + 9800 x 590^2 + 20 x 560^3 / 12 + 11200 x

@@ -1,0 +1,212 @@
+// Where a general profile ends: its elastic moduli are taken at the outermost part's face, its
+// perimeter area is the painted outline of the union of its parts, its figure shows the whole
+// section, and parts that do not share a face with the rest are no section. One row a case,
+// on the new-document values (millimetres) with the row's inputs; the values by hand.
+#include <random>
+
+#include "general/p31bas.h"
+#include "general/p34bas.h"
+#include "general_fixture.h"
+#include "section_table.h"
+
+namespace {
+
+using R = shell::Results;
+using sectiontable::Rel;
+using sectiontable::Row;
+using velmorabas::kNoSection;
+
+constexpr double kRel = 1e-6;  // typed single-precision values
+
+const Row kExtentRows[] = {
+    // I with the web wider than the flanges: Iz = 2 tf b^3 / 12 + (h - 2 tf) tw^3 / 12 =
+    // 2 x 23.9 x 51.9^3 / 12 + 246.4 x 82.6^3 / 12 = 12128628.30; the right fibre is the web's
+    // face, tw / 2 = 41.3 from the axis: Wez = 293671.39 (not Iz / (b / 2) = 467384.52).
+    // Iy = 2 (51.9 x 23.9^3 / 12 + 1240.41 x 135.15^2) + 82.6 x 246.4^3 / 12 = 148403980.81,
+    // Wey = Iy / 147.1 = 1008864.59. The outline: the flanges' outer faces 2 b, their edges
+    // 4 tf, the web's faces beside them 2 (tw - b), its sides 2 (h - 2 tf): 2 h + 2 tw = 753.6.
+    {"31 tw 82.6 > b 51.9", 31,
+     [](shell::InputBlocks& in) { in.p31 = {"", "", 294.2f, 51.9f, 82.6f, 23.9f}; }, nullptr,
+     {Rel(&R::Iz, 12128628.30388, kRel), Rel(&R::Wez1, 293671.3875, kRel),
+      Rel(&R::Wey1, 1008864.587, kRel), Rel(&R::PerimeterArea, 753.6, kRel)}},
+    // I with unequal flanges and a web wider than both: Iz = 20.6 x 44.9^3 / 12 + 13.5 x
+    // 49.6^3 / 12 + 551.2 x 78.5^3 / 12 = 22512303.26, Wez1 = Iz / 39.25 = 573561.87; the
+    // outline 2 h + 2 tw = 1327.6 (as the I's).
+    {"32 tw 78.5 > b1, b2", 32,
+     [](shell::InputBlocks& in) { in.p32 = {"", "", 585.3f, 44.9f, 49.6f, 78.5f, 20.6f, 13.5f}; },
+     nullptr,
+     {Rel(&R::Iz, 22512303.26045, kRel), Rel(&R::Wez1, 573561.8665, kRel),
+      Rel(&R::PerimeterArea, 1327.6, kRel)}},
+    // tf1 + tf2 = h within the rounding of the typed values (27.4 + 7.8 = 35.2): the flanges
+    // meet and leave no web, Az = 0, as the I with h = 2 tf.
+    {"32 tf1 + tf2 = h", 32,
+     [](shell::InputBlocks& in) { in.p32 = {"", "", 35.2f, 215.8f, 180.3f, 6.5f, 27.4f, 7.8f}; },
+     kNoSection},
+    // T with the web wider than the flange: Iz = 25.2 x 10.9^3 / 12 + 473.9 x 48.1^3 / 12 =
+    // 4397535.51, Wez1 = Iz / 24.05 = 182849.71; the outline: the flange's top b, its edges
+    // 2 tf, the web's top beside it tw - b, its sides 2 (h - tf), its end tw: 2 h + 2 tw = 1094.4.
+    {"33 tw 48.1 > b 10.9", 33,
+     [](shell::InputBlocks& in) { in.p33 = {"", "", 499.1f, 10.9f, 48.1f, 25.2f}; }, nullptr,
+     {Rel(&R::Iz, 4397535.5084, kRel), Rel(&R::Wez1, 182849.7093, kRel),
+      Rel(&R::PerimeterArea, 1094.4, kRel)}},
+    // L with the web standing past the flange's end (a + tw = 167.9 > b = 157.5): flange 157.5
+    // x 29.6 = 4662, web 14.3 x 315.6 = 4513.08, Ax = 9175.08; yc = (4662 x 78.75 + 4513.08 x
+    // 160.75) / 9175.08 = 119.08453; Iz = 29.6 x 157.5^3 / 12 + 4662 x 40.33453^2 + 315.6 x
+    // 14.3^3 / 12 + 4513.08 x 41.66547^2 = 25133381.09; the right fibre the web's face:
+    // Wez = Iz / (167.9 - yc) = 514865.11 (not Iz / (b - yc) = 654251.60). The outline: the
+    // flange's underside b and left edge tf, its top left of the web a, the web's sides
+    // 2 (h - tf) and top tw, its underside past the flange a + tw - b, the flange's right edge
+    // tf: 2 a + 2 tw + 2 h = 1026.2.
+    {"34 a 153.6 + tw 14.3 > b 157.5", 34,
+     [](shell::InputBlocks& in) { in.p34 = {"", "", 345.2f, 157.5f, 153.6f, 14.3f, 29.6f}; },
+     nullptr,
+     {Rel(&R::Ax, 9175.08, kRel), Rel(&R::eyel, 119.0845322 - 153.6, kRel),
+      Rel(&R::Iz, 25133381.089, kRel), Rel(&R::Wez1, 514865.1081, kRel),
+      Rel(&R::PerimeterArea, 1026.2, kRel)}},
+    // The web wholly beyond the flange's end (a 71.3 > b 63.4), and a = b: it meets the flange
+    // at a corner or not at all.
+    {"34 a 71.3 > b 63.4", 34,
+     [](shell::InputBlocks& in) { in.p34 = {"", "", 221.2f, 63.4f, 71.3f, 14.2f, 25}; },
+     kNoSection},
+    {"34 a = b", 34, [](shell::InputBlocks& in) { in.p34.a = 300; }, kNoSection},
+    // a = 299: the web stands 1 on the flange. The outline 2 a + 2 tw + 2 h = 1822.
+    {"34 a 299", 34, [](shell::InputBlocks& in) { in.p34.a = 299; }, nullptr,
+     {Rel(&R::PerimeterArea, 1822, kRel)}},
+    // U with the web past the flange tips (a + tw = 181.6 > b = 178.4): flanges 2 x 981.2,
+    // web 14.5 x 267.2 = 3874.4, Ax = 5836.8; yc = (1962.4 x 89.2 + 3874.4 x 174.35) / 5836.8 =
+    // 145.72158; Iz = 2 (5.5 x 178.4^3 / 12 + 981.2 x 56.52158^2) + 267.2 x 14.5^3 / 12 +
+    // 3874.4 x 28.62842^2 = 14717249.54; Wez = Iz / (181.6 - yc) = 410197.82 (not Iz /
+    // (b - yc) = 450366.01). The outline: the back 2 tf and the flanges' outer faces 2 b, their
+    // tips 2 tf, the web's ends past them 2 (a + tw - b), its sides 2 (h - 2 tf), the flanges'
+    // inner faces behind it 2 a: 2 h + 4 a + 2 tw = 1253.8.
+    {"39 a 167.1 + tw 14.5 > b 178.4", 39,
+     [](shell::InputBlocks& in) { in.p39 = {"", "", 278.2f, 178.4f, 167.1f, 14.5f, 5.5f}; },
+     nullptr,
+     {Rel(&R::Ax, 5836.8, kRel), Rel(&R::Iz, 14717249.538, kRel),
+      Rel(&R::Wez1, 410197.8200, kRel), Rel(&R::PerimeterArea, 1253.8, kRel)}},
+    {"39 a = b", 39, [](shell::InputBlocks& in) { in.p39.a = 300; }, kNoSection},
+    // X with the vertical plate wider than the horizontal one: Iz = 7.2 x 6.1^3 / 12 + 296 x
+    // 26^3 / 12 = 433677.52; Wez = Iz / 13 = 33359.81 (not Iz / (b / 2) = 142189.35). The
+    // outline: the vertical plate's ends 2 t2 and sides 2 (h - t1), its faces beside the
+    // horizontal plate 4 (t2 - b) / 2, the horizontal plate's ends 2 t1: 2 h + 4 t2 - 2 b = 698.2.
+    {"40 t2 26 > b 6.1", 40, [](shell::InputBlocks& in) { in.p40 = {"", "", 303.2f, 6.1f, 7.2f, 26}; },
+     nullptr,
+     {Rel(&R::Iz, 433677.52193, kRel), Rel(&R::Wez1, 33359.80938, kRel),
+      Rel(&R::PerimeterArea, 698.2, kRel)}},
+    // HSQ with the right web past the bottom flange's end (a + b1 = 211 > b2 = 204.1): the
+    // enclosing rectangle 2 b2 + 2 (h + tf2) and the webs' faces past it 2 (a + b1 - b2):
+    // 1415.4 + 13.8 = 1429.2.
+    {"41 a + b1 211 > b2 204.1", 41,
+     [](shell::InputBlocks& in) {
+       in.p41 = {"", "", 490.8f, 105.7f, 204.1f, 105.3f, 0, 18.6f, 12.7f, 12.8f};
+     },
+     nullptr, {Rel(&R::PerimeterArea, 1429.2, kRel)}},
+    // The top flange set in by c >= tw: it meets the webs' inner corners (c = tw = 6) or
+    // floats between them (c 12.7 > tw 12.6).
+    {"41 c = tw", 41, [](shell::InputBlocks& in) { in.p41.c = 6; }, kNoSection},
+    {"41 c 12.7 > tw 12.6", 41,
+     [](shell::InputBlocks& in) {
+       in.p41 = {"", "", 375, 203.6f, 333.2f, 91.5f, 12.7f, 12.6f, 5.9f, 10.3f};
+     },
+     kNoSection},
+    {"36 c = tw", 36, [](shell::InputBlocks& in) { in.p36.c = 6; }, kNoSection},
+    // HSQ with a top flange of no width (b = 2 (a + c), c 25.4 > tw 14.4): the webs 14.4 x
+    // 148.3 on the bottom flange 279.4 x 23.4. Ax = 4271.04 + 6537.96 = 10809; ezel =
+    // (4271.04 x 97.55 + 6537.96 x 11.7) / 10809 = 45.62254; Iy = 2 x 14.4 x 148.3^3 / 12 +
+    // 4271.04 x 51.92746^2 + 279.4 x 23.4^3 / 12 + 6537.96 x 33.92254^2 = 27166213.47. The
+    // top fibre is the webs' top, 171.7 above the underside: Wey1 = Iy / 126.07746 = 215472.41
+    // (not Iy / (h + tf2 - ezel) = 183212.03); Wey2 = Iy / ezel = 595455.90. The outline is
+    // now the open channel's: the underside b, the edges 2 tf2, the flange's top beside the webs
+    // 2 a and between them b - 2 a - 2 tw, the webs' sides 4 (h - tf1) and tops 2 tw:
+    // 2 b + 2 tf2 + 4 (h - tf1) = 1198.8.
+    {"36 a top flange of no width", 36,
+     [](shell::InputBlocks& in) {
+       in.p36 = {"", "", 170.5f, 279.4f, 114.3f, 25.4f, 14.4f, 22.2f, 23.4f};
+     },
+     nullptr,
+     {Rel(&R::Ax, 10809, kRel), Rel(&R::ezel, 45.62254455, kRel), Rel(&R::Iy, 27166213.471, kRel),
+      Rel(&R::Wey1, 215472.4124, kRel), Rel(&R::Wey2, 595455.9032, kRel),
+      Rel(&R::PerimeterArea, 1198.8, kRel)}},
+};
+
+TEST(SectionExtent, ModuliAndOutlineFromTheOutermostParts) {
+  for (const Row& row : kExtentRows) {
+    GeneralFixture f;
+    sectiontable::Check(f.p(), row);
+  }
+}
+
+// The figure shows the whole section: the I's web 82.6 wide sets the figure's width and
+// stands from 0, the flanges 51.9 wide from (82.6 - 51.9) / 2 = 15.35; the L's web past the
+// flange ends the figure at a + tw = 167.9; the HSQ without a top flange ends at the webs'
+// tops, h + tf2 - tf1 = 171.7 tall, the webs from the figure's top edge.
+TEST(SectionExtent, TheFigureShowsTheOutermostParts) {
+  GeneralFixture f;
+  shell::Program& p = f.p();
+  p.Inputs.p31 = {"", "", 294.2f, 51.9f, 82.6f, 23.9f};
+  p.Document.CurrentType = 31;
+  velmorabas::Recalculate(p);
+  ASSERT_FALSE(p.Document.RecalcFailed[31]);
+  EXPECT_NEAR(p.Figure.Width, 82.6, 1e-5);
+  EXPECT_NEAR(p.Figure.Height, 294.2, 1e-4);
+  EXPECT_NEAR(p.Figure.CentroidY, 41.3, 1e-5);
+  EXPECT_NEAR(p.Figure.Outline[1][0], 15.35, 1e-5);  // a flange
+  EXPECT_NEAR(p.Figure.Outline[3][0], 0, 1e-5);      // the web
+  EXPECT_NEAR(p.Figure.Outline[4][0], 82.6, 1e-5);
+
+  p.Inputs.p34 = {"", "", 345.2f, 157.5f, 153.6f, 14.3f, 29.6f};
+  p.Document.CurrentType = 34;
+  velmorabas::Recalculate(p);
+  ASSERT_FALSE(p.Document.RecalcFailed[34]);
+  EXPECT_NEAR(p.Figure.Width, 167.9, 1e-4);
+  EXPECT_NEAR(p.Figure.Outline[2][0], 167.9, 1e-4);
+
+  p.Inputs.p36 = {"", "", 170.5f, 279.4f, 114.3f, 25.4f, 14.4f, 22.2f, 23.4f};
+  p.Document.CurrentType = 36;
+  velmorabas::Recalculate(p);
+  ASSERT_FALSE(p.Document.RecalcFailed[36]);
+  EXPECT_NEAR(p.Figure.Height, 171.7, 1e-4);
+  EXPECT_NEAR(p.Figure.Width, 279.4, 1e-4);
+  EXPECT_NEAR(p.Figure.Outline[3][1], 0, 1e-4);  // the left web's top
+  EXPECT_NEAR(p.Figure.CentroidZ, 171.7 - 45.62254455, 1e-4);
+}
+
+// Random I- and L-profiles, the web narrower or wider than the flange or standing past its
+// end, against the closed forms of their outlines and right fibres (itemised below).
+TEST(SectionExtent, RandomIAndLAgainstTheirClosedForms) {
+  std::mt19937 rng(44);
+  std::uniform_real_distribution<float> size(1, 100);
+  for (int k = 0; k < 200; ++k) {
+    GeneralFixture f;
+    shell::Program& p = f.p();
+    const float h = 3 * size(rng), b = size(rng), tw = size(rng), tf = size(rng) * h / 400;
+    p.Inputs.p31 = {"", "", h, b, tw, tf};
+    p31bas::Compute(p);
+    const double H = h, B = b, TW = tw, TF = tf;
+    // The I: 4 b + 2 h - 2 tw under flanges at least as wide as the web, 2 h + 2 tw under a
+    // wider web (as the first row); the right fibre max(b, tw) / 2 from the axis. The compute
+    // forms the parts from the typed singles, single precision: within kRel.
+    const double S31 = TW <= B ? 4 * B + 2 * H - 2 * TW : 2 * H + 2 * TW;
+    const double Iz31 = 2 * TF * B * B * B / 12 + (H - 2 * TF) * TW * TW * TW / 12;
+    EXPECT_REL(p.Results.PerimeterArea, S31, kRel) << h << " " << b << " " << tw << " " << tf;
+    EXPECT_REL(p.Results.Wez1, Iz31 / (std::fmax(B, TW) / 2), kRel);
+
+    // The L: a web from a to a + tw on a flange from 0 to b (a < b). While a + tw <= b the
+    // outline is 2 b + 2 h; past the end it is the flange's underside b, its left edge tf and
+    // top a, the web's sides 2 (h - tf), top tw and underside past the end a + tw - b, the
+    // flange's right edge tf: 2 a + 2 tw + 2 h.
+    const float a = std::uniform_real_distribution<float>(0, b * 0.999f)(rng);
+    p.Inputs.p34 = {"", "", h, b, a, tw, tf};
+    p34bas::Compute(p);
+    const double A = a, right = std::fmax(B, A + TW);
+    const double S34 = A + TW <= B ? 2 * B + 2 * H : 2 * A + 2 * TW + 2 * H;
+    const double Af = B * TF, Aw = TW * (H - TF);
+    const double yc = (Af * B / 2 + Aw * (A + TW / 2)) / (Af + Aw);
+    const double Iz34 = TF * B * B * B / 12 + Af * (B / 2 - yc) * (B / 2 - yc) +
+                        (H - TF) * TW * TW * TW / 12 + Aw * (A + TW / 2 - yc) * (A + TW / 2 - yc);
+    EXPECT_REL(p.Results.PerimeterArea, S34, kRel) << h << " " << b << " " << a << " " << tw;
+    EXPECT_REL(p.Results.Wez1, Iz34 / (right - yc), kRel);
+  }
+}
+
+}  // namespace
