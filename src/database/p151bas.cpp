@@ -15,9 +15,11 @@ constexpr int kFields = 15;
 
 void LoadTable(shell::Program& p) {
   auto& T = p.Tables.Oval;
-  int rows = sizetable::LoadTabText(p, sizetable::DataPath(p, "oval.dat"),
-                                    std::span<float>(T.front().data(), T.size() * T.front().size()),
-                                    T.size(), T.front().size(), kFields);
+  const std::string path = sizetable::DataPath(p, "oval.dat");
+  std::string refusal;
+  int rows = sizetable::LoadTabText(p, path, std::span<float>(T.front().data(), T.size() * T.front().size()),
+                                    T.size(), T.front().size(), kFields, &refusal);
+  sizetable::Noted(p, path, rows, refusal);
   p.Tables.OvalLastRow = static_cast<int16_t>(rows - 1);
 }
 
@@ -27,7 +29,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.Oval, p.Inputs.p151.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.Oval, p.Inputs.p151.SizeIndex,
+                                     static_cast<long long>(p.Tables.Oval.size()) - 1,
+                                     sizetable::NoSizesCause(p, "oval.dat"));
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];

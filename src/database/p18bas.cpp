@@ -8,7 +8,9 @@
 namespace p18bas {
 
 void LoadTable(shell::Program& p) {
-  int n = sizetable::LoadText(sizetable::DataPath(p, "i.dat"), p.Tables.I, 4);
+  const std::string path = sizetable::DataPath(p, "i.dat");
+  std::string refusal;
+  int n = sizetable::Noted(p, path, sizetable::LoadText(path, p.Tables.I, 4, &refusal), refusal);
   p.Tables.ILastRow = static_cast<float>(n - 1);
 }
 
@@ -29,7 +31,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.I, p.Inputs.p18.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1,
+                                     sizetable::NoSizesCause(p, "i.dat"));
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

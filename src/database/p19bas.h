@@ -20,8 +20,10 @@ inline constexpr int kValues = 4;
 // Reads "t.dat" (rows of h, b, tw, tf) into a table of T sections of R rows and returns its
 // last-row counter (-1 when no row was read).
 template <std::size_t R>
-int16_t LoadTSections(const shell::Program& p, shell::SizeTable<R, 5>& table) {
-  return static_cast<int16_t>(sizetable::LoadText(sizetable::DataPath(p, "t.dat"), table, kValues) - 1);
+int16_t LoadTSections(shell::Program& p, shell::SizeTable<R, 5>& table) {
+  const std::string path = sizetable::DataPath(p, "t.dat");
+  std::string refusal;
+  return static_cast<int16_t>(sizetable::Noted(p, path, sizetable::LoadText(path, table, kValues, &refusal), refusal) - 1);
 }
 // "T 100x100x10x10" for rows 0 to lastRow, followed by " mm" when the dimension unit is not mm.
 template <std::size_t R>

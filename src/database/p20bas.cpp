@@ -28,8 +28,10 @@ void Decorate(shell::Program&, platform::Form& f) {
 
 }  // namespace
 
-int16_t LoadTBulbs(const shell::Program& p, Table& table) {
-  return static_cast<int16_t>(sizetable::LoadText(sizetable::DataPath(p, "tb.dat"), table, kValues) - 1);
+int16_t LoadTBulbs(shell::Program& p, Table& table) {
+  const std::string path = sizetable::DataPath(p, "tb.dat");
+  std::string refusal;
+  return static_cast<int16_t>(sizetable::Noted(p, path, sizetable::LoadText(path, table, kValues, &refusal), refusal) - 1);
 }
 
 std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
@@ -48,7 +50,7 @@ const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table,
                                     long long lastRow) {
   if (!sizetable::HoldsSizes(table, lastRow))
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range",
-                                 NoTBulbTable(p));
+                                 sizetable::NoSizesCause(p, "tb.dat", NoTBulbTable(p)));
   return sizetable::SizeRow(table, index, lastRow);
 }
 

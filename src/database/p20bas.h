@@ -22,7 +22,7 @@ using Table = shell::SizeTable<11, 7>;
 
 // Reads "tb.dat" (rows of b, hb, e, A in cm2, I in cm4, S in m) into a table of bulbs and
 // returns its last-row counter (-1 when no row was read).
-int16_t LoadTBulbs(const shell::Program& p, Table& table);
+int16_t LoadTBulbs(shell::Program& p, Table& table);
 // "TB 50x20" for rows 0 to lastRow, with " mm" when withEnding and the dimension unit is not mm.
 std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
                                       bool withEnding);

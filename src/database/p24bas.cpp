@@ -21,9 +21,12 @@ using profileframe::kWeight;
 
 void LoadTable(shell::Program& p) {
   auto& T = p.Tables.Rail;
-  int rows = sizetable::LoadNamedText(sizetable::DataPath(p, "rail.dat"), p.Tables.RailName,
+  const std::string path = sizetable::DataPath(p, "rail.dat");
+  std::string refusal;
+  int rows = sizetable::LoadNamedText(path, p.Tables.RailName,
                                       std::span<float>(T.front().data(), T.size() * T.front().size()),
-                                      T.size(), T.front().size(), kValues);
+                                      T.size(), T.front().size(), kValues, &refusal);
+  sizetable::Noted(p, path, rows, refusal);
   p.Tables.RailLastRow = static_cast<int16_t>(rows - 1);
 }
 
@@ -39,7 +42,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
+  const auto& T = sizetable::SizeRow(p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow,
+                                     sizetable::NoSizesCause(p, "rail.dat"));
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];

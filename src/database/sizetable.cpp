@@ -40,13 +40,22 @@ namespace {
 // A number item of a text table as a single-precision value; nullopt when it is missing, not
 // wholly a number or beyond single precision. Lines carry no meaning in these tables: blank
 // lines before an item are passed over.
-std::optional<float> TableNumber(platform::ItemReader& r) {
+std::optional<float> TableNumber(platform::ItemReader& r, std::string* refusal) {
   r.SkipBlankLines();
   const platform::NumberItem n = r.Number();
-  if (n.status != platform::NumberItem::Ok) return std::nullopt;
+  auto refuse = [&](const std::string& why) -> std::optional<float> {
+    if (refusal) *refusal = platform::OnLine(n.line, why);
+    return std::nullopt;
+  };
+  if (n.status != platform::NumberItem::Ok) return refuse(platform::ItemProblem(n));
   const float v = static_cast<float>(n.value);
-  if (!std::isfinite(v)) return std::nullopt;
+  if (!std::isfinite(v)) return refuse(platform::FileDouble(n.value) + " is too large");
   return v;
+}
+
+// Clears a refusal before a read.
+void Clear(std::string* refusal) {
+  if (refusal) refusal->clear();
 }
 
 // Values read row after row, perRow a row, into columns 1 to perRow of rows 0, 1, ...
@@ -69,7 +78,8 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
-             std::size_t columns, int perRow) {
+             std::size_t columns, int perRow, std::string* refusal) {
+  Clear(refusal);
   std::string text;
   if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok || perRow < 1) return 0;
   platform::ItemReader r(std::move(text));
@@ -78,7 +88,7 @@ int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
   std::size_t n = 0;
   for (; n < rows && !r.SkipBlankLines(); ++n)
     for (int c = 1; c <= perRow; ++c) {
-      const std::optional<float> v = TableNumber(r);
+      const std::optional<float> v = TableNumber(r, refusal);
       if (!v) return 0;
       values.push_back(*v);
     }
@@ -86,17 +96,34 @@ int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
   return static_cast<int>(n);
 }
 
+int Noted(shell::Program& p, const std::string& path, int rows, const std::string& refusal) {
+  if (refusal.empty()) p.Tables.Refused.erase(path);
+  else p.Tables.Refused[path] = refusal;
+  return rows;
+}
+
+std::string NoSizesCause(const shell::Program& p, const std::string& file, const std::string& otherwise) {
+  const std::string path = DataPath(p, file);
+  auto at = p.Tables.Refused.find(path);
+  if (at == p.Tables.Refused.end()) return otherwise;
+  return "can't read file - " + path + " - " + at->second;
+}
+
 int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow) {
+                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal) {
+  Clear(refusal);
   platform::ItemReader r{std::string(text)};
   std::vector<std::string> read;
   std::vector<float> values;
   const std::size_t limit = std::min(rows, names.size());
   while (read.size() < limit && !r.SkipBlankLines()) {
     read.push_back(r.Item().value_or(""));
-    if (r.ItemUnclosed()) return 0;  // a name whose closing quote is lost is a damaged item
+    if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
+      if (refusal) *refusal = platform::OnLine(r.ItemLine(), "no closing quote");
+      return 0;
+    }
     for (int c = 1; c <= perRow; ++c) {
-      const std::optional<float> v = TableNumber(r);
+      const std::optional<float> v = TableNumber(r, refusal);
       if (!v) return 0;
       values.push_back(*v);
     }
@@ -107,10 +134,11 @@ int ReadNamedText(std::string_view text, std::span<std::string> names, std::span
 }
 
 int LoadNamedText(const std::string& path, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow) {
+                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal) {
+  Clear(refusal);
   std::string text;
   if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok) return 0;
-  return ReadNamedText(text, names, cells, rows, columns, perRow);
+  return ReadNamedText(text, names, cells, rows, columns, perRow, refusal);
 }
 
 namespace {
@@ -135,9 +163,14 @@ std::optional<float> TabField(const shell::Program& p, std::string field, int k)
 }  // namespace
 
 int ReadTabText(const shell::Program& p, std::string_view text, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields) {
+                std::size_t rows, std::size_t columns, int fields, std::string* refusal) {
+  Clear(refusal);
   if (fields < 1) return 0;
   platform::ItemReader r{std::string(text)};
+  auto refuse = [&](int k, const char* why) {
+    if (refusal) *refusal = platform::OnLine(r.ItemLine(), k ? "field " + std::to_string(k) + " " + why : why);
+    return 0;
+  };
   std::vector<float> values;
   std::size_t n = 0;
   bool blank = false;  // a blank line since the last row
@@ -150,14 +183,14 @@ int ReadTabText(const shell::Program& p, std::string_view text, std::span<float>
       continue;
     }
     // A blank line before a row would shift the rows after it: the table is refused.
-    if (blank) return 0;
+    if (blank) return refuse(0, "a blank line before it");
     std::size_t start = 0;
     for (int k = 1; k <= fields; ++k) {
-      if (start > t.size()) return 0;  // a field missing
+      if (start > t.size()) return refuse(k, "missing");
       std::size_t tab = t.find('\t', start);
       if (tab == std::string_view::npos) tab = t.size();
       const std::optional<float> v = TabField(p, std::string(t.substr(start, tab - start)), k);
-      if (!v) return 0;
+      if (!v) return refuse(k, "not a number");
       values.push_back(*v);
       start = tab + 1;
     }
@@ -168,10 +201,11 @@ int ReadTabText(const shell::Program& p, std::string_view text, std::span<float>
 }
 
 int LoadTabText(const shell::Program& p, const std::string& path, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields) {
+                std::size_t rows, std::size_t columns, int fields, std::string* refusal) {
+  Clear(refusal);
   std::string text;
   if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok) return 0;
-  return ReadTabText(p, text, cells, rows, columns, fields);
+  return ReadTabText(p, text, cells, rows, columns, fields, refusal);
 }
 
 std::string Number(const shell::Program& p, float value) {

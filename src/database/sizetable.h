@@ -48,23 +48,35 @@ void LoadBinary(const std::string& path, shell::SizeTable<R, C>& table, int reco
 // The text table loader: numbers taken `perRow` at a time into columns 1 to perRow of rows 0,
 // 1, ...; at most `rows` rows (the rest of the file is not read). A row cut short by the end of
 // the file refuses the file. The table is not cleared first. Returns the number of rows read.
+// A refused file gives 0 rows; `refusal` (when given) then tells where and why ("line 3: not a
+// number"), and is empty otherwise.
 int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
-             std::size_t columns, int perRow);
+             std::size_t columns, int perRow, std::string* refusal = nullptr);
 
 template <std::size_t R, std::size_t C>
-int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow) {
-  return LoadText(path, std::span<float>(table.front().data(), R * C), R, C, perRow);
+int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow,
+             std::string* refusal = nullptr) {
+  return LoadText(path, std::span<float>(table.front().data(), R * C), R, C, perRow, refusal);
 }
+
+// Keeps why the text table at path was refused (an empty refusal: it was read) in the
+// program's tables, and returns rows.
+int Noted(shell::Program& p, const std::string& path, int rows, const std::string& refusal);
+// The cause of a recalculation of a table that holds no sizes, read from the text table `file`
+// of the data folder: its refusal as every reader words it ("can't read file - PATH - line 3:
+// not a number") when the file was refused, else `otherwise`.
+std::string NoSizesCause(const shell::Program& p, const std::string& file,
+                         const std::string& otherwise = velmorabas::kNoSizes);
 
 // The text table with a name before each row's numbers (the rail table). A name is a text in
 // double quotes or the text up to the next comma or line end (its trailing blanks dropped); then
 // `perRow` numbers. A name whose closing quote is not on its line refuses the file. The name of row n goes to names[n], its numbers to columns 1 to perRow. At
 // most `rows` rows (and no more than names holds). Returns the number of rows read.
 int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow);
+                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal = nullptr);
 // The same from a file; 0 rows for a missing file.
 int LoadNamedText(const std::string& path, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow);
+                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal = nullptr);
 
 // The TAB-separated table (the oval table): one row a line, at most `rows` lines. Each line is
 // trimmed of blanks at both ends and split at every TAB; field k goes to column k for k up to
@@ -73,10 +85,10 @@ int LoadNamedText(const std::string& path, std::span<std::string> names, std::sp
 // (a short line, two TABs in a row) or not such a number refuses the file, and so does a blank
 // line before a row; blank lines at the end are passed over. Returns the number of rows read.
 int ReadTabText(const shell::Program& p, std::string_view text, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields);
+                std::size_t rows, std::size_t columns, int fields, std::string* refusal = nullptr);
 // The same from a file; 0 rows for a missing file.
 int LoadTabText(const shell::Program& p, const std::string& path, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields);
+                std::size_t rows, std::size_t columns, int fields, std::string* refusal = nullptr);
 
 // Row `index` of a table; an index outside the table's rows is a run-time failure.
 template <std::size_t R, std::size_t C>
@@ -108,13 +120,14 @@ bool HoldsSizes(const shell::SizeTable<R, C>& table, long long lastRow) {
 // an index outside them, or a row whose values are all zero (a file missing or too short),
 // is a run-time failure, never a section of no material. Its cause: the table holds no sizes
 // at all, or not the one chosen.
+// `noSizes` is the cause when no row holds a size (a text table's refusal, NoSizesCause).
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
-                                    long long lastRow = static_cast<long long>(R) - 1) {
+                                    long long lastRow = static_cast<long long>(R) - 1,
+                                    const std::string& noSizes = velmorabas::kNoSizes) {
   auto missing = [&](platform::RuntimeFault::Kind kind, const char* what) {
     return platform::RuntimeFault(kind, what,
-                                  HoldsSizes(table, lastRow) ? velmorabas::kSizeNotInTable
-                                                             : velmorabas::kNoSizes);
+                                  HoldsSizes(table, lastRow) ? velmorabas::kSizeNotInTable : noSizes);
   };
   if (index < 0 || index > lastRow || index >= static_cast<long long>(R))
     throw missing(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");

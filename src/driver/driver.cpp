@@ -344,6 +344,8 @@ void Driver::Execute(const std::string& line) {
     std::string item = Word(rest);
     platform::Control* m = p.forms["velmora"].Find(item);
     if (!m || m->kind() != K::MenuItem) throw DriverError{"unknown control velmora." + item};
+    // A hidden or disabled item, or one in a hidden or disabled menu, cannot be chosen.
+    RequireReachable(*m);
     // A press on the main window's menu bar activates the main window first.
     Activate(p.forms["velmora"]);
     QueueAnswer(Trim(rest));

@@ -397,6 +397,10 @@ void Form::Unload() {
   if (onUnload) onUnload();
   Hide();
   loaded_ = false;
+  // The control that had the focus goes without it: it takes back the back colour it had
+  // before it took the focus (its focus colour goes with the focus), so that the window,
+  // loaded again, shows the focus colour on the control that then has the focus alone.
+  if (focus_ && focus_->backColour() != backBeforeFocus_) focus_->SetBackColour(backBeforeFocus_);
   focus_ = nullptr;
 }
 
@@ -412,6 +416,7 @@ void Form::SetFocus(Control& c) {
   if (old && old->onLostFocus) old->onLostFocus();
   // A LostFocus handler may have moved the focus itself (back to the old box, say).
   if (focus_ != &c) return;
+  backBeforeFocus_ = c.backColour();
   Notify(c, Prop::Focus);
   if (c.onGotFocus) c.onGotFocus();
 }

@@ -371,6 +371,7 @@ class Form {
   bool loaded_ = false;
   bool visible_ = false;
   Control* focus_ = nullptr;
+  uint32_t backBeforeFocus_ = 0xFFFFFF;  // the focused control's back colour before the focus
   FormObserver* observer_ = nullptr;
 };
 

@@ -239,8 +239,11 @@ int ItemReader::NextLine() const {
   std::size_t at = pos_;
   while (at < text_.size() && IsBlank(text_[at])) ++at;
   if (at < text_.size()) return LineAt(at);
-  // At the end: after a line end or a comma the item would stand where the text ends; after
-  // an item, on the next line.
+  // At the end: after a whole line read without its line end, on the next line (a comma in
+  // it is the line's text, no separator).
+  if (lineRead_) return LineAt(text_.size()) + (text_.size() > start_ && !IsLineEnd(text_.back()) ? 1 : 0);
+  // After a line end or a comma the item would stand where the text ends; after an item, on
+  // the next line.
   std::size_t last = text_.size();
   while (last > start_ && IsBlank(text_[last - 1])) --last;
   const bool afterItem = last > start_ && !IsLineEnd(text_[last - 1]) && text_[last - 1] != ',';
@@ -257,6 +260,7 @@ std::optional<std::string> ItemReader::Line() {
   if (AtEnd()) return std::nullopt;
   itemStart_ = pos_;
   unclosed_ = false;
+  lineRead_ = true;
   std::size_t end = text_.find_first_of("\r\n", pos_);
   std::string line = text_.substr(pos_, end == std::string::npos ? std::string::npos : end - pos_);
   if (end == std::string::npos) {
@@ -295,6 +299,7 @@ std::optional<std::string> ItemReader::Item() {
   itemStart_ = pos_;
   std::string item;
   unclosed_ = false;
+  lineRead_ = false;
   if (text_[pos_] == '"') {
     const std::size_t stop = QuoteEnd();
     item = text_.substr(pos_ + 1, stop - pos_ - 1);
@@ -330,6 +335,7 @@ NumberItem ItemReader::Number() {
   std::string_view item;
   const std::string_view all(text_);
   unclosed_ = false;
+  lineRead_ = false;
   if (text_[pos_] == '"') {
     const std::size_t stop = QuoteEnd();
     item = all.substr(pos_ + 1, stop - pos_ - 1);
@@ -356,11 +362,12 @@ NumberItem ItemReader::Number() {
 
 NumberItem ItemReader::PeekNumber() {
   const std::size_t pos = pos_, start = itemStart_;
-  const bool unclosed = unclosed_;
+  const bool unclosed = unclosed_, lineRead = lineRead_;
   const NumberItem n = Number();
   pos_ = pos;
   itemStart_ = start;
   unclosed_ = unclosed;
+  lineRead_ = lineRead;
   return n;
 }
 

@@ -126,6 +126,7 @@ class ItemReader {
   std::size_t pos_ = 0;
   std::size_t itemStart_ = 0;  // where the item read last began
   bool unclosed_ = false;      // the item read last has a quote its line does not close
+  bool lineRead_ = false;     // the item read last is a whole line (Line)
   mutable std::size_t countedTo_ = 0;  // LineAt's place: the lines before it are counted
   mutable int countedLines_ = 1;
 };

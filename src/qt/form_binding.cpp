@@ -1139,6 +1139,13 @@ bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
     RefreshPictures();
     return code == 0;  // swallowed
   }
+  // Alt with a character key is a menu key, never typing: a window without a menu (the
+  // profile windows) takes it as nothing, so no box gets its letter. AltGr (Ctrl+Alt on some
+  // systems) types as usual.
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  if (c.kind() == ControlKind::TextBox && (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
+      !e->text().isEmpty())
+    return true;
   if (!c.onKeyPress) return false;
   int16_t key = 0;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

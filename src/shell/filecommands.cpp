@@ -28,6 +28,9 @@ bool ReportRead(shell::Program& p, velmorabas::FileStatus st, const std::string&
                 const velmorabas::ReadReport& report) {
   switch (st) {
     case velmorabas::FileStatus::Ok:
+      // The file's values replace whatever the type's window held, a refused text too.
+      if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType))
+        profileframe::DropRefusedText(p, row->code, row->windowName);
       if (!report.note.empty()) p.platform.Warning(report.note);
       return true;
     case velmorabas::FileStatus::NotFound: p.platform.Warning("can't find file - " + path); break;

@@ -45,8 +45,15 @@ std::string DensityProblem(const platform::NumberItem& n, float& density) {
 // A file with binary bytes is no material list, whatever items could be made of it.
 constexpr const char* kNotText = "not a text file";
 
+// A list that was read, with the damaged entries it holds: named as such, not as a file that
+// could not be read.
 void Warn(shell::Program& p, const std::string& path, const std::vector<std::string>& reasons) {
-  if (!reasons.empty()) p.platform.Warning(RefusedText(path, reasons));
+  if (reasons.empty()) return;
+  std::string text = reasons.size() == 1 ? "material list read with a damaged entry - "
+                                         : "material list read with damaged entries - ";
+  text += path;
+  for (std::size_t i = 0; i < reasons.size(); ++i) text += (i ? "; " : " - ") + reasons[i];
+  p.platform.Warning(text);
 }
 
 }  // namespace

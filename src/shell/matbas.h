@@ -38,7 +38,7 @@ void LoadMaterials(shell::Program& p);
 // becomes the list's file.
 std::vector<std::string> ReadMaterials(shell::Program& p, std::string text,
                                        const std::string& source = "");
-// The warning that names the file of a material list and what is wrong in it.
+// The warning that names the file of a material list that cannot be used and why.
 std::string RefusedText(const std::string& path, const std::vector<std::string>& reasons);
 // Writes the list into the user's copy (creating its folder); returns false when it fails,
 // with the path written, or the file's bare name when there is no user folder.

@@ -274,6 +274,47 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
   };
 }
 
+namespace {
+
+// The focused box of the loaded window of `code` when it keeps a text that the number entry
+// refused, else nullptr.
+platform::Control* RefusedTextBox(shell::Program& p, int code, std::string_view name) {
+  platform::Form* f = LoadedWindow(p, code, name);
+  platform::Control* box = f ? f->focus() : nullptr;
+  if (!box || box->kind() != platform::ControlKind::TextBox || !box->hasEdit || !box->hasEdit())
+    return nullptr;
+  return ReadTypedNumber(p, box->text()) ? nullptr : box;
+}
+
+}  // namespace
+
+void KeepingRefusedText(shell::Program& p, int code, std::string_view name,
+                        const std::function<void()>& step) {
+  platform::Control* box = RefusedTextBox(p, code, name);
+  if (!box) {
+    step();
+    return;
+  }
+  const std::string text = box->text();
+  auto restore = [&] {
+    if (box->form()->focus() != box || box->text() == text) return;
+    box->SetText(text);
+    if (box->onChange) box->onChange();
+  };
+  try {
+    step();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+void DropRefusedText(shell::Program& p, int code, std::string_view name) {
+  // A text the box no longer shows is no edit; the window's show step writes the stored value.
+  if (platform::Control* box = RefusedTextBox(p, code, name)) box->SetText("");
+}
+
 void Refocus(platform::Form& f, platform::Control& box, bool& edited) {
   const bool keep = edited;
   f.SetFocus(box);

@@ -186,6 +186,16 @@ bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal = Refusal:
 // refuses stays there as typed, through the window's next activation too, until it is read).
 void WireTypingTaken(shell::Program& p);
 
+// A text that the focused box of the window of `code` refused and keeps stays there through
+// `step`, a recalculation of that type that shows its stored values again (after a unit change,
+// a material, a density): the box then shows the text as typed again, still to be read when it
+// is left or a command runs, so that the command is refused as before.
+void KeepingRefusedText(shell::Program& p, int code, std::string_view name,
+                        const std::function<void()>& step);
+// The window of `code` gives up a text that its focused box refused and keeps: a file read has
+// replaced the type's inputs, and the window shows the file's values.
+void DropRefusedText(shell::Program& p, int code, std::string_view name);
+
 // Puts the focus back into a box whose leave step refused its text (the box's edit is kept).
 void Refocus(platform::Form& f, platform::Control& box, bool& edited);
 

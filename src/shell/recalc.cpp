@@ -169,9 +169,7 @@ void ShowAfterFailure(shell::Program& p, const shell::TypeRow& row) {
   profileframe::ShowFailureLine(p, row.code, row.windowName);
 }
 
-}  // namespace
-
-void Recalculate(shell::Program& p) {
+void RecalculateCurrent(shell::Program& p) {
   SetMainCaption(p);
   // An open Material window shows the material and density that this recalculation uses.
   velmora::FollowCurrentMaterial(p);
@@ -221,6 +219,18 @@ void Recalculate(shell::Program& p) {
     p.Results.ComputedType = static_cast<int16_t>(row->code);
   }
   DrawFigure(p);
+}
+
+}  // namespace
+
+void Recalculate(shell::Program& p) {
+  const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
+  if (!row) {
+    RecalculateCurrent(p);
+    return;
+  }
+  // The show steps write the stored values; a text the window's box refused stays shown.
+  profileframe::KeepingRefusedText(p, row->code, row->windowName, [&p] { RecalculateCurrent(p); });
 }
 
 void RecalculateOpenWindows(shell::Program& p) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace shell {
@@ -80,6 +81,9 @@ struct SizeTables {
   SizeTable<15, 8> Rail{};
   std::array<std::string, 15> RailName{};
   int16_t RailLastRow = -1;
+  // Why a text table was refused at its last load, by its path ("line 3: not a number"); no
+  // entry for a table that was read or not found.
+  std::map<std::string, std::string> Refused{};
   bool operator==(const SizeTables&) const = default;
 };
 

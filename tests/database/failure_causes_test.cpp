@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "database_fixture.h"
@@ -89,6 +90,49 @@ TEST(FailureCauses, ARowTheTableDoesNotHold) {
   f.Recalculate(1);
   EXPECT_FALSE(f.p().Document.RecalcFailed[1]);
   EXPECT_EQ(f.p().Document.RecalcFailure[1], "");
+}
+
+// A text table with one damaged item is not read: the type's window and the print refusal
+// name the file, the line and why, in the words of every other reader, instead of a table
+// that holds no sizes. Mended and read again (the window's next load), the table computes.
+TEST(FailureCauses, ADamagedTextTableNamesItsFileLineAndWhy) {
+  EmptyDataFolder folder;
+  struct Case {
+    int code;
+    const char* file;
+    std::string damaged;
+    const char* why;
+    std::string sound;
+  };
+  const Case cases[] = {
+      {18, "i.dat", "80,46,3.8,5.2\r\n100,5x5,4.1,5.7\r\n", "line 2: not a number", "80,46,3.8,5.2\r\n"},
+      // Six numbers for rows of four: the second row is cut short by the end of the file.
+      // (read at start-up only)
+      {19, "t.dat", "100,100,10,10\r\n120,120\r\n", "line 3: missing", ""},
+      {20, "tb.dat", "60,20,5,,2,1\r\n", "line 1: empty", ""},
+      {24, "rail.dat", "\"S49\",149,125,67,14,63,1819,7.1\r\n\"S54,154,125,67,16,69,2073,7.4\r\n",
+       "line 2: no closing quote", "\"S49\",149,125,67,14,63,1819,7.1\r\n"},
+      {151, "oval.dat", "100\t50\r\n", "line 1: field 3 missing", ""},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(folder.path / c.file, std::ios::binary) << c.damaged;
+  }
+  DatabaseFixture f(folder.path.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    f.Open(c.code);
+    const std::string cause = "can't read file - " + f.p().Shell.DataFolder + c.file + " - " + c.why;
+    EXPECT_EQ(CauseOf(f, c.code), cause);
+    f.fake.warnings.clear();
+    velmorabas::PrintDocument(f.p());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
+    if (c.sound.empty()) continue;
+    std::ofstream(folder.path / c.file, std::ios::binary | std::ios::trunc) << c.sound;
+    f.Open(c.code).Unload();
+    f.Open(c.code);  // its next load reads the table again
+    EXPECT_FALSE(f.p().Document.RecalcFailed[static_cast<std::size_t>(c.code)])
+        << f.p().Document.RecalcFailure[static_cast<std::size_t>(c.code)];
+  }
 }
 
 }  // namespace

@@ -131,7 +131,10 @@ TEST_F(TBulbWindow, TheTypedBoxesRefuseZeroAndKeepTheStoredValue) {
   unitbas::ApplyDimensionUnit(p());
   EXPECT_NEAR(p().Inputs.p20.h, 45, 1e-5);
   velmorabas::Recalculate(p());
-  EXPECT_EQ(f["isth"].text(), "45.0");  // the unit keeps the decimals set before
+  // The refused text stays in its box through the unit change, still to be read when it is
+  // left; the other box shows its value in the new unit, with the decimals set before.
+  EXPECT_EQ(f["isth"].text(), "abc");
+  EXPECT_EQ(f["isttw"].text(), "1.2");
   EXPECT_EQ(f["mm(0)"].text(), " cm");
   EXPECT_EQ(f["mm(1)"].text(), " cm");
   EXPECT_EQ(f["osta"].text(), area);

@@ -178,8 +178,10 @@ TEST(Materials, ADamagedFirstEntryKeepsEveryOtherIndex) {
   t.Write("user/mat.dat", damaged);
   {
     Started s(user);
-    EXPECT_EQ(s.f.fake.warnings, std::vector<std::string>{"can't read file - " + (user / "mat.dat").string() +
-                                                          " - line 2: not a number - \"Steel\" has no density"});
+    // The list was read: the words say so, and name the damaged entry's line and why.
+    EXPECT_EQ(s.f.fake.warnings,
+              std::vector<std::string>{"material list read with a damaged entry - " + (user / "mat.dat").string() +
+                                       " - line 2: not a number - \"Steel\" has no density"});
     const shell::Materials& m = s.p().Materials;
     ASSERT_EQ(m.LastIndex, 1);
     EXPECT_EQ(m.Name[0], "Steel");
@@ -354,7 +356,7 @@ TEST(Materials, ALostClosingQuoteEndsAtItsLineEnd) {
     std::string list;
     std::vector<std::string> names;
     std::vector<float> densities;  // 0: none
-    std::string warning;           // after "can't read file - PATH - "
+    std::string warning;           // after "material list read with a damaged entry - PATH - "
   };
   const Case cases[] = {
       {"the first name", "\"Steel\r\n7850\r\n\"Alu\"\r\n2700\r\n", {"Steel", "Alu"}, {7850, 2700},
@@ -376,7 +378,12 @@ TEST(Materials, ALostClosingQuoteEndsAtItsLineEnd) {
     SCOPED_TRACE(c.name);
     t.Write("user/mat.dat", c.list);
     Started s(user);
-    EXPECT_EQ(s.f.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - " + c.warning});
+    // Two damaged entries are named as entries.
+    const bool two = c.warning.find("; line ") != std::string::npos;
+    EXPECT_EQ(s.f.fake.warnings,
+              std::vector<std::string>{std::string(two ? "material list read with damaged entries - "
+                                                       : "material list read with a damaged entry - ") +
+                                       path + " - " + c.warning});
     const shell::Materials& m = s.p().Materials;
     ASSERT_EQ(m.LastIndex + 1, static_cast<int>(c.names.size()));
     std::string saved;

@@ -305,6 +305,34 @@ TEST(Readers, ADamagedLineOfAnyDocumentRefusesIt) {
   }
 }
 
+// A document cut short names the first line it lacks: after a whole line (the project text,
+// commas in it being its own) that has no line end, that is the next line; after a line end,
+// the line that would follow it.
+TEST(Readers, ADocumentCutShortNamesTheLineThatIsMissing) {
+  const std::string header = "512\r\n0\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n31";
+  struct Cut {
+    const char* tail;  // after the type code's line
+    const char* why;
+  };
+  const Cut cuts[] = {
+      {"", "line 13: missing"},
+      {"\r\n", "line 13: missing"},
+      {"\r\nHall 4,", "line 14: missing"},
+      {"\r\nHall 4, ", "line 14: missing"},
+      {"\r\nHall 4", "line 14: missing"},
+      {"\r\nHall 4,\r\n", "line 14: missing"},
+      {"\r\nHall 4,\r\nBeam 2,", "line 15: missing"},
+      {"\r\nHall 4,\r\nBeam 2\r\n300,", "line 15: more than one item"},
+  };
+  Readers r;
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(std::string("tail \"") + c.tail + "\"");
+    velmorabas::ReadReport report;
+    EXPECT_EQ(velmorabas::ReadDocumentText(r.p(), header + c.tail, "cut.velm", &report), FileStatus::Unreadable);
+    EXPECT_EQ(report.why, c.why);
+  }
+}
+
 // The values a window or the Units window refuses, in a document that is otherwise sound, each
 // refusal naming its line and why; and the values it takes, blanks around a number, a quoted
 // number and a density of 0 (no density: the list's is used) included.
@@ -462,8 +490,9 @@ TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
       EXPECT_EQ(m.Name[1], "Alu") << "and the next entry keeps its index";
       EXPECT_EQ(m.Density[1], 2700.0f);
       const std::string line = oneLine ? "1" : "2";
-      EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - line " + line + ": " +
-                                                          b.why + " - \"Steel\" has no density"});
+      EXPECT_EQ(r.fake.warnings,
+                std::vector<std::string>{"material list read with a damaged entry - " + path + " - line " + line +
+                                         ": " + b.why + " - \"Steel\" has no density"});
     }
   }
   // Two damaged entries, one message; a density line lost (the next name stands there), a
@@ -482,7 +511,7 @@ TEST(Readers, MaterialListSeparatorsAndDamagedDensities) {
     EXPECT_EQ(m.Name[k], names[k]) << k << (k == 0 ? ": the mark is no part of the first name" : "");
     EXPECT_EQ(m.Density[k], densities[k]) << k;
   }
-  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path +
+  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"material list read with damaged entries - " + path +
                                                       " - line 4: not a number - \"Wood\" has no density"
                                                       "; line 8: missing - \"Lead\" has no density"
                                                       "; line 10: no name - \"material 6\" has no density"
@@ -498,7 +527,8 @@ TEST(Readers, AMaterialListMessageCutsALongName) {
   const std::string path = r.Write("mat.dat", "\"" + name + "\"\r\nabc\r\n");
   matbas::LoadMaterials(r.p());
   EXPECT_EQ(r.p().Materials.Name[0], name);
-  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"can't read file - " + path + " - line 2: not a number - \"" +
+  EXPECT_EQ(r.fake.warnings, std::vector<std::string>{"material list read with a damaged entry - " + path +
+                                                      " - line 2: not a number - \"" +
                                                       std::string(59, 'x') + "...\" has no density"});
 }
 

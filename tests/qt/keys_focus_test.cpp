@@ -1,0 +1,63 @@
+// Keys and the focus colour with real widgets: Alt with a letter is a menu key and types
+// nothing into a box (the profile windows have no menu), and a profile window closed with its
+// frame's close button while a box has the focus comes back with only the box that really has
+// the focus green.
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "tests/qt/scenario_fixture.h"
+
+namespace {
+
+using scenario::ScenarioTest;
+
+class KeysAndFocus : public ScenarioTest {
+ protected:
+  // The boxes of a window whose back colour is the focus colour, green.
+  std::vector<std::string> GreenBoxes(const std::string& form) {
+    std::vector<std::string> green;
+    for (const auto& c : program().forms[form].controls()) {
+      if (c->kind() != platform::ControlKind::TextBox) continue;
+      auto* e = qobject_cast<QLineEdit*>(Window(form).widget(c->key()));
+      if (e && e->palette().color(QPalette::Base) == QColor(0, 255, 0)) green.push_back(c->key());
+    }
+    return green;
+  }
+};
+
+TEST_F(KeysAndFocus, AltWithALetterTypesNothingIntoABox) {
+  Click("velmora", "p22i");
+  WaitActive("p22");
+  TypeWithoutLeaving("p22", "isth", "25");
+  for (Qt::Key k : {Qt::Key_F, Qt::Key_E, Qt::Key_X}) Key(k, Qt::AltModifier);
+  EXPECT_EQ(Text("p22", "isth"), "25");
+  // The same in the project box, and a plain letter there still types.
+  TypeWithoutLeaving("p22", "iproj", "Hall");
+  Key(Qt::Key_F, Qt::AltModifier);
+  Keys("s");
+  EXPECT_EQ(Text("p22", "iproj"), "Halls");
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+TEST_F(KeysAndFocus, AWindowClosedWithABoxFocusedComesBackWithOneGreenBox) {
+  Click("velmora", "p22i");
+  WaitActive("p22");
+  Click("p22", "istb1");
+  ASSERT_EQ(FocusedName(), "istb1");
+  EXPECT_EQ(GreenBoxes("p22"), std::vector<std::string>{"istb1"});
+  Window("p22").window()->close();
+  Settle();
+  ASSERT_FALSE(program().forms["p22"].visible());
+  Click("velmora", "p22i");
+  WaitActive("p22");
+  const std::string focused = FocusedName();
+  ASSERT_FALSE(focused.empty());
+  EXPECT_EQ(GreenBoxes("p22"), std::vector<std::string>{focused});
+  // Into another box: the focus colour moves with the focus.
+  Click("p22", "isth");
+  EXPECT_EQ(GreenBoxes("p22"), std::vector<std::string>{"isth"});
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+}  // namespace
