@@ -3,7 +3,14 @@
 // faces, not the inside of a closed cell) also where the stiffener stands past the plate, a
 // web past its flanges or a flange past the plate; the sections in two pieces refused; and
 // the figure widened to the outermost part. Every value by hand.
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "general/partsshape.h"
 
 #include "section_table.h"
 #include "stiffened/p51bas.h"
@@ -310,6 +317,128 @@ TEST_F(TablePlates, FigureSpansTheWholeStiffener) {
     EXPECT_NEAR(fig.Outline[static_cast<std::size_t>(c.stiffenerRow)][0], c.stiffenerY, 1e-4);
     EXPECT_NEAR(fig.CentroidY, c.centroidY, 1e-4);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Random sections against the union of their rectangles built here from the types' own
+// descriptions (z up from the stiffener's foot, the plate b1 x t1 from y = 0 on top): the
+// painted outline S (the plate's two edge faces left out), the figure's width and the plate's
+// place in it, and a section refused exactly when its rectangles fall apart. The dimensions are
+// drawn on a 0.1 grid so that plates narrower than the stiffener, webs wider than their flanges
+// and flanges that barely reach the web all come up.
+struct RandomSection {
+  std::vector<partsbas::Rect> stiffener;
+  double b1, t1, h;
+  int plateRow;  // the plate's left corner in the figure
+};
+
+// What a random section came out as, so that the draw can be seen to reach each kind.
+struct Reached {
+  int apart = 0, wider = 0, within = 0;
+};
+
+void CheckAgainstUnion(shell::Program& p, const RandomSection& s, bool failed,
+                       const std::string& cause, Reached& reached) {
+  std::vector<partsbas::Rect> rects{{0, s.h, s.b1, s.h + s.t1}};
+  rects.insert(rects.end(), s.stiffener.begin(), s.stiffener.end());
+  const partsbas::Shape shape(rects);
+  if (!shape.OnePiece()) {
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(cause, kNoSection);
+    ++reached.apart;
+    return;
+  }
+  ASSERT_FALSE(failed) << cause;
+  const partsbas::Face ends[] = {{0, s.h, 0, s.h + s.t1}, {s.b1, s.h, s.b1, s.h + s.t1}};
+  EXPECT_REL(p.Results.PerimeterArea, shape.Outline(ends, {}, 3.141593), 1e-9);
+  const partsbas::Extent e = shape.Bounds();
+  const shell::Figure& fig = p.Figure;
+  EXPECT_NEAR(fig.Width, e.right - e.left, 1e-9 * (e.right - e.left));
+  EXPECT_NEAR(fig.Height, s.h + s.t1, 1e-9 * (s.h + s.t1));
+  EXPECT_NEAR(fig.Outline[static_cast<std::size_t>(s.plateRow)][0], -e.left, 1e-9 * fig.Width);
+  ++(e.right - e.left > s.b1 ? reached.wider : reached.within);
+}
+
+float Grid(std::mt19937& rng, double lo, double hi) {
+  std::uniform_int_distribution<int> tenths(static_cast<int>(lo * 10), static_cast<int>(hi * 10));
+  return static_cast<float>(tenths(rng) / 10.0);
+}
+
+TEST(StandingSection, RandomSectionsPaintTheUnionOfTheirRectangles) {
+  std::mt19937 rng(44);
+  Reached reached;
+  DatabaseFixture f;
+  shell::Program& p = f.p();
+  auto recalculate = [&](int code) {
+    p.Document.CurrentType = static_cast<int16_t>(code);
+    velmorabas::Recalculate(p);
+    const std::size_t k = static_cast<std::size_t>(code);
+    return std::pair<bool, std::string>{p.Document.RecalcFailed[k], p.Document.RecalcFailure[k]};
+  };
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    // Plate, stiffener height, flange width and thickness, web thickness.
+    const float b1 = Grid(rng, 0.1, 300), t1 = Grid(rng, 0.1, 30), h = Grid(rng, 2, 400);
+    const float b = Grid(rng, 0.1, 250), tw = Grid(rng, 0.1, 60);
+    const double c = static_cast<double>(b1) / 2;
+    {
+      // 53: the web centred on the plate, the flange from a left of the web's left face (the
+      // flange at least as wide as the web; a up to past the flange's width: two pieces).
+      const float bf = std::max(b, tw), tf = Grid(rng, 0.1, h - 0.1), a = Grid(rng, 0, bf + 20);
+      p.Inputs.p53 = {"", "", b1, t1, h, bf, tw, tf, a};
+      const auto [failed, cause] = recalculate(53);
+      const double web = c - tw / 2.0, flange = web - a;
+      SCOPED_TRACE("53");
+      CheckAgainstUnion(p, {{{web, tf, web + tw, h}, {flange, 0, flange + bf, tf}}, b1, t1, h, 1},
+                        failed, cause, reached);
+    }
+    const float tf = Grid(rng, 0.1, h / 2 - 0.1);
+    for (const int code : {55, 59}) {
+      // 55: the I centred on the plate; 59: the channel centred on the plate, its web at the
+      // flanges' left ends.
+      SCOPED_TRACE(code);
+      if (code == 55)
+        p.Inputs.p55 = {"", "", b1, t1, h, b, tw, tf};
+      else
+        p.Inputs.p59 = {"", "", b1, t1, h, b, tw, tf};
+      const auto [failed, cause] = recalculate(code);
+      const double l = c - b / 2.0, web = code == 55 ? c - tw / 2.0 : l;
+      CheckAgainstUnion(p, {{{l, h - tf, l + b, h}, {web, tf, web + tw, h - tf}, {l, 0, l + b, tf}},
+                         b1, t1, h, code == 55 ? 1 : 9},
+                        failed, cause, reached);
+    }
+    {
+      // 51: the bar h x tw centred under the plate.
+      SCOPED_TRACE("51");
+      PutRow(p.Tables.PlateFB[7], {h, tw});
+      p.Inputs.p51 = {"", "", 7, b1, t1};
+      p51bas::Compute(p);
+      CheckAgainstUnion(p, {{{c - tw / 2.0, 0, c + tw / 2.0, h}}, b1, t1, h, 1}, false, "", reached);
+    }
+    {
+      // 56 from the table and 57's welded T: the T centred under the plate.
+      const std::vector<partsbas::Rect> t{{c - tw / 2.0, tf, c + tw / 2.0, h},
+                                          {c - b / 2.0, 0, c + b / 2.0, tf}};
+      SCOPED_TRACE("56");
+      PutRow(p.Tables.PlateT[0], {h, b, tw, tf});
+      p.Tables.PlateTLastRow = 0;
+      p.Inputs.p56 = {"", "", 0, b1, t1};
+      p56bas::Compute(p);
+      CheckAgainstUnion(p, {t, b1, t1, h, 1}, false, "", reached);
+      SCOPED_TRACE("57");
+      shell::p57Input& w = p.Inputs.p57;
+      w.StiffenerKind = 0;
+      w.b1 = b1; w.t1 = t1; w.h = h; w.b = b; w.tw = tw; w.tf = tf;
+      p57bas::Compute(p);
+      CheckAgainstUnion(p, {t, b1, t1, h, 1}, false, "", reached);
+    }
+  }
+  EXPECT_GT(reached.apart, 20);
+  EXPECT_GT(reached.wider, 200);
+  EXPECT_GT(reached.within, 200);
 }
 
 }  // namespace
