@@ -2,7 +2,8 @@
 // where no stiffener covers it, every free face of the stiffener; not the plate's two edge
 // faces, not the inside of a closed cell) also where the stiffener stands past the plate, a
 // web past its flanges or a flange past the plate; the sections in two pieces refused; and
-// the figure widened to the outermost part. Every value by hand.
+// the figure widened to the outermost part. Every value by hand; random sections against the
+// union of their rectangles.
 #include <algorithm>
 #include <cmath>
 #include <random>
