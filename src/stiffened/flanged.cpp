@@ -4,6 +4,7 @@
 #include "general/partsbas.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/plate.h"
+#include "stiffened/standing.h"
 
 namespace stiffened {
 
@@ -22,12 +23,13 @@ void FlangedTotals(shell::Program& p, double h, double tw, double tf, double b1,
   p.Results.Az = (h - tf) * tw;
 }
 
-void OutlineUnderPlate(shell::Program& p, double b1, double t1, double h, double centroidY) {
+void OutlineUnderPlate(shell::Program& p, double b1, double t1, double h, double centroidY,
+                       const partsbas::Extent& extent) {
   shell::Figure& f = p.Figure;
   general::Corner(f, 10, 0, 0);
   general::Corner(f, 11, b1, t1);
   f.PointCount = 9;
-  FigureFrame(p, b1, t1 + h, centroidY);
+  StandingFigure(p, 11, extent, t1 + h, centroidY);
 }
 
 }  // namespace stiffened

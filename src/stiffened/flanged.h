@@ -3,6 +3,7 @@
 // the elastic values with the web's shear area, and the plate's box closing the outline.
 #pragma once
 
+#include "general/partsshape.h"
 #include "shell/program.h"
 
 namespace stiffened {
@@ -18,7 +19,10 @@ void FlangedParts(shell::Program& p, double h, double b, double tw, double tf, d
 void FlangedTotals(shell::Program& p, double h, double tw, double tf, double b1, double t1);
 
 // After the stiffener's closed outline in points 1 to 9: the plate's box (rows 10 and 11, z down
-// from the plate's top face), the nine points and the figure's frame (b1 wide, t1 + h high).
-void OutlineUnderPlate(shell::Program& p, double b1, double t1, double h, double centroidY);
+// from the plate's top face), the nine points and the figure's frame, t1 + h high and as wide as
+// `extent` (the section as it stands), the points moved right by the stiffener's reach past the
+// plate's left edge.
+void OutlineUnderPlate(shell::Program& p, double b1, double t1, double h, double centroidY,
+                       const partsbas::Extent& extent);
 
 }  // namespace stiffened

@@ -34,7 +34,8 @@ void Compute(shell::Program& p) {
   R.Az = h * t;
   // The bar centred under the plate, also where the plate is the narrower.
   const double left = (b1 - t) / 2;
-  R.PerimeterArea = stiffened::StandingSection(b1, t1, h, {{left, 0, left + t, h}}).Perimeter();
+  const stiffened::StandingSection standing(b1, t1, h, {{left, 0, left + t, h}});
+  R.PerimeterArea = standing.Perimeter();
   stiffened::PlasticResults(p, b1, t1, {h, t, t, 0});
 
   // z down from the plate's top face.
@@ -44,7 +45,8 @@ void Compute(shell::Program& p) {
   general::Corner(f, 3, (b1 - t) / 2, t1);
   general::Corner(f, 4, (b1 + t) / 2, t1 + h);
   f.RectCount = 2;
-  stiffened::FigureFrame(p, b1, t1 + h, b1 / 2);
+  // As wide as the section: a bar wider than the plate widens the figure.
+  stiffened::StandingFigure(p, 4, standing.Bounds(), t1 + h, b1 / 2);
 }
 
 std::string Designation(const shell::Program& p) {

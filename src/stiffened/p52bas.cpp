@@ -42,10 +42,9 @@ void Compute(shell::Program& p) {
   // flange's tip, which always stands free.
   const double web = b1 / 2 - tw / 2;
   const partsbas::Fillet rootFillet[] = {{web + tw, tf, r1, +1, +1}};
-  R.PerimeterArea =
-      stiffened::StandingSection(b1, t1, h, {{web, tf, web + tw, h}, {web, 0, web + b, tf}})
-          .Perimeter(rootFillet, pi) -
-      2 * r2 + pi * r2 / 2;
+  const stiffened::StandingSection standing(b1, t1, h,
+                                            {{web, tf, web + tw, h}, {web, 0, web + b, tf}});
+  R.PerimeterArea = standing.Perimeter(rootFillet, pi) - 2 * r2 + pi * r2 / 2;
   stiffened::PlasticResults(
       p, b1, t1,
       {h, b, tw, tf, {{root, tf + 0.2234 * r1}, {toe, tf - 0.2234 * r2}}, /*parts=*/3});
@@ -63,7 +62,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 7, y0 + b, bottom);
   general::Corner(f, 8, y0, bottom);
   general::Corner(f, 9, y0, t1);
-  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b);
+  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b, standing.Bounds());
 }
 
 std::string Designation(const shell::Program& p) {

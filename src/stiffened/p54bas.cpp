@@ -1,5 +1,6 @@
 #include "stiffened/p54bas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "database/p12bas.h"
@@ -7,6 +8,7 @@
 #include "general/general.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
+#include "stiffened/standing.h"
 
 namespace p54bas {
 
@@ -56,7 +58,12 @@ void Compute(shell::Program& p) {
   general::Corner(f, 7, y0 + tw, bottom - 1.7 * r - 0.58 * (c - 0.3 * r));
   general::Corner(f, 8, y0 + tw, t1);
   general::Corner(f, 9, y0, t1);
-  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b);
+  // The figure as wide as the bulb flat as it stands (z up from its foot): the web, and the
+  // bulb reaching c past the web's right face up to the outline's point 7.
+  const double bulbTop = std::min(h, 1.7 * r + 0.58 * (c - 0.3 * r));
+  const stiffened::StandingSection standing(
+      b1, t1, h, {{y0, 0, y0 + tw, h}, {y0 + tw, 0, y0 + tw + c, bulbTop}});
+  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b, standing.Bounds());
 }
 
 std::string Designation(const shell::Program& p) {

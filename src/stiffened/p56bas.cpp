@@ -34,10 +34,9 @@ void Compute(shell::Program& p) {
   shell::Results& R = p.Results;
   // The T centred under the plate, also where the plate is narrower than its web.
   const double c = b1 / 2;
-  R.PerimeterArea = stiffened::StandingSection(b1, t1, h,
-                                               {{c - tw / 2, tf, c + tw / 2, h},
-                                                {c - b / 2, 0, c + b / 2, tf}})
-                        .Perimeter();
+  const stiffened::StandingSection standing(
+      b1, t1, h, {{c - tw / 2, tf, c + tw / 2, h}, {c - b / 2, 0, c + b / 2, tf}});
+  R.PerimeterArea = standing.Perimeter();
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
 
   // z down from the plate's top face: plate, web, flange.
@@ -49,7 +48,8 @@ void Compute(shell::Program& p) {
   general::Corner(f, 5, (b1 - b) / 2, t1 + h - tf);
   general::Corner(f, 6, (b1 + b) / 2, t1 + h);
   f.RectCount = 3;
-  stiffened::FigureFrame(p, b1, t1 + h, b1 / 2);
+  // As wide as the section: a flange wider than the plate widens the figure.
+  stiffened::StandingFigure(p, 6, standing.Bounds(), t1 + h, b1 / 2);
 }
 
 std::string Designation(const shell::Program& p) {

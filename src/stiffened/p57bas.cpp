@@ -57,10 +57,9 @@ void ComputeWeldedT(shell::Program& p) {
   R.Weight = general::Density(p) * Ax * 1e-6;
   // The T centred under the plate, also where the plate or the flange is narrower than the web.
   const double c = b1 / 2;
-  R.PerimeterArea = stiffened::StandingSection(b1, t1, h,
-                                               {{c - tw / 2, tf, c + tw / 2, h},
-                                                {c - b / 2, 0, c + b / 2, tf}})
-                        .Perimeter();
+  const stiffened::StandingSection standing(
+      b1, t1, h, {{c - tw / 2, tf, c + tw / 2, h}, {c - b / 2, 0, c + b / 2, tf}});
+  R.PerimeterArea = standing.Perimeter();
   const double zc = Div(partsbas::Total(p, 5), Ax);
   R.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - zc * zc * Ax;
   R.Wey2 = Div(R.Iy, zc);
@@ -96,10 +95,8 @@ void ComputeWeldedT(shell::Program& p) {
   general::Corner(f, 5, b1 / 2 - b / 2, h + t1 - tf);
   general::Corner(f, 6, b1 / 2 + b / 2, h + t1);
   f.RectCount = 3;
-  f.Width = b1;
-  f.Height = h + t1;
-  f.CentroidZ = R.ezel;
-  f.CentroidY = b1 / 2;
+  // As wide as the section: a flange or web wider than the plate widens the figure.
+  stiffened::StandingFigure(p, 6, standing.Bounds(), h + t1, b1 / 2);
 }
 
 void ComputeTBulb(shell::Program& p) {
@@ -183,10 +180,11 @@ void ComputeTBulb(shell::Program& p) {
   general::Corner(fg, 10, b1, t1);
   fg.PointCount = 8;
   fg.InnerEnd = 1;
-  fg.Width = b1;
-  fg.Height = t1 + hw + hb;
-  fg.CentroidZ = R.ezel;
-  fg.CentroidY = b1 / 2;
+  // As wide as the section: the web and the bulb as they stand (z up from the bulb's foot),
+  // a bulb or web wider than the plate widening the figure.
+  const stiffened::StandingSection standing(
+      b1, t1, hw + hb, {{c - tw / 2, hb, c + tw / 2, hw + hb}, {c - bb / 2, 0, c + bb / 2, hb}});
+  stiffened::StandingFigure(p, 10, standing.Bounds(), t1 + hw + hb, b1 / 2);
 }
 
 void Compute(shell::Program& p) {
