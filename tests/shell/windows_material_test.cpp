@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "platform/textfile.h"
 #include "shell/document.h"
+#include "shell/filecommands.h"
 #include "shell/matwindow.h"
 #include "shell/recalc.h"
 
@@ -303,4 +304,34 @@ TEST(WindowsMaterial, OkWritesOnlyIntoTheMaterialShown) {
   EXPECT_EQ(f.p().Materials.Density[0], 7800.0f);
   EXPECT_EQ(f.p().Materials.Density[1], 2700.0f);
   EXPECT_DOUBLE_EQ(f.p().Results.Weight, 27.0) << "the current material's weight";
+}
+
+TEST(WindowsMaterial, ARefusedDensityIsWarnedOfOncePerCommand) {
+  // A density not above 0 typed and not left: the click into the main window that a menu
+  // command begins with keeps it without a word; the command refuses it once and does not
+  // run. Each later command warns once again.
+  MaterialFixture f;
+  f.mat().RaiseActivate();
+  f.mat().SetFocus(f.box());
+  f.box().SetText("0");
+  f.box().onChange();
+  f.p().forms["velmora"].RaiseActivate();
+  EXPECT_TRUE(f.fake.warnings.empty()) << "a window switch says nothing";
+  for (int command = 1; command <= 2; ++command) {
+    velmora::SaveAs(f.p());
+    ASSERT_EQ(f.fake.warnings.size(), static_cast<std::size_t>(command));
+    EXPECT_EQ(f.fake.warnings.back(), " 50 <= dens <= 12000 ");
+  }
+  EXPECT_TRUE(f.fake.fileRequests.empty()) << "no dialog: the command did not run";
+  EXPECT_EQ(f.p().Materials.Density[0], 7850.0f) << "the density stays";
+  EXPECT_FALSE(f.Recalculated());
+  // Leaving the box warns once and calls it back; the command after it once more.
+  f.fake.warnings.clear();
+  f.mat().RaiseActivate();
+  f.mat().SetFocus(f.mat()["cbomat"]);
+  ASSERT_EQ(f.fake.warnings.size(), 1u);
+  EXPECT_EQ(f.mat().focus(), &f.box());
+  f.p().forms["velmora"].RaiseActivate();
+  velmora::SaveAs(f.p());
+  EXPECT_EQ(f.fake.warnings.size(), 2u);
 }
