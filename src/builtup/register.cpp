@@ -4,6 +4,7 @@
 #include "builtup/p71bas.h"
 #include "builtup/p72bas.h"
 #include "builtup/p73bas.h"
+#include "builtup/section.h"
 
 namespace builtup {
 
@@ -26,6 +27,12 @@ void FillGrid(shell::TypeRow& r, const builtupwindow::Spec& (*window)(), shell::
   r.zeroShearAreas = true;
 }
 
+// The one rule of the three built-up types for what an opened file does not hold.
+void FillAfterRead(shell::TypeRow& r) {
+  const int code = r.code;
+  r.afterRead = [code](shell::Program& p) { FreshPointsBeyondCount(p, code); };
+}
+
 }  // namespace
 
 void RegisterTypes(const shell::RowLookup& row) {
@@ -39,6 +46,7 @@ void RegisterTypes(const shell::RowLookup& row) {
   r73.blankOutput = p73bas::BlankOutput;
   r73.createWindow = p73bas::CreateWindow;
   r73.printBody = p73bas::PrintBody;
+  for (int code : {71, 72, 73}) FillAfterRead(row(code));
 }
 
 figure::BuiltUpFigures Figures() {

@@ -165,6 +165,33 @@ void RemovePoints(Points pts) {
   }
 }
 
+namespace {
+
+// Points count + 1 to the end of the table at (0, 0), their moduli 0.
+template <class Y, class Z>
+void ClearPointsFrom(int count, Y& y, Z& z, shell::CharPointArray<double>& wey,
+                     shell::CharPointArray<double>& wez) {
+  for (std::size_t j = static_cast<std::size_t>(std::clamp(count, 0, shell::kCharPoints)) + 1;
+       j < y.size(); ++j) {
+    y[j] = 0;
+    z[j] = 0;
+    wey[j] = 0;
+    wez[j] = 0;
+  }
+}
+
+}  // namespace
+
+void FreshPointsBeyondCount(shell::Program& p, int code) {
+  shell::InputBlocks& in = p.Inputs;
+  switch (code) {
+    case 71: ClearPointsFrom(in.p71.CpCount, in.p71.CpY, in.p71.CpZ, in.p71s.CpWey, in.p71s.CpWez); break;
+    case 72: ClearPointsFrom(in.p72.CpCount, in.p72.CpY, in.p72.CpZ, in.p72s.CpWey, in.p72s.CpWez); break;
+    case 73: ClearPointsFrom(in.p73.CpCount, in.p73.CpY, in.p73.CpZ, in.p73s.CpWey, in.p73s.CpWez); break;
+    default: break;
+  }
+}
+
 void ShiftPoints(Points pts, double dy, double dz) {
   for (int j = 1; j <= UsedPoints(pts); ++j) {
     const auto k = static_cast<std::size_t>(j);

@@ -100,6 +100,12 @@ void RemovePoints(Points pts);
 // Moves the points in use by (-dy, -dz).
 void ShiftPoints(Points pts, double dy, double dz);
 
+// After a document or a legacy file of the built-up type `code` (71, 72 or 73) has been read:
+// the characteristic points beyond the count in force, which the file does not hold, go back
+// to where a fresh program has them, (0, 0), with no modulus. The window then shows what the
+// same Open shows in a fresh program, and a later Save writes the points that are on screen.
+void FreshPointsBeyondCount(shell::Program& p, int code);
+
 // The mouse: the next point (count + 1, at most 3) at (y, z); true when stored.
 void PlacePoint(Points pts, float y, double z);
 // The right-drag: every point in use within d of (y, z) in both directions (strictly) moves

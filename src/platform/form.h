@@ -214,6 +214,9 @@ class Control {
   // it); whatever was about to happen then does not.
   std::function<bool()> hasEdit;
   std::function<bool()> onValidate;
+  // Optional: true when onValidate would refuse the text as it stands and keep it; a window
+  // switch then keeps the text without a word, as it keeps one the number entry refuses.
+  std::function<bool()> refusesEdit;
   std::function<void(int16_t& keyAscii)> onKeyPress;
   // A key that brings no character (the arrow keys: 37 left, 38 up, 39 right, 40 down),
   // before any KeyPress; a handler that sets the code to 0 swallows the key.

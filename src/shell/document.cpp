@@ -360,6 +360,7 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
   TakeMaterial(p, h.materialIndex, h.density, path, report);
   p.Document.CurrentType = h.typeCode;
   p.Document.FileName[static_cast<std::size_t>(h.typeCode)] = path;
+  if (row && row->afterRead) row->afterRead(p);
   return FileStatus::Ok;
 }
 
@@ -415,6 +416,7 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
   if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials)
     TakeMaterial(p, frame.MaterialIndex, frame.Density, path, report);
   p.Document.FileName[static_cast<std::size_t>(code)] = path;
+  if (row->afterRead) row->afterRead(p);
   return FileStatus::Ok;
 }
 

@@ -76,14 +76,25 @@ bool StoreTypedDensity(shell::Program& p, Control& box) {
 
 enum class Check { InRange, OutOfRange, Rejected };
 
-// The density check: stores the typed value, shows it as a whole number of at least two
-// digits and warns when it lies outside the accepted range (the value stays stored).
+// True when StoreTypedDensity would refuse the text (and keep it in the box).
+bool RefusedDensity(shell::Program& p, std::string text) {
+  try {
+    const float v = velmorabas::ParseNumber(p, text);
+    return !(v > 0) || !std::isfinite(v);
+  } catch (const platform::RuntimeFault&) {
+    return true;
+  }
+}
+
+// The density check: stores the typed value, shows the value in force with the digits it has
+// (7850.5 as "7850.5", not rounded to a whole number) and warns when it lies outside the
+// accepted range. The value stays stored as typed, and the weights are those of it.
 Check DensityCheck(shell::Program& p, Control& box) {
   if (!StoreTypedDensity(p, box)) return Check::Rejected;
   shell::MaterialShown& s = p.MaterialShown;
   if (!InList(s.Index)) return Check::OutOfRange;
   float v = ShownDensity(p);
-  box.SetText(platform::FormatNumber(v, "#00", p.platform.DecimalSeparator()));
+  box.SetText(platform::ShortSingle(v, p.platform.DecimalSeparator()));
   s.CheckedText = box.text();
   s.Checked = true;
   if (v < kMinDensity || v > kMaxDensity) {
@@ -156,29 +167,27 @@ void CreateMaterialWindow(shell::Program& p) {
     key = 0;
     f.SetFocus(combo);
   };
-  // An accepted density recalculates the current type, so that its window, the report and
-  // the saved document give the weight of the density shown.
-  // The density check of the box as it stands; a rejected text stays to be read again.
+  // The density check of the box as it stands; a rejected text stays to be read again. A
+  // stored density, inside the range or not, recalculates every open profile window, so that
+  // each window, the report and the saved document give the weight of the density in force.
   auto read = [&p, &box] {
     const Check c = DensityCheck(p, box);
     p.MaterialShown.Edited = c == Check::Rejected;
+    if (c != Check::Rejected) velmorabas::RecalculateOpenWindows(p);
     return c;
   };
-  box.onLostFocus = [&p, &f, &box, read] {
+  box.onLostFocus = [&f, &box, read] {
     const Check c = read();
     box.SetBackColour(RGB(255, 255, 255));
     // A density outside the range or a rejected text calls the box back.
     if (c != Check::InRange) f.SetFocus(box);
-    else velmorabas::Recalculate(p);
   };
   // A density typed and not yet left is read before a command or when the window is left, as
-  // leaving the box reads it; a rejected text stops the command.
+  // leaving the box reads it; a rejected text stops the command. A window switch keeps a
+  // refused text without a word (the command it goes into, or leaving the box, warns once).
   box.hasEdit = [&p] { return p.MaterialShown.Edited; };
-  box.onValidate = [&p, read] {
-    const Check c = read();
-    if (c == Check::InRange) velmorabas::RecalculateOpenWindows(p);
-    return c != Check::Rejected;
-  };
+  box.refusesEdit = [&p, &box] { return RefusedDensity(p, box.text()); };
+  box.onValidate = [read] { return read() != Check::Rejected; };
   ok.onClick = [&p, &f, &box] {
     // The window's own box is read by OK's check below, which closes the window in every case.
     const bool edited = std::exchange(p.MaterialShown.Edited, false);
@@ -186,7 +195,7 @@ void CreateMaterialWindow(shell::Program& p) {
       p.MaterialShown.Edited = edited;
       return;
     }
-    if (DensityCheck(p, box) == Check::InRange) velmorabas::RecalculateOpenWindows(p);
+    if (DensityCheck(p, box) != Check::Rejected) velmorabas::RecalculateOpenWindows(p);
     f.Unload();
   };
   save.onClick = [&p, &box] {

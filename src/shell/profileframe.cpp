@@ -336,8 +336,9 @@ bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal) {
   platform::Control* box = f.loaded() ? f.focus() : nullptr;
   if (!box || !box->onValidate || !box->hasEdit || !box->hasEdit()) return true;
   // A text the number entry refuses is kept for later, without a word, where it is asked.
-  if (refusal == Refusal::Kept && box->kind() == platform::ControlKind::TextBox &&
-      !ReadTypedNumber(p, box->text()))
+  if (refusal == Refusal::Kept &&
+      ((box->kind() == platform::ControlKind::TextBox && !ReadTypedNumber(p, box->text())) ||
+       (box->refusesEdit && box->refusesEdit())))
     return false;
   // The box's own type computes what it takes.
   const int16_t current = p.Document.CurrentType;

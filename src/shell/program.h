@@ -67,7 +67,7 @@ struct Materials {
 };
 
 // What the Material window shows: the material and the density its box stands for, and the
-// text its density check last wrote into the box (the stored value rounded for display),
+// text its density check last wrote into the box (the stored value with its digits),
 // which stands for the stored value until the user types again.
 struct MaterialShown {
   int16_t Index = -1;

@@ -47,6 +47,10 @@ struct TypeRow {
   // The items of the type's legacy per-type file after its two text lines, for the types
   // that have a reader; the material index and density go into the frame.
   std::function<void(InputBlocks&, LegacyFrame&, BlockVisitor&)> walkLegacy;
+  // Runs after a document or a legacy file of the type has been read and taken: sets what the
+  // file does not hold and a fresh program would show after the same Open (the built-up
+  // types' characteristic points beyond the count in force). Empty: nothing to set.
+  Procedure afterRead;
   // The lower limits that the type's window enforces on the values of the given blocks, in the
   // current dimension unit: the window's own declarations, so that a reader refuses exactly
   // what a typed entry would refuse. Empty: the type's values have no limit.

@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "platform/textfile.h"
 #include "shell/document.h"
+#include "shell/filecommands.h"
 #include "shell/matwindow.h"
 #include "shell/recalc.h"
 
@@ -90,9 +91,10 @@ TEST(WindowsMaterial, PickingAMaterialShowsItsDensityAndRecalculates) {
 }
 
 TEST(WindowsMaterial, DensityCheckOnLeavingTheBox) {
-  // A density outside 50 to 12000 stays stored as typed, with the range warning; one that is
-  // not above 0, or a text that is no number, is refused: the density stays as it was (7850)
-  // and the box keeps the typed text.
+  // A density outside 50 to 12000 stays stored as typed, with the range warning, and is shown
+  // with the digits it has; one that is not above 0, or a text that is no number, is refused:
+  // the density stays as it was (7850) and the box keeps the typed text. A stored density,
+  // inside the range or not, recalculates: the weight is always the stored density's.
   constexpr const char* kRange = " 50 <= dens <= 12000 ";
   constexpr const char* kMismatch = "Input string mismatch ";
   struct Row {
@@ -100,14 +102,16 @@ TEST(WindowsMaterial, DensityCheckOnLeavingTheBox) {
     float stored;
     const char* shown;
     const char* warning;  // nullptr: none
+    bool taken;           // stored, and the windows recalculated with it
   };
   const Row rows[] = {
-      {"50", 50.0f, "50", nullptr},        {"12000", 12000.0f, "12000", nullptr},
-      {"49.9", 49.9f, "50", kRange},       {"12001", 12001.0f, "12001", kRange},
-      {"62,7", 62.7f, "63", nullptr},      {"7.5", 7.5f, "08", kRange},
-      {"7800", 7800.0f, "7800", nullptr},  {"0", 7850.0f, "0", kRange},
-      {"-7850", 7850.0f, "-7850", kRange}, {"abc", 7850.0f, "abc", kMismatch},
-      {"7850 kg", 7850.0f, "7850 kg", kMismatch},
+      {"50", 50.0f, "50", nullptr, true},          {"12000", 12000.0f, "12000", nullptr, true},
+      {"49.9", 49.9f, "49.9", kRange, true},       {"12001", 12001.0f, "12001", kRange, true},
+      {"62,7", 62.7f, "62.7", nullptr, true},      {"7.5", 7.5f, "7.5", kRange, true},
+      {"7800", 7800.0f, "7800", nullptr, true},    {"7850.5", 7850.5f, "7850.5", nullptr, true},
+      {" 1e3", 1000.0f, "1000", nullptr, true},    {"0", 7850.0f, "0", kRange, false},
+      {"-7850", 7850.0f, "-7850", kRange, false},  {"abc", 7850.0f, "abc", kMismatch, false},
+      {"7850 kg", 7850.0f, "7850 kg", kMismatch, false},
   };
   for (const Row& r : rows) {
     MaterialFixture f;
@@ -124,7 +128,7 @@ TEST(WindowsMaterial, DensityCheckOnLeavingTheBox) {
       EXPECT_EQ(f.mat().focus(), &f.mat()["cbomat"]);
       EXPECT_EQ(f.box().backColour(), platform::RGB(255, 255, 255));
     }
-    EXPECT_EQ(f.Recalculated(), !r.warning) << r.typed << ": an accepted density recalculates";
+    EXPECT_EQ(f.Recalculated(), r.taken) << r.typed << ": a stored density recalculates";
   }
 }
 
@@ -138,7 +142,7 @@ TEST(WindowsMaterial, RejectedTextUnderTheDecimalComma) {
   f.fake.warnings.clear();
   f.Type("62.7");
   EXPECT_EQ(f.p().Materials.Density[0], 62.7f);
-  EXPECT_EQ(f.box().text(), "63");
+  EXPECT_EQ(f.box().text(), "62,7") << "the system's decimal separator";
   EXPECT_TRUE(f.fake.warnings.empty());
 }
 
@@ -157,7 +161,7 @@ TEST(WindowsMaterial, FocusColoursAndEnter) {
   EXPECT_EQ(key, '5') << "other keys pass";
 }
 
-TEST(WindowsMaterial, OkRecalculatesOnlyInsideTheRange) {
+TEST(WindowsMaterial, OkWeighsWithTheStoredDensityInsideTheRangeOrNot) {
   {
     MaterialFixture f;
     f.p().Results.Weight = 1;
@@ -174,8 +178,8 @@ TEST(WindowsMaterial, OkRecalculatesOnlyInsideTheRange) {
     f.p().Results.Weight = 1;
     f.box().SetText("20000");
     f.mat()["Command1"].onClick();
-    EXPECT_EQ(f.p().Results.Weight, 1.0) << "not recomputed";
-    EXPECT_FALSE(f.Recalculated());
+    EXPECT_DOUBLE_EQ(f.p().Results.Weight, 200.0) << "the stored 20000 kg/m3 x 0.01 m2";
+    EXPECT_TRUE(f.Recalculated());
     EXPECT_EQ(f.p().Materials.Density[0], 20000.0f) << "stays stored";
     ASSERT_EQ(f.fake.warnings.size(), 1u);
     EXPECT_EQ(f.fake.warnings[0], " 50 <= dens <= 12000 ");
@@ -218,26 +222,25 @@ TEST(WindowsMaterial, MaterialBeyondTheListShowsItsDensityWithoutSelection) {
   EXPECT_EQ(f.box().text(), "7000");
 }
 
-TEST(WindowsMaterial, OkAndSaveKeepTheTypedDensityThatTheBoxShowsRounded) {
-  // Leaving the box shows 62.7 as "63"; OK and "Save to file" do not read the rounded text
-  // back over the stored value.
+TEST(WindowsMaterial, OkAndSaveKeepTheTypedDensityThatTheBoxShows) {
+  // Leaving the box shows 62.7 as typed; OK reads it as the stored value.
   MaterialFixture f;
   f.p().Results.Ax = 10000;
   f.Type("62.7");
-  ASSERT_EQ(f.box().text(), "63");
+  ASSERT_EQ(f.box().text(), "62.7");
   f.mat()["Command1"].onClick();
   EXPECT_EQ(f.p().Materials.Density[0], 62.7f);
   EXPECT_DOUBLE_EQ(f.p().Results.Weight, static_cast<double>(62.7f) * 10000 * 0.000001);
-  // A value below the range stays below it: OK warns again and leaves the weight.
+  // A value below the range stays below it: OK warns again and weighs with it.
   velmora::ShowMaterialWindow(f.p());
   f.Type("49.9");
-  ASSERT_EQ(f.box().text(), "50");
+  ASSERT_EQ(f.box().text(), "49.9");
   f.fake.warnings.clear();
   f.p().Results.Weight = 1;
   f.mat()["Command1"].onClick();
   EXPECT_EQ(f.p().Materials.Density[0], 49.9f);
   EXPECT_EQ(f.fake.warnings.size(), 1u);
-  EXPECT_EQ(f.p().Results.Weight, 1.0);
+  EXPECT_DOUBLE_EQ(f.p().Results.Weight, static_cast<double>(49.9f) * 10000 * 0.000001);
   // A text typed after the check is read again.
   velmora::ShowMaterialWindow(f.p());
   f.Type("70.4");
@@ -280,12 +283,12 @@ TEST(WindowsMaterial, AWindowLeftOpenFollowsTheMaterialOfAnOpenedDocument) {
 
 TEST(WindowsMaterial, AnotherRecalculationLeavesTheCheckedTextAlone) {
   // Nothing changed the material: the box keeps what the check showed, and OK keeps the value
-  // typed, not the rounded text.
+  // typed.
   MaterialFixture f;
-  f.Type("62.7");
-  ASSERT_EQ(f.box().text(), "63");
+  f.Type("62.70");
+  ASSERT_EQ(f.box().text(), "62.7");
   velmorabas::Recalculate(f.p());
-  EXPECT_EQ(f.box().text(), "63");
+  EXPECT_EQ(f.box().text(), "62.7");
   f.mat()["Command1"].onClick();
   EXPECT_EQ(f.p().Materials.Density[0], 62.7f);
 }
@@ -301,4 +304,34 @@ TEST(WindowsMaterial, OkWritesOnlyIntoTheMaterialShown) {
   EXPECT_EQ(f.p().Materials.Density[0], 7800.0f);
   EXPECT_EQ(f.p().Materials.Density[1], 2700.0f);
   EXPECT_DOUBLE_EQ(f.p().Results.Weight, 27.0) << "the current material's weight";
+}
+
+TEST(WindowsMaterial, ARefusedDensityIsWarnedOfOncePerCommand) {
+  // A density not above 0 typed and not left: the click into the main window that a menu
+  // command begins with keeps it without a word; the command refuses it once and does not
+  // run. Each later command warns once again.
+  MaterialFixture f;
+  f.mat().RaiseActivate();
+  f.mat().SetFocus(f.box());
+  f.box().SetText("0");
+  f.box().onChange();
+  f.p().forms["velmora"].RaiseActivate();
+  EXPECT_TRUE(f.fake.warnings.empty()) << "a window switch says nothing";
+  for (int command = 1; command <= 2; ++command) {
+    velmora::SaveAs(f.p());
+    ASSERT_EQ(f.fake.warnings.size(), static_cast<std::size_t>(command));
+    EXPECT_EQ(f.fake.warnings.back(), " 50 <= dens <= 12000 ");
+  }
+  EXPECT_TRUE(f.fake.fileRequests.empty()) << "no dialog: the command did not run";
+  EXPECT_EQ(f.p().Materials.Density[0], 7850.0f) << "the density stays";
+  EXPECT_FALSE(f.Recalculated());
+  // Leaving the box warns once and calls it back; the command after it once more.
+  f.fake.warnings.clear();
+  f.mat().RaiseActivate();
+  f.mat().SetFocus(f.mat()["cbomat"]);
+  ASSERT_EQ(f.fake.warnings.size(), 1u);
+  EXPECT_EQ(f.mat().focus(), &f.box());
+  f.p().forms["velmora"].RaiseActivate();
+  velmora::SaveAs(f.p());
+  EXPECT_EQ(f.fake.warnings.size(), 2u);
 }
