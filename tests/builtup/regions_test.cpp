@@ -19,7 +19,7 @@ namespace {
 using regions::Inside;
 using regions::Ring;
 
-Ring Rect(double y0, double z0, double y1, double z1) { return {{y0, y1, y1, y0}, {z0, z0, z1, z1}}; }
+Ring RectRing(double y0, double z0, double y1, double z1) { return {{y0, y1, y1, y0}, {z0, z0, z1, z1}}; }
 
 bool Net(Inside in) { return in == 1; }
 
@@ -91,7 +91,7 @@ TEST(Regions, RandomCutOutsAgainstTheCells) {
   std::uniform_int_distribution<int> at(0, kSide);
   int withHoles = 0, moved = 0;
   for (int c = 0; c < 400; ++c) {
-    std::vector<Ring> rings{Rect(0, 0, kSide, kSide)};
+    std::vector<Ring> rings{RectRing(0, 0, kSide, kSide)};
     std::array<std::array<bool, kSide>, kSide> full{};  // [y][z]: a cell of material
     for (auto& col : full) col.fill(true);
     const int cuts = 1 + c % 2;
@@ -103,7 +103,7 @@ TEST(Regions, RandomCutOutsAgainstTheCells) {
       if (k == 0 && c % 3 == 0) std::tie(y0, y1) = std::pair{0, kSide};
       if (k == 0 && c % 3 == 1 && c % 2 == 0) std::tie(z0, z1) = std::pair{0, kSide};
       if (y0 == y1 || z0 == z1) continue;
-      rings.push_back(Rect(y0, z0, y1, z1));
+      rings.push_back(RectRing(y0, z0, y1, z1));
       for (int y = y0; y < y1; ++y)
         for (int z = z0; z < z1; ++z) full[static_cast<std::size_t>(y)][static_cast<std::size_t>(z)] = false;
     }
