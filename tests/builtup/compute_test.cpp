@@ -353,7 +353,7 @@ TEST_F(Compute, SingleStripsByHand) {
 // 6666666.7, the material from (0, -5) to (200, 5): ey 100, ez 5, Weyt = Weyb = 3333.3,
 // Wezl = Wezr = 66666.7; the figure's box to (310, 200). With strip 2 at (-50, -30) the same.
 TEST_F(Compute, StripOfNoLengthAddsNothing) {
-  for (auto [y, z] : {std::pair{300.0, 200.0}, std::pair{-50.0, -30.0}}) {
+  for (auto [y, z] : {std::pair{300.0f, 200.0f}, std::pair{-50.0f, -30.0f}}) {
     SCOPED_TRACE(y);
     Strips({{0, 0, 200, 0, 10}, {y, z, y, z, 20}});
     Recalc(72);
@@ -369,7 +369,7 @@ TEST_F(Compute, StripOfNoLengthAddsNothing) {
     EXPECT_NEAR(r.Wez1, 66666.6667, 1e-3);
     EXPECT_NEAR(r.Wez2, 66666.6667, 1e-3);
     EXPECT_NEAR(r.PerimeterArea, 400, 1e-9);
-    EXPECT_NEAR(p().Figure.Width, std::max(200.0, y + 10), 1e-5);
+    EXPECT_NEAR(p().Figure.Width, std::max(200.0, y + 10.0), 1e-5);
   }
   // "Transform Y-Z to  (0,0)" puts the material's corner at the origin.
   p72bas::TransformToCorner(p());

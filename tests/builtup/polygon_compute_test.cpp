@@ -612,7 +612,7 @@ TEST_F(Polygon, CutOutsInsideTheOutlineAndApart) {
     const char* what;
     std::vector<Pt> outer, cut1, cut2;
     const char* cause;  // nullptr: computed
-    double Ax, perimeter;
+    double Ax = 0, perimeter = 0;
   };
   const std::vector<Pt> bowTie{{0, 0}, {100, 100}, {100, 0}, {0, 100}};
   const Case cases[] = {
