@@ -80,17 +80,22 @@ Shape::Shape(std::span<const Rect> parts) {
   }
 
   // The empty cells that reach the ring around the parts; the others are closed cells.
-  outside_.assign(nx * nz, 0);
-  std::vector<std::size_t> todo{Cell(0, 0)};
-  outside_[Cell(0, 0)] = 1;
+  outside_ = Reach(Cell(0, 0), 0);
+}
+
+std::vector<uint8_t> Shape::Reach(std::size_t from, uint8_t kind) const {
+  const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
+  std::vector<uint8_t> reached(filled_.size(), 0);
+  std::vector<std::size_t> todo{from};
+  reached[from] = 1;
   while (!todo.empty()) {
     const std::size_t c = todo.back();
     todo.pop_back();
     const std::size_t i = c % nx, j = c / nx;
     auto visit = [&](std::size_t a, std::size_t b) {
       const std::size_t n = Cell(a, b);
-      if (!filled_[n] && !outside_[n]) {
-        outside_[n] = 1;
+      if (filled_[n] == kind && !reached[n]) {
+        reached[n] = 1;
         todo.push_back(n);
       }
     };
@@ -99,6 +104,7 @@ Shape::Shape(std::span<const Rect> parts) {
     if (j > 0) visit(i, j - 1);
     if (j + 1 < nz) visit(i, j + 1);
   }
+  return reached;
 }
 
 Shape Shape::OfStore(const shell::Program& p) {
@@ -132,31 +138,11 @@ Extent Shape::Bounds() const {
 }
 
 bool Shape::OnePiece() const {
-  const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
   auto first = std::find(filled_.begin(), filled_.end(), uint8_t{1});
   if (first == filled_.end()) return false;
-  std::vector<uint8_t> seen(filled_.size(), 0);
-  std::vector<std::size_t> todo{static_cast<std::size_t>(first - filled_.begin())};
-  seen[todo.back()] = 1;
-  std::size_t reached = 1;
-  while (!todo.empty()) {
-    const std::size_t c = todo.back();
-    todo.pop_back();
-    const std::size_t i = c % nx, j = c / nx;
-    auto visit = [&](std::size_t a, std::size_t b) {
-      const std::size_t n = Cell(a, b);
-      if (filled_[n] && !seen[n]) {
-        seen[n] = 1;
-        ++reached;
-        todo.push_back(n);
-      }
-    };
-    if (i > 0) visit(i - 1, j);
-    if (i + 1 < nx) visit(i + 1, j);
-    if (j > 0) visit(i, j - 1);
-    if (j + 1 < nz) visit(i, j + 1);
-  }
-  return reached == static_cast<std::size_t>(std::count(filled_.begin(), filled_.end(), uint8_t{1}));
+  const std::vector<uint8_t> reached = Reach(static_cast<std::size_t>(first - filled_.begin()), 1);
+  return std::count(reached.begin(), reached.end(), uint8_t{1}) ==
+         std::count(filled_.begin(), filled_.end(), uint8_t{1});
 }
 
 void Shape::RequireOnePiece() const {

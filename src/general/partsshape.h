@@ -73,6 +73,8 @@ class Shape {
   std::vector<uint8_t> filled_, outside_;
   double tolY_ = 0, tolZ_ = 0;
   std::size_t Cell(std::size_t i, std::size_t j) const { return j * (ys_.size() - 1) + i; }
+  // The cells reached from cell `from` through shared sides, over cells whose filled_ is `kind`.
+  std::vector<uint8_t> Reach(std::size_t from, uint8_t kind) const;
 };
 
 }  // namespace partsbas
