@@ -346,6 +346,15 @@ void Driver::Execute(const std::string& line) {
     if (!m || m->kind() != K::MenuItem) throw DriverError{"unknown control velmora." + item};
     // A hidden or disabled item, or one in a hidden or disabled menu, cannot be chosen.
     RequireReachable(*m);
+    platform::Form& main = p.forms["velmora"];
+    const platform::Control* menu = m;
+    for (int depth = 0; depth < 16 && !menu->menuParent.empty(); ++depth) {
+      menu = main.Find(menu->menuParent);
+      if (!menu) break;
+      if (!menu->visible() || !menu->enabled())
+        throw DriverError{"velmora." + m->key() + " cannot be reached: " + menu->key() + " is" +
+                          (menu->visible() ? " disabled" : " hidden")};
+    }
     // A press on the main window's menu bar activates the main window first.
     Activate(p.forms["velmora"]);
     QueueAnswer(Trim(rest));

@@ -590,6 +590,9 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* b = static_cast<QPushButton*>(w);
       connect(b, &QPushButton::clicked, this, [this, cp] {
         if (applying_) return;
+        // The press ended where the box it left called the focus back, as the warning box
+        // that came up under the mouse ends it.
+        if (std::exchange(refusedPress_, nullptr) == cp) return;
         if (cp->onClick) cp->onClick();
         RefreshPictures();
       });
@@ -1114,8 +1117,11 @@ void FormBinding::FocusEntered(Control& c, Qt::FocusReason reason) {
       return;
     }
   }
+  if (c.kind() == ControlKind::CommandButton) refusedPress_ = nullptr;
   if (form_.focus() != &c) {
     form_.SetFocus(c);
+    // The box left refused its text and kept the focus: the press on the button ends there.
+    if (form_.focus() != &c && c.kind() == ControlKind::CommandButton) refusedPress_ = &c;
     RefreshPictures();
   }
   if (c.kind() == ControlKind::TextBox && form_.focus() == &c) Apply(c, Prop::Selection);

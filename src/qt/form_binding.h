@@ -150,6 +150,9 @@ class FormBinding : public QObject, public platform::FormObserver {
   // The control pressed with the mouse while its window was not active (until it takes the
   // focus).
   platform::Control* pressedWhileInactive_ = nullptr;
+  // The button whose press the box left refused (it warned and called the focus back): the
+  // click that ends that press does nothing.
+  platform::Control* refusedPress_ = nullptr;
 };
 
 // Binds every form of a set, including forms created later (through the set's creation

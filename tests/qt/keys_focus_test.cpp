@@ -1,7 +1,8 @@
 // Keys and the focus colour with real widgets: Alt with a letter is a menu key and types
 // nothing into a box (the profile windows have no menu), and a profile window closed with its
 // frame's close button while a box has the focus comes back with only the box that really has
-// the focus green.
+// the focus green; a button pressed while a box refuses to be left (its warning calls the focus
+// back) does nothing more, so one press brings one warning.
 #include <QLineEdit>
 #include <string>
 #include <vector>
@@ -58,6 +59,47 @@ TEST_F(KeysAndFocus, AWindowClosedWithABoxFocusedComesBackWithOneGreenBox) {
   Click("p22", "isth");
   EXPECT_EQ(GreenBoxes("p22"), std::vector<std::string>{"isth"});
   EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// A click on a button leaves the box first; when the box warns and calls the focus back, the
+// click ends there: the Material window's OK neither warns a second time nor closes the window,
+// and "Transform CoG to (0,0)" moves nothing while the rectangle's width is refused.
+TEST_F(KeysAndFocus, AButtonPressedWhileTheBoxRefusesToBeLeftDoesNothingMore) {
+  Click("velmora", "p22i");
+  WaitActive("p22");
+  ChooseMenu("mnumat");
+  WaitActive("mat");
+  struct Case {
+    const char* typed;
+    const char* warning;
+  };
+  for (const Case& c : {Case{"abc", "Input string mismatch "}, Case{"0", " 50 <= dens <= 12000 "},
+                        Case{"12001", " 50 <= dens <= 12000 "}}) {
+    SCOPED_TRACE(c.typed);
+    TypeWithoutLeaving("mat", "imat", c.typed);
+    Click("mat", "Command1");
+    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{c.warning});
+    EXPECT_TRUE(program().forms["mat"].visible());
+    EXPECT_EQ(FocusedName(), "imat");
+  }
+  // 12001 is kept as typed, and every window weighs it: the solid rectangle 300 x 100 mm,
+  // 0.03 m2 x 12001 kg/m3 = 360.03 kg/m.
+  EXPECT_EQ(Text("p22", "ostg"), Number("360.0") + " kg/m");
+  // Leaving the window's own way (its close button) keeps what was stored.
+  Window("mat").window()->close();
+  Settle();
+  EXPECT_FALSE(program().forms["mat"].visible());
+  EXPECT_EQ(Text("p22", "ostg"), Number("360.0") + " kg/m");
+
+  Click("velmora", "p71i");
+  WaitActive("p71");
+  const std::string y = Text("p71", "iy(1)");
+  TypeWithoutLeaving("p71", "ib(1)", "abc");
+  Click("p71", "Command1");
+  EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"Input string mismatch "});
+  EXPECT_EQ(Text("p71", "iy(1)"), y);
+  EXPECT_EQ(Text("p71", "ib(1)"), "abc");
+  EXPECT_EQ(FocusedName(), "ib(1)");
 }
 
 }  // namespace
