@@ -74,7 +74,9 @@ bool StoreTypedDensity(shell::Program& p, Control& box) {
   return true;
 }
 
-enum class Check { InRange, OutOfRange, Rejected };
+// InRange and OutOfRange: stored (OutOfRange warned of now); Known: stored before and out of
+// the range, already warned of by the check that stored it, so taken without a word.
+enum class Check { InRange, OutOfRange, Known, Rejected };
 
 // True when StoreTypedDensity would refuse the text (and keep it in the box).
 bool RefusedDensity(shell::Program& p, std::string text) {
@@ -88,16 +90,20 @@ bool RefusedDensity(shell::Program& p, std::string text) {
 
 // The density check: stores the typed value, shows the value in force with the digits it has
 // (7850.5 as "7850.5", not rounded to a whole number) and warns when it lies outside the
-// accepted range. The value stays stored as typed, and the weights are those of it.
+// accepted range. The value stays stored as typed, and the weights are those of it. A text
+// unchanged since the check that warned of it is not warned of again: the user has been told,
+// and the next press goes through (OK closes the window).
 Check DensityCheck(shell::Program& p, Control& box) {
-  if (!StoreTypedDensity(p, box)) return Check::Rejected;
   shell::MaterialShown& s = p.MaterialShown;
+  const bool checked = s.Checked && box.text() == s.CheckedText;
+  if (!StoreTypedDensity(p, box)) return Check::Rejected;
   if (!InList(s.Index)) return Check::OutOfRange;
   float v = ShownDensity(p);
   box.SetText(platform::ShortSingle(v, p.platform.DecimalSeparator()));
   s.CheckedText = box.text();
   s.Checked = true;
   if (v < kMinDensity || v > kMaxDensity) {
+    if (checked) return Check::Known;
     p.platform.Warning(kDensityWarning);
     return Check::OutOfRange;
   }
@@ -179,8 +185,8 @@ void CreateMaterialWindow(shell::Program& p) {
   box.onLostFocus = [&f, &box, read] {
     const Check c = read();
     box.SetBackColour(RGB(255, 255, 255));
-    // A density outside the range or a rejected text calls the box back.
-    if (c != Check::InRange) f.SetFocus(box);
+    // A density outside the range just warned of, or a rejected text, calls the box back.
+    if (c == Check::OutOfRange || c == Check::Rejected) f.SetFocus(box);
   };
   // A density typed and not yet left is read before a command or when the window is left, as
   // leaving the box reads it; a rejected text stops the command. A window switch keeps a

@@ -231,7 +231,8 @@ TEST(WindowsMaterial, OkAndSaveKeepTheTypedDensityThatTheBoxShows) {
   f.mat()["Command1"].onClick();
   EXPECT_EQ(f.p().Materials.Density[0], 62.7f);
   EXPECT_DOUBLE_EQ(f.p().Results.Weight, static_cast<double>(62.7f) * 10000 * 0.000001);
-  // A value below the range stays below it: OK warns again and weighs with it.
+  // A value below the range stays below it: OK, after the warning of leaving the box, weighs
+  // with it without a second word.
   velmora::ShowMaterialWindow(f.p());
   f.Type("49.9");
   ASSERT_EQ(f.box().text(), "49.9");
@@ -239,7 +240,7 @@ TEST(WindowsMaterial, OkAndSaveKeepTheTypedDensityThatTheBoxShows) {
   f.p().Results.Weight = 1;
   f.mat()["Command1"].onClick();
   EXPECT_EQ(f.p().Materials.Density[0], 49.9f);
-  EXPECT_EQ(f.fake.warnings.size(), 1u);
+  EXPECT_EQ(f.fake.warnings.size(), 0u);
   EXPECT_DOUBLE_EQ(f.p().Results.Weight, static_cast<double>(49.9f) * 10000 * 0.000001);
   // A text typed after the check is read again.
   velmora::ShowMaterialWindow(f.p());
