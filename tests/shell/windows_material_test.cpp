@@ -241,6 +241,7 @@ TEST(WindowsMaterial, OkAndSaveKeepTheTypedDensityThatTheBoxShows) {
   f.mat()["Command1"].onClick();
   EXPECT_EQ(f.p().Materials.Density[0], 49.9f);
   EXPECT_EQ(f.fake.warnings.size(), 0u);
+  EXPECT_FALSE(f.mat().loaded());
   EXPECT_DOUBLE_EQ(f.p().Results.Weight, static_cast<double>(49.9f) * 10000 * 0.000001);
   // A text typed after the check is read again.
   velmora::ShowMaterialWindow(f.p());
