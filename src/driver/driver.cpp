@@ -344,8 +344,10 @@ void Driver::Execute(const std::string& line) {
     std::string item = Word(rest);
     platform::Control* m = p.forms["velmora"].Find(item);
     if (!m || m->kind() != K::MenuItem) throw DriverError{"unknown control velmora." + item};
-    // A hidden or disabled item, or one in a hidden or disabled menu, cannot be chosen.
+    // A hidden or disabled item, or one in a hidden or disabled menu, cannot be chosen; nor
+    // can a separator line.
     RequireReachable(*m);
+    if (m->text() == "-") throw DriverError{"velmora." + m->key() + " is a separator, no command"};
     platform::Form& main = p.forms["velmora"];
     const platform::Control* menu = m;
     for (int depth = 0; depth < 16 && !menu->menuParent.empty(); ++depth) {

@@ -30,8 +30,8 @@
 //                               39 right, 40 down)
 //   menu ITEM [ANSWER]          a main-window menu command; ANSWER answers its dialog:
 //                               PATH or PATH|FILTERINDEX, "cancel", or a number of copies
-//                               (an item that is hidden or disabled, itself or its menu, is
-//                               refused: a user cannot choose it)
+//                               (an item that is hidden or disabled, itself or its menu, and
+//                               a separator line are refused: a user cannot choose them)
 //   list FORM.CONTROL           every entry:     FORM.CONTROL[N] = TEXT
 //   get FORM.CONTROL            FORM.CONTROL = TEXT
 //   caption FORM                FORM = CAPTION

@@ -1,6 +1,6 @@
 // The driver's menu command reaches only what a user can choose: an item of a menu that is
-// hidden or disabled is refused like a hidden or disabled item, and the script stops there
-// with nothing run.
+// hidden or disabled is refused like a hidden or disabled item, and so is a separator line;
+// the script stops there with nothing run.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -38,6 +38,24 @@ TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
   EXPECT_EQ(out.str(), "");
   EXPECT_NO_THROW(d.Execute("menu mnuhelpabout"));
   EXPECT_TRUE(d.application().program().forms["about"].visible());
+}
+
+TEST(DriverMenuReach, ASeparatorIsNoCommand) {
+  std::ostringstream out, err;
+  driver::Options o;
+  o.dataFolder = VELMORA_TEST_DATA;
+  o.settingsFile = ::testing::TempDir() + "velmora-menu-separator-settings.txt";
+  driver::Driver d(o, out, err);
+  d.Execute("start");
+  for (const char* item : {"mnuspace0", "mnuspace1", "mnuspace"}) {
+    SCOPED_TRACE(item);
+    try {
+      d.Execute(std::string("menu ") + item);
+      ADD_FAILURE() << "a separator was run as a command";
+    } catch (const driver::DriverError& e) {
+      EXPECT_EQ(e.message, std::string("velmora.") + item + " is a separator, no command");
+    }
+  }
 }
 
 }  // namespace
