@@ -10,13 +10,25 @@
 
 namespace {
 
-TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
-  std::ostringstream out, err;
+driver::Options WithSettings(const std::string& name) {
   driver::Options o;
   o.dataFolder = VELMORA_TEST_DATA;
-  o.settingsFile = ::testing::TempDir() + "velmora-menu-reach-settings.txt";
-  driver::Driver d(o, out, err);
-  d.Execute("start");
+  o.settingsFile = ::testing::TempDir() + name;
+  return o;
+}
+
+// A driver that has run `start`.
+struct Started {
+  std::ostringstream out, err;
+  driver::Driver d;
+  explicit Started(const std::string& settings) : d(WithSettings(settings), out, err) {
+    d.Execute("start");
+  }
+};
+
+TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
+  Started s("velmora-menu-reach-settings.txt");
+  driver::Driver& d = s.d;
   platform::Form& main = d.application().program().forms["velmora"];
   platform::Control& help = main["mnuhelp"];
   for (bool hidden : {true, false}) {
@@ -35,18 +47,14 @@ TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
     help.SetEnabled(true);
   }
   // Nothing was warned of; the item runs once its menu is back.
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(s.out.str(), "");
   EXPECT_NO_THROW(d.Execute("menu mnuhelpabout"));
   EXPECT_TRUE(d.application().program().forms["about"].visible());
 }
 
 TEST(DriverMenuReach, ASeparatorIsNoCommand) {
-  std::ostringstream out, err;
-  driver::Options o;
-  o.dataFolder = VELMORA_TEST_DATA;
-  o.settingsFile = ::testing::TempDir() + "velmora-menu-separator-settings.txt";
-  driver::Driver d(o, out, err);
-  d.Execute("start");
+  Started s("velmora-menu-separator-settings.txt");
+  driver::Driver& d = s.d;
   for (const char* item : {"mnuspace0", "mnuspace1", "mnuspace"}) {
     SCOPED_TRACE(item);
     try {
