@@ -23,8 +23,7 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 3, b, tf, 0, 0);
   // The section ends where its outermost part does: a web wider than the flanges sets the
   // right fibre and the outline.
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
   partsbas::SumColumns(p);

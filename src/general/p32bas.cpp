@@ -30,8 +30,7 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 3, b2, tf2, topWider ? (b1 - b2) / 2 : 0.0f, 0);
   // The section ends where its outermost part does: a web wider than both flanges sets the
   // side fibres and the outline.
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
   partsbas::SumColumns(p);

@@ -21,8 +21,7 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 2, tw, h - tf, (b - tw) / 2, 0);
   // The section ends where its outermost part does: a web wider than the flange sets the side
   // fibres and the outline.
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
   partsbas::SumColumns(p);

@@ -22,8 +22,7 @@ void Compute(shell::Program& p) {
   // The section ends where its outermost part does: a web that stands past the flange's end
   // sets the right fibre and the outline; a web wholly beyond it meets the flange at a corner
   // or not at all, which is no section.
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
   partsbas::SumColumns(p);

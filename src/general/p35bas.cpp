@@ -29,8 +29,7 @@ void ComputeSymmetric(shell::Program& p) {
   partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
   partsbas::SetRectangle(p, 3, tw, h - 2 * tf, b - a - tw, tf);
   partsbas::SetRectangle(p, 4, b, tf, 0, 0);
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
@@ -104,8 +103,7 @@ void ComputeUnsymmetric(shell::Program& p) {
                                   {-(A + TW) / 2, TF2, -(A - TW) / 2, H - TF1},
                                   {(A - TW) / 2, TF2, (A + TW) / 2, H - TF1},
                                   {-B2 / 2, 0, B2 / 2, TF2}};
-  const partsbas::Shape shape(parts);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(parts);
 
   shell::Results& r = p.Results;
   r.Ax = sumA;

@@ -25,8 +25,7 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 2, tw, hw, 0, tf);
   partsbas::SetRectangle(p, 3, tw, hw, b - tw, tf);
   partsbas::SetRectangle(p, 4, b, tf, 0, 0);
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);

@@ -36,8 +36,7 @@ void Compute(shell::Program& p) {
   // The section ends where its outermost part does: a web past the flange tips (a + tw > b)
   // sets the right fibre and the outline; one wholly beyond them (a >= b) meets the flanges
   // at corners or not at all, which is no section.
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);

@@ -25,8 +25,7 @@ void Compute(shell::Program& p) {
   partsbas::SetRectangle(p, 3, t2, (h - t1) / 2, (b - t2) / 2, 0);
   // The section ends where its outermost part does: a vertical plate wider than the
   // horizontal one (t2 > b) sets the side fibres and the outline.
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
   partsbas::SumColumns(p);

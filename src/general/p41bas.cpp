@@ -27,8 +27,7 @@ void Compute(shell::Program& p) {
   // end set the figure's side and the outline. A top flange set in by c >= tw meets the webs
   // at a corner or not at all: no section; one of no width (b1 = 2 c) adds nothing, and the
   // section ends at the webs' tops.
-  const partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);

@@ -154,18 +154,12 @@ void Shape::RequireOnePiece() const {
 double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> fillets,
                       double pi) const {
   const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
-  // Whether the edge at y from z0 to z1 (vertical) lies on an unpainted face.
-  auto unpaintedVertical = [&](double y, double z0, double z1) {
+  // Whether the cell side from (y0, z0) to (y1, z1) lies on an unpainted face: both its ends
+  // on the face, within the rounding.
+  auto onUnpainted = [&](double y0, double z0, double y1, double z1) {
     for (const Face& f : unpainted)
-      if (std::fabs(f.y0 - f.y1) <= tolY_ && std::fabs(f.y0 - y) <= tolY_ &&
+      if (Within(y0, f.y0, f.y1, tolY_) && Within(y1, f.y0, f.y1, tolY_) &&
           Within(z0, f.z0, f.z1, tolZ_) && Within(z1, f.z0, f.z1, tolZ_))
-        return true;
-    return false;
-  };
-  auto unpaintedHorizontal = [&](double z, double y0, double y1) {
-    for (const Face& f : unpainted)
-      if (std::fabs(f.z0 - f.z1) <= tolZ_ && std::fabs(f.z0 - z) <= tolZ_ &&
-          Within(y0, f.y0, f.y1, tolY_) && Within(y1, f.y0, f.y1, tolY_))
         return true;
     return false;
   };
@@ -173,12 +167,12 @@ double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> f
   for (std::size_t j = 0; j < nz; ++j)
     for (std::size_t i = 0; i < nx; ++i) {
       if (!filled_[Cell(i, j)]) continue;
-      const double w = ys_[i + 1] - ys_[i], h = zs_[j + 1] - zs_[j];
       // The ring keeps every filled cell off the grid's border.
-      if (outside_[Cell(i - 1, j)] && !unpaintedVertical(ys_[i], zs_[j], zs_[j + 1])) length += h;
-      if (outside_[Cell(i + 1, j)] && !unpaintedVertical(ys_[i + 1], zs_[j], zs_[j + 1])) length += h;
-      if (outside_[Cell(i, j - 1)] && !unpaintedHorizontal(zs_[j], ys_[i], ys_[i + 1])) length += w;
-      if (outside_[Cell(i, j + 1)] && !unpaintedHorizontal(zs_[j + 1], ys_[i], ys_[i + 1])) length += w;
+      const double y0 = ys_[i], y1 = ys_[i + 1], z0 = zs_[j], z1 = zs_[j + 1];
+      if (outside_[Cell(i - 1, j)] && !onUnpainted(y0, z0, y0, z1)) length += z1 - z0;
+      if (outside_[Cell(i + 1, j)] && !onUnpainted(y1, z0, y1, z1)) length += z1 - z0;
+      if (outside_[Cell(i, j - 1)] && !onUnpainted(y0, z0, y1, z0)) length += y1 - y0;
+      if (outside_[Cell(i, j + 1)] && !onUnpainted(y0, z1, y1, z1)) length += y1 - y0;
     }
   for (const Fillet& f : fillets) {
     if (!(f.radius > 0)) continue;
@@ -187,6 +181,18 @@ double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> f
     if (outside_[Cell(i, j)]) length += (pi / 2 - 2) * f.radius;
   }
   return length;
+}
+
+Shape SectionShape(const shell::Program& p) {
+  Shape shape = Shape::OfStore(p);
+  shape.RequireOnePiece();
+  return shape;
+}
+
+Shape SectionShape(std::span<const Rect> parts) {
+  Shape shape(parts);
+  shape.RequireOnePiece();
+  return shape;
 }
 
 }  // namespace partsbas

@@ -77,4 +77,10 @@ class Shape {
   std::vector<uint8_t> Reach(std::size_t from, uint8_t kind) const;
 };
 
+// The union of a section's parts, a failed recalculation ("the dimensions do not form a
+// section") unless they are one piece: of the store's parts 1 to Count, or of the caller's own
+// rectangles (where the store holds merged or unplaced parts).
+Shape SectionShape(const shell::Program& p);
+Shape SectionShape(std::span<const Rect> parts);
+
 }  // namespace partsbas

@@ -84,7 +84,7 @@ Section SectionOf(const Base& s, double z0, std::initializer_list<partsbas::Rect
                                     {-tw / 2, z0 + tf, tw / 2, z0 + h - tf},
                                     {-b / 2, z0, b / 2, z0 + tf}};
   parts.insert(parts.end(), reinforcement.begin(), reinforcement.end());
-  const partsbas::Shape shape = reinforced::ShapeOf(parts);
+  const partsbas::Shape shape = partsbas::SectionShape(parts);
   const partsbas::Fillet fillets[] = {{tw / 2, z0 + h - tf, r, 1, -1}, {-tw / 2, z0 + h - tf, r, -1, -1},
                                       {tw / 2, z0 + tf, r, 1, 1}, {-tw / 2, z0 + tf, r, -1, 1}};
   return {shape.Bounds(), shape.Outline({}, fillets, s.pi)};
@@ -128,10 +128,7 @@ void Outline(shell::Program& p, double sh, std::initializer_list<std::array<doub
   }
   f.PointCount = 21;
   f.InnerEnd = static_cast<int16_t>(boxes.size());
-  f.OffsetY = static_cast<float>(p.ChosenSize.b);
-  reinforced::FigureExtent(f, e);
-  f.CentroidY = (e.right - e.left) / 2;
-  f.CentroidZ = cz;
+  reinforced::FigureFrame(f, e, p.ChosenSize.b, cz);
 }
 
 }  // namespace

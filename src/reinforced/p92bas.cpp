@@ -23,27 +23,6 @@ Base BaseOf(const shell::Program& p) {
   return {h, b, tf, tw, h - 2 * tf, p.Units.SecDimFactor};
 }
 
-// The common tail of kinds 0 to 2, on the section's shape: elastic properties at its fibres,
-// its painted outline, weight, plastic axis.
-void Finish(shell::Program& p, const Base& s, const partsbas::Shape& shape) {
-  const partsbas::Extent e = shape.Bounds();
-  reinforced::MonoSymmetric(p, e);
-  reinforced::FibreAboutZ(p.Results, e, 0);
-  shell::Results& r = p.Results;
-  r.PerimeterArea = shape.Outline();
-  r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
-  reinforced::PlasticAboutY(p, r.Ax, s.f, e.top);
-}
-
-// The frame of the figure: the section's extent, the base flange width to dimension.
-void FigureFrame(shell::Program& p, const Base& s, const partsbas::Extent& e, int rects) {
-  shell::Figure& fig = p.Figure;
-  fig.RectCount = static_cast<int16_t>(rects);
-  reinforced::FigureExtent(fig, e);
-  fig.OffsetY = static_cast<float>(s.b);
-  fig.CentroidY = (e.right - e.left) / 2;
-  fig.CentroidZ = p.Results.ezel;
-}
 
 }  // namespace
 
@@ -58,12 +37,12 @@ void ComputeKind0(shell::Program& p) {
                         {twr, hr - tfr, 0, tfr},
                         {br, tfr, 0, 0}};
   reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   shell::Results& r = p.Results;
   r.Ay = 2 * s.b * s.tf + br * tfr;
   r.Az = s.hw * s.tw + (hr - tfr) * twr;
   r.Wpz = (s.tw * s.tw * s.hw + s.b * s.b * 2 * s.tf + br * br * tfr + twr * twr * (hr - tfr)) / 4;
-  Finish(p, s, shape);
+  reinforced::FinishMonoSymmetric(p, shape, s.f);
 
   // The figure starts at the section's leftmost face: the flanges o to the right of it.
   const partsbas::Extent e = shape.Bounds();
@@ -74,7 +53,8 @@ void ComputeKind0(shell::Program& p) {
   Rectangle(fig, 3, o, h, o + b, h - tf);
   Rectangle(fig, 4, o + b / 2 - twr / 2, h, o + b / 2 + twr / 2, H - tfr);
   Rectangle(fig, 5, o + b / 2 - br / 2, H - tfr, o + b / 2 + br / 2, H);
-  FigureFrame(p, s, e, 5);
+  fig.RectCount = 5;
+  reinforced::FigureFrame(fig, e, s.b, p.Results.ezel);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -87,12 +67,12 @@ void ComputeKind1(shell::Program& p) {
                         {tr, hr, (b - tr) / 2, h - tf - hr},
                         {tr, hr, -(b - tr) / 2, h - tf - hr}};
   reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   shell::Results& r = p.Results;
   r.Ay = 2 * b * tf;
   r.Az = s.hw * tw + 2 * tr * hr;
   r.Wpz = (b * b * 2 * tf + tw * tw * s.hw) / 4 + hr * tr * (b - tr);
-  Finish(p, s, shape);
+  reinforced::FinishMonoSymmetric(p, shape, s.f);
 
   shell::Figure& fig = p.Figure;
   Rectangle(fig, 1, 0, 0, b, tf);
@@ -100,7 +80,8 @@ void ComputeKind1(shell::Program& p) {
   Rectangle(fig, 3, 0, h, b, h - tf);
   Rectangle(fig, 4, 0, tf, tr, tf + hr);
   Rectangle(fig, 5, b - tr, tf, b, tf + hr);
-  FigureFrame(p, s, shape.Bounds(), 5);
+  fig.RectCount = 5;
+  reinforced::FigureFrame(fig, shape.Bounds(), s.b, p.Results.ezel);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -115,13 +96,13 @@ void ComputeKind2(shell::Program& p) {
                         {tr, hr - tr, -(b / 2 + br - tr / 2), h - hr},
                         {tr, hr - tr, b / 2 + br - tr / 2, h - hr}};
   reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   shell::Results& r = p.Results;
   r.Ay = 2 * tr * br + 2 * tf * b;
   r.Az = (hr - tr) * 2 * tr + s.hw * tw;
   r.Wpz = (b * b * 2 * tf + tw * tw * s.hw) / 4 + (2 * br + b - tr) * tr * (hr - tr) +
           tr * br * (b + br);
-  Finish(p, s, shape);
+  reinforced::FinishMonoSymmetric(p, shape, s.f);
 
   shell::Figure& fig = p.Figure;
   const double W = 2 * br + b;
@@ -132,7 +113,8 @@ void ComputeKind2(shell::Program& p) {
   Rectangle(fig, 5, br + b, 0, W, tr);
   Rectangle(fig, 6, 0, tr, tr, hr);
   Rectangle(fig, 7, W - tr, tr, W, hr);
-  FigureFrame(p, s, shape.Bounds(), 7);
+  fig.RectCount = 7;
+  reinforced::FigureFrame(fig, shape.Bounds(), s.b, p.Results.ezel);
 }
 
 void ComputeKind3(shell::Program& p) {
@@ -151,7 +133,7 @@ void ComputeKind3(shell::Program& p) {
                         {tr, hw, a + tr / 2, tf},
                         {tr, hw, b - a - tr / 2, tf}};
   reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::CentroidAndMoments(p);  // Ax, ye, ze from the lower left; Iy, Iz
   shell::Results& r = p.Results;
@@ -180,7 +162,8 @@ void ComputeKind3(shell::Program& p) {
   Rectangle(fig, 3, 0, h, b, h - tf);
   Rectangle(fig, 4, a, tf, a + tr, h - tf);
   Rectangle(fig, 5, b - a - tr, tf, b - a, h - tf);
-  FigureFrame(p, s, e, 5);
+  fig.RectCount = 5;
+  reinforced::FigureFrame(fig, e, s.b, p.Results.ezel);
 }
 
 void Compute(shell::Program& p) {

@@ -28,28 +28,6 @@ void BaseTerms(shell::Program& p, const Base& s) {
   r.Wpz = (s.tw * s.tw * s.hw + s.b1 * s.b1 * s.tf1 + s.b2 * s.b2 * s.tf2) / 4;
 }
 
-// The common tail of every kind, on the section's shape: elastic properties at its fibres
-// (Wez1 at the widest part's edge), its painted outline, weight, plastic axis.
-void Finish(shell::Program& p, const Base& s, const partsbas::Shape& shape) {
-  const partsbas::Extent e = shape.Bounds();
-  reinforced::MonoSymmetric(p, e);
-  shell::Results& r = p.Results;
-  reinforced::FibreAboutZ(r, e, 0);
-  r.PerimeterArea = shape.Outline();
-  r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
-  reinforced::PlasticAboutY(p, r.Ax, s.f, e.top);
-}
-
-// The frame of the figure: the section's extent (a bottom flange wider than the rest
-// included), the base top flange width to dimension, centred on the web.
-void FigureFrame(shell::Program& p, const Base& s, const partsbas::Extent& e, int rects) {
-  shell::Figure& fig = p.Figure;
-  fig.RectCount = static_cast<int16_t>(rects);
-  reinforced::FigureExtent(fig, e);
-  fig.OffsetY = static_cast<float>(s.b1);
-  fig.CentroidY = (e.right - e.left) / 2;
-  fig.CentroidZ = p.Results.ezel;
-}
 
 // Where the figure puts the top flange's left edge: the figure starts at the section's
 // leftmost face.
@@ -76,13 +54,13 @@ void ComputeKind0(shell::Program& p) {
                         {twr, hr - tfr, 0, tfr},
                         {br, tfr, 0, 0}};
   reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += (hr - tfr) * twr;
   r.Ay += br * tfr;
   r.Wpz += (br * br * tfr + twr * twr * (hr - tfr)) / 4;
-  Finish(p, s, shape);
+  reinforced::FinishMonoSymmetric(p, shape, s.f);
 
   const partsbas::Extent e = shape.Bounds();
   const double sh = FlangeLeft(s, e), b1 = s.b1, h = s.h;
@@ -90,7 +68,8 @@ void ComputeKind0(shell::Program& p) {
   BaseRectangles(fig, s, sh);
   Rectangle(fig, 4, sh + b1 / 2 - twr / 2, h, sh + b1 / 2 + twr / 2, h + hr - tfr);
   Rectangle(fig, 5, sh + b1 / 2 - br / 2, h + hr - tfr, sh + b1 / 2 + br / 2, h + hr);
-  FigureFrame(p, s, e, 5);
+  fig.RectCount = 5;
+  reinforced::FigureFrame(fig, e, s.b1, p.Results.ezel);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -103,12 +82,12 @@ void ComputeKind1(shell::Program& p) {
                         {tr, hr, b1 / 2 - tr / 2, h - tf1 - hr},
                         {tr, hr, -(b1 / 2 - tr / 2), h - tf1 - hr}};
   reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += 2 * tr * hr;
   r.Wpz += hr * tr * (b1 - tr);
-  Finish(p, s, shape);
+  reinforced::FinishMonoSymmetric(p, shape, s.f);
 
   // The plates may hang past the bottom flange, which may be the widest part.
   const partsbas::Extent e = shape.Bounds();
@@ -117,7 +96,8 @@ void ComputeKind1(shell::Program& p) {
   BaseRectangles(fig, s, sh);
   Rectangle(fig, 4, sh, tf1, sh + tr, tf1 + hr);
   Rectangle(fig, 5, sh + b1 - tr, tf1, sh + b1, tf1 + hr);
-  FigureFrame(p, s, e, 5);
+  fig.RectCount = 5;
+  reinforced::FigureFrame(fig, e, s.b1, p.Results.ezel);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -132,13 +112,13 @@ void ComputeKind2(shell::Program& p) {
                         {tr, hr - tr, -(b1 / 2 + br - tr / 2), h - hr},
                         {tr, hr - tr, b1 / 2 + br - tr / 2, h - hr}};
   reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = reinforced::ShapeOf(p);
+  const partsbas::Shape shape = partsbas::SectionShape(p);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += 2 * tr * (hr - tr);
   r.Ay += 2 * tr * br;
   r.Wpz += tr * (hr - tr) * (2 * br + b1 - tr) + tr * br * (br + b1);
-  Finish(p, s, shape);
+  reinforced::FinishMonoSymmetric(p, shape, s.f);
 
   const partsbas::Extent e = shape.Bounds();
   const double sh = FlangeLeft(s, e), o = sh - br;  // o: the left lip's outer face
@@ -149,7 +129,8 @@ void ComputeKind2(shell::Program& p) {
   Rectangle(fig, 5, o + br + b1, 0, o + W, tr);
   Rectangle(fig, 6, o, tr, o + tr, hr);
   Rectangle(fig, 7, o + W - tr, tr, o + W, hr);
-  FigureFrame(p, s, e, 7);
+  fig.RectCount = 7;
+  reinforced::FigureFrame(fig, e, s.b1, p.Results.ezel);
 }
 
 void Compute(shell::Program& p) {

@@ -32,18 +32,6 @@ int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]) {
   return partsbas::StoreLayers(p, out);
 }
 
-partsbas::Shape ShapeOf(const shell::Program& p) {
-  partsbas::Shape shape = partsbas::Shape::OfStore(p);
-  shape.RequireOnePiece();
-  return shape;
-}
-
-partsbas::Shape ShapeOf(std::span<const partsbas::Rect> parts) {
-  partsbas::Shape shape(parts);
-  shape.RequireOnePiece();
-  return shape;
-}
-
 void FibresAboutY(shell::Results& r, const partsbas::Extent& e) {
   r.Wey1 = Div(r.Iy, r.ezel);
   r.Wey2 = Div(r.Iy, e.top - e.bottom - r.ezel);
@@ -65,9 +53,23 @@ void MonoSymmetric(shell::Program& p, const partsbas::Extent& e) {
   FibresAboutY(r, e);
 }
 
-void FigureExtent(shell::Figure& fig, const partsbas::Extent& e) {
+void FinishMonoSymmetric(shell::Program& p, const partsbas::Shape& shape, float f) {
+  const partsbas::Extent e = shape.Bounds();
+  MonoSymmetric(p, e);
+  shell::Results& r = p.Results;
+  FibreAboutZ(r, e, 0);
+  r.PerimeterArea = shape.Outline();
+  r.Weight = Density(p) * r.Ax * 1e-6;
+  PlasticAboutY(p, r.Ax, f, e.top);
+}
+
+void FigureFrame(shell::Figure& fig, const partsbas::Extent& e, double flangeWidth,
+                 double centroidZ) {
   fig.Width = static_cast<float>(e.right - e.left);
   fig.Height = static_cast<float>(e.top - e.bottom);
+  fig.OffsetY = static_cast<float>(flangeWidth);
+  fig.CentroidY = (e.right - e.left) / 2;
+  fig.CentroidZ = centroidZ;
 }
 
 void PlasticAboutY(shell::Program& p, double area, float f, double H) {

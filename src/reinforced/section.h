@@ -48,12 +48,6 @@ void Store(shell::Program& p, std::span<const Part> parts);
 // The store's parts as layers along z.
 int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]);
 
-// The section's shape, the union of the store's parts 1 to Count where they stand (types 92
-// and 93), or of the caller's own rectangles (the rolled type, whose store holds merged
-// rectangles): a section whose parts are not one piece is a failed recalculation.
-partsbas::Shape ShapeOf(const shell::Program& p);
-partsbas::Shape ShapeOf(std::span<const partsbas::Rect> parts);
-
 // The elastic moduli about y at the section's extreme fibres, from Results.Iy and the
 // centroid's depth Results.ezel below the top fibre e.top: Wey1 at the top, Wey2 at the
 // bottom fibre e.bottom (the outermost part's underside: plates or lips hanging past the
@@ -72,8 +66,16 @@ void MonoSymmetric(shell::Program& p, const partsbas::Extent& e);
 // it and Results.ezpl := H - its height.
 void PlasticAboutY(shell::Program& p, double area, float f, double H);
 
-// The figure's extent: the section's width and height from its outermost parts.
-void FigureExtent(shell::Figure& fig, const partsbas::Extent& e);
+// The common tail of the sections laid out in the store (92, 93 but the box), on their shape:
+// MonoSymmetric at its fibres, Wez1 at the farther side, the painted outline, the weight and
+// the plastic axis over the grid of factor f.
+void FinishMonoSymmetric(shell::Program& p, const partsbas::Shape& shape, float f);
+
+// The figure's frame: the section's width and height from its outermost parts, the vertical
+// axis at its middle (the sections are symmetric about the web), the centroid's depth below
+// the top and the base flange's width to dimension (OffsetY).
+void FigureFrame(shell::Figure& fig, const partsbas::Extent& e, double flangeWidth,
+                 double centroidZ);
 
 // Rectangle k of the figure by two opposite corners (points 2k - 1 and 2k), y from the
 // figure's left edge, z down from the top.
