@@ -41,8 +41,13 @@ namespace general {
 
 void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
                double centroidZ) {
+  FitFigure(f, e, top, centroidY, centroidZ, 2 * f.RectCount);
+}
+
+void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
+               double centroidZ, int rows) {
   const double dy = -e.left, dz = e.top - top;
-  for (int row = 1; row <= 2 * f.RectCount; ++row) {
+  for (int row = 1; row <= rows; ++row) {
     auto& point = f.Outline[platform::Index(row, shell::kFigureRows)];
     point[0] += dy;
     point[1] += dz;

@@ -73,5 +73,8 @@ namespace general {
 // wider than the flanges) stays inside the figure and sets its scale.
 void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
                double centroidZ);
+// The same for a figure of points 1 to `rows` (an outline, or rectangles with more rows).
+void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
+               double centroidZ, int rows);
 
 }  // namespace general

@@ -57,14 +57,6 @@ void PlasticOrHalving(shell::Program& p, double H, double farthestArea, double e
   p.Results.Wpy = Wpy;
 }
 
-void FigureFrame(shell::Program& p, double b1, double H, double centroidY) {
-  shell::Figure& f = p.Figure;
-  f.Width = b1;
-  f.Height = H;
-  f.CentroidZ = p.Results.ezel;
-  f.CentroidY = centroidY;
-}
-
 profilewindow::WindowSpec WindowOf(const char* name, int16_t code, profilewindow::TextRef project,
                                    profilewindow::TextRef identification,
                                    std::vector<Box> boxes) {

@@ -47,9 +47,6 @@ void HalvingAxis(shell::Program& p, double H);
 // than half the area, the halving axis takes over.
 void PlasticOrHalving(shell::Program& p, double H, double farthestArea, double e, double Wpy);
 
-// The figure's frame: Width = b1, Height = H, CentroidZ = ezel, CentroidY as given.
-void FigureFrame(shell::Program& p, double b1, double H, double centroidY);
-
 // The window of one of the seven types: caption "Stiffened plate", the plate rows b1 and t1
 // under "Plate:", the stiffener's rows under "Stiffener:" and the shared output frame.
 struct Box {

@@ -38,17 +38,18 @@ void Compute(shell::Program& p) {
   stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
   stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
   shell::Results& R = p.Results;
-  // The bulb flat's own outline without its face against the plate, and the plate's top face
-  // and its underside beside the web; a plate narrower than the web leaves the web's end
-  // beside it painted instead.
-  const double bulb = 2 * h + tw + c - 2 * r + pi * r + (c - r) / std::cos(pi / 6) -
-                      (c - r) * std::tan(pi / 6);
-  R.PerimeterArea = bulb + b1 + std::fabs(b1 - tw);
+  // The painted outline of the plate and the bulb flat's web as they stand, centred under the
+  // plate (z up from the foot; a plate narrower than the web leaves the web's end beside it
+  // painted), and what the bulb adds beyond the web's face: its rounded toe and sloped top.
+  const double y0 = b1 / 2 - tw / 2;
+  const stiffened::StandingSection web(b1, t1, h, {{y0, 0, y0 + tw, h}});
+  R.PerimeterArea = web.Perimeter() + c - 2 * r + pi * r + (c - r) / std::cos(pi / 6) -
+                    (c - r) * std::tan(pi / 6);
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
 
   // The bulb flat's closed outline and the plate's box; z down from the plate's top face.
   shell::Figure& f = p.Figure;
-  const double y0 = b1 / 2 - tw / 2, bottom = t1 + h;
+  const double bottom = t1 + h;
   general::Corner(f, 1, y0, t1);
   general::Corner(f, 2, y0, bottom);
   general::Corner(f, 3, y0 + tw + c - r, bottom);

@@ -128,10 +128,12 @@ void ComputeTBulb(shell::Program& p) {
   const double Ax = Ab + R.Az + b1 * t1;
   R.Ax = Ax;
   R.Weight = general::Density(p) * Ax * 1e-6;
-  // The web's sides and the bulb's outline without its face against the web, and the plate's
-  // top face and its underside beside the web; a plate narrower than the web leaves the web's
-  // end beside it painted instead.
-  R.PerimeterArea = 2 * hw + Pb - tw + b1 + std::fabs(b1 - tw);
+  // The painted outline of the plate and the web as they stand, the web centred under the
+  // plate (a plate narrower than the web leaves the web's end beside it painted), its foot
+  // against the bulb taken out, and the bulb's outline without its face against the web.
+  const double c = b1 / 2;
+  const stiffened::StandingSection web(b1, t1, hw, {{c - tw / 2, 0, c + tw / 2, hw}});
+  R.PerimeterArea = web.Perimeter() - tw + Pb - tw;
   // First moments about the plate's underside, the plate's counted negative.
   const double zj = Div(tw * hw * hw / 2 + (hw + eb) * Ab - (b1 / 2) * t1 * t1, Ax);
   R.ezel = t1 + zj;
@@ -167,7 +169,6 @@ void ComputeTBulb(shell::Program& p) {
 
   // The web and bulb as an open chain under the plate's box; z down from the plate's top face.
   shell::Figure& fg = p.Figure;
-  const double c = b1 / 2;
   general::Corner(fg, 1, c + tw / 2, t1);
   general::Corner(fg, 2, c + tw / 2, t1 + hw);
   general::Corner(fg, 3, c + bb / 2, t1 + hw + 0.3 * hb);

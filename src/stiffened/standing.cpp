@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "general/general.h"
-#include "platform/checked.h"
-#include "stiffened/dimensioned.h"
 
 namespace stiffened {
 namespace {
@@ -27,19 +25,12 @@ double StandingSection::Perimeter(std::span<const partsbas::Fillet> fillets, dou
   return shape_.Outline(ends, fillets, pi);
 }
 
-partsbas::Extent StandingSection::Bounds() const {
-  partsbas::Extent e = shape_.Bounds();
-  e.left = std::min(e.left, 0.0);
-  e.right = std::max(e.right, b1_);
-  return e;
-}
-
 void StandingFigure(shell::Program& p, int rows, const partsbas::Extent& extent, double H,
                     double centroidY) {
-  const double dy = -std::min(extent.left, 0.0);
-  shell::Figure& f = p.Figure;
-  for (int k = 1; k <= rows; ++k) f.Outline[platform::Index(k, shell::kFigureRows)][0] += dy;
-  FigureFrame(p, extent.right - extent.left, H, centroidY + dy);
+  // The figure runs down from the plate's top face (z = H) to the stiffener's foot (0), and
+  // across from the section's left fibre, the plate's left edge at the least.
+  const partsbas::Extent e{std::min(extent.left, 0.0), extent.right, 0, H};
+  general::FitFigure(p.Figure, e, H, centroidY, H - p.Results.ezel, rows);
 }
 
 }  // namespace stiffened

@@ -26,8 +26,8 @@ class StandingSection {
   void RequireOnePiece() const { shape_.RequireOnePiece(); }
   // The painted outline's length; the stiffener's root fillets as partsbas::Shape::Outline.
   double Perimeter(std::span<const partsbas::Fillet> fillets = {}, double pi = 3.141593) const;
-  // The outermost faces (the plate's ends at the least).
-  partsbas::Extent Bounds() const;
+  // The outermost faces of plate and stiffener.
+  partsbas::Extent Bounds() const { return shape_.Bounds(); }
 
  private:
   partsbas::Shape shape_;
