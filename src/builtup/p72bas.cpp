@@ -105,8 +105,8 @@ void Compute(shell::Program& p) {
     }
     if (!(st.StripLength[At(i)] > 0 && t > 0)) continue;
     if (!anyMaterial) material = {left, right, bottom, top};
-    material = {std::min(material.minY, left), std::max(material.maxY, right),
-                std::min(material.minZ, bottom), std::max(material.maxZ, top)};
+    material = {std::min(material.left, left), std::max(material.right, right),
+                std::min(material.bottom, bottom), std::max(material.top, top)};
     anyMaterial = true;
   }
   builtup::FinishBox(fig);

@@ -27,11 +27,6 @@ void FillGrid(shell::TypeRow& r, const builtupwindow::Spec& (*window)(), shell::
   r.zeroShearAreas = true;
 }
 
-// The one rule of the three built-up types for what an opened file does not hold.
-void FillAfterRead(shell::TypeRow& r) {
-  const int code = r.code;
-  r.afterRead = [code](shell::Program& p) { FreshPointsBeyondCount(p, code); };
-}
 
 }  // namespace
 
@@ -46,7 +41,10 @@ void RegisterTypes(const shell::RowLookup& row) {
   r73.blankOutput = p73bas::BlankOutput;
   r73.createWindow = p73bas::CreateWindow;
   r73.printBody = p73bas::PrintBody;
-  for (int code : {71, 72, 73}) FillAfterRead(row(code));
+  // The one rule of the three for what an opened file does not hold.
+  row(71).afterRead = [](shell::Program& p) { FreshPointsBeyondCount(p.Inputs.p71, p.Inputs.p71s); };
+  row(72).afterRead = [](shell::Program& p) { FreshPointsBeyondCount(p.Inputs.p72, p.Inputs.p72s); };
+  row(73).afterRead = [](shell::Program& p) { FreshPointsBeyondCount(p.Inputs.p73, p.Inputs.p73s); };
 }
 
 figure::BuiltUpFigures Figures() {

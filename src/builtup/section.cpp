@@ -100,16 +100,16 @@ void FinishFromCentroid(shell::Results& r, shell::Figure& f, double ey, double e
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
   // The material's edges from the figure's box corner, as the centroid is measured (each 0 or
   // the box's extent where the material fills the box).
-  const double left = material.minY - f.OffsetY, right = material.maxY - f.OffsetY;
-  const double bottom = material.minZ - f.OffsetZ, top = material.maxZ - f.OffsetZ;
+  const double left = material.left - f.OffsetY, right = material.right - f.OffsetY;
+  const double bottom = material.bottom - f.OffsetZ, top = material.top - f.OffsetZ;
   r.Wey1 = Div(r.Iy, top - ez);
   r.Wey2 = Div(r.Iy, ez - bottom);
   r.Wez1 = Div(r.Iz, ey - left);
   r.Wez2 = Div(r.Iz, right - ey);
   r.eyel = ey - left;
   r.ezel = ez - bottom;
-  f.SectionOffsetY = material.minY;
-  f.SectionOffsetZ = material.minZ;
+  f.SectionOffsetY = material.left;
+  f.SectionOffsetZ = material.bottom;
   const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz);
   r.Iyz = pr.Iyz;
   r.I1 = pr.I1;
@@ -162,33 +162,6 @@ void RemovePoints(Points pts) {
     pts.z[j] = 0;
     pts.wey[j] = 0;
     pts.wez[j] = 0;
-  }
-}
-
-namespace {
-
-// Points count + 1 to the end of the table at (0, 0), their moduli 0.
-template <class Y, class Z>
-void ClearPointsFrom(int count, Y& y, Z& z, shell::CharPointArray<double>& wey,
-                     shell::CharPointArray<double>& wez) {
-  for (std::size_t j = static_cast<std::size_t>(std::clamp(count, 0, shell::kCharPoints)) + 1;
-       j < y.size(); ++j) {
-    y[j] = 0;
-    z[j] = 0;
-    wey[j] = 0;
-    wez[j] = 0;
-  }
-}
-
-}  // namespace
-
-void FreshPointsBeyondCount(shell::Program& p, int code) {
-  shell::InputBlocks& in = p.Inputs;
-  switch (code) {
-    case 71: ClearPointsFrom(in.p71.CpCount, in.p71.CpY, in.p71.CpZ, in.p71s.CpWey, in.p71s.CpWez); break;
-    case 72: ClearPointsFrom(in.p72.CpCount, in.p72.CpY, in.p72.CpZ, in.p72s.CpWey, in.p72s.CpWez); break;
-    case 73: ClearPointsFrom(in.p73.CpCount, in.p73.CpY, in.p73.CpZ, in.p73s.CpWey, in.p73s.CpWez); break;
-    default: break;
   }
 }
 

@@ -4,8 +4,10 @@
 // their values. (The plastic neutral axis search is the rectangle-parts engine's.)
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
+#include "general/partsshape.h"
 #include "shell/program.h"
 
 namespace builtup {
@@ -36,9 +38,7 @@ double MomentAbout(double Iy, double Iz, double Iyz, double degrees);
 // The box of a section's material in input coordinates: where its extreme fibres lie. It is
 // the figure's box (OffsetY to Width, OffsetZ to Height) but where the figure shows what holds
 // no material: a strip of no length, a cut-out that takes away a whole side of the outline.
-struct Extent {
-  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-};
+using Extent = partsbas::Extent;
 Extent BoxOf(const shell::Figure& f);
 
 // The centroid, area and second moments from the totals row of the part table, and everything
@@ -100,11 +100,21 @@ void RemovePoints(Points pts);
 // Moves the points in use by (-dy, -dz).
 void ShiftPoints(Points pts, double dy, double dz);
 
-// After a document or a legacy file of the built-up type `code` (71, 72 or 73) has been read:
-// the characteristic points beyond the count in force, which the file does not hold, go back
-// to where a fresh program has them, (0, 0), with no modulus. The window then shows what the
-// same Open shows in a fresh program, and a later Save writes the points that are on screen.
-void FreshPointsBeyondCount(shell::Program& p, int code);
+// After a document or a legacy file of a built-up type has been read, with its input block
+// and state: the characteristic points beyond the count in force, which the file does not
+// hold, go back to where a fresh program has them, (0, 0), with no modulus. The window then
+// shows what the same Open shows in a fresh program, and a later Save writes the points that
+// are on screen.
+template <class Input, class State>
+void FreshPointsBeyondCount(Input& in, State& s) {
+  const int first = std::clamp<int>(in.CpCount, 0, shell::kCharPoints) + 1;
+  for (std::size_t j = static_cast<std::size_t>(first); j < in.CpY.size(); ++j) {
+    in.CpY[j] = 0;
+    in.CpZ[j] = 0;
+    s.CpWey[j] = 0;
+    s.CpWez[j] = 0;
+  }
+}
 
 // The mouse: the next point (count + 1, at most 3) at (y, z); true when stored.
 void PlacePoint(Points pts, float y, double z);
