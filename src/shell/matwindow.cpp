@@ -55,38 +55,38 @@ void ShowCurrentMaterial(shell::Program& p, Form& f) {
 // warning) when the number entry rejects the text, and (after the range warning) for a density
 // not above 0, which no weight can be computed with and no file would be read with again; the
 // stored density then stays as it was.
-bool StoreTypedDensity(shell::Program& p, Control& box) {
-  shell::MaterialShown& s = p.MaterialShown;
-  if (s.Checked && box.text() == s.CheckedText) return true;  // unchanged since the check
-  std::string text = box.text();
+// The typed density, or the warning that refuses it: kMismatch for a text the number entry
+// rejects, kDensityWarning for a density not above 0.
+struct TypedDensity {
+  float value = 0;
+  const char* refusal = nullptr;
+};
+TypedDensity ReadDensity(shell::Program& p, std::string text) {
   float v = 0;
   try {
     v = velmorabas::ParseNumber(p, text);
   } catch (const platform::RuntimeFault&) {
-    p.platform.Warning(kMismatch);
+    return {0, kMismatch};
+  }
+  if (!(v > 0) || !std::isfinite(v)) return {v, kDensityWarning};
+  return {v, nullptr};
+}
+
+bool StoreTypedDensity(shell::Program& p, Control& box) {
+  shell::MaterialShown& s = p.MaterialShown;
+  if (s.Checked && box.text() == s.CheckedText) return true;  // unchanged since the check
+  const TypedDensity d = ReadDensity(p, box.text());
+  if (d.refusal) {
+    p.platform.Warning(d.refusal);
     return false;
   }
-  if (!(v > 0) || !std::isfinite(v)) {
-    p.platform.Warning(kDensityWarning);
-    return false;
-  }
-  if (InList(s.Index)) ShownDensity(p) = s.Density = v;
+  if (InList(s.Index)) ShownDensity(p) = s.Density = d.value;
   return true;
 }
 
 // InRange and OutOfRange: stored (OutOfRange warned of now); Known: stored before and out of
 // the range, already warned of by the check that stored it, so taken without a word.
 enum class Check { InRange, OutOfRange, Known, Rejected };
-
-// True when StoreTypedDensity would refuse the text (and keep it in the box).
-bool RefusedDensity(shell::Program& p, std::string text) {
-  try {
-    const float v = velmorabas::ParseNumber(p, text);
-    return !(v > 0) || !std::isfinite(v);
-  } catch (const platform::RuntimeFault&) {
-    return true;
-  }
-}
 
 // The density check: stores the typed value, shows the value in force with the digits it has
 // (7850.5 as "7850.5", not rounded to a whole number) and warns when it lies outside the
@@ -192,7 +192,7 @@ void CreateMaterialWindow(shell::Program& p) {
   // leaving the box reads it; a rejected text stops the command. A window switch keeps a
   // refused text without a word (the command it goes into, or leaving the box, warns once).
   box.hasEdit = [&p] { return p.MaterialShown.Edited; };
-  box.refusesEdit = [&p, &box] { return RefusedDensity(p, box.text()); };
+  box.refusesEdit = [&p, &box] { return ReadDensity(p, box.text()).refusal != nullptr; };
   box.onValidate = [read] { return read() != Check::Rejected; };
   ok.onClick = [&p, &f, &box] {
     // The window's own box is read by OK's check below, which closes the window in every case.
