@@ -55,6 +55,7 @@ TEST_F(KeysAndFocus, AWindowClosedWithABoxFocusedComesBackWithOneGreenBox) {
   const std::string focused = FocusedName();
   ASSERT_FALSE(focused.empty());
   EXPECT_EQ(GreenBoxes("p22"), std::vector<std::string>{focused});
+  Screenshots("keys-reopened");
   // Into another box: the focus colour moves with the focus.
   Click("p22", "isth");
   EXPECT_EQ(GreenBoxes("p22"), std::vector<std::string>{"isth"});
@@ -62,8 +63,9 @@ TEST_F(KeysAndFocus, AWindowClosedWithABoxFocusedComesBackWithOneGreenBox) {
 }
 
 // A click on a button leaves the box first; when the box warns and calls the focus back, the
-// click ends there: the Material window's OK neither warns a second time nor closes the window,
-// and "Transform CoG to (0,0)" moves nothing while the rectangle's width is refused.
+// click ends there: the Material window's OK neither warns a second time nor closes the window
+// (a density outside the range, once warned of, lets the next press through), and "Transform
+// CoG to (0,0)" moves nothing while the rectangle's width is refused.
 TEST_F(KeysAndFocus, AButtonPressedWhileTheBoxRefusesToBeLeftDoesNothingMore) {
   Click("velmora", "p22i");
   WaitActive("p22");
@@ -85,9 +87,11 @@ TEST_F(KeysAndFocus, AButtonPressedWhileTheBoxRefusesToBeLeftDoesNothingMore) {
   // 12001 is kept as typed, and every window weighs it: the solid rectangle 300 x 100 mm,
   // 0.03 m2 x 12001 kg/m3 = 360.03 kg/m.
   EXPECT_EQ(Text("p22", "ostg"), Number("360.0") + " kg/m");
-  // Leaving the window's own way (its close button) keeps what was stored.
-  Window("mat").window()->close();
-  Settle();
+  Screenshots("keys-density-warned");
+  // Warned of once and not typed again, the density is taken without a second word: the next
+  // press on OK closes the window and keeps what was stored.
+  Click("mat", "Command1");
+  EXPECT_TRUE(TakeWarnings().empty());
   EXPECT_FALSE(program().forms["mat"].visible());
   EXPECT_EQ(Text("p22", "ostg"), Number("360.0") + " kg/m");
 
