@@ -11,9 +11,7 @@ difference of types.json before committing it.
 """
 import json
 import os
-import subprocess
 import sys
-import tempfile
 
 from common import TYPE_CODES, VARIANTS, SERIES, form_of, parse_dump, run_driver_script
 
@@ -27,7 +25,7 @@ def reachable(driver, data, code, clicks, box, text):
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: discover.py BUILD_DIR")
-    build = sys.argv[1]
+    build = os.path.abspath(sys.argv[1])
     driver = os.path.join(build, "bin", "velmora-driver")
     data = os.path.join(build, "bin", "data")
     out = {}

@@ -90,8 +90,8 @@ def main():
     ap.add_argument("-j", "--jobs", type=int, default=3)
     ap.add_argument("--only", default="", help="type codes to record, e.g. 31,35")
     a = ap.parse_args()
-    driver = os.path.join(a.build, "bin", "velmora-driver")
-    data = os.path.join(a.build, "bin", "data")
+    driver = os.path.abspath(os.path.join(a.build, "bin", "velmora-driver"))
+    data = os.path.abspath(os.path.join(a.build, "bin", "data"))
     for path, what in ((driver, "the driver (build it: --target velmora-driver)"), (data, "the data folder")):
         if not os.path.exists(path):
             sys.exit(f"record: {path} is missing: {what}")
@@ -140,6 +140,8 @@ def main():
                 text = fut.result()
             except RuntimeError as e:
                 failures.append(str(e))
+            except Exception as e:  # the driver could not run at all
+                failures.append(f"type {c.code}, case '{c.name}' ({c.unit}): {e}")
                 continue
             path = os.path.join(a.out, n)
             os.makedirs(os.path.dirname(path), exist_ok=True)
