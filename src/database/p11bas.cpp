@@ -2,8 +2,10 @@
 
 #include "database/p09bas.h"
 #include "database/sizetable.h"
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/partsshape.h"
 #include "platform/checked.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
@@ -94,8 +96,14 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {
   R.Iz = partsbas::Total(p, 9) + partsbas::Total(p, 6) - ey * ey * A;
   R.iy = platform::Sqrt(platform::Div(R.Iy, A));
   R.iz = platform::Sqrt(platform::Div(R.Iz, A));
-  R.Wey1 = platform::Div(R.Iy, h - z0);  // the free end of the web
-  R.Wez1 = platform::Div(R.Iz, b - ey);  // the free end of the flange
+  // The minimum moduli, at the farther fibres of the legs h and b: the free ends of the web
+  // and of the flange, which are the farther while the flange is at least as wide as the web
+  // is thick (b >= tw).
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, ey, z0, R.Iy, R.Iz);
+  partsbas::RequirePositive({w.minY, w.minZ});
+  R.Wey1 = w.minY;
+  R.Wez1 = w.minZ;
   R.ezel = h - z0;
 
   // z down from the free end of the web; no toe rounding is drawn.

@@ -4,8 +4,10 @@
 
 #include "database/p11bas.h"
 #include "database/sizetable.h"
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/partsshape.h"
 #include "platform/checked.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
@@ -84,8 +86,13 @@ void Compute(shell::Program& p) {
   // a thin strip.
   const double polar = (b * b * b * tf + tf * tf * tf * b) / 12;
   R.Ix = platform::Div(std::pow(tf * b, 4) * 0.0231, polar) + tw * tw * tw * (h - tf) / 3;
-  R.Wey1 = platform::Div(R.Iy, h - ez0);  // the toe of the web
-  R.Wez1 = platform::Div(R.Iz, b - ey0);  // the free edge of the equivalent flange
+  // The minimum moduli of the equivalent angle, at its farther fibres: the toe of the web and
+  // the free edge of the equivalent flange (b > tw).
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, ey0, ez0, R.Iy, R.Iz);
+  partsbas::RequirePositive({w.minY, w.minZ});
+  R.Wey1 = w.minY;
+  R.Wez1 = w.minZ;
   R.eyel = ey0;
   R.ezel = h - ez0;
 

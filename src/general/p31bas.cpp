@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/windowrows.h"
@@ -38,8 +39,11 @@ void Compute(shell::Program& p) {
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, e.top - r.ezel);
-  r.Wez1 = Div(r.Iz, e.right - r.eyel);
+  // Symmetric about both axes: one modulus each, alike at both fibres.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, r.eyel, r.ezel, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.minY, w.minZ});
+  r.Wey1 = w.minY;
+  r.Wez1 = w.minZ;
   const double hw = static_cast<float>(h - 2 * tf);  // the web between the flanges, single
   r.Wpy = B * TF * (H - TF) + TW * hw * hw / 4;
   r.Wpz = 4 * TF * std::pow(B / 2, 2) / 2 + 2 * hw * std::pow(TW / 2, 2) / 2;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/windowrows.h"
@@ -49,9 +50,13 @@ void Compute(shell::Program& p) {
   partsbas::CentroidAndMoments(p);  // ezel above the underside
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey2 = Div(r.Iy, r.ezel - e.bottom);  // the underside
-  r.Wey1 = Div(r.Iy, e.top - r.ezel);     // the top face
-  r.Wez1 = Div(r.Iz, e.right - r.eyel);   // the tips of the wider flange, or the web's face
+  // Wey1 at the top face, Wey2 at the underside; symmetric about z, Wez1 alike at both sides
+  // (the tips of the wider flange, or the web's faces).
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, r.eyel, r.ezel, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.top, w.bottom, w.minZ});
+  r.Wey1 = w.top;
+  r.Wey2 = w.bottom;
+  r.Wez1 = w.minZ;
   // Warping of the mono-symmetric I: hm^2 I1 I2 / (I1 + I2) with the flanges' own moments
   // about the vertical axis, hm the distance between the flanges' mid-planes.
   const double hm = H - TF1 / 2 - TF2 / 2;

@@ -1,5 +1,6 @@
 #include "general/p33bas.h"
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/windowrows.h"
@@ -35,12 +36,16 @@ void Compute(shell::Program& p) {
   partsbas::CentroidAndMoments(p);  // ezel: height above the web's lower end
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  // From here on ezel is the depth of the centre of gravity below the top of the flange.
+  // Fibre 1 the top of the flange, fibre 2 the lower end of the web; symmetric about z, Wez1
+  // alike at both sides (the flange tips, or the web's faces).
   const double zc = r.ezel;
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, r.eyel, zc, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.top, w.bottom, w.minZ});
+  r.Wey1 = w.top;
+  r.Wey2 = w.bottom;
+  r.Wez1 = w.minZ;
+  // From here on ezel is the depth of the centre of gravity below the top of the flange.
   r.ezel = e.top - zc;
-  r.Wey1 = Div(r.Iy, r.ezel);              // fibre 1, the top of the flange
-  r.Wey2 = Div(r.Iy, zc - e.bottom);       // fibre 2, the lower end of the web
-  r.Wez1 = Div(r.Iz, e.right - r.eyel);    // the flange tips, or the web's faces
 
   shell::Figure& f = p.Figure;
   general::Corner(f, 1, 0, 0);

@@ -1,5 +1,6 @@
 #include "general/p34bas.h"
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/windowrows.h"
@@ -37,12 +38,16 @@ void Compute(shell::Program& p) {
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
   const double yc = r.eyel;
-  // The depth of the centre of gravity below the web's upper end.
   const double zc = r.ezel;
-  r.ezel = e.top - zc;
-  r.Wey1 = Div(r.Iy, r.ezel);         // the web's upper end
-  r.Wez1 = Div(r.Iz, e.right - yc);   // the right fibre: the flange's edge or the web's face
-  r.eyel = yc - A;              // from the web's left face; negative left of it
+  // The minimum moduli, at the farther fibre of each axis: mostly the web's upper end and the
+  // right fibre (the flange's edge or the web's face), but the flange's underside where the
+  // flange is narrower than the web and the left edge where the web stands far to the right.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, yc, zc, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.minY, w.minZ});
+  r.Wey1 = w.minY;
+  r.Wez1 = w.minZ;
+  r.ezel = e.top - zc;  // the depth of the centre of gravity below the web's upper end
+  r.eyel = yc - A;      // from the web's left face; negative left of it
 
   shell::Figure& f = p.Figure;
   general::Corner(f, 1, A, 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/windowrows.h"
@@ -43,8 +44,11 @@ void ComputeSymmetric(shell::Program& p) {
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, e.top - r.ezel);
-  r.Wez1 = Div(r.Iz, e.right - r.eyel);
+  // Symmetric about both axes: one modulus each, alike at both fibres.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, r.eyel, r.ezel, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.minY, w.minZ});
+  r.Wey1 = w.minY;
+  r.Wez1 = w.minZ;
   r.Wpy = (H - TF) * TF * B + TW * hw * hw / 2;
   r.Wpz = TF * B * B / 2 + (B - 2 * A - TW) * TW * hw;
   // The closed cell along the walls' centre lines, then the flanges outside the webs.
@@ -117,8 +121,10 @@ void ComputeUnsymmetric(shell::Program& p) {
   r.Iy = static_cast<double>(sumAz2) + sumOwn - e * e * sumA;
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.ezel = H - e;  // below the top edge
-  r.Wey1 = Div(r.Iy, r.ezel);
-  r.Wey2 = Div(r.Iy, H - r.ezel);
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(shape.Bounds(), 0, e, r.Iy, 0);
+  partsbas::RequirePositive({w.top, w.bottom});
+  r.Wey1 = w.top;
+  r.Wey2 = w.bottom;
 
   partsbas::Layer layers[3];
   for (int i = 0; i < 3; ++i)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/windowrows.h"
@@ -50,8 +51,13 @@ void Compute(shell::Program& p) {
   partsbas::CentroidAndMoments(p);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  r.Wey1 = Div(r.Iy, (e.top - e.bottom) / 2);
-  r.Wez1 = Div(r.Iz, e.right - r.eyel);  // the flange tips, or the web's face beyond them
+  // Wez is the minimum modulus, at the farther fibre: the flange tips (or the web's face past
+  // them), or the back ends once the web stands so far forward that the centre of gravity lies
+  // nearer the tips. Symmetric about y, Wey is alike at the top and the bottom.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, r.eyel, r.ezel, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.minY, w.minZ});
+  r.Wey1 = w.minY;
+  r.Wez1 = w.minZ;
   r.Wpy = (H - TF) * TF * B + TW * hw * hw / 4;
 
   // The plastic axis about z at the distance x from the flange tips, equal areas each side.

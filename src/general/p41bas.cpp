@@ -1,5 +1,6 @@
 #include "general/p41bas.h"
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/windowrows.h"
@@ -44,8 +45,11 @@ void Compute(shell::Program& p) {
   r.PerimeterArea = shape.Outline();  // 2 b2 + 2 (h + tf2) while the webs stand on the flange
   r.ezel = Div(partsbas::Total(p, 5), r.Ax);  // above the underside
   r.Iy = (partsbas::Total(p, 7) + partsbas::Total(p, 8)) - r.ezel * r.ezel * r.Ax;
-  r.Wey1 = Div(r.Iy, e.top - r.ezel);     // the top fibre
-  r.Wey2 = Div(r.Iy, r.ezel - e.bottom);  // the bottom fibre
+  // About y only: Wey1 at the top face, Wey2 at the underside.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, 0, r.ezel, r.Iy, 0);
+  partsbas::RequirePositive({w.top, w.bottom});
+  r.Wey1 = w.top;
+  r.Wey2 = w.bottom;
 
   // Figure: z down from the top of the top flange.
   shell::Figure& f = p.Figure;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "database/p11bas.h"
 #include "database/p12bas.h"
@@ -148,6 +149,41 @@ TEST_F(Stiffeners, BulbFlatTorsionConstantAndPerimeterWithoutSlope) {
   p().Inputs.p12.SizeIndex = 4;
   p12bas::Compute(p());
   EXPECT_NEAR(p().Results.PerimeterArea, 200 + 8 + 3.141593 * 10 - 10, 1e-9);
+}
+
+// The ship angle and the bulb flat name their pair of moduli the minimum: on every row of the
+// bundled tables the moduli stand at the legs' free ends (the Part's fibres, the values as
+// shown so far), and those are the farther fibres, the web's end at least as far as the
+// flange's underside and the flange's edge at least as far as the web's back (the legs hold
+// b >= tw).
+TEST_F(Stiffeners, EveryTableRowsMinimumModuliAtTheLegsFreeEnds) {
+  struct Angle {
+    int code;
+    int rows;
+    std::function<void(int)> compute;
+  };
+  const Angle angles[] = {
+      {11, p11bas::kRecords, [&](int i) { p().Inputs.p11.SizeIndex = static_cast<int16_t>(i); p11bas::Compute(p()); }},
+      {12, p12bas::kRecords, [&](int i) { p().Inputs.p12.SizeIndex = static_cast<int16_t>(i); p12bas::Compute(p()); }},
+  };
+  for (const Angle& a : angles) {
+    int computed = 0;
+    for (int i = 0; i < a.rows; ++i) {
+      SCOPED_TRACE("type " + std::to_string(a.code) + " row " + std::to_string(i));
+      const float h = a.code == 11 ? p().Tables.L3[static_cast<std::size_t>(i)][1]
+                                   : p().Tables.HP[static_cast<std::size_t>(i)][1];
+      if (h == 0) continue;  // an unused row
+      a.compute(i);
+      ++computed;
+      const shell::Results& R = p().Results;
+      const double b = p().ChosenSize.b, toe = R.ezel, underside = h - R.ezel;
+      EXPECT_NEAR(R.Wey1, R.Iy / toe, 1e-9 * R.Wey1);
+      EXPECT_NEAR(R.Wez1, R.Iz / (b - R.eyel), 1e-9 * R.Wez1);
+      EXPECT_GE(toe, underside);
+      EXPECT_GE(b - R.eyel, R.eyel);
+    }
+    EXPECT_GT(computed, 5);
+  }
 }
 
 TEST_F(Stiffeners, TSectionWorkedValues) {

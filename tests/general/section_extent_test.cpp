@@ -52,8 +52,9 @@ const Row kExtentRows[] = {
     // L with the web standing past the flange's end (a + tw = 167.9 > b = 157.5): flange 157.5
     // x 29.6 = 4662, web 14.3 x 315.6 = 4513.08, Ax = 9175.08; yc = (4662 x 78.75 + 4513.08 x
     // 160.75) / 9175.08 = 119.08453; Iz = 29.6 x 157.5^3 / 12 + 4662 x 40.33453^2 + 315.6 x
-    // 14.3^3 / 12 + 4513.08 x 41.66547^2 = 25133381.09; the right fibre the web's face:
-    // Wez = Iz / (167.9 - yc) = 514865.11 (not Iz / (b - yc) = 654251.60). The outline: the
+    // 14.3^3 / 12 + 4513.08 x 41.66547^2 = 25133381.09; the right fibre is the web's face,
+    // 167.9 - yc = 48.81547 away, but the left edge, yc away, is the farther: the minimum
+    // Wez = Iz / yc = 211054.96 (not Iz / (167.9 - yc) = 514865.11). The outline: the
     // flange's underside b and left edge tf, its top left of the web a, the web's sides
     // 2 (h - tf) and top tw, its underside past the flange a + tw - b, the flange's right edge
     // tf: 2 a + 2 tw + 2 h = 1026.2.
@@ -61,7 +62,7 @@ const Row kExtentRows[] = {
      [](shell::InputBlocks& in) { in.p34 = {"", "", 345.2f, 157.5f, 153.6f, 14.3f, 29.6f}; },
      nullptr,
      {Rel(&R::Ax, 9175.08, kRel), Rel(&R::eyel, 119.0845322 - 153.6, kRel),
-      Rel(&R::Iz, 25133381.089, kRel), Rel(&R::Wez1, 514865.1081, kRel),
+      Rel(&R::Iz, 25133381.089, kRel), Rel(&R::Wez1, 211054.9592, kRel),
       Rel(&R::PerimeterArea, 1026.2, kRel)}},
     // The web wholly beyond the flange's end (a 71.3 > b 63.4), and a = b: it meets the flange
     // at a corner or not at all.
@@ -75,15 +76,16 @@ const Row kExtentRows[] = {
     // U with the web past the flange tips (a + tw = 181.6 > b = 178.4): flanges 2 x 981.2,
     // web 14.5 x 267.2 = 3874.4, Ax = 5836.8; yc = (1962.4 x 89.2 + 3874.4 x 174.35) / 5836.8 =
     // 145.72158; Iz = 2 (5.5 x 178.4^3 / 12 + 981.2 x 56.52158^2) + 267.2 x 14.5^3 / 12 +
-    // 3874.4 x 28.62842^2 = 14717249.54; Wez = Iz / (181.6 - yc) = 410197.82 (not Iz /
-    // (b - yc) = 450366.01). The outline: the back 2 tf and the flanges' outer faces 2 b, their
-    // tips 2 tf, the web's ends past them 2 (a + tw - b), its sides 2 (h - 2 tf), the flanges'
-    // inner faces behind it 2 a: 2 h + 4 a + 2 tw = 1253.8.
+    // 3874.4 x 28.62842^2 = 14717249.54; the right fibre is the web's face, 181.6 - yc =
+    // 35.87842 away, but the back ends, yc away, are the farther: the minimum Wez = Iz / yc =
+    // 100995.68 (not Iz / (181.6 - yc) = 410197.82). The outline: the back 2 tf and the
+    // flanges' outer faces 2 b, their tips 2 tf, the web's ends past them 2 (a + tw - b), its
+    // sides 2 (h - 2 tf), the flanges' inner faces behind it 2 a: 2 h + 4 a + 2 tw = 1253.8.
     {"39 a 167.1 + tw 14.5 > b 178.4", 39,
      [](shell::InputBlocks& in) { in.p39 = {"", "", 278.2f, 178.4f, 167.1f, 14.5f, 5.5f}; },
      nullptr,
      {Rel(&R::Ax, 5836.8, kRel), Rel(&R::Iz, 14717249.538, kRel),
-      Rel(&R::Wez1, 410197.8200, kRel), Rel(&R::PerimeterArea, 1253.8, kRel)}},
+      Rel(&R::Wez1, 100995.6762, kRel), Rel(&R::PerimeterArea, 1253.8, kRel)}},
     {"39 a = b", 39, [](shell::InputBlocks& in) { in.p39.a = 300; }, kNoSection},
     // X with the vertical plate wider than the horizontal one: Iz = 7.2 x 6.1^3 / 12 + 296 x
     // 26^3 / 12 = 433677.52; Wez = Iz / 13 = 33359.81 (not Iz / (b / 2) = 142189.35). The
@@ -194,7 +196,8 @@ TEST(SectionExtent, RandomIAndLAgainstTheirClosedForms) {
     // The L: a web from a to a + tw on a flange from 0 to b (a < b). While a + tw <= b the
     // outline is 2 b + 2 h; past the end it is the flange's underside b, its left edge tf and
     // top a, the web's sides 2 (h - tf), top tw and underside past the end a + tw - b, the
-    // flange's right edge tf: 2 a + 2 tw + 2 h.
+    // flange's right edge tf: 2 a + 2 tw + 2 h. Wez is the minimum: at the farther of the left
+    // edge (yc away) and the right fibre.
     const float a = std::uniform_real_distribution<float>(0, b * 0.999f)(rng);
     p.Inputs.p34 = {"", "", h, b, a, tw, tf};
     p34bas::Compute(p);
@@ -205,7 +208,7 @@ TEST(SectionExtent, RandomIAndLAgainstTheirClosedForms) {
     const double Iz34 = TF * B * B * B / 12 + Af * (B / 2 - yc) * (B / 2 - yc) +
                         (H - TF) * TW * TW * TW / 12 + Aw * (A + TW / 2 - yc) * (A + TW / 2 - yc);
     EXPECT_REL(p.Results.PerimeterArea, S34, kRel) << h << " " << b << " " << a << " " << tw;
-    EXPECT_REL(p.Results.Wez1, Iz34 / (right - yc), kRel);
+    EXPECT_REL(p.Results.Wez1, Iz34 / std::fmax(right - yc, yc), kRel);
   }
 }
 
