@@ -517,7 +517,9 @@ Conversion ToDouble(const ScannedNumber& s, double& out) {
 // Strict number: [sign] int [decimalSep frac] [(E|e|D|d) [sign] digits], the whole of text,
 // at least one mantissa digit; groupSep (when not '\0' and not decimalSep) between two
 // integer digits.
-std::optional<double> ReadStrict(std::string_view text, char decimalSep, char groupSep) {
+// The parts of a number written as the strict readers take it (see ReadRegionalNumber);
+// nullopt for any other text.
+std::optional<ScannedNumber> ScanStrict(std::string_view text, char decimalSep, char groupSep) {
   ScannedNumber s;
   size_t i = 0;
   const size_t n = text.size();
@@ -547,9 +549,31 @@ std::optional<double> ReadStrict(std::string_view text, char decimalSep, char gr
     if (negExp) s.exp = -s.exp;
   }
   if (i != n) return std::nullopt;
+  return s;
+}
+
+// The value of a scanned number; nullopt beyond the double range.
+std::optional<double> ValueOf(const ScannedNumber& s) {
   double v = 0.0;
   if (ToDouble(s, v) == Conversion::Overflow) return std::nullopt;
   return v;
+}
+
+std::optional<double> ReadStrict(std::string_view text, char decimalSep, char groupSep) {
+  const std::optional<ScannedNumber> s = ScanStrict(text, decimalSep, groupSep);
+  return s ? ValueOf(*s) : std::nullopt;
+}
+
+// True when the digits name a whole number: every digit but 0 stands at the units place or
+// above it once the exponent has moved the point ("30E-1" is 3; "1E-50", written or not as 0
+// by the conversion, is a fraction).
+bool IsWhole(const ScannedNumber& s) {
+  const std::string digits = s.intDigits + s.fracDigits;
+  // The index in digits of the units place.
+  const long long units = static_cast<long long>(s.intDigits.size()) - 1 + s.exp;
+  for (std::size_t k = 0; k < digits.size(); ++k)
+    if (digits[k] != '0' && static_cast<long long>(k) > units) return false;
+  return true;
 }
 
 std::string_view Trim(std::string_view text, std::string_view blanks) {
@@ -741,9 +765,11 @@ std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSep,
   return ReadStrict(Trim(text, " \t"), decimalSep, groupSep);
 }
 
-double ReadFileNumber(std::string_view text, bool* ok) {
-  const std::optional<double> v = ReadStrict(Trim(text, " \t\r\n"), '.', '\0');
+double ReadFileNumber(std::string_view text, bool* ok, bool* whole) {
+  const std::optional<ScannedNumber> s = ScanStrict(Trim(text, " \t\r\n"), '.', '\0');
+  const std::optional<double> v = s ? ValueOf(*s) : std::nullopt;
   if (ok) *ok = v.has_value();
+  if (whole) *whole = v.has_value() && IsWhole(*s);
   return v.value_or(0.0);
 }
 

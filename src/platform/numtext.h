@@ -76,7 +76,10 @@ std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSep,
 // line feeds around the number are ignored; optional sign, digits before and after "."
 // (either part may be empty, not both), optional exponent (E or D in either case, optional
 // sign, at least one digit). A text that is not such a number, or lies beyond the double
-// range, reads as 0 and sets *ok false; otherwise *ok is set true.
-double ReadFileNumber(std::string_view text, bool* ok = nullptr);
+// range, reads as 0 and sets *ok false; otherwise *ok is set true. *whole is set true when the
+// text is such a number and a whole one: no digit but 0 below the units place once its
+// exponent is applied ("3", "3.0", "3E0", "30E-1" and "-0" are whole; "2.7", ".5" and "1E-50"
+// are not, though 1E-50 is near 0 and 1E-400 reads as 0).
+double ReadFileNumber(std::string_view text, bool* ok = nullptr, bool* whole = nullptr);
 
 }  // namespace platform

@@ -351,10 +351,11 @@ NumberItem ItemReader::Number() {
   n.endsLine = pos_ >= text_.size() || IsLineEnd(text_[pos_]);
   PassSeparator();
   bool ok = false;
-  n.value = ReadFileNumber(item, &ok);
+  n.value = ReadFileNumber(item, &ok, &n.whole);
   n.unclosed = unclosed_;
   n.numeral = ok;
   n.status = ok && !unclosed_ ? NumberItem::Ok : NumberItem::NotANumber;
+  n.whole = n.whole && n.status == NumberItem::Ok;
   n.empty = n.status == NumberItem::NotANumber && !n.unclosed &&
             item.find_first_not_of(" \t") == std::string_view::npos;
   return n;

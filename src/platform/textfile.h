@@ -59,6 +59,8 @@ struct NumberItem {
   bool unclosed = false;  // NotANumber: a quote its line does not close (the item ended at
                           // the line end)
   bool numeral = false;   // its text is wholly a number (also where its quote is not closed)
+  bool whole = false;     // Ok: its text is a whole number ("3", "3.0", "3E0"; not "2.7" or
+                          // "1E-50")
   int line = 0;           // the item's line from 1 (End: the line the item would stand on:
                           // the last one after a comma or a line end, else the next)
 };

@@ -61,8 +61,8 @@ class FileReader : public shell::BlockVisitor {
     if (!line) throw ReadFailure{platform::OnLine(r_.NextLine(), "missing")};
     v = *line;
   }
-  void Int(int16_t& v, int lo, int hi) override { v = ToInt(&v, Number(&v), lo, hi); }
-  void PrintFormInt(int16_t& v) override { v = ToInt(&v, Number(&v), INT16_MIN, INT16_MAX); }
+  void Int(int16_t& v, int lo, int hi) override { v = ToInt(&v, WholeNumber(&v), lo, hi); }
+  void PrintFormInt(int16_t& v) override { v = ToInt(&v, WholeNumber(&v), INT16_MIN, INT16_MAX); }
   void Single(float& v) override {
     const double d = Number(&v);
     if (std::fabs(d) > 3.4028234663852886e38) Refuse(platform::FileDouble(d) + " is too large");
@@ -83,17 +83,25 @@ class FileReader : public shell::BlockVisitor {
   }
 
  private:
-  double Number(const void* field) {
+  platform::NumberItem Item(const void* field) {
     const platform::NumberItem n = r_.Number();
     line_ = n.line;
     if (n.status != platform::NumberItem::Ok) Refuse(platform::ItemProblem(n));
     if (oneItemALine_ && !n.endsLine) Refuse("more than one item");
     lines_[field] = n.line;
+    return n;
+  }
+  double Number(const void* field) { return Item(field).value; }
+  // An index, a count, a kind, a flag or a choice: a fraction there is a damaged item, never
+  // rounded to a neighbour (a material index 2.7 is no material); a whole number written with
+  // a point or an exponent ("3.0", "3E0") is that number.
+  double WholeNumber(const void* field) {
+    const platform::NumberItem n = Item(field);
+    if (!n.whole) Refuse("not a whole number");
     return n.value;
   }
   int16_t ToInt(const void* field, double v, int lo, int hi) const {
-    const double r = std::nearbyint(v);
-    if (r >= lo && r <= hi) return static_cast<int16_t>(r);
+    if (v >= lo && v <= hi) return static_cast<int16_t>(v);
     auto name = names_.find(field);
     Refuse((name == names_.end() ? "" : name->second + " ") + OutsideRange(v, lo, hi));
   }

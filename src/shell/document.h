@@ -2,7 +2,9 @@
 // read completely into a staging copy and checked before anything is applied, so a file that
 // fails changes nothing. A file is sound when every numeric item is wholly a number (a blank,
 // a comma or a line end ends one; in a document each stands alone on its line) and holds
-// nothing a typed entry of the same field would refuse: an integer outside its item's range (a
+// nothing a typed entry of the same field would refuse: a whole-number item (an index, a count,
+// a kind, a series, a flag, a unit or decimals choice, the type code) that holds a fraction
+// ("line 2: not a whole number"; "3.0" and "3E0" are 3), an integer outside its item's range (a
 // size index outside its table, a count outside the grid, a kind or series the window does not
 // offer, a unit choice outside the Units window's lists), a density below 0, or a value below
 // the lower limit its window declares, in the dimension unit of the file.

@@ -581,5 +581,29 @@ TEST(ReadFileNumber, Texts) {
   EXPECT_EQ(ReadFileNumber("12.5"), 12.5);  // ok is optional
 }
 
+// Whether a file number is whole is told by its digits, not by the double it reads as: 1E-400
+// reads as 0 and is still a fraction; 3.0000000000000001 reads as 3 and is one too.
+TEST(ReadFileNumber, TellsAWholeNumberByItsDigits) {
+  struct Case {
+    const char* text;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"3", true},         {"3.0", true},        {"3E0", true},         {"3.", true},
+      {"30E-1", true},     {"0.3E1", true},      {"2.50E1", true},      {"1.5D+01", true},
+      {"-0", true},        {"+2", true},         {"-32768", true},      {"000.000", true},
+      {"0e-400", true},    {".0", true},         {" 7 ", true},         {"1E5", true},
+      {"2.7", false},      {"1e-50", false},     {"1E-400", false},     {".5", false},
+      {"-0.5", false},     {"3.0000000000000001", false},               {"25E-1", false},
+      {"1.25D+01", false}, {"0.0001E3", false},  {"abc", false},        {"", false},
+      {"1e999", false},
+  };
+  for (const auto& c : cases) {
+    bool whole = !c.whole;
+    ReadFileNumber(c.text, nullptr, &whole);
+    EXPECT_EQ(whole, c.whole) << '"' << c.text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace platform

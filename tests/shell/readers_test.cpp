@@ -410,6 +410,157 @@ TEST(Readers, ADocumentValueATypedEntryRefusesRefusesTheDocument) {
   EXPECT_EQ(report.why, "line 18: tf 0.005 is below 0.01 cm");
 }
 
+// A whole-number item (the marker, the material index, a unit or decimals choice, the type code,
+// a size index, a count, a kind, a series, a flag) that holds a fraction is a damaged item: the
+// document is refused on that line and nothing changes; it is never rounded to a neighbour
+// (material 2.7 is not "Cast iron", 1e-50 decimals are not 0). A whole number written with a
+// point or an exponent is that number.
+TEST(Readers, AFractionWhereAWholeNumberIsDueRefusesTheDocument) {
+  struct Case {
+    int code;
+    int line;  // from 1
+    const char* text;
+    int whole;  // the value read; -1: refused as not a whole number
+    std::function<int(const shell::Program&)> field;
+  };
+  const auto material = [](const shell::Program& p) { return int(p.Document.MaterialIndex); };
+  const auto weightDecimals = [](const shell::Program& p) { return int(p.Units.WeightDecimals); };
+  const auto type = [](const shell::Program& p) { return int(p.Document.CurrentType); };
+  const auto size = [](const shell::Program& p) { return int(p.Inputs.p01.SizeIndex); };
+  const auto parts = [](const shell::Program& p) { return int(p.Inputs.p71.PartCount); };
+  const auto none = [](const shell::Program&) { return 0; };
+  const Case cases[] = {
+      {31, 1, "512.5", -1, none},            // the format marker
+      {31, 2, "2.7", -1, none},              // material index
+      {31, 2, "0.5", -1, none},
+      {31, 2, "1e-50", -1, none},
+      {31, 4, "0.5", -1, none},              // weight unit
+      {31, 5, "1e-50", -1, none},            // weight decimals
+      {31, 5, "1E-400", -1, none},           // reads as 0, still a fraction
+      {31, 6, "1.5", -1, none},              // perimeter unit
+      {31, 7, "2.5", -1, none},              // perimeter decimals
+      {31, 8, "0.9", -1, none},              // dimension unit
+      {31, 9, "1e-50", -1, none},            // dimension decimals
+      {31, 10, "1.5", -1, none},             // property unit
+      {31, 11, "3.0000000000000001", -1, none},  // property decimals
+      {31, 12, "31.4", -1, none},            // type code
+      {1, 15, "5.5", -1, none},              // size index
+      {35, 15, " 0.5 ", -1, none},           // the box's print-form flag
+      {57, 15, "0.5", -1, none},             // stiffener kind
+      {57, 16, "1.5", -1, none},             // T-bulb row
+      {71, 15, "2.5", -1, none},             // rectangle count
+      {71, 16, "0.5", -1, none},             // characteristic point count
+      {72, 15, "3.5", -1, none},             // strip count
+      {73, 15, "3.5", -1, none},             // polygon point count
+      {73, 16, "3.5", -1, none},             // cut-out 1 point count
+      {73, 19, "0.5", -1, none},             // cut-out 1 on
+      {91, 15, "0.5", -1, none},             // series
+      {91, 16, "0.5", -1, none},             // size index of the series
+      {91, 17, "0.5", -1, none},             // reinforcement kind
+      {92, 19, "1.5", -1, none},             // reinforcement kind after h, b, tw, tf
+      {101, 15, "1.5", -1, none},            // series
+      {103, 16, "0.5", -1, none},            // size index of the series
+      // Whole numbers in every written form.
+      {31, 2, "2.0", 2, material},
+      {31, 2, "2E0", 2, material},
+      {31, 2, "0.2E1", 2, material},
+      {31, 2, "+2.", 2, material},
+      {31, 5, "30E-1", 3, weightDecimals},
+      {31, 5, "-0", 0, weightDecimals},
+      {31, 12, "3.1E1", 31, type},
+      {1, 15, "5.0", 5, size},
+      {1, 15, "5E0", 5, size},
+      {71, 15, "2.00", 2, parts},
+  };
+  Readers w, r;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.code) + " line " + std::to_string(c.line) + " \"" + c.text + "\"");
+    w.p().Document.CurrentType = static_cast<int16_t>(c.code);
+    std::vector<std::string> lines = Lines(velmorabas::DocumentText(w.p()));
+    ASSERT_LE(static_cast<std::size_t>(c.line), lines.size());
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    programstate::Snapshot before(r.p());
+    velmorabas::ReadReport report;
+    const FileStatus st = velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "x.velm", &report);
+    if (c.whole < 0) {
+      EXPECT_EQ(st, FileStatus::Unreadable);
+      EXPECT_EQ(report.why, "line " + std::to_string(c.line) + ": not a whole number");
+      EXPECT_TRUE(before.SameAs(r.p()));
+    } else {
+      EXPECT_EQ(st, FileStatus::Ok) << report.why;
+      EXPECT_EQ(c.field(r.p()), c.whole);
+    }
+  }
+  // An older document, whose first line is its material index.
+  w.p().Document.CurrentType = 31;
+  std::vector<std::string> lines = Lines(velmorabas::DocumentText(w.p()));
+  lines.erase(lines.begin());
+  for (const auto& [text, whole] : {std::pair{"2.7", -1}, {"2.0", 2}}) {
+    SCOPED_TRACE(std::string("older document ") + text);
+    lines[0] = text;
+    programstate::Snapshot before(r.p());
+    velmorabas::ReadReport report;
+    const FileStatus st = velmorabas::ReadDocumentText(r.p(), Joined(lines, "\r\n") + "\r\n", "o.velm", &report);
+    EXPECT_EQ(st, whole < 0 ? FileStatus::Unreadable : FileStatus::Ok);
+    if (whole < 0) {
+      EXPECT_EQ(report.why, "line 1: not a whole number");
+      EXPECT_TRUE(before.SameAs(r.p()));
+    } else {
+      EXPECT_EQ(r.p().Document.MaterialIndex, whole);
+    }
+  }
+}
+
+// The legacy readers share the document's item reader: a fraction in a material index, a size
+// index, a count, a stiffener kind or a T-bulb row refuses the file on its line, whatever the
+// separator; the same number written whole with a point or an exponent is read.
+TEST(Readers, AFractionWhereAWholeNumberIsDueRefusesALegacyFile) {
+  struct Case {
+    int code;
+    std::vector<std::string> items;  // the numeric items of a sound file
+    int item;                        // the whole-number item replaced
+    const char* fraction;
+    const char* whole;
+    std::function<int(const shell::Program&)> field;
+    int value;  // the field after the whole form is read
+  };
+  const std::vector<std::string> i31 = {"2", "7800", "300", "150", "7.1", "10.7"};
+  const std::vector<std::string> i01 = {"5", "2", "7800"};
+  const std::vector<std::string> i71 = {"2", "400", "20", "0", "0", "10", "360", "-195", "20"};
+  const std::vector<std::string> i57 = {"2", "0", "0", "7800", "300", "12", "600", "250", "10", "20", "300", "10"};
+  const auto material = [](const shell::Program& p) { return int(p.Document.MaterialIndex); };
+  const Case cases[] = {
+      {31, i31, 0, "2.7", "2.0", material, 2},
+      {31, i31, 0, "1e-50", "0E5", material, 0},
+      {1, i01, 0, "5.5", "5E0", [](const shell::Program& p) { return int(p.Inputs.p01.SizeIndex); }, 5},
+      {1, i01, 1, "2.7", "20E-1", material, 2},
+      {71, i71, 0, "2.5", "2.0", [](const shell::Program& p) { return int(p.Inputs.p71.PartCount); }, 2},
+      {57, i57, 1, "0.5", "0.0", [](const shell::Program& p) { return int(p.Inputs.p57.StiffenerKind); }, 0},
+      {57, i57, 2, "1e-50", "0.", [](const shell::Program& p) { return int(p.Inputs.p57.TBIndex); }, 0},
+  };
+  Readers r;
+  for (const Case& c : cases) {
+    for (const std::string& sep : {std::string(","), std::string("\r\n")}) {
+      SCOPED_TRACE("type " + std::to_string(c.code) + " item " + std::to_string(c.item) + " \"" + c.fraction + "\"");
+      std::vector<std::string> items = c.items;
+      ASSERT_EQ(velmorabas::ReadLegacyFile(r.p(), c.code, r.Write("s.P00", "P\r\nI\r\n" + Joined(items, sep))),
+                FileStatus::Ok);
+      items[static_cast<std::size_t>(c.item)] = c.fraction;
+      programstate::Snapshot before(r.p());
+      velmorabas::ReadReport report;
+      EXPECT_EQ(velmorabas::ReadLegacyFile(r.p(), c.code, r.Write("f.P00", "P\r\nI\r\n" + Joined(items, sep)), &report),
+                FileStatus::Unreadable);
+      const int line = sep == "," ? 3 : 3 + c.item;
+      EXPECT_EQ(report.why, "line " + std::to_string(line) + ": not a whole number");
+      EXPECT_TRUE(before.SameAs(r.p()));
+      items[static_cast<std::size_t>(c.item)] = c.whole;
+      ASSERT_EQ(velmorabas::ReadLegacyFile(r.p(), c.code, r.Write("w.P00", "P\r\nI\r\n" + Joined(items, sep)), &report),
+                FileStatus::Ok) << report.why;
+      EXPECT_EQ(c.field(r.p()), c.value);
+    }
+  }
+}
+
 // A window's limit is its limit in the document's unit: 0.1 mm is 0.01 cm. A value at the limit
 // of every unit, and one at the millimetre limit taken into every unit, is written and read back.
 TEST(Readers, LimitsApplyInTheDocumentsUnitAndAValueAtTheLimitReadsBack) {
