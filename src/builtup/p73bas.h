@@ -159,7 +159,8 @@ void BlankOutput(shell::Program& p);
 void CreateWindow(shell::Program& p);
 
 // The figure: on screen the hatching, the global axes, the centroid layer and the outlines;
-// on paper the same with the hatching last.
+// on paper the same with the hatching last; while the section is refused, on screen, the
+// outlines alone in their own box (RefusedBox, DrawRefusedPolygons).
 figure::BuiltUpFigure Figure();
 // 20 vertical green lines at y = OffsetY + k (Width - OffsetY) / 20 (accumulated in single
 // precision), each drawn between the pairs of its crossings with the edges of the outer line
@@ -174,6 +175,23 @@ int HatchCrossings(const shell::Program& p, float x, std::array<float, kHatchCro
 // its number in red beside it, clear of the figure's other labels.
 void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
                   figure::BuiltUpLabels& labels);
+
+// ---- The figure of a refused section ---------------------------------------------------------
+// A refused section (its recalculation failed) is still the user's to see and edit on the
+// figure: the outlines alone, without hatching, axes or values, each at fault marked.
+
+// The edges of an outline at fault: dashed, 2 wide, in red.
+inline constexpr uint32_t kRefusedOutline = platform::RGB(255, 0, 0);
+// The box of the outer line's points and those of each cut-out that is on (a cut-out that
+// reaches out of the outline widens it; with the cut-outs inside it is the outline's box, as
+// a computed section has it) into Figure.OffsetY, Width, OffsetZ, Height and FinishBox's
+// extents and scale, for the figure and the mouse alike. False when there is nothing to show:
+// a count out of its range, or no extent.
+bool RefusedBox(shell::Program& p);
+// DrawPolygons with the outlines at fault marked: the cut-out that the refusal names (both
+// when they overlap) and every outline that encloses no area.
+void DrawRefusedPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
+                         figure::BuiltUpLabels& labels);
 
 void PrintBody(shell::Program& p, platform::Canvas& page);
 

@@ -1,6 +1,8 @@
 // The figure of the polygon section: the hatching of the material, the outlines with their
 // numbered vertices, the shared global axes and centroid layer; the same drawers on the
-// figure box and on the printed page, in the order of each.
+// figure box and on the printed page, in the order of each. While the section is refused the
+// figure box shows the outlines alone, the one at fault marked, so that they can still be
+// seen and edited with the mouse.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,6 +10,7 @@
 
 #include "builtup/drawers.h"
 #include "builtup/p73bas.h"
+#include "builtup/section.h"
 #include "platform/checked.h"
 
 namespace p73bas {
@@ -17,7 +20,10 @@ constexpr uint32_t kHatch = platform::RGB(0, 255, 0);
 constexpr uint32_t kNumber = platform::RGB(255, 0, 0);
 constexpr int kHatchLines = 20;
 
+enum Which { kOuterLine, kCutOut1, kCutOut2 };
+
 struct Outline {
+  Which which;
   int count;
   std::span<const double> y;
   std::span<const double> z;
@@ -26,9 +32,9 @@ struct Outline {
 // The outlines drawn: the outer line, then each cut-out that is on.
 std::vector<Outline> Outlines(const shell::p73Input& in) {
   std::vector<Outline> lists;
-  lists.push_back({in.PointCount, in.Y1, in.Z1});
-  if (in.CutOut1On == 1) lists.push_back({in.CutOut1Count, in.CutOut1Y, in.CutOut1Z});
-  if (in.CutOut2On == 1) lists.push_back({in.CutOut2Count, in.CutOut2Y, in.CutOut2Z});
+  lists.push_back({kOuterLine, in.PointCount, in.Y1, in.Z1});
+  if (in.CutOut1On == 1) lists.push_back({kCutOut1, in.CutOut1Count, in.CutOut1Y, in.CutOut1Z});
+  if (in.CutOut2On == 1) lists.push_back({kCutOut2, in.CutOut2Count, in.CutOut2Y, in.CutOut2Z});
   return lists;
 }
 
@@ -37,6 +43,63 @@ int Count(const Outline& o) {
   if (o.count < 0 || static_cast<std::size_t>(o.count) >= o.y.size())
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
   return o.count;
+}
+
+using Marks = std::array<bool, 3>;
+
+// The outlines at fault in a refused section: the cut-out that the refusal names (both when
+// they overlap) and each outline that encloses no area. Refusals of a sound geometry (too few
+// integration points, no net area, a value too large) mark none.
+Marks MarksOf(const shell::Program& p) {
+  Marks marks{};
+  const std::string& cause = p.Document.RecalcFailure[73];
+  marks[kCutOut1] = cause == kCutOut1Outside || cause == kCutOutsOverlap;
+  marks[kCutOut2] = cause == kCutOut2Outside || cause == kCutOutsOverlap;
+  const shell::p73Input& in = p.Inputs.p73;
+  if (p.Inputs.p73s.NoArea && in.IntegrationPoints >= 1) {
+    const Polygon polys[] = {Outer(in), CutOut1(in), CutOut2(in)};
+    for (const Outline& o : Outlines(in)) {
+      shell::EdgeExtents scratch;
+      const Polygon& poly = polys[o.which];
+      marks[o.which] = marks[o.which] || EnclosesNoArea(poly, Integrate(poly, in.IntegrationPoints, scratch));
+    }
+  }
+  return marks;
+}
+
+// The outlines with a circle at every vertex and its number in red beside it; a marked
+// outline's edges dashed in red, twice as wide.
+void DrawOutlines(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
+                  figure::BuiltUpLabels& labels, const Marks& marks) {
+  const double r = 0.3 * c.TextWidth("S");
+  c.drawWidth = 2;
+  c.drawStyle = platform::DrawStyle::Solid;
+  c.drawWidth = 1;
+  const platform::FillStyle fill = c.fillStyle;
+  c.fillStyle = platform::FillStyle::Transparent;
+  for (const Outline& o : Outlines(p.Inputs.p73)) {
+    const int n = Count(o);
+    const bool marked = marks[o.which];
+    for (int i = 1; i <= n; ++i) {
+      const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
+      const double x = m.X(o.y[a]), z = m.Y(o.z[a]);
+      if (marked) {
+        c.drawWidth = 2;
+        c.drawStyle = platform::DrawStyle::Dash;
+      }
+      c.Line(x, z, m.X(o.y[b]), m.Y(o.z[b]), marked ? kRefusedOutline : 0);
+      c.drawWidth = 1;
+      c.drawStyle = platform::DrawStyle::Solid;
+      // The number beside the vertex, left of it and standing on its level; where another
+      // label is in the way, right of it or below its level.
+      const double h = c.TextHeight("2"), left = x - c.TextWidth("22"), right = x + r;
+      c.foreColour = kNumber;
+      labels.Write(c, " " + std::to_string(i), {{left, z + h}, {right, z + h}, {left, z - r}, {right, z - r}});
+      c.foreColour = 0;
+      c.Circle(x, z, r, 0);
+    }
+  }
+  c.fillStyle = fill;
 }
 
 // The edges of the outlines drawn, taken so that the labels of the centroid layer keep clear
@@ -99,28 +162,36 @@ void DrawHatching(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
 
 void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
                   figure::BuiltUpLabels& labels) {
-  const double r = 0.3 * c.TextWidth("S");
-  c.drawWidth = 2;
-  c.drawStyle = platform::DrawStyle::Solid;
-  c.drawWidth = 1;
-  const platform::FillStyle fill = c.fillStyle;
-  c.fillStyle = platform::FillStyle::Transparent;
-  for (const Outline& o : Outlines(p.Inputs.p73)) {
-    const int n = Count(o);
-    for (int i = 1; i <= n; ++i) {
-      const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
-      const double x = m.X(o.y[a]), z = m.Y(o.z[a]);
-      c.Line(x, z, m.X(o.y[b]), m.Y(o.z[b]), 0);
-      // The number beside the vertex, left of it and standing on its level; where another
-      // label is in the way, right of it or below its level.
-      const double h = c.TextHeight("2"), left = x - c.TextWidth("22"), right = x + r;
-      c.foreColour = kNumber;
-      labels.Write(c, " " + std::to_string(i), {{left, z + h}, {right, z + h}, {left, z - r}, {right, z - r}});
-      c.foreColour = 0;
-      c.Circle(x, z, r, 0);
+  DrawOutlines(p, c, m, labels, {});
+}
+
+void DrawRefusedPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
+                         figure::BuiltUpLabels& labels) {
+  DrawOutlines(p, c, m, labels, MarksOf(p));
+}
+
+bool RefusedBox(shell::Program& p) {
+  const shell::p73Input& in = p.Inputs.p73;
+  // The lists the mouse edits keep their counts in range, or nothing is shown to edit.
+  if (in.PointCount < 1 || in.PointCount > kMostOuterPoints || in.CutOut1Count < 1 ||
+      in.CutOut1Count > kMostCutOutPoints || in.CutOut2Count < 1 || in.CutOut2Count > kMostCutOutPoints ||
+      in.CpCount < 0 || in.CpCount > kMostCharPoints)
+    return false;
+  double minY = in.Y1[1], maxY = minY, minZ = in.Z1[1], maxZ = minZ;
+  for (const Outline& o : Outlines(in))
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(o.count); ++j) {
+      minY = std::min(minY, o.y[j]);
+      maxY = std::max(maxY, o.y[j]);
+      minZ = std::min(minZ, o.z[j]);
+      maxZ = std::max(maxZ, o.z[j]);
     }
-  }
-  c.fillStyle = fill;
+  shell::Figure& f = p.Figure;
+  f.OffsetY = minY;
+  f.Width = maxY;
+  f.OffsetZ = minZ;
+  f.Height = maxZ;
+  builtup::FinishBox(f);
+  return std::isfinite(f.Scale) && f.Scale > 0;
 }
 
 figure::BuiltUpFigure Figure() {
@@ -149,6 +220,8 @@ figure::BuiltUpFigure Figure() {
   f.steps = {hatching, axes, centroid, polygons};
   f.paperSteps = {axes, centroid, polygons, hatching};
   f.placeBox = true;
+  f.refusedBox = RefusedBox;
+  f.refusedSteps = {DrawRefusedPolygons};
   return f;
 }
 

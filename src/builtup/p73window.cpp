@@ -379,8 +379,11 @@ void LeaveIntegrationPoints(shell::Program& p, Form& f, Control& box, bool& edit
   builtupwindow::Left(f, box, refocus, edited);
 }
 
-bool IsCurrent(const shell::Program& p) {
-  return p.Document.CurrentType == 73 && !p.Document.RecalcFailed[73];
+// The figure edits the section's points while it computes and while it is refused (the figure
+// then shows the outlines as they stand, in their own box: RefusedBox); not while the records
+// hold another type's section, nor when a refused section shows nothing.
+bool Editable(shell::Program& p) {
+  return p.Document.CurrentType == 73 && (!p.Document.RecalcFailed[73] || RefusedBox(p));
 }
 
 void OnFigureDown(shell::Program& p, Form& f, int16_t button, float x, float y) {
@@ -391,7 +394,7 @@ void OnFigureDown(shell::Program& p, Form& f, int16_t button, float x, float y) 
     menu.PopupMenu("mnufile");
     return;
   }
-  if (button != platform::kLeftButton || !IsCurrent(p)) return;
+  if (button != platform::kLeftButton || !Editable(p)) return;
   builtupwindow::TrackPointer(p, f["pic2"], x, y);
   switch (p.Inputs.p73s.EditMode) {
     case 1: InsertOuterPoint(p); break;
@@ -405,7 +408,7 @@ void OnFigureDown(shell::Program& p, Form& f, int16_t button, float x, float y) 
 
 void OnFigureMove(shell::Program& p, Form& f, int16_t button, float x, float y) {
   Control& label = f["tooltipinfo"];
-  if (!IsCurrent(p)) {
+  if (!Editable(p)) {
     label.SetVisible(false);
     return;
   }
@@ -413,7 +416,7 @@ void OnFigureMove(shell::Program& p, Form& f, int16_t button, float x, float y) 
   Control& box = f["pic2"];
   builtupwindow::TrackPointer(p, box, x, y);
   builtupwindow::PlaceCursorLabel(box, label, x, y);
-  label.SetText(builtupwindow::CursorText(p, p.Figure.CursorY, p.Figure.CursorZ));
+  label.SetText(builtupwindow::CursorText(p, p.Figure.CursorY, p.Figure.CursorZ, !p.Document.RecalcFailed[73]));
   if (button == platform::kLeftButton && p.Inputs.p73s.EditMode == 6) MovePoints(p);
 }
 

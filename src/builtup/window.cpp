@@ -750,17 +750,18 @@ void BlankOutput(shell::Program& p, const Spec& spec) {
   if (Form* f = profileframe::LoadedWindow(p, spec.code, spec.name)) BlankResults(Kit(*f).results);
 }
 
-std::string CursorText(const shell::Program& p, float y, double z) {
+std::string CursorText(const shell::Program& p, float y, double z, bool withValues) {
   const shell::Units& u = p.Units;
+  const char sep = p.platform.DecimalSeparator();
+  const std::string at = " y =" + platform::FormatNumber(y, u.SecDimFormat, sep) + u.SecDimSuffix + "\n" +
+                         "  z =" + platform::FormatNumber(z, u.SecDimFormat, sep) + u.SecDimSuffix + "\n";
+  if (!withValues) return at + "  Wey =\n  Wez =";
   const builtup::PointModuli m = builtup::ModuliAt(p, y, z);
   const double k = std::pow(static_cast<double>(u.SecPropFactor), 3) /
                    std::pow(static_cast<double>(u.SecDimFactor), 3);
   const double wey = k * m.wey;
   const float wez = static_cast<float>(k * m.wez);
-  const char sep = p.platform.DecimalSeparator();
-  return " y =" + platform::FormatNumber(y, u.SecDimFormat, sep) + u.SecDimSuffix + "\n" +
-         "  z =" + platform::FormatNumber(z, u.SecDimFormat, sep) + u.SecDimSuffix + "\n" +
-         "  Wey =" + platform::FormatNumber(wey, u.SecPropFormat, sep) + u.ModulusSuffix + "\n" +
+  return at + "  Wey =" + platform::FormatNumber(wey, u.SecPropFormat, sep) + u.ModulusSuffix + "\n" +
          "  Wez =" + platform::FormatNumber(wez, u.SecPropFormat, sep) + u.ModulusSuffix;
 }
 

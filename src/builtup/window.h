@@ -139,8 +139,9 @@ void LoadLayout(shell::Program& p, platform::Form& f);
 void ActivateLayout(shell::Program& p, platform::Form& f);
 
 // The cursor label's text for the model point (y, z): its coordinates and the moduli a point
-// there would get (distances from the section's centroid).
-std::string CursorText(const shell::Program& p, float y, double z);
+// there would get (distances from the section's centroid); without values (a refused
+// section's) the moduli's lines stay empty.
+std::string CursorText(const shell::Program& p, float y, double z, bool withValues = true);
 
 void Declare(shell::Program& p, const Spec& spec);
 // The window, loaded when it is not (the show procedures write into it whether or not it is

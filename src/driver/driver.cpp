@@ -1,11 +1,13 @@
 #include "driver/driver.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
+#include "figure/builtupframe.h"
 #include "platform/canvas.h"
 #include "platform/pdf.h"
 #include "platform/textfile.h"
@@ -42,6 +44,32 @@ bool ParseInt(const std::string& s, int& v) {
 bool ParseFloat(const std::string& s, float& v) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+}
+
+// A coordinate to one decimal ("-0.0" is 0.0).
+std::string Fixed1(double v) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  std::string s = buf;
+  return s == "-0.0" ? "0.0" : s;
+}
+
+std::string ColourText(uint32_t c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c));
+  return buf;
+}
+
+const char* StyleText(platform::DrawStyle s) {
+  switch (s) {
+    case platform::DrawStyle::Solid: return "solid";
+    case platform::DrawStyle::Dash: return "dash";
+    case platform::DrawStyle::Dot: return "dot";
+    case platform::DrawStyle::DashDot: return "dashdot";
+    case platform::DrawStyle::DashDotDot: return "dashdotdot";
+    case platform::DrawStyle::Invisible: return "invisible";
+  }
+  return "";
 }
 
 bool IsList(const platform::Control& c) {
@@ -392,6 +420,21 @@ void Driver::Execute(const std::string& line) {
     std::ofstream o(file, std::ios::binary | std::ios::trunc);
     o << platform::ToSvg(c.canvas().list());
     if (!o) throw DriverError{"cannot write " + file};
+  } else if (cmd == "edges") {
+    std::string name = Word(rest);
+    platform::Control& c = ControlNamed(name);
+    if (c.kind() != K::PictureBox) throw DriverError{"edges needs a picture box"};
+    const figure::BuiltUpMapping m = figure::ScreenMapping(p.Figure, c);
+    if (!m.valid) throw DriverError{"edges needs a built-up figure with extent"};
+    const platform::Canvas& canvas = c.canvas();
+    for (const platform::DrawOp& op : canvas.list().ops) {
+      if (op.kind != platform::DrawOp::Line) continue;
+      auto at = [&](const platform::Pt& pt) {
+        return "(" + Fixed1(m.ModelY(canvas.UserX(pt.x))) + ", " + Fixed1(m.ModelZ(canvas.UserY(pt.y))) + ")";
+      };
+      out_ << name << ": " << at(op.pts[0]) << "-" << at(op.pts[1]) << " " << ColourText(op.colour) << " "
+           << op.width << " " << StyleText(op.style) << "\n";
+    }
   } else if (cmd == "print") {
     std::string file = Trim(rest);
     const shell::Hooks& h = p.registry.hooks();

@@ -37,6 +37,9 @@
 //   caption FORM                FORM = CAPTION
 //   dump FORM                   every control with a text or caption, in declaration order
 //   svg FORM.CONTROL FILE       the picture box's drawing as SVG
+//   edges FORM.CONTROL          every line drawn in the current type's built-up figure box, in
+//                               the section's coordinates (the figure's mapping inverted), one
+//                               a line: FORM.CONTROL: (Y1, Z1)-(Y2, Z2) #RRGGBB WIDTH STYLE
 //   print FILE.pdf              the current report into a PDF file
 // A command that presses into a window (type, edit, enter, pick, click, move, drag, key, and
 // menu and button on the main window) activates that window first, as a real press does: the

@@ -222,13 +222,21 @@ void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& b
   p.Figure.PicHeight = frame.picHeight;
   p.Figure.UsableWidth = frame.UsableWidth();
   p.Figure.UsableHeight = frame.UsableHeight();
+  const int code = p.Document.CurrentType;
+  const bool failed = code >= 0 && code < shell::kTypeCodes && p.Document.RecalcFailed[static_cast<std::size_t>(code)];
+  if (failed && !(figure.refusedBox && figure.refusedBox(p))) return;
   const BuiltUpMapping m = ScreenMapping(p.Figure, box);
   // The labels keep a little inside the box's border.
   BuiltUpLabels labels(frame.bounds.Inset(0.2 * c.TextWidth("S")));
-  if (m.valid)
-    for (const BuiltUpStep& step : figure.steps)
+  if (!m.valid) return;
+  try {
+    for (const BuiltUpStep& step : failed ? figure.refusedSteps : figure.steps)
       if (step) step(p, c, m, labels);
-  box.borderStyle = 1;
+  } catch (const platform::RuntimeFault&) {
+    // Inputs the refused figure cannot show leave it blank.
+    if (!failed) throw;
+    c.Cls();
+  }
 }
 
 }  // namespace figure

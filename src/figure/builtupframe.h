@@ -144,6 +144,13 @@ struct BuiltUpFigure {
   bool placeBox = false;
   // The order on the printed page where it differs (empty: the same steps).
   std::vector<BuiltUpStep> paperSteps{};
+  // While the type's last recalculation failed the records hold an earlier section: the figure
+  // then shows only what `refusedSteps` draw of the inputs as they stand, in the box that
+  // `refusedBox` writes into the Figure record (OffsetY, Width, OffsetZ, Height and their
+  // extents and scale), which the window's mouse handlers map through as well. Without them,
+  // or when `refusedBox` finds nothing to draw (false), the box stays blank.
+  std::function<bool(shell::Program&)> refusedBox{};
+  std::vector<BuiltUpStep> refusedSteps{};
 };
 using BuiltUpFigures = std::map<int, BuiltUpFigure>;
 
@@ -158,8 +165,9 @@ WindowLayout LayoutOf(const platform::Form& window);
 
 // Draws a built-up figure into a window's figure box: clears it, gives it its border, places
 // it (placeBox), sets the screen scale, writes the screen frame into Figure.PicWidth,
-// PicHeight, UsableWidth and UsableHeight, and runs the steps with the box's mapping. A model
-// box without extent leaves the box blank.
+// PicHeight, UsableWidth and UsableHeight, and runs the steps with the box's mapping (the
+// refused steps while the current type's last recalculation failed). A model box without
+// extent leaves the box blank.
 void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& box,
                  const BuiltUpFigure& figure);
 

@@ -283,6 +283,12 @@ const Window* FigureWindow(shell::Program& p, const shell::TypeRow*& row) {
   return window;
 }
 
+// The built-up figure of the type in its window (an empty one for a type without a frame).
+void DrawBuiltUpOf(shell::Program& p, const Window& window, int code, const BuiltUpFigures& builtUp) {
+  auto it = builtUp.find(code);
+  DrawBuiltUp(p, *window.form, *window.figure, it != builtUp.end() ? it->second : BuiltUpFigure{});
+}
+
 }  // namespace
 
 void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
@@ -293,8 +299,7 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   const int code = p.Document.CurrentType;
   const Drawer drawer = DrawerOf(p, code);
   if (drawer == Drawer::BuiltUp) {
-    auto it = builtUp.find(code);
-    DrawBuiltUp(p, *window->form, box, it != builtUp.end() ? it->second : BuiltUpFigure{});
+    DrawBuiltUpOf(p, *window, code, builtUp);
     return;
   }
   platform::Canvas& c = box.canvas();
@@ -321,10 +326,16 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   DrawToScale(p, c, code, 0, 0, c.scaleWidth(), c.scaleHeight());
 }
 
-void ClearFigure(shell::Program& p) {
+void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   const shell::TypeRow* row = nullptr;
   const Window* window = FigureWindow(p, row);
   if (!window) return;
+  const int code = p.Document.CurrentType;
+  if (DrawerOf(p, code) == Drawer::BuiltUp) {
+    // A built-up figure is also where its inputs are edited: it shows what it can of them.
+    DrawBuiltUpOf(p, *window, code, builtUp);
+    return;
+  }
   window->figure->canvas().Cls();
   // The label still names the mode a click on the box switches.
   SetCaption(*window, p.Document.FigureNotToScale != 0 ? kNotToScaleCaption : kToScaleCaption);

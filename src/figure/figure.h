@@ -81,8 +81,9 @@ bool DrawToScale(const shell::Program& p, platform::Canvas& c, int code, double 
 // built-up types draw through the frames given.
 void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp = {});
 
-// Clears the current type's figure box (after a failed recalculation).
-void ClearFigure(shell::Program& p);
+// Clears the current type's figure box (after a failed recalculation); a built-up figure
+// draws what its refused steps show of the inputs (DrawBuiltUp).
+void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp = {});
 
 // Sets the figure mode (0 to scale, any other value not to scale) and redraws the current
 // type's figure: the Figure menu's two items.

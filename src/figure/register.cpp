@@ -10,7 +10,7 @@ void Register(shell::Hooks& hooks, const shell::RowLookup& row, BuiltUpFigures b
   (void)row;
   auto figures = std::make_shared<const BuiltUpFigures>(std::move(builtUp));
   hooks.drawFigure = [figures](shell::Program& p) { DrawFigure(p, *figures); };
-  hooks.clearFigure = [](shell::Program& p) { ClearFigure(p); };
+  hooks.clearFigure = [figures](shell::Program& p) { ClearFigure(p, *figures); };
 }
 
 }  // namespace figure

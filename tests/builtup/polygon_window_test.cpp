@@ -6,11 +6,13 @@
 // outside its range.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "builtup/p73bas.h"
 #include "builtup_fixture.h"
 #include "figure/builtupframe.h"
+#include "figure/figure.h"
 #include "shell/filecommands.h"
 #include "shell/unitbas.h"
 
@@ -348,6 +350,142 @@ TEST_F(PolygonWindow, CharacteristicPointsDeleteAndMove) {
   EXPECT_NEAR(in().Z1[2], 400, 1);
 }
 
+// A refused section's figure: the outer line and the cut-outs that are on as they stand, each
+// edge from its typed point to the next, without hatching, axes or values (no text but the
+// vertex numbers), in the box of all their points (a cut-out outside the outline stays in
+// view); the outlines at fault dashed in red, 2 wide, the others black, solid, 1 wide; the
+// same in either figure mode.
+TEST_F(PolygonWindow, RefusedSectionKeepsItsOutlinesOnTheFigure) {
+  using Pts = std::vector<std::pair<double, double>>;
+  const Pts triangle{{0, 400}, {400, 400}, {300, 0}};
+  struct Case {
+    const char* what;
+    Pts outer, cut1, cut2;  // an empty cut-out is off
+    int16_t strips;
+    std::string cause;
+    std::array<bool, 3> marked;  // outer line, cut-out 1, cut-out 2
+  };
+  const Case cases[] = {
+      // (100, 200) lies left of the left edge y = 300 - 0.75 z = 150.
+      {"through the outline", triangle, {{100, 200}, {310, 300}, {260, 100}}, {}, 2000,
+       p73bas::kCutOut1Outside, {false, true, false}},
+      // Wholly right of the outline's box: the figure's box reaches y = 500.
+      {"beside the outline", triangle, {}, {{450, 100}, {500, 100}, {500, 200}}, 2000,
+       p73bas::kCutOut2Outside, {false, false, true}},
+      // At z = 150 cut-out 1 spans y = 230 to 272.5 and cut-out 2 from 250.
+      {"overlapping", triangle, {{200, 200}, {310, 300}, {260, 100}}, {{250, 150}, {330, 150}, {300, 250}},
+       2000, p73bas::kCutOutsOverlap, {false, true, true}},
+      {"outer line without area", {{0, 0}, {400, 400}, {200, 200}}, {}, {}, 2000, velmorabas::kNoSection,
+       {true, false, false}},
+      {"cut-out without area", triangle, {}, {{200, 200}, {250, 250}, {300, 300}}, 2000, velmorabas::kNoSection,
+       {false, false, true}},
+      // A sound geometry refused: no mark.
+      {"one strip", triangle, {}, {}, 1, p73bas::kTooFewIntegrationPoints, {false, false, false}},
+      {"cut-out as large as the outline", triangle, triangle, {}, 2000, p73bas::kNoNetArea, {false, false, false}},
+  };
+  platform::Form& f = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Outer(c.outer);
+    auto cutOut = [](const Pts& pts, int16_t& on, int16_t& count, auto& ys, auto& zs) {
+      on = pts.empty() ? 0 : 1;
+      if (pts.empty()) return;
+      count = static_cast<int16_t>(pts.size());
+      for (std::size_t i = 0; i < pts.size(); ++i) {
+        ys[i + 1] = pts[i].first;
+        zs[i + 1] = pts[i].second;
+      }
+    };
+    cutOut(c.cut1, in().CutOut1On, in().CutOut1Count, in().CutOut1Y, in().CutOut1Z);
+    cutOut(c.cut2, in().CutOut2On, in().CutOut2Count, in().CutOut2Y, in().CutOut2Z);
+    in().IntegrationPoints = c.strips;
+    Recalc(73);
+    ASSERT_TRUE(Failed(73));
+    EXPECT_EQ(p().Document.RecalcFailure[73], c.cause);
+    EXPECT_EQ(f["osta"].text(), "");
+    for (int16_t mode : {1, 0}) {
+      figure::SetFigureMode(p(), mode);
+      const platform::Canvas& canvas = f["pic2"].canvas();
+      const figure::BuiltUpMapping m = figure::ScreenMapping(p().Figure, f["pic2"]);
+      ASSERT_TRUE(m.valid);
+      // The edges expected, list by list, in drawing order.
+      struct Edge {
+        double y1, z1, y2, z2;
+        bool marked;
+      };
+      std::vector<Edge> edges;
+      std::size_t vertices = 0;
+      for (int k = 0; k < 3; ++k) {
+        const Pts& pts = k == 0 ? c.outer : k == 1 ? c.cut1 : c.cut2;
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+          const auto& b = pts[(i + 1) % pts.size()];
+          edges.push_back({pts[i].first, pts[i].second, b.first, b.second, c.marked[static_cast<std::size_t>(k)]});
+        }
+        vertices += pts.size();
+      }
+      std::size_t line = 0, circles = 0;
+      for (const platform::DrawOp& op : canvas.list().ops) {
+        const double x = canvas.UserX(op.pts[0].x), up = canvas.UserY(op.pts[0].y);
+        EXPECT_TRUE(x > 0 && x < 100 && up > 0 && up < 75) << x << " " << up;  // in view
+        if (op.kind == platform::DrawOp::Circle) ++circles;
+        if (op.kind == platform::DrawOp::Text) {
+          EXPECT_EQ(op.text.front(), ' ') << op.text;  // a vertex number
+        }
+        if (op.kind != platform::DrawOp::Line) continue;
+        ASSERT_LT(line, edges.size());
+        const Edge& e = edges[line++];
+        EXPECT_NEAR(m.ModelY(canvas.UserX(op.pts[0].x)), e.y1, 1e-6);
+        EXPECT_NEAR(m.ModelZ(canvas.UserY(op.pts[0].y)), e.z1, 1e-6);
+        EXPECT_NEAR(m.ModelY(canvas.UserX(op.pts[1].x)), e.y2, 1e-6);
+        EXPECT_NEAR(m.ModelZ(canvas.UserY(op.pts[1].y)), e.z2, 1e-6);
+        EXPECT_EQ(op.colour, e.marked ? p73bas::kRefusedOutline : 0u);
+        EXPECT_EQ(op.width, e.marked ? 2 : 1);
+        EXPECT_EQ(op.style, e.marked ? platform::DrawStyle::Dash : platform::DrawStyle::Solid);
+      }
+      EXPECT_EQ(line, edges.size());
+      EXPECT_EQ(circles, vertices);
+    }
+  }
+}
+
+// In a refused section the mouse edits as before: the cursor label gives the point and no
+// moduli, a point inserts into the cut-out at fault, and a drag carries its corner back into
+// the outline, where the section computes again: the triangle less the start-up cut-out,
+// 80000 - 8500 = 71500.
+TEST_F(PolygonWindow, RefusedSectionIsEditedOnItsFigure) {
+  platform::Form& f = Open();
+  f["Command6"].onClick();  // cut-out 1 at (200, 200), (310, 300), (260, 100)
+  in().CutOut1Y[1] = 100;
+  Recalc(73);
+  ASSERT_TRUE(Failed(73));
+  Choose("mnumove");
+  auto [x0, y0] = Over(f, 100, 200);
+  f["pic2"].onMouseMove(0, 0, x0, y0);
+  EXPECT_TRUE(f["tooltipinfo"].visible());
+  EXPECT_EQ(f["tooltipinfo"].text(), " y =100.0 mm\n  z =200.0 mm\n  Wey =\n  Wez =");
+  f["pic2"].onMouseDown(platform::kLeftButton, 0, x0, y0);
+  for (int k = 1; k <= 10; ++k) {
+    auto [x, y] = Over(f, 100 + 10 * k, 200);
+    f["pic2"].onMouseMove(platform::kLeftButton, 0, x, y);
+    // Outside up to y = 140, on the edge at 150, inside from 160 on.
+    if (k != 5) {
+      EXPECT_EQ(Failed(73), k < 5) << k;
+    }
+  }
+  EXPECT_NEAR(in().CutOut1Y[1], 200, 1e-3);
+  EXPECT_NEAR(in().CutOut1Z[1], 200, 1e-3);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_NEAR(p().Results.Ax, 71500, 10);
+  // Refused again, an insertion after the nearest edge still goes in.
+  in().CutOut1Y[1] = 100;
+  Recalc(73);
+  Choose("mnuinsert_inner1");
+  Click(f, 285, 200);  // nearest the edge from point 2 (310, 300) to point 3 (260, 100)
+  EXPECT_EQ(in().CutOut1Count, 4);
+  EXPECT_NEAR(in().CutOut1Y[3], 285, 0.5);
+  EXPECT_NEAR(in().CutOut1Z[3], 200, 0.5);
+}
+
 // Seeded random inserts, deletes, moves and point placings anywhere over the figure: every
 // count stays in its range, whatever the edits do to the section.
 TEST_F(PolygonWindow, RandomEditingKeepsCountsInRange) {
@@ -358,7 +496,7 @@ TEST_F(PolygonWindow, RandomEditingKeepsCountsInRange) {
   std::uniform_int_distribution<int> item(0, 5);
   std::uniform_real_distribution<float> across(0, 100), up(0, 75);
   const char* items[] = {"mnuinsert", "mnuinsert_inner1", "mnuinsert_inner2", "mnucp", "mnudelete", "mnumove"};
-  int changes = 0;
+  int changes = 0, refusedChanges = 0;
   for (int step = 0; step < 3000; ++step) {
     if (step % 7 == 0) Choose(items[item(rng)]);
     const shell::p73Input before = in();
@@ -376,13 +514,19 @@ TEST_F(PolygonWindow, RandomEditingKeepsCountsInRange) {
     ASSERT_LE(in().CutOut2Count, 6);
     ASSERT_GE(in().CpCount, 0);
     ASSERT_LE(in().CpCount, 3);
-    if (!(in() == before)) ++changes;
-    // A section the figure cannot show (a cut-out moved out of the outline, or onto the
-    // other) leaves the figure blank and deaf: the user resets it, which computes again.
-    if (Failed(73)) f["Command5"].onClick();
-    ASSERT_FALSE(Failed(73));
+    if (!(in() == before)) {
+      ++changes;
+      if (Failed(73)) ++refusedChanges;
+    }
+    // A refused section (a cut-out moved out of the outline, or onto the other) is edited on
+    // as it stands; now and then the walk resets it, which computes again.
+    if (step % 50 == 49 && Failed(73)) {
+      f["Command5"].onClick();
+      ASSERT_FALSE(Failed(73));
+    }
   }
   EXPECT_GT(changes, 500);  // the walk did edit (a third of the clicks miss every point)
+  EXPECT_GT(refusedChanges, 0);
 }
 
 }  // namespace

@@ -327,16 +327,19 @@ TEST(Dispatch, ClearFigureHookEmptiesTheCurrentBox) {
   EXPECT_TRUE(w["pic2"].canvas().list().ops.empty());
 }
 
+// A built-up step that records its name and draws the line from model (0, 0) to (100, 50).
+figure::BuiltUpStep RecordingStep(std::vector<std::string>& calls, const char* name) {
+  return [&calls, name](shell::Program&, platform::Canvas& c, const figure::BuiltUpMapping& m,
+                        figure::BuiltUpLabels&) {
+    calls.push_back(name);
+    c.Line(m.X(0), m.Y(0), m.X(100), m.Y(50));
+  };
+}
+
 TEST(BuiltUp, SameFigureInBothModesThroughItsSteps) {
   DispatcherSetup setup;
   std::vector<std::string> calls;
-  auto step = [&calls](const char* name) {
-    return [&calls, name](shell::Program&, platform::Canvas& c, const figure::BuiltUpMapping& m,
-                          figure::BuiltUpLabels&) {
-      calls.push_back(name);
-      c.Line(m.X(0), m.Y(0), m.X(100), m.Y(50));
-    };
-  };
+  auto step = [&calls](const char* name) { return RecordingStep(calls, name); };
   setup.builtUp[71] = {{step("axes"), step("parts"), step("centroid")}, false};
   for (int16_t mode : {0, 1}) {
     calls.clear();
@@ -362,6 +365,66 @@ TEST(BuiltUp, SameFigureInBothModesThroughItsSteps) {
     EXPECT_NEAR(c.UserY(line.pts[0].y), 7.5, 1e-6);
     EXPECT_DOUBLE_EQ(f.PicWidth, 100);
     EXPECT_DOUBLE_EQ(f.UsableHeight, 56.024998873472214);
+  }
+}
+
+// While a built-up type's last recalculation failed, its figure (redrawn in either mode, or by
+// the clear hook of the failed recalculation) runs only its refused steps, mapped through the
+// box that its refusedBox writes into the Figure record in place of the earlier section's; a
+// type without them, or whose refusedBox finds nothing to show, keeps its box blank.
+TEST(BuiltUp, AFailedTypeDrawsOnlyItsRefusedSteps) {
+  DispatcherSetup setup;
+  std::vector<std::string> calls;
+  bool showable = true;
+  figure::BuiltUpFigure refusing{{RecordingStep(calls, "parts")}, false};
+  refusing.refusedBox = [&showable](shell::Program& p) {
+    shell::Figure& f = p.Figure;
+    f.OffsetY = 0;
+    f.OffsetZ = 0;
+    f.Width = 100;
+    f.Height = 50;
+    return showable;
+  };
+  refusing.refusedSteps = {RecordingStep(calls, "outlines")};
+  setup.builtUp[71] = refusing;
+  setup.builtUp[72] = {{RecordingStep(calls, "strips")}, false};
+  DispatcherFixture fx(setup);
+  for (int code : {71, 72}) fx.Window(code, 1500, 1125, /*withLabel=*/false);
+  const platform::Canvas& c71 = fx.p().forms["p71"]["pic2"].canvas();
+  // The earlier section's box, far off.
+  shell::Figure& f = fx.p().Figure;
+  f.OffsetY = 5000;
+  f.OffsetZ = 5000;
+  f.Width = 5400;
+  f.Height = 5400;
+  fx.p().Document.CurrentType = 71;
+  fx.p().Document.RecalcFailed[71] = true;
+  auto redraws = std::vector<std::function<void()>>{
+      [&fx] { figure::SetFigureMode(fx.p(), 1); }, [&fx] { figure::SetFigureMode(fx.p(), 0); },
+      [&fx] { fx.p().registry.hooks().clearFigure(fx.p()); }};
+  for (const auto& redraw : redraws) {
+    calls.clear();
+    redraw();
+    EXPECT_EQ(calls, std::vector<std::string>{"outlines"});
+    ASSERT_EQ(c71.list().ops.size(), 1u);
+    // The refused box 100 wide fills the drawing box across: from 12 to 86.7.
+    const platform::DrawOp& line = c71.list().ops.front();
+    EXPECT_NEAR(c71.UserX(line.pts[0].x), 12, 1e-6);
+    EXPECT_NEAR(c71.UserX(line.pts[1].x), 12 + 74.69999849796295, 1e-6);
+    EXPECT_NEAR(c71.UserY(line.pts[0].y), 7.5, 1e-6);
+  }
+  showable = false;
+  calls.clear();
+  fx.p().registry.hooks().clearFigure(fx.p());
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(c71.list().ops.empty());
+  // 72 has no refused steps.
+  fx.p().Document.CurrentType = 72;
+  fx.p().Document.RecalcFailed[72] = true;
+  for (int mode : {1, 0}) {
+    figure::SetFigureMode(fx.p(), mode);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(fx.p().forms["p72"]["pic2"].canvas().list().ops.empty());
   }
 }
 
