@@ -220,61 +220,69 @@ regions::Ring RingOf(const Polygon& poly, double refY, double refZ) {
   return r;
 }
 
-// The shape of a section with cut-outs, exact: the box of the net section's material and the
-// length of its boundary toward the outside, and the outline's alone.
+// The shape of the net section, exact: the box of its material (where its extreme fibres lie:
+// an edge run there and back, a spike of no area, holds none) and, with cut-outs, what they
+// change of the boundary toward the outside (the net section's less the outline's alone).
 struct NetShape {
   builtup::Extent material;
-  double outerBoundary = 0;
-  double outlineBoundary = 0;
+  double boundaryChange = 0;
 };
 
-// Checks that each cut-out that is on lies inside the outline and that the two have no area in
-// common, and measures the net section. The rings are taken from the reference point (the
-// outline's box corner); what is smaller than the rounding of the coordinates as they are
-// held (kNoAreaShare of the largest of them, the rule of an outline without area) is none.
-NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ) {
-  std::vector<regions::Ring> rings{RingOf(Outer(in), refY, refZ)};
+// Checks that each cut-out that is on lies inside the outline and that the two lie apart, and
+// measures the net section. The rings are taken from the reference point (the outline's box
+// corner). The rounding is that of the coordinates of the rings in use as they are held
+// (kNoAreaShare of the largest of them, the rule of an outline without area): what lies within
+// it of an edge is on the edge, a sliver no thicker holds no material and a stretch no longer
+// opens nothing, so a cut-out that reaches past the outline (or into the other cut-out) by
+// more than it, a vertex that far out or a piece that thick, is not inside (or overlaps). The
+// allowance is a distance, so a cut-out far smaller than the section is held to it as a large
+// one is. `box` stands in for the material's box where there is none (the net area then fails).
+NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ, const builtup::Extent& box) {
+  std::vector<Polygon> polys{Outer(in)};
   std::vector<const char*> outside;
   if (in.CutOut1On == 1) {
-    rings.push_back(RingOf(CutOut1(in), refY, refZ));
+    polys.push_back(CutOut1(in));
     outside.push_back(kCutOut1Outside);
   }
   if (in.CutOut2On == 1) {
-    rings.push_back(RingOf(CutOut2(in), refY, refZ));
+    polys.push_back(CutOut2(in));
     outside.push_back(kCutOut2Outside);
   }
-  double largest = 0, width = 0, height = 0;
-  for (const Polygon& poly : {Outer(in), CutOut1(in), CutOut2(in)})
+  std::vector<regions::Ring> rings;
+  double largest = 0;
+  for (const Polygon& poly : polys) {
+    rings.push_back(RingOf(poly, refY, refZ));
     for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j)
       largest = std::max({largest, std::fabs(poly.y[j]), std::fabs(poly.z[j])});
-  for (const regions::Ring& r : rings)
-    for (std::size_t j = 0; j < r.y.size(); ++j) {
-      width = std::max(width, r.y[j]);
-      height = std::max(height, r.z[j]);
-    }
+  }
   const double rounding = kNoAreaShare * largest;
-  // A sliver as wide as the rounding along the section's box.
-  const double areaRounding = rounding * (width + height);
-  auto area = [&](const regions::Region& region) { return regions::Measure(rings, region, rounding).area; };
+  auto holds = [&](const regions::Region& region) { return regions::Measure(rings, region, rounding).any; };
+  // Whether a vertex of ring k lies deeper than the rounding in ring j (inside: 1, outside: -1).
+  auto reaches = [&](std::size_t k, std::size_t j, double side) {
+    const regions::Ring& r = rings[k];
+    for (std::size_t i = 0; i < r.y.size(); ++i)
+      if (side * regions::Depth(rings[j], r.y[i], r.z[i]) > rounding) return true;
+    return false;
+  };
   constexpr regions::Inside kOutline = 1;
   for (std::size_t k = 1; k < rings.size(); ++k) {
     const regions::Inside cut = 1u << k;
-    if (area([cut](regions::Inside in) { return (in & cut) && !(in & kOutline); }) > areaRounding)
+    if (reaches(k, 0, -1) || holds([cut](regions::Inside i) { return (i & cut) && !(i & kOutline); }))
       throw NoValues(outside[k - 1]);
   }
-  if (rings.size() == 3 && area([](regions::Inside in) { return (in & 6u) == 6u; }) > areaRounding)
+  if (rings.size() == 3 &&
+      (reaches(1, 2, 1) || reaches(2, 1, 1) || holds([](regions::Inside i) { return (i & 6u) == 6u; })))
     throw NoValues(kCutOutsOverlap);
 
   NetShape shape;
   const regions::Measures net =
-      regions::Measure(rings, [](regions::Inside in) { return in == kOutline; }, rounding);
-  if (net.any)
-    shape.material = {net.minY + refY, net.maxY + refY, net.minZ + refZ, net.maxZ + refZ};
-  else  // no net material: the net area fails
-    shape.material = {refY, refY + width, refZ, refZ + height};
-  shape.outerBoundary = net.outerBoundary;
-  shape.outlineBoundary =
-      regions::Measure({rings[0]}, [](regions::Inside in) { return in == kOutline; }, rounding).outerBoundary;
+      regions::Measure(rings, [](regions::Inside i) { return i == kOutline; }, rounding);
+  shape.material = net.any ? builtup::Extent{net.minY + refY, net.maxY + refY, net.minZ + refZ, net.maxZ + refZ}
+                           : box;
+  if (rings.size() > 1)
+    shape.boundaryChange =
+        net.outerBoundary -
+        regions::Measure({rings[0]}, [](regions::Inside i) { return i == kOutline; }, rounding).outerBoundary;
   return shape;
 }
 
@@ -384,9 +392,8 @@ void Compute(shell::Program& p) {
   fig.Height = o.maxZ;
   builtup::FinishBox(fig);
 
-  // With cut-outs: that they lie inside the outline and apart, and the net section's shape.
-  std::optional<NetShape> shape;
-  if (sums.cut1 || sums.cut2) shape = ShapeOf(in, refY, refZ);
+  // With cut-outs: that they lie inside the outline and apart; the net section's shape.
+  const NetShape shape = ShapeOf(in, refY, refZ, builtup::BoxOf(fig));
 
   const Net net = Combine(sums);
   for (double v : {net.Ax, net.ey, net.ez, net.Iy, net.Iz, net.Iyz})
@@ -411,12 +418,12 @@ void Compute(shell::Program& p) {
     const double dz = At(in.Z1, b) - At(in.Z1, i), dy = At(in.Y1, b) - At(in.Y1, i);
     r.PerimeterArea += std::sqrt(dz * dz + dy * dy);
   }
-  if (shape) r.PerimeterArea += shape->outerBoundary - shape->outlineBoundary;
+  r.PerimeterArea += shape.boundaryChange;
   r.Weight = general::Density(p) * Ax * 1e-6;
   r.Ix = Div(Div(Ax * Ax * Ax * Ax, 40), Iz + Iy);
   // The centroid is measured from the box's corner.
   r.Iyz = net.Iyz;
-  builtup::FinishFromCentroid(r, fig, net.ey, net.ez, shape ? shape->material : builtup::BoxOf(fig));
+  builtup::FinishFromCentroid(r, fig, net.ey, net.ez, shape.material);
 }
 
 void Reset(shell::Program& p) {

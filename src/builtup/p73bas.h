@@ -40,7 +40,7 @@ inline constexpr const char* kTooFewIntegrationPoints = "too few integration poi
 // Why a section whose cut-outs take away all of the outline's area, or more, is not computed.
 inline constexpr const char* kNoNetArea = "the net area is not positive";
 // Why a section with a cut-out that is not wholly inside the outline (that crosses it or lies
-// outside), or with two cut-outs that have area in common, is not computed. Cut-outs that
+// outside), or with two cut-outs that reach into each other, is not computed. Cut-outs that
 // touch the outline or each other (sharing edges or points) are inside and apart.
 inline constexpr const char* kCutOut1Outside = "cut-out 1 is not inside the outline";
 inline constexpr const char* kCutOut2Outside = "cut-out 2 is not inside the outline";
@@ -98,7 +98,8 @@ Polygon CutOut2(const shell::p73Input& in);
 // The cut-outs' result blocks (zero while a cut-out is off) and the outer pass with the
 // combination into Results: net area, centroid distances from the left and bottom edges of the
 // net section's box, centroid moments, the approximate torsion constant, radii, moduli at the
-// net section's box edges (a cut-out that takes away a whole side of the outline moves them),
+// net section's box edges, with cut-outs or without (a cut-out that takes away a whole side of
+// the outline moves them; an edge run out and back, a spike of no area, sets none),
 // principal moments and angle (builtup::PrincipalAxes, the rule of the rectangles and strips),
 // weight and perimeter: the outline's edges, and with cut-outs the net section's boundary
 // toward the outside (a cut-out open onto the outline, a notch, adds its faces and loses its
@@ -110,9 +111,10 @@ Polygon CutOut2(const shell::p73Input& in);
 //   (p73State.NoArea), and "the dimensions do not form a section"; nothing is reset;
 // - integration points below 1, or a section whose moments come out of no value with its
 //   integration points but not with the most: kTooFewIntegrationPoints;
-// - a cut-out that is on with area outside the outline (by the even-odd rule, beyond the
-//   rounding of the coordinates): kCutOut1Outside, kCutOut2Outside; two cut-outs with area in
-//   common: kCutOutsOverlap;
+// - a cut-out that is on and reaches out of the outline (by the even-odd rule) by more than
+//   the rounding of the coordinates of the rings in use, a vertex that far out or a piece of
+//   material outside: kCutOut1Outside, kCutOut2Outside; two that reach into each other the
+//   same way: kCutOutsOverlap;
 // - a net area that is not positive (the cut-outs that are on taking away all of the outline):
 //   kNoNetArea;
 // - a value beyond what the numbers hold: "a value is too large to compute";

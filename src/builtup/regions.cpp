@@ -31,6 +31,13 @@ struct Line {
   Inside flip;
 };
 
+// How far apart two lines of a slab lie across them, at the slab's middle: the width in y
+// turned by the steeper line's slope (lines that run nearly level a hair apart are far apart in
+// y and a hair across).
+double Across(const Line& l, const Line& r, double zLo, double zHi) {
+  return (r.yMid - l.yMid) * (zHi - zLo) / std::max(l.length, r.length);
+}
+
 // One slab: its lines left to right and the gaps between them, gap j right of line j (gap 0
 // left of every line, the last right of every line: both outside).
 struct Slab {
@@ -136,7 +143,7 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
                             std::hypot(YAt(e, s.zHi) - YAt(e, s.zLo), s.zHi - s.zLo), e.bit});
     std::sort(spanning.begin(), spanning.end(), [](const Line& a, const Line& b) { return a.yMid < b.yMid; });
     for (const Line& l : spanning) {
-      if (!s.lines.empty() && l.yMid - s.lines.back().yMid <= rounding) s.lines.back().flip ^= l.flip;
+      if (!s.lines.empty() && Across(s.lines.back(), l, s.zLo, s.zHi) <= rounding) s.lines.back().flip ^= l.flip;
       else s.lines.push_back(l);
     }
     // Lines whose edges cancel (an edge of a ring run twice, there and back) are none.
@@ -150,7 +157,7 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
       const Line &l = s.lines[j], &r = s.lines[j + 1];
       const double width = r.yMid - l.yMid;
       m.area += width * (s.zHi - s.zLo);
-      if (width <= rounding) continue;
+      if (Across(l, r, s.zLo, s.zHi) <= rounding) continue;
       m.minY = m.any ? std::min({m.minY, l.yLo, l.yHi}) : std::min(l.yLo, l.yHi);
       m.maxY = m.any ? std::max({m.maxY, r.yLo, r.yHi}) : std::max(r.yLo, r.yHi);
       m.minZ = m.any ? std::min(m.minZ, s.zLo) : s.zLo;
@@ -215,6 +222,22 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
     if (open(other)) m.outerBoundary += st.to - st.from;
   });
   return m;
+}
+
+double Depth(const Ring& ring, double y, double z) {
+  const std::size_t n = std::min(ring.y.size(), ring.z.size());
+  bool inside = false;
+  double nearest = kInf;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t b = i + 1 == n ? 0 : i + 1;
+    const double y0 = ring.y[i], z0 = ring.z[i], dy = ring.y[b] - y0, dz = ring.z[b] - z0;
+    // Crossings of the ray toward larger y, each edge's lower end in and its upper end out.
+    if ((z0 <= z) != (ring.z[b] <= z) && y < y0 + dy * (z - z0) / dz) inside = !inside;
+    const double length2 = dy * dy + dz * dz;
+    const double s = length2 > 0 ? std::clamp(((y - y0) * dy + (z - z0) * dz) / length2, 0.0, 1.0) : 0.0;
+    nearest = std::min(nearest, std::hypot(y - (y0 + s * dy), z - (z0 + s * dz)));
+  }
+  return inside ? nearest : -nearest;
 }
 
 }  // namespace regions

@@ -28,8 +28,8 @@ using Region = std::function<bool(Inside)>;
 
 struct Measures {
   double area = 0;
-  // The box of the region's material: the trapezoids wider than the rounding (a sliver that
-  // narrower, left where edges meet to within it, holds no material). Valid when `any`.
+  // The box of the region's material: the trapezoids thicker than the rounding across their
+  // edges (a sliver that thin holds no material). Valid when `any`: the region holds some.
   bool any = false;
   double minY = 0, maxY = 0, minZ = 0, maxZ = 0;
   // The boundary between the region and the outside it is reached from: the edges with the
@@ -39,8 +39,15 @@ struct Measures {
   double outerBoundary = 0;
 };
 
-// Edges whose positions differ by no more than `rounding` count as one, and stretches no longer
-// than it join nothing: the rounding of the coordinates as they are held.
+// Edges that lie no farther apart across them than `rounding` count as one, at whatever slope
+// (points held in single precision on an edge that runs nearly level leave a sliver wide in y
+// and a hair across: it is no material, and what it would part is joined), and stretches no
+// longer than it join nothing: the rounding of the coordinates as they are held.
 Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding);
+
+// How deep a point lies in a ring: its distance from the ring's nearest edge, positive inside
+// (by the even-odd rule), negative outside, 0 on an edge. Where the inside is uncertain, a
+// point on an edge to the arithmetic's rounding, the depth is that small either way.
+double Depth(const Ring& ring, double y, double z);
 
 }  // namespace regions

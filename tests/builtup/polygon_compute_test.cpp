@@ -606,15 +606,34 @@ TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
 // two triangles of 2500 meeting at (50, 50), holds the triangle (10, 20), (40, 50), (10, 80)
 // of 900 in its left lobe (4100; a closed hole: the four edges, 200 sqrt 2 + 200) and not
 // (40, 45), (60, 45), (50, 60), which reaches across the crossing into the empty wedges
-// between the lobes.
+// between the lobes. The allowance is the rounding of the coordinates in use (1e-6 of the
+// largest, here 1e-4) as a distance, whatever the cut-out's size: refused, the 1 mm2 triangle
+// (1000, 1000), (1001, 1000), (1000, 1002) far beside the square (it was taken away: Iy
+// 7.429E+6 for 8.333E+6), the triangle (60, 40), (100.1, 50), (60, 60) whose vertex stands 0.1
+// outside the right edge (it was computed as a notch: S 502.6), the bar (10, 80) to (90, 90)
+// across the mouth of the U (0, 0), (100, 0), (100, 100), (70, 100), (70, 30), (30, 30),
+// (30, 100), (0, 100), every vertex in an arm and 40 x 10 of it outside; cut-out 2
+// (59.9, 40), (80, 30), (80, 50) reaching 0.1 into cut-out 1 (20, 20) to (60, 60), and two
+// bars crossed, (20, 40) to (80, 60) and (40, 20) to (60, 80), neither with a vertex in the
+// other. Computed: the same triangle with its vertex on the edge, (100, 50): 10000 - 20 x 40 / 2
+// = 9600, closed at a point, S 400. A notch (300, 50), (700, 50), (700, 100.7), (300, 100.3) in
+// the edge of slope 1 / 1000 from (1000, 101) to (0, 100), typed in single precision: its
+// corners stand 3e-6 off the edge, which leaves a sliver 3e-3 wide in y (the rounding here is
+// 1e-3) and 3e-6 thin across: no material, so the notch opens along the edge and the cut-out
+// does not reach out of it: 1000 x 100.5 - 400 x 50.5 = 80300, S = 1201 + 3 / 5 of the sloping
+// edge + 400 + 50.3 + 50.7 (to the 3e-3 in y that the corners stand off, at either end of the
+// mouth; before, the sliver closed the notch but where it crossed the edge: S 2702).
 TEST_F(Polygon, CutOutsInsideTheOutlineAndApart) {
   struct Case {
     const char* what;
     std::vector<Pt> outer, cut1, cut2;
     const char* cause;  // nullptr: computed
     double Ax = 0, perimeter = 0;
+    double slack = 0;  // of the perimeter, beyond its rounding
   };
   const std::vector<Pt> bowTie{{0, 0}, {100, 100}, {100, 0}, {0, 100}};
+  const std::vector<Pt> roof{{0, 0}, {1000, 0}, {1000, 101}, {0, 100}};
+  const std::vector<Pt> uShape{{0, 0}, {100, 0}, {100, 100}, {70, 100}, {70, 30}, {30, 30}, {30, 100}, {0, 100}};
   const Case cases[] = {
       {"through the top", kSquare, {{20, 60}, {50, 60}, {50, 130}, {20, 130}}, {}, p73bas::kCutOut1Outside},
       {"2 outside", kSquare, {{20, 20}, {30, 20}, {30, 30}}, {{110, 20}, {150, 20}, {150, 40}, {110, 40}},
@@ -631,6 +650,16 @@ TEST_F(Polygon, CutOutsInsideTheOutlineAndApart) {
        {{20, 30}, {50, 30}, {50, 50}, {20, 50}}, nullptr, 8500, 500},
       {"in a lobe", bowTie, {{10, 20}, {40, 50}, {10, 80}}, {}, nullptr, 4100, 200 * std::sqrt(2.0) + 200},
       {"across the crossing", bowTie, {{40, 45}, {60, 45}, {50, 60}}, {}, p73bas::kCutOut1Outside},
+      {"1 mm2 beside it", kSquare, {{1000, 1000}, {1001, 1000}, {1000, 1002}}, {}, p73bas::kCutOut1Outside},
+      {"a vertex 0.1 out", kSquare, {{60, 40}, {100.1, 50}, {60, 60}}, {}, p73bas::kCutOut1Outside},
+      {"a vertex on the edge", kSquare, {{60, 40}, {100, 50}, {60, 60}}, {}, nullptr, 9600, 400},
+      {"across the mouth of a U", uShape, {{10, 80}, {90, 80}, {90, 90}, {10, 90}}, {}, p73bas::kCutOut1Outside},
+      {"a vertex of 2 0.1 into 1", kSquare, {{20, 20}, {60, 20}, {60, 60}, {20, 60}}, {{59.9, 40}, {80, 30}, {80, 50}},
+       p73bas::kCutOutsOverlap},
+      {"a notch in a sloping edge, as typed", roof, {{300, 50}, {700, 50}, {700, 100.7f}, {300, 100.3f}}, {}, nullptr,
+       1000 * 100.5 - 400 * 50.5, 1201 + 3 * std::hypot(1000.0, 1.0) / 5 + 400 + 50.3 + 50.7, 0.02},
+      {"crossed bars", kSquare, {{20, 40}, {80, 40}, {80, 60}, {20, 60}}, {{40, 20}, {60, 20}, {60, 80}, {40, 80}},
+       p73bas::kCutOutsOverlap},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -647,9 +676,68 @@ TEST_F(Polygon, CutOutsInsideTheOutlineAndApart) {
     }
     ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
     EXPECT_REL(R().Ax, c.Ax, 1e-4);
-    EXPECT_NEAR(R().PerimeterArea, c.perimeter, 1e-9 * c.perimeter);
+    EXPECT_NEAR(R().PerimeterArea, c.perimeter, 1e-9 * c.perimeter + c.slack);
   }
   EXPECT_TRUE(fake.warnings.empty());
+}
+
+// The rounding comes from the points of the rings in use only. Cut-out 2 (10, 10), (1e7, 10),
+// (10, 20) switched off leaves the square's (1e-4): cut-out 1 (20, 60), (50, 60), (50, 115),
+// (20, 115), 15 above the top edge, is not inside (it was computed: Ax 8350). Cut-out 2 on
+// again, its rounding 10 (1e-6 of 1e7): cut-out 1 still reaches 15 past the edge, and is
+// refused for it, not as a section that does not form.
+TEST_F(Polygon, RoundingFromTheRingsInUse) {
+  Outer(kSquare);
+  Cut(2, {{10, 10}, {1e7, 10}, {10, 20}});
+  in().CutOut2On = 0;
+  Cut(1, {{20, 60}, {50, 60}, {50, 115}, {20, 115}});
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kCutOut1Outside);
+  in().CutOut2On = 1;
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kCutOut1Outside);
+  // Cut-out 1 inside again: cut-out 2 is the one outside.
+  Cut(1, {{20, 60}, {50, 60}, {50, 90}, {20, 90}});
+  Recalc(73);
+  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kCutOut2Outside);
+  in().CutOut2On = 0;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
+  EXPECT_NEAR(R().Ax, 10000 - 900, 1e-6);
+}
+
+// A spike of no area, the outline (0, 0), (100, 0), (100, 100), (0, 100), (-50, 50), (0, 100)
+// (the square with an edge run out to (-50, 50) and back), holds no material: ey, ez and the
+// moduli are the square's, with a cut-out or without. With 3000 strips the y pass's strips are
+// 150 / 3000 = 0.05 wide and y = 0 falls on a strip boundary, so the strips hold the square
+// exactly: Ax 10000, ey = ez = 50, Iy = Iz = 100^4 / 12 = 8.3333E+6, every modulus Iz / 50 =
+// 1.6667E+5 (without a cut-out ey was taken from the spike's tip: 100, Wezl 8.3333E+4). With
+// the cut-out (25, 25) to (75, 75): Ax 7500, ey 50, Iz = 8.3333E+6 - 50^4 / 12 = 7812500, every
+// modulus 156250. The figure keeps the whole outline.
+TEST_F(Polygon, SpikeOfNoAreaSetsNoFibre) {
+  Outer({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {-50, 50}, {0, 100}});
+  in().IntegrationPoints = 3000;
+  struct Case {
+    bool cut;
+    double Ax, Iz, W;
+  };
+  for (const Case c : {Case{false, 10000, 1e8 / 12, 1e8 / 12 / 50}, Case{true, 7500, 7812500, 156250}}) {
+    SCOPED_TRACE(c.cut);
+    in().CutOut1On = 0;
+    if (c.cut) Cut(1, {{25, 25}, {75, 25}, {75, 75}, {25, 75}});
+    Recalc(73);
+    ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+    EXPECT_REL(R().Ax, c.Ax, 1e-9);
+    EXPECT_NEAR(R().eyel, 50, 1e-9);
+    EXPECT_NEAR(R().ezel, 50, 1e-9);
+    EXPECT_REL(R().Iz, c.Iz, 1e-9);
+    EXPECT_REL(R().Iy, c.Iz, 1e-9);
+    for (double w : {R().Wey1, R().Wey2, R().Wez1, R().Wez2}) EXPECT_REL(w, c.W, 1e-9);
+    EXPECT_EQ(p().Figure.SectionOffsetY, 0);
+    EXPECT_EQ(p().Figure.OffsetY, -50);
+  }
 }
 
 // A cut-out that takes away a whole side of the outline moves the extreme fibre and the edge

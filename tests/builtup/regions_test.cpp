@@ -81,6 +81,49 @@ TEST(Regions, EvenOddOutlines) {
   EXPECT_NEAR(m.outerBoundary, 40, 1e-12);
 }
 
+// Edges a hair apart across them are one, at whatever slope: the parallelogram (0, 0),
+// (1000, 10), (1000, 10 + h), (0, h) is 100 h wide in y and h cos(atan 0.01) = 0.99995 h thick
+// across; with the rounding 1e-3 it holds no material at h = 5e-4 (though 0.05 wide in y) and
+// holds its area at h = 2e-3 but for its two ends, triangles h high and 100 h long that are
+// thinner than the rounding across (2 x 100 h^2 / 2). A wall standing upright the same: 5e-4
+// thick none, 2e-3 its area and box.
+TEST(Regions, SliversThinnerThanTheRoundingHoldNoMaterial) {
+  for (double h : {5e-4, 2e-3}) {
+    SCOPED_TRACE(h);
+    const bool any = h > 1e-3;
+    for (const Ring& r : {Ring{{0, 1000, 1000, 0}, {0, 10, 10 + h, h}}, RectRing(5, 0, 5 + h, 100)}) {
+      const regions::Measures m = regions::Measure({r}, Net, 1e-3);
+      EXPECT_EQ(m.any, any);
+      EXPECT_NEAR(m.area, any ? Shoelace(r) - (r.y[1] == 1000 ? 100 * h * h : 0) : 0, 1e-12);
+    }
+  }
+  const regions::Measures wall = regions::Measure({RectRing(5, 0, 5 + 2e-3, 100)}, Net, 1e-3);
+  EXPECT_DOUBLE_EQ(wall.minY, 5);
+  EXPECT_DOUBLE_EQ(wall.maxY, 5 + 2e-3);
+  EXPECT_DOUBLE_EQ(wall.minZ, 0);
+  EXPECT_DOUBLE_EQ(wall.maxZ, 100);
+}
+
+// The depth of a point in a ring: its distance from the nearest edge, positive inside by the
+// even-odd rule. In the square 0..100: (30, 50) 30 deep, (100, 50) on the edge, (100.1, 50)
+// 0.1 out, (130, 140) 50 from the corner (100, 100); in the bow tie (0, 0), (100, 100),
+// (100, 0), (0, 100), whose lobes stand on its upright edges: (30, 50) in the left lobe
+// 20 / sqrt 2 from its slanted edges (30 from the upright one), (50, 60) in the empty wedge
+// above the crossing 10 / sqrt 2 out.
+TEST(Regions, DepthOfAPoint) {
+  const Ring square = RectRing(0, 0, 100, 100);
+  const Ring bowTie{{0, 100, 100, 0}, {0, 100, 0, 100}};
+  struct Case {
+    const Ring* ring;
+    double y, z, depth;
+  };
+  const Case cases[] = {
+      {&square, 30, 50, 30},   {&square, 100, 50, 0}, {&square, 100.1, 50, -0.1}, {&square, 130, 140, -50},
+      {&bowTie, 30, 50, 20 / std::sqrt(2.0)}, {&bowTie, 50, 60, -10 / std::sqrt(2.0)},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(regions::Depth(*c.ring, c.y, c.z), c.depth, 1e-12) << c.y << " " << c.z;
+}
+
 // Random squares 0..10 with one or two rectangular cut-outs of whole-number corners inside it
 // (touching its sides and each other as they fall, every third one across the square): area, box and outer boundary of the square
 // less the cut-outs against the unit cells. Cut-outs that overlap are counted by the region's
