@@ -25,6 +25,7 @@ void FillGrid(shell::TypeRow& r, const builtupwindow::Spec& (*window)(), shell::
   r.createWindow = [window](shell::Program& p) { builtupwindow::Declare(p, window()); };
   r.printBody = std::move(printBody);
   r.zeroShearAreas = true;
+  r.figureShown = shell::FigureShown::BuiltUp;
 }
 
 
@@ -41,6 +42,7 @@ void RegisterTypes(const shell::RowLookup& row) {
   r73.blankOutput = p73bas::BlankOutput;
   r73.createWindow = p73bas::CreateWindow;
   r73.printBody = p73bas::PrintBody;
+  r73.figureShown = shell::FigureShown::BuiltUp;
   // The one rule of the three for what an opened file does not hold.
   row(71).afterRead = [](shell::Program& p) { FreshPointsBeyondCount(p.Inputs.p71, p.Inputs.p71s); };
   row(72).afterRead = [](shell::Program& p) { FreshPointsBeyondCount(p.Inputs.p72, p.Inputs.p72s); };

@@ -106,7 +106,15 @@ void RegisterTypes(const shell::RowLookup& row) {
     if (s.loadTables) r.loadTables = s.loadTables;
     if (s.walkLegacy) r.walkLegacy = s.walkLegacy;
     if (!window().typed.empty()) r.limits = dbwindow::LimitsOf(window());
+    r.figure = {.Drawer = shell::FigureDrawer::Outline, .WidthLabel = "b"};
   }
+  // The figures: an outline dimensioned b and h, but for the circular hollow section (circles,
+  // d) and the I and T of their tables (rectangles, over the whole width), and the rail's width
+  // b2; the oval always shows its sketch.
+  row(17).figure = {.Drawer = shell::FigureDrawer::Circles, .WidthLabel = "", .HeightLabel = "d"};
+  for (int code : {18, 19}) row(code).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b"};
+  row(24).figure.WidthLabel = "b2";
+  row(151).figureShown = shell::FigureShown::Sketch;
 
   // The report bodies. The I-shaped types print their own output block; the channels are
   // followed by the full block of the report (the British PFC and CH print through the UPE

@@ -11,7 +11,7 @@ void DrawCircles(const shell::Figure& f, const Target& t, float d, float di) {
   t.Circle(centre, centre, static_cast<double>(di) / 2);
   SetLabelFont(t.canvas());
   CentroidAxes(t, cy, cz, 1.1 * H, cy - 0.6 * H, tick);
-  DrawHeightDimension(t, {1.1 * W, 0, H, H / 2, false, "d"}, tick);
+  DrawHeightDimension(t, {1.1 * W, 0, H, H / 2, false, f.Drawing.HeightLabel}, tick);
 }
 
 }  // namespace figure

@@ -90,25 +90,26 @@ struct HeightDimension {
 void DrawHeightDimension(const Target& t, const HeightDimension& d, double tick);
 
 // ---- The five generic drawers ---------------------------------------------------------------
+// Each takes its dimension lines' labels, and what they span where the drawer leaves that to
+// the section, from the record's Drawing.
 
 // Outline polygon (rows 1 to PointCount, each joined to the next, not closed by the drawer),
-// inner contour (rows 51 to InnerEnd), axes, width dimension over the whole width labelled
-// widthLabel, height dimension over the whole height labelled heightLabel.
-void DrawOutline(const shell::Figure& f, const Target& t, const std::string& widthLabel,
-                 const std::string& heightLabel = "h");
+// inner contour (rows 51 to InnerEnd), axes, width dimension over the whole width, height
+// dimension over the whole height.
+void DrawOutline(const shell::Figure& f, const Target& t);
 
 // Stiffener outline (rows 1 to n), the plate as one rectangle between rows n + 1 and n + 2,
-// axes, width dimension "b1", height dimension "h" from the plate's underside (row n + 2) down.
+// axes, width dimension over the plate, height dimension from the plate's underside (row
+// n + 2) down.
 void DrawOutlineAndPlate(const shell::Figure& f, const Target& t);
 
 // Outline of a rolled base profile (rows 1 to n), InnerEnd reinforcement rectangles (rows
-// n + 2k - 1 and n + 2k), axes, the base profile's flange width Figure.OffsetY centred on the
-// vertical axis labelled "B", and its height baseHeight (ChosenSize.h) from the top labelled
-// "H".
-void DrawReinforcedOutline(const shell::Figure& f, const Target& t, double baseHeight);
+// n + 2k - 1 and n + 2k), axes, the base profile's flange width (Drawing.CentredWidth)
+// centred on the vertical axis, and its height (Drawing.HeightTo) from the top.
+void DrawReinforcedOutline(const shell::Figure& f, const Target& t);
 
-// What the rectangles drawer's dimension lines span and how they are labelled, chosen by the
-// type (RectangleDimensionsOf in figure.h).
+// What the rectangles drawer's dimension lines span and how they are labelled, as the
+// record's Drawing says (RectangleDimensionsOf in figure.h).
 struct RectangleDimensions {
   double y1 = 0;             // ends of the width dimension
   double y2 = 0;
@@ -121,7 +122,7 @@ struct RectangleDimensions {
 void DrawRectangles(const shell::Figure& f, const Target& t, const RectangleDimensions& d);
 
 // Two concentric circles of diameters d and di centred on (d/2, d/2), axes (the horizontal one
-// 0.6 H left of the centroid), height dimension "d"; no width dimension.
+// 0.6 H left of the centroid), height dimension; no width dimension.
 void DrawCircles(const shell::Figure& f, const Target& t, float d, float di);
 
 }  // namespace figure

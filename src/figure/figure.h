@@ -1,7 +1,8 @@
 // The figure dispatcher: draws the current type's figure into the figure box pic2 of its
-// profile window, drawn to scale from the Figure record by one of the generic drawers, or as
-// the type's sketch, by one figure mode for all windows; the built-up types always to scale
-// through their own frame, the oval always as its sketch. The label figtoscale names the mode.
+// profile window, drawn to scale from the Figure record by the generic drawer the record
+// names, or as the type's sketch, by one figure mode for all windows; a type whose row says so
+// always through the built-up figure's own frame, or always as its sketch. The label
+// figtoscale names the mode. Nothing here knows a type: the record and the row say it all.
 #pragma once
 
 #include <string>
@@ -18,31 +19,10 @@ inline constexpr const char* kNotToScaleCaption = "Figure not to Scale";
 // The side of the square scale that holds a to-scale figure, over its larger extent.
 inline constexpr double kScaleFactor = 1.8;
 
-// The drawer of each type (its to-scale figure; the oval's is its sketch).
-enum class Drawer {
-  None,               // a code that is no profile type
-  Outline,
-  OutlineAndPlate,
-  ReinforcedOutline,
-  Rectangles,
-  Circles,
-  BuiltUp,            // 71 to 73: their own frame, in either mode
-  Sketch,             // 151: always its sketch on screen
-};
-Drawer DrawerOf(const shell::Program& p, int code);
-const char* DrawerName(Drawer d);
+// ---- What the record says about the dimension lines ---------------------------------------
 
-// ---- What the types choose for their dimension lines ----------------------------------------
-
-// The outline drawer's width label: "b2" for type 24, for type 42 "b2" when b1 < b2 and "b1"
-// otherwise, "b" for every other type.
-std::string OutlineWidthLabel(const shell::Program& p, int code);
-
-// The rectangles drawer's width label by type (empty: none is printed).
-std::string RectangleWidthLabel(const shell::Program& p, int code);
-
-// The rectangles drawer's dimension lines for the current Figure record and the type.
-RectangleDimensions RectangleDimensionsOf(const shell::Program& p, int code);
+// The rectangles drawer's dimension lines, as the Figure record's drawing describes them.
+RectangleDimensions RectangleDimensionsOf(const shell::Figure& f);
 
 // The two diameters of the circle types, as their computes leave them in ChosenSize (the
 // inner one d - 2 t for the tubes, 0 for the solid bar).
@@ -52,14 +32,14 @@ struct Diameters {
 };
 Diameters CircleDiameters(const shell::Program& p);
 
-// The larger extent that sets a to-scale figure's scale (the circle types take the width).
-double LargerExtent(const shell::Figure& f, int code);
+// The larger extent that sets a to-scale figure's scale (the circles take the width).
+double LargerExtent(const shell::Figure& f);
 
 // ---- Drawing to scale -------------------------------------------------------------------------
 
-// Draws the type's section with its drawer at the offsets given, in the canvas's current scale.
-// Types without a to-scale drawer draw nothing.
-void DrawSection(const shell::Program& p, platform::Canvas& c, int code, double dy, double dz);
+// Draws the section with the drawer the Figure record names, at the offsets given, in the
+// canvas's current scale. A record without a drawer draws nothing.
+void DrawSection(const shell::Program& p, platform::Canvas& c, double dy, double dz);
 
 // Gives the canvas a user scale of equal units across and down in which the square
 // 0 <= x, y <= side lies centred in the frame (left, top, width, height, in the canvas's
@@ -68,17 +48,17 @@ void DrawSection(const shell::Program& p, platform::Canvas& c, int code, double 
 bool FitSquare(platform::Canvas& c, double left, double top, double width, double height,
                double side);
 
-// The to-scale figure of the type centred in the frame (in the canvas's current units): the
+// The to-scale figure of the record centred in the frame (in the canvas's current units): the
 // square of 1.8 times the larger extent fitted to the frame, the section centred in it. False
 // when the figure has no extent (nothing is drawn and the scale is left as it was).
-bool DrawToScale(const shell::Program& p, platform::Canvas& c, int code, double left, double top,
+bool DrawToScale(const shell::Program& p, platform::Canvas& c, double left, double top,
                  double width, double height);
 
 // ---- The dispatcher and the figure mode -------------------------------------------------------
 
-// Draws the current type's figure in its window. A code without a type, a window that is not
-// loaded or a window without a figure box is passed over: no window is created for it. The
-// built-up types draw through the frames given.
+// Draws the current type's figure in its window, as the type's row says it is shown. A code
+// without a type, a window that is not loaded or a window without a figure box is passed over:
+// no window is created for it. The built-up types draw through the frames given.
 void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp = {});
 
 // Clears the current type's figure box (after a failed recalculation); a built-up figure

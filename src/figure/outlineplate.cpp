@@ -15,9 +15,9 @@ void DrawOutlineAndPlate(const shell::Figure& f, const Target& t) {
   // The plate's width: a stiffener standing past it widens the figure, not the plate.
   const double y1 = f.Outline[static_cast<std::size_t>(n + 1)][0];
   const double y2 = f.Outline[static_cast<std::size_t>(n + 2)][0];
-  WidthDimension(t, y1, y2, H, tick, (y1 + y2) / 2, "b1");
+  WidthDimension(t, y1, y2, H, tick, (y1 + y2) / 2, f.Drawing.WidthLabel);
   // The label stays centred on half the whole height.
-  DrawHeightDimension(t, {1.1 * W, zp, H, H / 2, false, "h"}, tick);
+  DrawHeightDimension(t, {1.1 * W, zp, H, H / 2, false, f.Drawing.HeightLabel}, tick);
 }
 
 }  // namespace figure

@@ -51,20 +51,6 @@ void LegacyDimensions(Block& b, std::initializer_list<float*> dimensions, shell:
 
 namespace general {
 
-// The figure's frame: the section's height and width and its centroid (z down from the top
-// edge, y from the left edge).
-inline void FigureFrame(shell::Figure& f, double height, double width, double centroidZ,
-                        double centroidY) {
-  f.Height = height;
-  f.Width = width;
-  f.CentroidZ = centroidZ;
-  f.CentroidY = centroidY;
-}
-
-}  // namespace general
-
-namespace general {
-
 // The figure of a section that reaches out to `e` (y across, z up, as the compute places its
 // parts), whose points 1 to 2 x RectCount were set with the compute's y and z down from the
 // height `top`: the points are moved to run across from the section's left fibre and down
@@ -76,5 +62,10 @@ void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double c
 // The same for a figure of points 1 to `rows` (an outline, or rectangles with more rows).
 void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
                double centroidZ, int rows);
+
+// The height dimension of a box whose bottom flange (rectangle 4, under the webs' corner 4)
+// stands out: from the top down to the webs' underside, labelled beside the middle of the
+// whole height.
+void HeightWithoutBottomFlange(shell::Figure& f);
 
 }  // namespace general

@@ -85,6 +85,8 @@ void Compute(shell::Program& p) {
   }
   f.RectCount = 3;
   general::FitFigure(f, e, H, (e.left + e.right) / 2, r.ezel);
+  f.Drawing.WidthLabel = topWider ? "b1" : "b2";  // the wider flange
+  f.Drawing.LabelledRect = topWider ? 1 : 3;
 }
 
 namespace {

@@ -151,6 +151,10 @@ void ComputeUnsymmetric(shell::Program& p) {
   f.CentroidZ = r.ezel;
   f.Width = W;
   f.CentroidY = W / 2;
+  // The wider flange, centred: webs that stand beyond it widen the figure, not the flange.
+  f.Drawing.WidthLabel = b1 > b2 ? "b1" : "b2";
+  f.Drawing.LabelledRect = 0;
+  f.Drawing.CentredWidth = b1 > b2 ? b1 : b2;
 }
 
 void Compute(shell::Program& p) {

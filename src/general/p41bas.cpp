@@ -63,6 +63,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 8, B2, H + TF2);
   f.RectCount = 4;
   general::FitFigure(f, e, H + TF2, A + B1 / 2, r.ezel);
+  general::HeightWithoutBottomFlange(f);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -178,6 +178,7 @@ void Compute(shell::Program& p) {
   f.InnerEnd = 1;
   f.Height = h;
   f.Width = b2 > b1 ? b2 : b1;
+  f.Drawing.WidthLabel = b1 < b2 ? "b2" : "b1";  // the wider flange
   f.CentroidY = f.Width / 2;
   f.CentroidZ = h - ezel;
 }

@@ -56,6 +56,21 @@ void RegisterTypes(const shell::RowLookup& row) {
   FillFromSpec(row(40), p40bas::Window, p40bas::Compute, p40bas::WalkLegacy);
   FillFromSpec(row(41), p41bas::Window, p41bas::Compute, p41bas::WalkLegacy);
   FillFromSpec(row(42), p42bas::Window, p42bas::Compute, p42bas::WalkLegacy);
+
+  // The figures: the solids and the channel as outlines (the channel's compute names the wider
+  // flange), the tubes as circles, the others as rectangles with the flange their width label
+  // names (the unequal I's and the box's computes choose theirs).
+  using shell::FigureDrawer;
+  for (int code : {21, 22, 42}) row(code).figure = {.Drawer = FigureDrawer::Outline, .WidthLabel = "b"};
+  for (int code : {23, 38}) row(code).figure = {.Drawer = FigureDrawer::Circles, .WidthLabel = "", .HeightLabel = "d"};
+  struct Labelled {
+    int code;
+    const char* label;
+    int16_t rect;
+  };
+  for (const Labelled& t : {Labelled{31, "b", 1}, {32, "b2", 3}, {33, "b", 1}, {34, "b", 2}, {35, "b", 1},
+                            {36, "b", 4}, {37, "b", 1}, {39, "b", 1}, {40, "b", 1}, {41, "b2", 4}})
+    row(t.code).figure = {.Drawer = FigureDrawer::Rectangles, .WidthLabel = t.label, .LabelledRect = t.rect};
 }
 
 

@@ -128,7 +128,7 @@ void Outline(shell::Program& p, double sh, std::initializer_list<std::array<doub
   }
   f.PointCount = 21;
   f.InnerEnd = static_cast<int16_t>(boxes.size());
-  reinforced::FigureFrame(f, e, p.ChosenSize.b, cz);
+  reinforced::FigureFrame(f, e, p.ChosenSize.b, p.ChosenSize.h, cz);
 }
 
 }  // namespace

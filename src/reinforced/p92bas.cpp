@@ -54,7 +54,7 @@ void ComputeKind0(shell::Program& p) {
   Rectangle(fig, 4, o + b / 2 - twr / 2, h, o + b / 2 + twr / 2, H - tfr);
   Rectangle(fig, 5, o + b / 2 - br / 2, H - tfr, o + b / 2 + br / 2, H);
   fig.RectCount = 5;
-  reinforced::FigureFrame(fig, e, s.b, p.Results.ezel);
+  reinforced::FigureFrame(fig, e, s.b, s.h, p.Results.ezel);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -81,7 +81,7 @@ void ComputeKind1(shell::Program& p) {
   Rectangle(fig, 4, 0, tf, tr, tf + hr);
   Rectangle(fig, 5, b - tr, tf, b, tf + hr);
   fig.RectCount = 5;
-  reinforced::FigureFrame(fig, shape.Bounds(), s.b, p.Results.ezel);
+  reinforced::FigureFrame(fig, shape.Bounds(), s.b, s.h, p.Results.ezel);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -114,7 +114,7 @@ void ComputeKind2(shell::Program& p) {
   Rectangle(fig, 6, 0, tr, tr, hr);
   Rectangle(fig, 7, W - tr, tr, W, hr);
   fig.RectCount = 7;
-  reinforced::FigureFrame(fig, shape.Bounds(), s.b, p.Results.ezel);
+  reinforced::FigureFrame(fig, shape.Bounds(), s.b, s.h, p.Results.ezel);
 }
 
 void ComputeKind3(shell::Program& p) {
@@ -163,7 +163,7 @@ void ComputeKind3(shell::Program& p) {
   Rectangle(fig, 4, a, tf, a + tr, h - tf);
   Rectangle(fig, 5, b - a - tr, tf, b - a, h - tf);
   fig.RectCount = 5;
-  reinforced::FigureFrame(fig, e, s.b, p.Results.ezel);
+  reinforced::FigureFrame(fig, e, s.b, s.h, p.Results.ezel);
 }
 
 void Compute(shell::Program& p) {

@@ -69,7 +69,7 @@ void ComputeKind0(shell::Program& p) {
   Rectangle(fig, 4, sh + b1 / 2 - twr / 2, h, sh + b1 / 2 + twr / 2, h + hr - tfr);
   Rectangle(fig, 5, sh + b1 / 2 - br / 2, h + hr - tfr, sh + b1 / 2 + br / 2, h + hr);
   fig.RectCount = 5;
-  reinforced::FigureFrame(fig, e, s.b1, p.Results.ezel);
+  reinforced::FigureFrame(fig, e, s.b1, s.h, p.Results.ezel);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -97,7 +97,7 @@ void ComputeKind1(shell::Program& p) {
   Rectangle(fig, 4, sh, tf1, sh + tr, tf1 + hr);
   Rectangle(fig, 5, sh + b1 - tr, tf1, sh + b1, tf1 + hr);
   fig.RectCount = 5;
-  reinforced::FigureFrame(fig, e, s.b1, p.Results.ezel);
+  reinforced::FigureFrame(fig, e, s.b1, s.h, p.Results.ezel);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -130,7 +130,7 @@ void ComputeKind2(shell::Program& p) {
   Rectangle(fig, 6, o, tr, o + tr, hr);
   Rectangle(fig, 7, o + W - tr, tr, o + W, hr);
   fig.RectCount = 7;
-  reinforced::FigureFrame(fig, e, s.b1, p.Results.ezel);
+  reinforced::FigureFrame(fig, e, s.b1, s.h, p.Results.ezel);
 }
 
 void Compute(shell::Program& p) {

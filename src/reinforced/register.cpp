@@ -22,6 +22,11 @@ void RegisterTypes(const shell::RowLookup& row) {
     r.printBody = [code](shell::Program& p, platform::Canvas& page) { PrintBody(p, page, code); };
     r.printOutput = [code](shell::Program& p, platform::Canvas& page) { PrintOutput(p, page, code); };
   }
+  // The figures: the rolled base profile's outline dimensioned B and H, the welded bases in
+  // rectangles with their flange width and height.
+  row(91).figure = {.Drawer = shell::FigureDrawer::ReinforcedOutline, .WidthLabel = "B", .HeightLabel = "H"};
+  row(92).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b"};
+  row(93).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b1"};
 }
 
 }  // namespace reinforced

@@ -64,10 +64,12 @@ void FinishMonoSymmetric(shell::Program& p, const partsbas::Shape& shape, float 
 }
 
 void FigureFrame(shell::Figure& fig, const partsbas::Extent& e, double flangeWidth,
-                 double centroidZ) {
+                 double baseHeight, double centroidZ) {
   fig.Width = static_cast<float>(e.right - e.left);
   fig.Height = static_cast<float>(e.top - e.bottom);
-  fig.OffsetY = static_cast<float>(flangeWidth);
+  fig.Drawing.CentredWidth = static_cast<float>(flangeWidth);
+  fig.Drawing.HeightTo = baseHeight;
+  fig.Drawing.HeightLabelAt = baseHeight / 2;
   fig.CentroidY = (e.right - e.left) / 2;
   fig.CentroidZ = centroidZ;
 }

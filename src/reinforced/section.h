@@ -73,9 +73,10 @@ void FinishMonoSymmetric(shell::Program& p, const partsbas::Shape& shape, float 
 
 // The figure's frame: the section's width and height from its outermost parts, the vertical
 // axis at its middle (the sections are symmetric about the web), the centroid's depth below
-// the top and the base flange's width to dimension (OffsetY).
+// the top, and the base profile alone dimensioned: its flange width centred on the axis and
+// its height from the top.
 void FigureFrame(shell::Figure& fig, const partsbas::Extent& e, double flangeWidth,
-                 double centroidZ);
+                 double baseHeight, double centroidZ);
 
 // Rectangle k of the figure by two opposite corners (points 2k - 1 and 2k), y from the
 // figure's left edge, z down from the top.

@@ -12,10 +12,6 @@
 namespace report {
 namespace {
 
-constexpr int kOval = 151;
-
-bool IsBuiltUp(int code) { return code >= 71 && code <= 73; }
-
 const figure::BuiltUpFigures& NoBuiltUpFigures() {
   static const figure::BuiltUpFigures none;
   return none;
@@ -45,7 +41,7 @@ void PrintFigure(shell::Program& p, platform::Canvas& page) {
   const shell::TypeRow* row = p.registry.Find(code);
   if (!row) return;
   // The oval's window always shows its sketch, and so does its report.
-  if (p.Document.FigureNotToScale != 0 || code == kOval) {
+  if (p.Document.FigureNotToScale != 0 || row->figureShown == shell::FigureShown::Sketch) {
     PrintSketch(p, page, *row);
     return;
   }
@@ -54,7 +50,7 @@ void PrintFigure(shell::Program& p, platform::Canvas& page) {
            page.foreColour);
   // Every type is drawn with its screen drawer, at one scale across and down, centred in the
   // frame; a figure without extent leaves the frame empty.
-  figure::DrawToScale(p, page, code, L.FigureLeft, L.FigureTop, L.FigureWidth, L.FigureHeight);
+  figure::DrawToScale(p, page, L.FigureLeft, L.FigureTop, L.FigureWidth, L.FigureHeight);
 }
 
 void PrintBuiltUpFigure(shell::Program& p, platform::Canvas& page,
@@ -106,7 +102,7 @@ void PrintPage(shell::Program& p, platform::Canvas& page, const figure::BuiltUpF
   if (row && row->printBody) row->printBody(p, page);
   if (row && row->printOutput) row->printOutput(p, page);
 
-  if (IsBuiltUp(code)) {
+  if (row && row->figureShown == shell::FigureShown::BuiltUp) {
     auto it = builtUp.find(code);
     PrintBuiltUpFigure(p, page, it == builtUp.end() ? nullptr : &it->second);
   } else {

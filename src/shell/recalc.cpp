@@ -182,6 +182,7 @@ void RecalculateCurrent(shell::Program& p) {
     const shell::Figure figure = p.Figure;
     const shell::ChosenSize chosen = p.ChosenSize;
     MarkUnwritten(p.Results);
+    p.Figure.Drawing = row->figure;
     try {
       std::string_view failure;
       if (row->recalculate) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace shell {
 
@@ -76,6 +77,40 @@ struct Parts {
   bool operator==(const Parts&) const = default;
 };
 
+// The generic drawers that draw a section to scale from the Figure record.
+enum class FigureDrawer : int16_t {
+  None,               // nothing is drawn to scale
+  Outline,            // the outline polygon and its inner contour
+  OutlineAndPlate,    // a stiffener's outline under its plate
+  ReinforcedOutline,  // a base profile's outline and the reinforcement's rectangles
+  Rectangles,         // rectangles 1 to RectCount
+  Circles,            // two concentric circles
+};
+
+// How a section is drawn to scale and what its two dimension lines measure. The type's
+// registry row gives its fixed choices, which the recalculation puts here before the compute;
+// a compute sets what its inputs decide.
+struct FigureDrawing {
+  FigureDrawer Drawer = FigureDrawer::None;
+  std::string WidthLabel;          // empty: the width dimension has no label
+  std::string HeightLabel = "h";
+  // The width dimension spans rectangle LabelledRect (points 2k - 1 and 2k), the flange or
+  // plate its label names, which a part standing past it does not widen; 0: the whole width.
+  int16_t LabelledRect = 0;
+  // A width > 0 dimensioned centred on the vertical centroid axis instead (a base profile's
+  // flange width, the wider flange of an unsymmetric box).
+  double CentredWidth = 0;
+  // The rectangles drawer's height dimension starts at the underside of rectangle
+  // HeightFromRect (points 2k), a plate under which the stiffener stands; 0: at the top edge.
+  int16_t HeightFromRect = 0;
+  // A height > 0: the height dimension runs from the top edge down to HeightTo with its label
+  // beside HeightLabelAt, instead of over the whole height (a base profile's height, a box
+  // without its bottom flange).
+  double HeightTo = 0;
+  double HeightLabelAt = 0;
+  bool operator==(const FigureDrawing&) const = default;
+};
+
 // The figure of the last compute: points (y to the right, z downward from the section's top
 // edge) in rows 1 to 80 of Outline, their counts, the extent and the centroid axes, and the
 // working values of the built-up figures. The initial values are those of a new document.
@@ -108,6 +143,7 @@ struct Figure {
   double SectionOffsetZ = 0;
   double CursorZ = 0;
   float CursorY = 0;
+  FigureDrawing Drawing;
   bool operator==(const Figure&) const = default;
 };
 

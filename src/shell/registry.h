@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/records.h"
+
 namespace platform {
 class Canvas;
 }
@@ -29,6 +31,13 @@ class DimensionVisitor {
   virtual ~DimensionVisitor() = default;
   virtual void Single(float& v) = 0;
   virtual void Double(double& v) = 0;
+};
+
+// How a type's window shows its figure.
+enum class FigureShown : int8_t {
+  ByMode,   // to scale from the Figure record, or the type's sketch, as the figure mode says
+  Sketch,   // always the type's sketch, on paper too
+  BuiltUp,  // through the built-up figure's own frame, in either mode
 };
 
 struct TypeRow {
@@ -68,6 +77,10 @@ struct TypeRow {
   // Loads the type's size tables that are read once at start-up (in NewDocument).
   Procedure loadTables;
   Procedure createWindow;   // declares the type's profile window in Program::forms
+  // How the type's window shows its figure, and the fixed part of how its section is drawn
+  // to scale (put into Figure.Drawing before each compute).
+  FigureShown figureShown = FigureShown::ByMode;
+  FigureDrawing figure;
   // Paints the type's fixed sketch (chosen by its inputs) into a figure box's canvas, for the
   // figure not drawn to scale; empty while the type has no sketch.
   std::function<void(Program&, platform::Canvas&)> sketch;

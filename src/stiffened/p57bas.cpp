@@ -186,6 +186,7 @@ void ComputeTBulb(shell::Program& p) {
   const stiffened::StandingSection standing(
       b1, t1, hw + hb, {{c - tw / 2, hb, c + tw / 2, hw + hb}, {c - bb / 2, 0, c + bb / 2, hb}});
   stiffened::StandingFigure(p, 10, standing.Bounds(), t1 + hw + hb, b1 / 2);
+  fg.Drawing.Drawer = shell::FigureDrawer::OutlineAndPlate;
 }
 
 void Compute(shell::Program& p) {

@@ -6,6 +6,7 @@
 #include "stiffened/p56bas.h"
 #include "stiffened/p57bas.h"
 #include "stiffened/plate.h"
+#include "stiffened/standing.h"
 
 namespace stiffened {
 
@@ -30,6 +31,10 @@ void RegisterTableStiffenerTypes(const shell::RowLookup& row) {
   r.limits = profilewindow::LimitsOf(p57bas::Window());
   r.printBody = p57bas::PrintBody;
   r.printOutput = p57bas::PrintOutput;
+
+  // The figures (the T-bulb's compute draws its stiffener as an outline).
+  for (int code : {51, 56, 57}) row(code).figure = RectanglesUnderPlate();
+  for (int code : {52, 54}) row(code).figure = OutlineUnderPlate();
 }
 
 }  // namespace stiffened

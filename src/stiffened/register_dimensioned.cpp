@@ -8,6 +8,7 @@
 #include "stiffened/p60bas.h"
 #include "stiffened/p61bas.h"
 #include "stiffened/p62bas.h"
+#include "stiffened/standing.h"
 
 namespace stiffened {
 
@@ -40,6 +41,11 @@ void RegisterDimensionedTypes(const shell::RowLookup& row) {
   Fill(row(60), p60bas::Window, p60bas::Compute, p60bas::WalkLegacy, p60bas::PrintBody);
   Fill(row(61), p61bas::Window, p61bas::Compute, p61bas::WalkLegacy, p61bas::PrintBody);
   Fill(row(62), p62bas::Window, p62bas::Compute, p62bas::WalkLegacy, p62bas::PrintBody);
+
+  // The figures: type 58's height is its channel's b; 59 and 62 are outlines under the plate.
+  for (int code : {53, 55, 60, 61}) row(code).figure = RectanglesUnderPlate();
+  row(58).figure = RectanglesUnderPlate("b");
+  for (int code : {59, 62}) row(code).figure = OutlineUnderPlate();
 }
 
 }  // namespace stiffened

@@ -41,4 +41,15 @@ class StandingSection {
 void StandingFigure(shell::Program& p, int rows, const partsbas::Extent& extent, double H,
                     double centroidY);
 
+// How a stiffened plate's figure is drawn: the stiffener's rectangles under the plate's
+// (rectangle 1), or its outline under the plate; the plate's width b1 and the height from the
+// plate's underside are dimensioned.
+inline shell::FigureDrawing RectanglesUnderPlate(const char* heightLabel = "h") {
+  return {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b1", .HeightLabel = heightLabel,
+          .LabelledRect = 1, .HeightFromRect = 1};
+}
+inline shell::FigureDrawing OutlineUnderPlate() {
+  return {.Drawer = shell::FigureDrawer::OutlineAndPlate, .WidthLabel = "b1"};
+}
+
 }  // namespace stiffened

@@ -16,6 +16,7 @@ namespace figuretest {
 struct DispatcherSetup {
   std::map<int, std::function<void(shell::Program&, platform::Canvas&)>> sketches;
   figure::BuiltUpFigures builtUp;
+  std::map<int, shell::FigureShown> shown;  // rows that do not show their figure by the mode
 };
 
 inline shell::Registry FigureRegistry(const DispatcherSetup& setup) {
@@ -26,6 +27,8 @@ inline shell::Registry FigureRegistry(const DispatcherSetup& setup) {
     throw std::logic_error("no row");
   };
   for (const auto& [code, sketch] : setup.sketches) row(code).sketch = sketch;
+  for (const auto& [code, shown] : setup.shown) row(code).figureShown = shown;
+  for (const auto& [code, builtUp] : setup.builtUp) row(code).figureShown = shell::FigureShown::BuiltUp;
   shell::Hooks hooks;
   figure::Register(hooks, row, setup.builtUp);
   return shell::Registry(std::move(rows), std::move(hooks));

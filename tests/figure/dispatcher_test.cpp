@@ -1,7 +1,7 @@
-// The figure dispatcher: the drawer of every type code, the to-scale branch with its square
-// scale centred in the figure box, the not-to-scale branch with the type's sketch, the oval,
-// the built-up frame, codes without a type, windows that are not loaded, and the figure mode
-// set by the menu and toggled by a click.
+// The figure dispatcher: the to-scale branch with its square scale centred in the figure box,
+// the not-to-scale branch with the type's sketch, a row that always shows its sketch (the
+// oval), a row shown through the built-up frame, codes without a type, windows that are not
+// loaded, and the figure mode set by the menu and toggled by a click.
 #include <gtest/gtest.h>
 
 #include "dispatcher_fixture.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-using figure::Drawer;
 using figuretest::DispatcherFixture;
 using figuretest::DispatcherSetup;
 
@@ -22,43 +21,13 @@ void OneRectangle(shell::Figure& f, double w, double h) {
   f.Height = h;
   f.CentroidY = w / 2;
   f.CentroidZ = h / 2;
+  f.Drawing.Drawer = shell::FigureDrawer::Rectangles;
 }
 
 const platform::DrawOp& FirstBox(platform::Control& box) {
   for (const platform::DrawOp& op : box.canvas().list().ops)
     if (op.kind == platform::DrawOp::Box) return op;
   throw std::logic_error("no box drawn");
-}
-
-TEST(DispatchTable, DrawerOfEveryTypeCode) {
-  DispatcherFixture fx;
-  struct Case {
-    Drawer drawer;
-    std::vector<int> codes;
-  } cases[] = {
-      {Drawer::Outline, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 24, 42,
-                         81, 82, 83, 84, 85, 86, 87, 101, 102, 103}},
-      {Drawer::OutlineAndPlate, {52, 54, 59, 62}},
-      {Drawer::ReinforcedOutline, {91}},
-      {Drawer::Rectangles, {18, 19, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 51, 53, 55, 56, 58,
-                            60, 61, 92, 93}},
-      {Drawer::Circles, {17, 23, 38}},
-      {Drawer::BuiltUp, {71, 72, 73}},
-      {Drawer::Sketch, {151}},
-      {Drawer::None, {-1, 0, 7, 25, 30, 43, 50, 63, 70, 74, 80, 88, 90, 94, 100, 104, 150, 152, 200}},
-  };
-  int typed = 0;
-  for (const Case& c : cases)
-    for (int code : c.codes) {
-      EXPECT_EQ(figure::DrawerOf(fx.p(), code), c.drawer) << "type " << code;
-      if (c.drawer != Drawer::None) ++typed;
-    }
-  EXPECT_EQ(typed, 63);  // with 57 below: all 64 types
-  // Type 57 by its stiffener: a welded T in rectangles, a T-bulb as outline and plate.
-  fx.p().Inputs.p57.StiffenerKind = 0;
-  EXPECT_EQ(figure::DrawerOf(fx.p(), 57), Drawer::Rectangles);
-  fx.p().Inputs.p57.StiffenerKind = 1;
-  EXPECT_EQ(figure::DrawerOf(fx.p(), 57), Drawer::OutlineAndPlate);
 }
 
 // A figure 200 wide and 400 high: the scale (0, 0)-(720, 720), offsets 260 and 160.
@@ -124,6 +93,7 @@ TEST(ToScale, EqualExtentsAndCircleTypes) {
     platform::Form& w = fx.Window(c.code, 900, 900);
     fx.p().Document.CurrentType = static_cast<int16_t>(c.code);
     OneRectangle(fx.p().Figure, c.w, c.h);
+    if (c.code == 38) fx.p().Figure.Drawing.Drawer = shell::FigureDrawer::Circles;
     fx.p().ChosenSize.d = static_cast<float>(c.w);
     velmorabas::DrawFigure(fx.p());
     const platform::Canvas& cv = w["pic2"].canvas();
@@ -162,6 +132,7 @@ DispatcherSetup WithSketches() {
   };
   s.sketches[31] = sketch;
   s.sketches[151] = sketch;
+  s.shown[151] = shell::FigureShown::Sketch;
   return s;
 }
 

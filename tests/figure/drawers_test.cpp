@@ -145,10 +145,9 @@ TEST(OutlineDrawer, SquareFigure400) {
   for (const char* height : {"", "h", "b"}) {
     SCOPED_TRACE(height);
     RecordingCanvas rc;
-    if (*height)
-      figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b", height);
-    else
-      figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b");
+    f.Drawing.WidthLabel = "b";
+    if (*height) f.Drawing.HeightLabel = height;
+    figure::DrawOutline(f, Target(rc.canvas, 0, 0));
     std::vector<Op> want = {L(0, 0, 400, 0), L(400, 0, 400, 400), L(400, 400, 0, 400), L(0, 400, 0, 0)};
     // t = 40: the vertical axis ends at 440; extension lines from -40 to -80, the line at -60.
     Append(want, Axes(200, 200, 440, -40, 40));
@@ -173,8 +172,9 @@ TEST(OutlineDrawer, WideFigureAndContours) {
     for (int k = 51; k <= 54; ++k) Row(f, k, k, 50);
     f.PointCount = c.points;
     f.InnerEnd = c.innerEnd;
+    f.Drawing.WidthLabel = "b2";
     RecordingCanvas rc;
-    figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b2");
+    figure::DrawOutline(f, Target(rc.canvas, 0, 0));
     std::vector<Op> ops = Ops(rc.canvas);
     const std::size_t lines = static_cast<std::size_t>(c.outlineLines + c.innerLines);
     ASSERT_EQ(ops.size(), lines + 8 + 4 + 4) << c.points << " " << c.innerEnd;
@@ -195,7 +195,7 @@ TEST(OutlineDrawer, OpenOutlineStaysOpen) {
   Row(f, 2, 100, 0);
   Row(f, 3, 100, 100);
   RecordingCanvas rc;
-  figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b");
+  figure::DrawOutline(f, Target(rc.canvas, 0, 0));
   std::vector<Op> ops = Ops(rc.canvas);
   ExpectOps({ops[0], ops[1]}, {L(0, 0, 100, 0), L(100, 0, 100, 100)});
   EXPECT_EQ(ops[2].kind, 'L');
@@ -207,7 +207,7 @@ TEST(OutlineDrawer, PointCountPastTheLastRowEndsTheDrawing) {
   for (int k = 1; k <= figure::kLastRow; ++k) Row(f, k, k, 0);
   f.PointCount = 81;
   RecordingCanvas rc;
-  EXPECT_NO_THROW(figure::DrawOutline(f, Target(rc.canvas, 0, 0), "b"));
+  EXPECT_NO_THROW(figure::DrawOutline(f, Target(rc.canvas, 0, 0)));
   std::vector<Op> ops = Ops(rc.canvas);
   ASSERT_EQ(ops.size(), 79u);  // points 1 to 80 joined, nothing more
   ExpectOps({ops.back()}, {L(79, 0, 80, 0)});
@@ -226,6 +226,7 @@ TEST(OutlineAndPlateDrawer, Plate400By10WithStiffener100) {
   Row(f, 3, 205, 110);
   Row(f, 4, 0, 0);
   Row(f, 5, 400, 10);
+  f.Drawing.WidthLabel = "b1";
   RecordingCanvas rc;
   figure::DrawOutlineAndPlate(f, Target(rc.canvas, 0, 0));
   std::vector<Op> want = {L(195, 10, 195, 110), L(195, 110, 205, 110), B(0, 0, 400, 10)};
@@ -244,6 +245,7 @@ TEST(OutlineAndPlateDrawer, NoStiffenerStillDrawsPlateAxesAndDimensions) {
   f.PointCount = 1;
   Row(f, 2, 0, 0);
   Row(f, 3, 400, 10);
+  f.Drawing.WidthLabel = "b1";
   RecordingCanvas rc;
   figure::DrawOutlineAndPlate(f, Target(rc.canvas, 0, 0));
   std::vector<Op> ops = Ops(rc.canvas);
@@ -262,7 +264,8 @@ TEST(ReinforcedOutlineDrawer, BaseProfileDimensionsFollowTheWholeExtent) {
     f.Height = 290;
     f.CentroidY = c.cy;
     f.CentroidZ = 145;
-    f.OffsetY = 300;  // the base flange width b
+    f.Drawing = {.Drawer = shell::FigureDrawer::ReinforcedOutline, .WidthLabel = "B", .HeightLabel = "H",
+                 .CentredWidth = 300, .HeightTo = 290, .HeightLabelAt = 145};  // the base's b and h
     f.PointCount = 2;
     Row(f, 1, 0, 0);
     Row(f, 2, 300, 0);
@@ -272,7 +275,7 @@ TEST(ReinforcedOutlineDrawer, BaseProfileDimensionsFollowTheWholeExtent) {
     }
     f.InnerEnd = c.plates;
     RecordingCanvas rc;
-    figure::DrawReinforcedOutline(f, Target(rc.canvas, 0, 0), 290);
+    figure::DrawReinforcedOutline(f, Target(rc.canvas, 0, 0));
     std::vector<Op> want = {L(0, 0, 300, 0)};
     for (int k = 1; k <= c.plates; ++k) want.push_back(B(k, k, 10 * k, 10 * k));
     Append(want, Axes(c.cy, 145, 319, -29, c.tick));
@@ -291,6 +294,7 @@ TEST(CirclesDrawer, Tube100) {
   f.Height = 100;
   f.CentroidY = 50;
   f.CentroidZ = 50;
+  f.Drawing.HeightLabel = "d";
   RecordingCanvas rc;
   figure::DrawCircles(f, Target(rc.canvas, 0, 0), 100, 90);
   std::vector<Op> want = {C(50, 50, 50), C(50, 50, 45)};
@@ -307,6 +311,7 @@ TEST(CirclesDrawer, SolidBarHasAnInnerCircleOfRadiusZero) {
   f.Height = 60;
   f.CentroidY = 30;
   f.CentroidZ = 30;
+  f.Drawing.HeightLabel = "d";
   RecordingCanvas rc;
   figure::DrawCircles(f, Target(rc.canvas, 0, 0), 60, 0);
   std::vector<Op> ops = Ops(rc.canvas);

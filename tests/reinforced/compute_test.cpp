@@ -40,7 +40,7 @@ TEST_F(Compute, WeldedKind0TUnderTheBottomFlange) {
   EXPECT_EQ(f.RectCount, 5);
   EXPECT_DOUBLE_EQ(f.Width, 200);
   EXPECT_DOUBLE_EQ(f.Height, 400);
-  EXPECT_DOUBLE_EQ(f.OffsetY, 200);
+  EXPECT_DOUBLE_EQ(f.Drawing.CentredWidth, 200);
   EXPECT_DOUBLE_EQ(f.CentroidY, 100);
   EXPECT_DOUBLE_EQ(f.CentroidZ, r().ezel);
   // The T flange forms the bottom face: its rectangle from (0, 390) to (200, 400).
@@ -159,7 +159,7 @@ TEST_F(Compute, UnequalFlangesKind1) {
   EXPECT_NEAR(r().ezpl, 319.9, 1e-9);
   EXPECT_REL(r().Wpy, 1968800.08, 1e-9);
   EXPECT_DOUBLE_EQ(p().Figure.Width, 300);  // the bottom flange is the widest part
-  EXPECT_DOUBLE_EQ(p().Figure.OffsetY, 200);
+  EXPECT_DOUBLE_EQ(p().Figure.Drawing.CentredWidth, 200);
 }
 
 // Wez1 takes the widest part: b1 + 2 br or b2 in kind 2, the largest of b1, b2, br in kind 0.
