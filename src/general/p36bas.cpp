@@ -19,8 +19,12 @@ void Compute(shell::Program& p) {
 
   // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
   // from its underside. The webs stand on the bottom flange, the top flange on the webs.
+  // A top flange that the webs' set-in leaves no width within the rounding of the typed values
+  // has none (b = 2 (a + c) typed in decimals: 5.8 = 2 (0.1 + 2.8) leaves 4.8e-7), rather
+  // than a remnant too narrow to place.
+  const float top = partsbas::Clearance(b, 2 * (a + c)) == 0 ? 0.0f : b - 2 * (a + c);
   p.Parts.Count = 4;
-  partsbas::SetRectangle(p, 1, b - 2 * (a + c), tf1, a + c, h - tf1 + tf2);
+  partsbas::SetRectangle(p, 1, top, tf1, a + c, h - tf1 + tf2);
   partsbas::SetRectangle(p, 2, tw, h - tf1, a, tf2);
   partsbas::SetRectangle(p, 3, tw, h - tf1, b - a - tw, tf2);
   partsbas::SetRectangle(p, 4, b, tf2, 0, 0);

@@ -51,21 +51,25 @@ bool Within(double v, double lo, double hi, double tolerance) {
 }  // namespace
 
 Shape::Shape(std::span<const Rect> parts) {
-  // The rounding of each direction's ends: a few units in the last place of its largest.
+  // The rounding of each direction's ends: a few units in the last place of its largest, of
+  // the parts with an area (a part of no size places nothing, wherever it lies).
   double wide = 0, high = 0;
-  for (const Rect& r : parts) {
-    wide = std::max({wide, std::fabs(r.left), std::fabs(r.right)});
-    high = std::max({high, std::fabs(r.bottom), std::fabs(r.top)});
-  }
+  for (const Rect& r : parts)
+    if (HasSize(r)) {
+      wide = std::max({wide, std::fabs(r.left), std::fabs(r.right)});
+      high = std::max({high, std::fabs(r.bottom), std::fabs(r.top)});
+    }
   tolY_ = 4 * std::numeric_limits<float>::epsilon() * wide;
   tolZ_ = 4 * std::numeric_limits<float>::epsilon() * high;
 
-  // Parts that keep a width and a height once their ends are merged.
+  // The ends of the parts with an area. One whose width or height is within the rounding has
+  // its two ends merged into one and covers no cell, or a cell of another part's ends.
   std::vector<double> ys, zs;
   for (const Rect& r : parts)
     if (HasSize(r)) {
       ys.insert(ys.end(), {r.left, r.right});
       zs.insert(zs.end(), {r.bottom, r.top});
+      lost_ = lost_ || r.right - r.left <= tolY_ || r.top - r.bottom <= tolZ_;
     }
   ys_ = Ends(ys, tolY_);
   zs_ = Ends(zs, tolZ_);
@@ -145,11 +149,7 @@ bool Shape::OnePiece() const {
          std::count(filled_.begin(), filled_.end(), uint8_t{1});
 }
 
-void Shape::RequireOnePiece() const {
-  if (!OnePiece())
-    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "parts apart",
-                                 velmorabas::kNoSection);
-}
+bool Shape::PartLost() const { return lost_; }
 
 double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> fillets,
                       double pi) const {
@@ -183,15 +183,24 @@ double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> f
   return length;
 }
 
+void RequireSection(const Shape& shape) {
+  if (shape.PartLost())
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "a part lost",
+                                 velmorabas::kPartTooSmall);
+  if (!shape.OnePiece())
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "parts apart",
+                                 velmorabas::kNoSection);
+}
+
 Shape SectionShape(const shell::Program& p) {
   Shape shape = Shape::OfStore(p);
-  shape.RequireOnePiece();
+  RequireSection(shape);
   return shape;
 }
 
 Shape SectionShape(std::span<const Rect> parts) {
   Shape shape(parts);
-  shape.RequireOnePiece();
+  RequireSection(shape);
   return shape;
 }
 

@@ -7,7 +7,10 @@
 // Coordinates are the caller's (y across to the right, z upward, any length unit). Ends that
 // differ by no more than the rounding of single-precision typed values (a few units in the
 // last place of the largest coordinate across, or up, for the ends of that direction) are one
-// end: a web of height h - 2 tf meets flanges at tf and h - tf exactly. A part of no width or height adds nothing, not even to the extent.
+// end: a web of height h - 2 tf meets flanges at tf and h - tf exactly. A part of no width or
+// height adds nothing, not even to the extent. A part of some width or height that is not
+// larger than that rounding cannot be placed: its ends merge into one, so it too adds
+// nothing to the union, while a sum over the parts still counts it (PartLost says so).
 #pragma once
 
 #include <cstdint>
@@ -56,9 +59,10 @@ class Shape {
   // Whether the parts with an area are one piece: each shares a face of positive length with
   // the rest (parts that meet only at a corner are apart). A section without area is not.
   bool OnePiece() const;
-  // A run-time failure of the recalculation ("the dimensions do not form a section") unless
-  // the parts are one piece.
-  void RequireOnePiece() const;
+  // Whether a part with an area is no wider than the rounding across, or no higher than the
+  // rounding up: the union has lost it (a web 65.1 wide 2e8 from the origin, where the
+  // rounding is 95.4), so that its extent and pieces are not those of the parts.
+  bool PartLost() const;
   // The length of the outer boundary of the union: the faces of closed cells inside it and the
   // faces where two parts press against each other are not part of it; nor are the edges on
   // `unpainted`. Each fillet on the outer boundary paints its quarter arc (pi / 2 x radius,
@@ -72,14 +76,21 @@ class Shape {
   std::vector<double> ys_, zs_;
   std::vector<uint8_t> filled_, outside_;
   double tolY_ = 0, tolZ_ = 0;
+  bool lost_ = false;
   std::size_t Cell(std::size_t i, std::size_t j) const { return j * (ys_.size() - 1) + i; }
   // The cells reached from cell `from` through shared sides, over cells whose filled_ is `kind`.
   std::vector<uint8_t> Reach(std::size_t from, uint8_t kind) const;
 };
 
-// The union of a section's parts, a failed recalculation ("the dimensions do not form a
-// section") unless they are one piece: of the store's parts 1 to Count, or of the caller's own
-// rectangles (where the store holds merged or unplaced parts).
+// A run-time failure of the recalculation unless the shape is that of a section: a part lost
+// to the rounding is "a part is too small for the size of the section"
+// (velmorabas::kPartTooSmall), parts that are not one piece "the dimensions do not form a
+// section". The lost part is told first: where a part cannot be placed, neither can its
+// contact with the rest.
+void RequireSection(const Shape& shape);
+
+// The union of a section's parts, refused by RequireSection: of the store's parts 1 to Count,
+// or of the caller's own rectangles (where the store holds merged or unplaced parts).
 Shape SectionShape(const shell::Program& p);
 Shape SectionShape(std::span<const Rect> parts);
 

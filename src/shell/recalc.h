@@ -9,6 +9,10 @@ namespace velmorabas {
 // A section the dimensions cannot make: an area, a shear area or a second moment of zero or
 // less, a part of negative extent, a division by zero, the root of a negative number.
 inline constexpr const char* kNoSection = "the dimensions do not form a section";
+// A part of the section no wider or higher than the rounding that single precision leaves
+// at the section's size (a web 65.1 mm thick 2e8 mm from the flange): it cannot be placed
+// among the others, so where the section ends and whether it is one piece are unknown.
+inline constexpr const char* kPartTooSmall = "a part is too small for the size of the section";
 // A size table without a single size (its file is missing, empty or short).
 inline constexpr const char* kNoSizes = "the size table holds no sizes";
 // A chosen size, or series, that the size table does not hold (from a document).

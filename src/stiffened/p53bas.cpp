@@ -19,7 +19,7 @@ void Compute(shell::Program& p) {
   const double c = b1 / 2, webLeft = c - tw / 2, flangeLeft = webLeft - a;
   const stiffened::StandingSection standing(
       b1, t1, h, {{webLeft, tf, webLeft + tw, h}, {flangeLeft, 0, flangeLeft + b, tf}});
-  standing.RequireOnePiece();
+  standing.RequireSection();
   // Plate, web standing on the flange, flange at the foot (z up from the foot).
   stiffened::SumParts(p, {{b1, t1, h}, {tw, h - tf, tf}, {b, tf, 0}}, H, tw * (h - tf),
                       standing.Perimeter());

@@ -21,7 +21,7 @@ void FlangedSection(shell::Program& p, double b1, double t1, double h, double b,
                                             {{flangeLeft, h - tf, flangeLeft + b, h},
                                              {webLeft, tf, webLeft + tw, h - tf},
                                              {flangeLeft, 0, flangeLeft + b, tf}});
-  standing.RequireOnePiece();
+  standing.RequireSection();
   stiffened::SumParts(p, parts, H, tw * hw, standing.Perimeter());
 
   // Plastic axis in the plate, the top flange or the web; with a web of positive height the

@@ -19,7 +19,7 @@ void Compute(shell::Program& p) {
   const double c = b1 / 2, l = c - h / 2, r = c + h / 2;
   const stiffened::StandingSection standing(
       b1, t1, b, {{l, 0, r, tw}, {l, tw, l + tf, b}, {r - tf, tw, r, b}});
-  standing.RequireOnePiece();
+  standing.RequireSection();
   stiffened::SumParts(p, {{b1, t1, b}, {2 * tf, hf, tw}, {h, tw, 0}}, H, 2 * tf * hf,
                       standing.Perimeter());
 

@@ -16,7 +16,7 @@ void TubeSection(shell::Program& p, double b1, double t1, double h, double b, do
   const double c = b1 / 2, l = c - b / 2, r = c + b / 2;
   const stiffened::StandingSection standing(
       b1, t1, h, {{l, 0, r, t}, {l, t, l + t, h - t}, {r - t, t, r, h - t}, {l, h - t, r, h}});
-  standing.RequireOnePiece();
+  standing.RequireSection();
   stiffened::SumParts(p, {{b1, t1, h}, {2 * t, hs, t}, {b, t, h - t}, {b, t, 0}}, H,
                       2 * t * hs, standing.Perimeter());
 

@@ -21,9 +21,10 @@ class StandingSection {
   // The plate b1 x t1 from y = 0 with its underside at z = zp, and the stiffener's parts.
   StandingSection(double b1, double t1, double zp, const std::vector<partsbas::Rect>& stiffener);
 
-  // A failed recalculation ("the dimensions do not form a section") unless every part shares a
-  // face of positive length with the rest.
-  void RequireOnePiece() const { shape_.RequireOnePiece(); }
+  // A failed recalculation unless the union is a section (partsbas::RequireSection): every
+  // part larger than the rounding at the section's size, and sharing a face of positive
+  // length with the rest.
+  void RequireSection() const { partsbas::RequireSection(shape_); }
   // The painted outline's length; the stiffener's root fillets as partsbas::Shape::Outline.
   double Perimeter(std::span<const partsbas::Fillet> fillets = {}, double pi = 3.141593) const;
   // The outermost faces of plate and stiffener.

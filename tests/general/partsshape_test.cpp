@@ -24,6 +24,16 @@ std::vector<Rect> ISection(double h, double b, double tw, double tf) {
   return {{0, 0, b, tf}, {(b - tw) / 2, tf, (b + tw) / 2, h - tf}, {0, h - tf, b, h}};
 }
 
+// The cause with which the section's union refuses the parts, empty when it takes them.
+std::string Refusal(const std::vector<Rect>& parts) {
+  try {
+    partsbas::SectionShape(parts);
+    return "";
+  } catch (const platform::RuntimeFault& f) {
+    return f.cause();
+  }
+}
+
 TEST(PartsShape, WebWiderThanItsFlangesSetsTheSideFibresAndIsPainted) {
   // h 294.2, b 51.9, tw 82.6, tf 23.9: the web stands 15.35 past each flange edge. Outline:
   // the flanges' ends 4 x 23.9, the web's sides 2 x 246.4, the flanges' outer faces 2 x 51.9
@@ -82,12 +92,7 @@ TEST(PartsShape, PartsMeetingAtACornerOrApartAreNotOnePiece) {
   EXPECT_TRUE(Shape(std::vector<Rect>{{0, 0, 10, 10}, {10, 9.9, 20, 20}}).OnePiece());
   // A part of no size does not join two others.
   EXPECT_FALSE(Shape(std::vector<Rect>{{0, 0, 10, 10}, {10, 0, 10, 10}, {10, 10, 20, 20}}).OnePiece());
-  try {
-    Shape(std::vector<Rect>{{0, 0, 1, 1}, {2, 2, 3, 3}}).RequireOnePiece();
-    FAIL() << "parts apart were taken as a section";
-  } catch (const platform::RuntimeFault& f) {
-    EXPECT_EQ(std::string(f.cause()), velmorabas::kNoSection);
-  }
+  EXPECT_EQ(Refusal({{0, 0, 1, 1}, {2, 2, 3, 3}}), velmorabas::kNoSection);
 }
 
 TEST(PartsShape, SinglePrecisionEndsMeet) {
@@ -118,12 +123,55 @@ TEST(PartsShape, EachDirectionRoundsByItsOwnEnds) {
   const Shape wide(std::vector<Rect>{{0, 0, 1e9, 10}, {1e9, 0, 1e9 + 100, 10}});
   EXPECT_NEAR(wide.Bounds().right, 1e9, 1e-3);
   EXPECT_NEAR(wide.Outline(), 2 * 1e9 + 2 * 10, 1e-3);
+  // The column keeps its width; the sliver and the part beside the wide one are lost to the
+  // rounding, which the union says, and which the section's union refuses.
+  EXPECT_FALSE(tall.PartLost());
+  EXPECT_TRUE(sliver.PartLost());
+  EXPECT_TRUE(wide.PartLost());
+}
+
+// A part no wider (or higher) than the rounding of its direction, 4 x 2^-23 x the largest
+// coordinate there, cannot be placed: the union cannot tell where it ends nor what it
+// touches, and the section is refused with a cause of its own, told before the pieces.
+TEST(PartsShape, APartNotLargerThanTheRoundingIsRefused) {
+  using velmorabas::kNoSection;
+  using velmorabas::kPartTooSmall;
+  struct Case {
+    const char* what;
+    std::vector<Rect> parts;
+    const char* cause;
+  };
+  const std::vector<Case> cases{
+      // The L of h 1523, b 1821, tw 65.1, tf 94.2 with a = 2e8: the rounding across is
+      // 4 x 2^-23 x 200000065.1 = 95.37, wider than the web; with a = 1e8 it is 47.68, the web
+      // keeps its width and stands apart from the flange.
+      {"L a 2e8", {{0, 0, 1821, 94.2}, {2e8, 94.2, 2e8 + 65.1, 1523}}, kPartTooSmall},
+      {"L a 1e8", {{0, 0, 1821, 94.2}, {1e8, 94.2, 1e8 + 65.1, 1523}}, kNoSection},
+      // The X of b 484 100 000, h 377.4, t1 10.8, t2 31.4: the rounding across is
+      // 4 x 2^-23 x 484100000 = 230.84, the vertical plates 31.4 wide are lost.
+      {"X b 484100000",
+       {{0, 183.3, 484100000, 194.1}, {242049984, 194.1, 242049984 + 31.4, 377.4},
+        {242049984, 0, 242049984 + 31.4, 183.3}},
+       kPartTooSmall},
+      // Either side of the rounding at 1e8 + 48 (47.68): a web 48 wide is placed, one 47 wide
+      // is not; up as across (a flange 1e-4 thick on a section 300.0001 high, rounding 1.43e-4).
+      {"web 48 at 1e8", {{0, 0, 1e8, 10}, {1e8 - 48, 10, 1e8, 20}}, ""},
+      {"web 47 at 1e8", {{0, 0, 1e8, 10}, {1e8 - 47, 10, 1e8, 20}}, kPartTooSmall},
+      {"flange 1e-4 on 300", {{0, 0, 10, 300}, {-50, 300, 60, 300 + 1e-4}}, kPartTooSmall},
+      // A part of no size is none, at any size.
+      {"no-size part at 1e9", {{0, 0, 100, 100}, {1e9, 0, 1e9, 50}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Refusal(c.parts), c.cause);
+    EXPECT_EQ(Shape(c.parts).PartLost(), std::string(c.cause) == kPartTooSmall);
+  }
 }
 
 // A part so large that the rounding of its ends exceeds the other parts' sizes (a flange 1e19
 // thick beside a flange 20 thick, as an unsymmetric box of such a flange is handed over): the
-// thin part merges to no height and adds nothing; no end is taken for the empty ring around
-// the section.
+// thin part merges to no height and adds nothing to the union; no end is taken for the empty
+// ring around the section.
 TEST(PartsShape, PartsSmallerThanTheRoundingOfAHugeOneAddNothing) {
   const std::vector<Rect> parts{{-300, 600 - 1e19, 300, 600}, {-300, 0, 300, 20}};
   const Shape s(parts);
@@ -131,6 +179,9 @@ TEST(PartsShape, PartsSmallerThanTheRoundingOfAHugeOneAddNothing) {
   EXPECT_TRUE(s.OnePiece());
   EXPECT_NEAR(s.Bounds().right, 300, 1e-9);
   EXPECT_NEAR(s.Outline() / (2 * 1e19), 1, 1e-12);
+  // The union is no longer that of the parts: it says so, and the section is refused.
+  EXPECT_TRUE(s.PartLost());
+  EXPECT_EQ(Refusal(parts), velmorabas::kPartTooSmall);
 }
 
 TEST(PartsShape, FilletArcsArePaintedWhereTheyLieOutside) {
@@ -177,6 +228,16 @@ struct Pixels {
         }
       }
     }
+  }
+  // The outline with pixel column i wide wy[i] and row j high wz[j].
+  double Outline(const std::vector<double>& wy, const std::vector<double>& wz) const {
+    double length = 0;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i)
+        if (filled[At(i, j)])
+          length += (outside[At(i - 1, j)] + outside[At(i + 1, j)]) * wz[j] +
+                    (outside[At(i, j - 1)] + outside[At(i, j + 1)]) * wy[i];
+    return length;
   }
   int Outline() const {
     int edges = 0;
@@ -247,6 +308,129 @@ TEST(PartsShape, RandomPartsAgreeWithTheirPixelPicture) {
   // The draw holds both kinds of section that the rules tell apart.
   EXPECT_GT(closedCells, 20);
   EXPECT_GT(apart, 100);
+}
+
+// One direction of a section at a scale that single precision barely holds: nine pixel
+// columns, each either wide (about the extent over nine) or narrow (the extent over `ratio`),
+// never two narrow ones side by side, from `offset` on.
+struct Scale {
+  std::vector<double> ends;    // 10 coordinates
+  std::vector<double> widths;  // 9
+  std::vector<bool> narrow;    // 9
+  Scale(std::mt19937& rng, double offset, double extent, double ratio) {
+    std::uniform_real_distribution<double> wide(1, 2);
+    std::bernoulli_distribution pick(0.35);
+    ends.push_back(offset);
+    for (int i = 0; i < Pixels::n; ++i) {
+      narrow.push_back(!(i > 0 && narrow.back()) && pick(rng));
+      widths.push_back(narrow.back() ? extent / ratio : extent / 13.5 * wide(rng));
+      ends.push_back(ends.back() + widths.back());
+    }
+  }
+};
+
+// The rounding of one direction, as the union states it: 4 x 2^-23 x the largest coordinate
+// of the parts with an area.
+double RoundingOf(const std::vector<Rect>& parts, bool across) {
+  double largest = 0;
+  for (const Rect& r : parts)
+    if (r.right > r.left && r.top > r.bottom)
+      largest = std::max({largest, std::fabs(across ? r.left : r.bottom),
+                          std::fabs(across ? r.right : r.top)});
+  return 4 * std::numeric_limits<float>::epsilon() * largest;
+}
+
+// Sections whose parts differ in size by 1e6 to 1e8 or that lie 1e8 to 1e9 from the origin:
+// either the union is that of the parts (its pieces those of the pixel picture in which every
+// column or row not wider than the rounding is one end, its extent the parts' own within the
+// rounding) or a part is not larger than the rounding and the section is refused for it. A
+// narrow column or row is never next to another, so whether it is one end depends on its own
+// width alone.
+TEST(PartsShape, AtTheLimitsOfSinglePrecisionTheUnionAgreesWithThePartsOrIsRefused) {
+  std::mt19937 rng(20260449);
+  std::uniform_int_distribution<int> end(0, Pixels::n), count(1, 7), which(0, 2);
+  // Offset and extent: the extent so that a wide column is far above the rounding there.
+  const std::pair<double, double> places[] = {{0, 300}, {1e8, 1e6}, {-1e8, 1e6}, {1e9, 1e7}, {-1e9, 1e7}};
+  const double ratios[] = {1e6, 1e7, 1e8};
+  std::uniform_int_distribution<int> place(0, std::size(places) - 1);
+  int refused = 0, narrowKept = 0, gapsClosed = 0, apart = 0, whole = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    const auto [oy, ey] = places[place(rng)];
+    const auto [oz, ez] = places[place(rng)];
+    const Scale y(rng, oy, ey, ratios[which(rng)]), z(rng, oz, ez, ratios[which(rng)]);
+    std::vector<Rect> pixel, parts;
+    for (int k = count(rng); k > 0; --k) {
+      int y0 = end(rng), y1 = end(rng), z0 = end(rng), z1 = end(rng);
+      if (y0 > y1) std::swap(y0, y1);
+      if (z0 > z1) std::swap(z0, z1);
+      pixel.push_back({double(y0), double(z0), double(y1), double(z1)});
+      parts.push_back({y.ends[y0], z.ends[z0], y.ends[y1], z.ends[z1]});
+    }
+    SCOPED_TRACE(trial);
+    const double tolY = RoundingOf(parts, true), tolZ = RoundingOf(parts, false);
+    bool tooSmall = false, hasArea = false;
+    for (const Rect& r : parts)
+      if (r.right > r.left && r.top > r.bottom) {
+        hasArea = true;
+        tooSmall = tooSmall || r.right - r.left <= tolY || r.top - r.bottom <= tolZ;
+      }
+    const Shape s(parts);
+    ASSERT_EQ(s.PartLost(), tooSmall);
+    if (tooSmall) {
+      ASSERT_EQ(Refusal(parts), velmorabas::kPartTooSmall);
+      ++refused;
+      continue;
+    }
+    // The picture with the columns and rows not wider than the rounding taken out; a wide
+    // one is always kept.
+    std::vector<int> mapY{0}, mapZ{0};
+    std::vector<double> wy, wz;
+    for (int i = 0; i < Pixels::n; ++i) {
+      ASSERT_TRUE(y.narrow[i] || y.widths[i] > 100 * tolY);
+      ASSERT_TRUE(z.narrow[i] || z.widths[i] > 100 * tolZ);
+      const bool keepY = y.ends[i + 1] - y.ends[i] > tolY, keepZ = z.ends[i + 1] - z.ends[i] > tolZ;
+      mapY.push_back(mapY.back() + keepY);
+      mapZ.push_back(mapZ.back() + keepZ);
+      if (keepY) wy.push_back(y.widths[i]);
+      if (keepZ) wz.push_back(z.widths[i]);
+      narrowKept += (y.narrow[i] && keepY) || (z.narrow[i] && keepZ);
+    }
+    wy.resize(Pixels::n, 0);
+    wz.resize(Pixels::n, 0);
+    std::vector<Rect> kept;
+    for (const Rect& r : pixel)
+      kept.push_back({double(mapY[int(r.left)]), double(mapZ[int(r.bottom)]),
+                      double(mapY[int(r.right)]), double(mapZ[int(r.top)])});
+    const Pixels as(pixel), merged(kept);
+    ASSERT_EQ(s.OnePiece(), merged.OnePiece());
+    ASSERT_EQ(Refusal(parts), merged.OnePiece() ? "" : velmorabas::kNoSection);
+    gapsClosed += as.OnePiece() != merged.OnePiece();
+    apart += !merged.OnePiece();
+    whole += merged.OnePiece();
+    const double outline = merged.Outline(wy, wz);
+    ASSERT_NEAR(s.Outline(), outline, 400 * (tolY + tolZ) + 1e-12 * outline);
+    if (!hasArea) continue;
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+    for (const Rect& r : parts)
+      if (r.right > r.left && r.top > r.bottom) {
+        left = std::min(left, r.left);
+        right = std::max(right, r.right);
+        bottom = std::min(bottom, r.bottom);
+        top = std::max(top, r.top);
+      }
+    const partsbas::Extent e = s.Bounds();
+    ASSERT_NEAR(e.left, left, tolY + 1e-12 * std::fabs(left));
+    ASSERT_NEAR(e.right, right, tolY + 1e-12 * std::fabs(right));
+    ASSERT_NEAR(e.bottom, bottom, tolZ + 1e-12 * std::fabs(bottom));
+    ASSERT_NEAR(e.top, top, tolZ + 1e-12 * std::fabs(top));
+  }
+  // The draw holds every kind the rule tells apart: refused, narrow parts placed (ratio 1e6
+  // near the origin), gaps within the rounding closed, sections apart and whole.
+  EXPECT_GT(refused, 300);
+  EXPECT_GT(narrowKept, 100);
+  EXPECT_GT(gapsClosed, 20);
+  EXPECT_GT(apart, 100);
+  EXPECT_GT(whole, 100);
 }
 
 }  // namespace

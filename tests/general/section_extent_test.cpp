@@ -15,6 +15,7 @@ using R = shell::Results;
 using sectiontable::Rel;
 using sectiontable::Row;
 using velmorabas::kNoSection;
+using velmorabas::kPartTooSmall;
 
 constexpr double kRel = 1e-6;  // typed single-precision values
 
@@ -133,6 +134,74 @@ const Row kExtentRows[] = {
 
 TEST(SectionExtent, ModuliAndOutlineFromTheOutermostParts) {
   for (const Row& row : kExtentRows) {
+    GeneralFixture f;
+    sectiontable::Check(f.p(), row);
+  }
+}
+
+// Sections at sizes where single precision cannot place every part: a part not wider (or
+// higher) than the rounding of the typed values at the section's size, 4 x 2^-23 x its largest
+// coordinate in that direction, is refused with a cause of its own; a section in two pieces is
+// refused at every size; a large section whose parts are all above the rounding computes.
+const Row kRoundingRows[] = {
+    // The L of the report: the rounding across at a = 2e8 is 4 x 2^-23 x 200000065.1 = 95.37,
+    // more than the web's 65.1 (shown before: ey -129680895.3, Wez -3.431E+13); at a = 1e8 it
+    // is 47.68, the web keeps its width and lies wholly beyond the flange: two pieces.
+    {"34 tw 65.1 at a 2e8", 34,
+     [](shell::InputBlocks& in) { in.p34 = {"", "", 1523, 1821, 2e8f, 65.1f, 94.2f}; }, kPartTooSmall},
+    {"34 tw 65.1 at a 1e8", 34,
+     [](shell::InputBlocks& in) { in.p34 = {"", "", 1523, 1821, 1e8f, 65.1f, 94.2f}; }, kNoSection},
+    // The defaults (h 600, b 300, tw 12, tf 15) with the web wholly beyond the flange: at
+    // a = 1e6 the rounding is 0.48 and the section two pieces; from a = 1e8 on (47.7, 95.4,
+    // 476.8) the web of 12 is lost to it (at 1e9 the flange of 300 too).
+    {"34 a 1e6", 34, [](shell::InputBlocks& in) { in.p34.a = 1e6f; }, kNoSection},
+    {"34 a 1e8", 34, [](shell::InputBlocks& in) { in.p34.a = 1e8f; }, kPartTooSmall},
+    {"34 a 2e8", 34, [](shell::InputBlocks& in) { in.p34.a = 2e8f; }, kPartTooSmall},
+    {"34 a 1e9", 34, [](shell::InputBlocks& in) { in.p34.a = 1e9f; }, kPartTooSmall},
+    {"39 a 1e6", 39, [](shell::InputBlocks& in) { in.p39.a = 1e6f; }, kNoSection},
+    {"39 a 1e8", 39, [](shell::InputBlocks& in) { in.p39.a = 1e8f; }, kPartTooSmall},
+    {"39 a 2e8", 39, [](shell::InputBlocks& in) { in.p39.a = 2e8f; }, kPartTooSmall},
+    {"39 a 1e9", 39, [](shell::InputBlocks& in) { in.p39.a = 1e9f; }, kPartTooSmall},
+    // The X of the report: the vertical plates 31.4 wide at (b - t2) / 2 = 242049984, where the
+    // rounding is 4 x 2^-23 x 484100000 = 230.84 (shown before: Wey 9.437E+9 = Iy / 5.4, at the
+    // horizontal plate's face).
+    {"40 b 484100000", 40,
+     [](shell::InputBlocks& in) { in.p40 = {"", "", 377.4f, 484100000, 10.8f, 31.4f}; }, kPartTooSmall},
+    // The same X 4 841 000 wide (rounding 2.31): Ax = b t1 + t2 (h - t1) = 52294311.24;
+    // Iy = b t1^3 / 12 + t2 (h^3 - t1^3) / 12 = 648840168.18, Wey = Iy / (h / 2) = 3438474.66;
+    // Iz = t1 b^3 / 12 + (h - t1) t2^3 / 12 = 1.0210517578890e20, Wez = Iz / (b / 2) =
+    // 4.21835058e13.
+    {"40 b 4841000", 40,
+     [](shell::InputBlocks& in) { in.p40 = {"", "", 377.4f, 4841000, 10.8f, 31.4f}; }, nullptr,
+     {Rel(&R::Ax, 52294311.24, kRel), Rel(&R::Iy, 648840168.18, kRel), Rel(&R::Wey1, 3438474.659, kRel),
+      Rel(&R::Iz, 1.021051757889e20, kRel), Rel(&R::Wez1, 4.21835058e13, kRel)}},
+    // An L with a flange 1e6 wide (rounding 0.48, the web 12): flange 1.5e7, web 12 x 585 =
+    // 7020, Ax = 15007020; yc = (1.5e7 x 5e5 + 7020 x 6) / Ax = 499766.11227, zc = (1.5e7 x 7.5
+    // + 7020 x 307.5) / Ax = 7.64033432, ez = 600 - zc = 592.35967; Iy = 1e6 x 15^3 / 12 +
+    // 1.5e7 (zc - 7.5)^2 + 12 x 585^3 / 12 + 7020 (307.5 - zc)^2 = 1112956080.91; Iz = 15 x
+    // 1e18 / 12 + 1.5e7 (5e5 - yc)^2 + 585 x 12^3 / 12 + 7020 (6 - yc)^2 = 1.251754136944e18;
+    // Wey = Iy / ez = 1878851.90 at the web's top, Wez = Iz / (1e6 - yc) = 2502337741687.6 at
+    // the flange's end, the farther fibres.
+    {"34 b 1e6, a 0", 34, [](shell::InputBlocks& in) { in.p34 = {"", "", 600, 1e6f, 0, 12, 15}; }, nullptr,
+     {Rel(&R::Ax, 15007020), Rel(&R::eyel, 499766.1122675, kRel), Rel(&R::ezel, 592.3596657, kRel),
+      Rel(&R::Iy, 1112956080.91, kRel), Rel(&R::Iz, 1.251754136944e18, kRel),
+      Rel(&R::Wey1, 1878851.896, kRel), Rel(&R::Wez1, 2502337741687.6, kRel)}},
+    // A top flange of no width where b = 2 (a + c) is typed in decimals: 5.8 - 2 (0.1 + 2.8)
+    // leaves 4.8e-7 in single precision, below the rounding of 2.8e-6; the flange is none, not
+    // a part too small. The open channel: webs 2 x 0.6 x 26 = 31.2 on the flange 5.8 x 1.5 =
+    // 8.7, Ax = 39.9; ezel = (31.2 x 14.5 + 8.7 x 0.75) / 39.9 = 11.50188; Iy = 1.2 x 26^3 / 12
+    // + 31.2 (14.5 - ezel)^2 + 5.8 x 1.5^3 / 12 + 8.7 (ezel - 0.75)^2 = 3045.42486; Wey1 =
+    // Iy / (27.5 - ezel) = 190.36142, Wey2 = Iy / ezel = 264.77627; S = 2 b + 2 tf2 + 4 (h -
+    // tf1) = 118.6.
+    {"36 b = 2 (a + c) in decimals", 36,
+     [](shell::InputBlocks& in) { in.p36 = {"", "", 28.5f, 5.8f, 0.1f, 2.8f, 0.6f, 2.5f, 1.5f}; }, nullptr,
+     {Rel(&R::Ax, 39.9, kRel), Rel(&R::ezel, 11.50187970, kRel), Rel(&R::Iy, 3045.424859, kRel),
+      Rel(&R::Wey1, 190.3614176, kRel), Rel(&R::Wey2, 264.7762747, kRel),
+      Rel(&R::PerimeterArea, 118.6, kRel)}},
+};
+
+TEST(SectionExtent, PartsBeyondWhatSinglePrecisionPlacesAreRefused) {
+  for (const Row& row : kRoundingRows) {
     GeneralFixture f;
     sectiontable::Check(f.p(), row);
   }

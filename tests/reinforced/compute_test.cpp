@@ -386,14 +386,15 @@ TEST_F(Compute, HugeHeightIsAFailedRecalculation) {
 }
 
 // The cap in steps: an axis 0.1 x (1e7 - 2e4) above the first trial is reached, one beyond
-// 1e7 steps is not. Equal flanges with tiny plates: the axis lies just above h / 2.
+// 1e7 steps is not. Equal flanges with tiny plates (2 high, above the rounding of 0.95 at a
+// height of 2e6): the axis lies just above h / 2.
 TEST_F(Compute, SearchCapIsTenMillionSteps) {
   shell::p93Input& in = p().Inputs.p93;
   in.b1 = in.b2 = 200;
   in.tf1 = in.tf2 = 20;
   in.tw = 10;
   in.Reinf = 1;
-  in.hr1 = 0.1f;
+  in.hr1 = 2;
   in.tr1 = 0.1f;
   in.h = 1.996e6f;  // axis about 998000: about 9 980 000 steps
   Recalc(93);

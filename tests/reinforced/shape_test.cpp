@@ -13,6 +13,7 @@ namespace {
 using R = shell::Results;
 using sectiontable::Rel;
 using velmorabas::kNoSection;
+using velmorabas::kPartTooSmall;
 
 // The HEA300 of the bundled table (row 10): h 290, b 300, tw 8.5, tf 14, r 27, its area from
 // these, 2 x 300 x 14 + 262 x 8.5 + (4 - pi) 27^2 = 11252.7806 (published 112.5 cm2).
@@ -143,6 +144,14 @@ const sectiontable::Row kRows[] = {
     {"91 HEA300 kind 3 plates just inside the fillets", 91,
      [](shell::InputBlocks& b) { Hea300(b); b.p91.Reinf = 3; b.p91.a3 = 108.8f; b.p91.tr3 = 10; },
      kNoSection},
+    // Plates not higher than the rounding at the section's height, 4 x 2^-23 x its largest
+    // coordinate up: 1e-4 under the flange of the HEA300 (rounding 1.4e-4), 0.1 on a section
+    // 2e6 high (rounding 0.95). The union cannot place them: a part too small.
+    {"91 HEA300 kind 1 plates 1e-4 high", 91,
+     [](shell::InputBlocks& b) { Hea300(b); b.p91.Reinf = 1; b.p91.tr1 = 20; b.p91.hr1 = 1e-4f; },
+     kPartTooSmall},
+    {"93 kind 1 plates 0.1 high on a section 2e6 high", 93,
+     [](shell::InputBlocks& b) { b.p93.Reinf = 1; b.p93.hr1 = 0.1f; b.p93.h = 2e6f; }, kPartTooSmall},
 };
 
 TEST(ReinforcedShape, FibresOutlineAndPlatesClearOfTheFillets) {

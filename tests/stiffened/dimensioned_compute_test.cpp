@@ -174,15 +174,17 @@ TEST_F(Compute, TubesSideWallsReachTheExactHalvingAxis) {
 }
 
 TEST_F(Compute, VanishingPlateLeavesTheBareStiffener) {
+  // The I's and the channel's plates are thin but above what their union can place (3e-4,
+  // the rounding at 300 mm being 1.4e-4; a plate of 1e-4 there is a part too small).
   // Welded I 300 x 100 x 10 x 15: Iy = (100 x 300³ - 90 x 270³) / 12, Wpy = 1500 x 285 + 10 x 270² / 4.
-  p().Inputs.p55.t1 = 1e-4f;
+  p().Inputs.p55.t1 = 3e-4f;
   Check(Run(55), {5700, 150, 609750, 150, 77377500}, 1e-4, "I");
   // Square tube 100 x 10: Iy = (100⁴ - 80⁴) / 12, Wpy = (100³ - 80³) / 4.
   p().Inputs.p60.t1 = 1e-4f;
   Check(Run(60), {3600, 50, 122000, 50, 4920000}, 1e-4, "tube");
   // Lying channel: flanges 2700 at 55, web 2000 at 5 above the foot; the axis where
   // 2000 + 30 (z - 10) = 2350, z = 21.667.
-  p().Inputs.p58.t1 = 1e-4f;
+  p().Inputs.p58.t1 = 3e-4f;
   const double z = 10 + 350.0 / 30, e0 = 158500.0 / 4700;
   const double Iy = 2700 * 55.0 * 55 + 2000 * 25.0 + 30 * 729000.0 / 12 + 200 * 1000.0 / 12 - e0 * e0 * 4700;
   const double Wpy = 2000 * (z - 5) + 15 * (z - 10) * (z - 10) + 15 * (100 - z) * (100 - z);

@@ -1,8 +1,9 @@
 // Dimensions that do not form a section in the stiffened plates: a recalculation whose area
-// or a second moment comes out zero or less, or a part of negative extent, fails and says so;
-// the plate with a T-bulb says where the missing T-bulb table goes. On the new-document
-// values of type 57 (millimetres): plate b1 300 x t1 12, welded T h 600, flange b 250 x tf 20,
-// web tw 10.
+// or a second moment comes out zero or less, a part of negative extent, a section in two
+// pieces or a part too small for the section's size fails and says so; the plate with a
+// T-bulb says where the missing T-bulb table goes. Each row changes the new-document values of
+// its type (millimetres; 57: plate b1 300 x t1 12, welded T h 600, flange b 250 x tf 20, web
+// tw 10).
 #include "report/print.h"
 #include "section_table.h"
 #include "stiffened_fixture.h"
@@ -13,6 +14,7 @@ using R = shell::Results;
 using sectiontable::Rel;
 using sectiontable::Row;
 using velmorabas::kNoSection;
+using velmorabas::kPartTooSmall;
 
 const Row kStiffenedRows[] = {
     // A T lower than its flange is thick: a web of height 10 - 20, Az = -100 as summed.
@@ -29,6 +31,17 @@ const Row kStiffenedRows[] = {
     {"57 welded T h 21", 57, [](shell::InputBlocks& in) { in.p57.h = 21; }, nullptr,
      {Rel(&R::Ax, 8610), Rel(&R::Az, 10), Rel(&R::ezel, 15.879790941, 1e-9),
       Rel(&R::Iy, 814865.58362, 1e-9), Rel(&R::ezpl, 15.78, 1e-9)}},
+    // The plate with an L/T (b1 300, t1 12, h 300, flange 100 x 15, web 10) whose flange lies
+    // wholly beside the web, a >= b, from 145 - a: at a = 1e6 the rounding across is 4 x 2^-23
+    // x 999855 = 0.48 and the section two pieces; from a = 1e8 on (47.7, 95.4, 476.8) the web
+    // of 10 is lost to it (at 1e9 the flange and the plate too).
+    {"53 a 1e6", 53, [](shell::InputBlocks& in) { in.p53.a = 1e6f; }, kNoSection},
+    {"53 a 1e8", 53, [](shell::InputBlocks& in) { in.p53.a = 1e8f; }, kPartTooSmall},
+    {"53 a 2e8", 53, [](shell::InputBlocks& in) { in.p53.a = 2e8f; }, kPartTooSmall},
+    {"53 a 1e9", 53, [](shell::InputBlocks& in) { in.p53.a = 1e9f; }, kPartTooSmall},
+    // A plate 1e-4 thick on the welded I 300 high: the rounding up is 4 x 2^-23 x 300.0001 =
+    // 1.43e-4.
+    {"55 t1 1e-4", 55, [](shell::InputBlocks& in) { in.p55.t1 = 1e-4f; }, kPartTooSmall},
 };
 
 TEST(SectionFailures, StiffenedPlatesComputePositiveSectionsOnly) {
