@@ -376,14 +376,20 @@ void WireTypingTaken(shell::Program& p) {
   // A window activated again still shows the text that was kept in its box, over what its
   // activation's recalculation shows there, and the box still holds it as typed: it is read
   // when the box is left or a command runs, as before the window was left.
-  p.forms.aroundActivate = [](platform::Form& entered, const std::function<void()>& activation) {
+  // A window brought back by a command (its type button) shows that text selected, to be typed
+  // over.
+  p.forms.aroundActivate = [&p](platform::Form& entered, const std::function<void()>& activation) {
     platform::Control* box = entered.loaded() ? entered.focus() : nullptr;
     const bool kept = box && box->hasEdit && box->hasEdit();
     const std::string text = kept ? box->text() : std::string();
+    const bool byCommand = p.Shell.FocusOnShow;
     activation();
-    if (!kept || entered.focus() != box || box->text() == text) return;
-    box->SetText(text);
-    if (box->onChange) box->onChange();
+    if (!kept || entered.focus() != box) return;
+    if (box->text() != text) {
+      box->SetText(text);
+      if (box->onChange) box->onChange();
+    }
+    if (byCommand) box->SetSelection(0, static_cast<int>(box->text().size()));
   };
 }
 
@@ -396,7 +402,11 @@ void ShowByCommand(shell::Program& p, platform::Form& f) {
 
 void ActivationFocus(shell::Program& p, platform::Form& f) {
   const bool byCommand = std::exchange(p.Shell.FocusOnShow, false);
-  if (!byCommand && f.focus()) return;
+  // A box that keeps what was typed into it (a text it refused) keeps the focus: leaving it
+  // would refuse the text, and the window is brought back for the text to be mended.
+  platform::Control* held = f.focus();
+  if (held && held->hasEdit && held->hasEdit()) return;
+  if (!byCommand && held) return;
   if (platform::Control* project = f.Find("iproj")) f.SetFocus(*project);
 }
 

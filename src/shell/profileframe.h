@@ -205,7 +205,9 @@ void Refocus(platform::Form& f, platform::Control& box, bool& edited);
 void ShowByCommand(shell::Program& p, platform::Form& f);
 // The focus step of a window's activation: the project box takes the focus when the window is
 // shown by a command (ShowByCommand) or when nothing in it has the focus yet. A window that the
-// user activates by a click keeps the focus where the click put it.
+// user activates by a click keeps the focus where the click put it, and a box that keeps a text
+// it refused keeps the focus however the window is activated (by its type button the text is
+// then selected, WireTypingTaken).
 void ActivationFocus(shell::Program& p, platform::Form& f);
 
 }  // namespace profileframe
