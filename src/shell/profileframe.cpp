@@ -7,6 +7,7 @@
 
 #include "platform/checked.h"
 #include "shell/numberentry.h"
+#include "shell/placement.h"
 #include "shell/recalc.h"
 #include "shell/registry.h"
 
@@ -96,12 +97,10 @@ void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor) {
   const int boxHeight = figure.declaredHeight > 0 ? figure.declaredHeight : figure.height();
   int width = Twips(static_cast<double>(3.0f * static_cast<float>(boxWidth)));
   int height = Twips(heightFactor * boxHeight);
-  int left = f.left(), top = f.top();
-  if (platform::Form* owner = p.forms.Find("velmora")) {
-    left = owner->left() + (owner->width() - width) / 2;
-    top = owner->top() + (owner->height() - height) / 2;
-  }
-  f.Move(left, top, width, height);
+  placement::CentreOnMain(p, f, width, height);
+  // Every control shows at the size the window opens with: a sizable window goes no smaller.
+  f.minWidth = width;
+  f.minHeight = height;
 }
 
 void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outputFrame) {

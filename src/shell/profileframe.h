@@ -46,7 +46,8 @@ void ShowFailureLine(shell::Program& p, int code, std::string_view name);
 platform::Form* LoadedWindow(shell::Program& p, int code, std::string_view name);
 
 // The window's outer size on load: 3 times the figure box's declared width, heightFactor times
-// its declared height, placed centred on the main window.
+// its declared height, placed centred on the main window inside the screen's work area; it is
+// also the smallest size a sizable window can be given.
 void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor);
 
 // The frames for the window's current outer size W x H: input frame fr1 (0.45 W by 0.6 H at
