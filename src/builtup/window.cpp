@@ -9,6 +9,7 @@
 #include "platform/formkit.h"
 #include "platform/numtext.h"
 #include "shell/numberentry.h"
+#include "shell/placement.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/unitbas.h"
@@ -477,12 +478,10 @@ void LoadLayout(shell::Program& p, Form& f) {
   Control& pic2 = f["pic2"];
   pic2.Move(pic2.left(), pic2.top(), kFigureSide, kFigureSide);
   const int width = Twips(2.8 * kFigureSide), height = Twips(2.4 * kFigureSide);
-  int left = f.left(), top = f.top();
-  if (Form* owner = p.forms.Find("velmora")) {
-    left = owner->left() + (owner->width() - width) / 2;
-    top = owner->top() + (owner->height() - height) / 2;
-  }
-  f.Move(left, top, width, height);
+  placement::CentreOnMain(p, f, width, height);
+  // Every control shows at the size the window opens with: a sizable window goes no smaller.
+  f.minWidth = width;
+  f.minHeight = height;
   ResizeLayout(p, f);
 }
 

@@ -134,7 +134,8 @@ void PlaceCursorLabel(const platform::Control& box, platform::Control& label, fl
 // on Activate (the figure box left where it is).
 void ResizeLayout(shell::Program& p, platform::Form& f);
 // The first load: the figure box 4800 twips square, the window 2.8 x 2.4 times it, centred on
-// the main window, then the Resize layout.
+// the main window inside the screen's work area (also the smallest size of the sizable 73
+// window), then the Resize layout.
 void LoadLayout(shell::Program& p, platform::Form& f);
 void ActivateLayout(shell::Program& p, platform::Form& f);
 

@@ -404,6 +404,17 @@ void Driver::Execute(const std::string& line) {
   } else if (cmd == "caption") {
     std::string name = Trim(rest);
     out_ << name << " = " << FormNamed(name).caption() << "\n";
+  } else if (cmd == "focus") {
+    if (!Trim(rest).empty()) throw DriverError{"focus takes no arguments"};
+    const platform::Form* f = p.forms.active;
+    if (!f) throw DriverError{"no window is active"};
+    out_ << "focus = " << f->name();
+    if (const platform::Control* c = f->focus()) {
+      out_ << "." << c->key();
+      if (c->kind() == K::TextBox && c->selLength() > 0)
+        out_ << " selected " << c->selStart() << " " << c->selLength();
+    }
+    out_ << "\n";
   } else if (cmd == "dump") {
     std::string name = Trim(rest);
     platform::Form& f = FormNamed(name);

@@ -36,6 +36,10 @@
 //   get FORM.CONTROL            FORM.CONTROL = TEXT
 //   caption FORM                FORM = CAPTION
 //   dump FORM                   every control with a text or caption, in declaration order
+//   focus                       the active window and the control that has its focus, with
+//                               the selection of a text box: "focus = FORM.CONTROL", followed
+//                               by " selected START LENGTH" when text is selected ("focus =
+//                               FORM" when no control has it)
 //   svg FORM.CONTROL FILE       the picture box's drawing as SVG
 //   edges FORM.CONTROL          every line drawn in the current type's built-up figure box, in
 //                               the section's coordinates (the figure's mapping inverted), one

@@ -292,6 +292,9 @@ class Form {
 
   uint32_t backColour = 0xF0F0F0;
   BorderStyle border = BorderStyle::Fixed;
+  // The smallest outer size in twips that the user can give a sizable window by its border
+  // (0: no limit).
+  int minWidth = 0, minHeight = 0;
   bool modal = false;
   std::string owner;         // name of the owning form, empty for the main window
 

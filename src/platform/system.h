@@ -62,6 +62,12 @@ class Printer {
   virtual bool EndDoc() = 0;
 };
 
+// A rectangle of the screen, in twips from the screen's top left corner.
+struct ScreenArea {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const ScreenArea&) const = default;
+};
+
 struct DateTime {
   int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
@@ -85,6 +91,10 @@ class Platform {
   virtual int DpiY() = 0;
   virtual int ScreenWidthTwips() = 0;
   virtual int ScreenHeightTwips() = 0;
+  // The part of a screen that windows may take (the screen less the desktop's own panels and
+  // bars): that of the screen showing the point (x, y) in twips, or of the main screen when
+  // no screen shows it.
+  virtual ScreenArea WorkArea(int x, int y) = 0;
   // Regional number format: decimal and grouping separators.
   virtual char DecimalSeparator() = 0;
   virtual char GroupSeparator() = 0;

@@ -904,12 +904,15 @@ void FormBinding::MenuTriggered(Control& c) {
 // --- form -------------------------------------------------------------------------------
 
 void FormBinding::ApplyWindowFlags(QWidget* parent) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (form_.border == platform::BorderStyle::Sizable)
-    flags |= Qt::WindowMinMaxButtonsHint;
-  else if (form_.border == platform::BorderStyle::Dialog)
-    flags = (flags & ~Qt::Window) | Qt::Dialog;
+  // An owned window is a window of the dialog type under its owner: the window system keeps it
+  // above its owner and gives it no task-bar button of its own (on X11 Qt writes the owner as
+  // WM_TRANSIENT_FOR for the dialog type only; a plain window with a parent gets none). Its
+  // title bar and buttons are those its border gives it.
+  const bool dialog = parent || form_.border == platform::BorderStyle::Dialog;
+  Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  if (form_.border == platform::BorderStyle::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
   if (window_->parentWidget() != parent || window_->windowFlags() != flags) {
     bool shown = window_->isVisible();
     window_->setParent(parent, flags);
@@ -932,7 +935,10 @@ void FormBinding::ApplyFormGeometry() {
   QSize px(std::max(1, ToPxX(cw)), std::max(1, ToPxY(ch)));
   lastClient_ = px;
   if (form_.border == platform::BorderStyle::Sizable) {
-    client_->setMinimumSize(0, 0);
+    // The border goes no smaller than the form's smallest size.
+    client_->setMinimumSize(
+        form_.minWidth > kFrameWidthTwips ? ToPxX(form_.minWidth - kFrameWidthTwips) : 0,
+        form_.minHeight > kFrameHeightTwips ? ToPxY(form_.minHeight - kFrameHeightTwips) : 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // A window that was fixed before (declared before its border was set) keeps the fixed
     // layout's limits until they are lifted.
@@ -1077,6 +1083,18 @@ void FormBinding::WindowActivated() {
   RefreshPictures();
 }
 
+void FormBinding::WindowMoved() {
+  if (applying_ || !window_->isVisible()) return;
+  // Where the user (or the window manager) put the window, frame included: what the form's
+  // place says, so that a window centred on it later is centred on where it stands.
+  const QPoint at = window_->pos();
+  if (at.x() == ToPxX(form_.left()) && at.y() == ToPxY(form_.top())) return;
+  Write([&] {
+    form_.Move(static_cast<int>(std::lround(ToTwipsX(at.x()))),
+               static_cast<int>(std::lround(ToTwipsY(at.y()))), form_.width(), form_.height());
+  });
+}
+
 void FormBinding::ClientResized(QSize size) {
   if (applying_ || size == lastClient_ || !size.isValid()) return;
   lastClient_ = size;
@@ -1210,6 +1228,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_) {
     switch (event->type()) {
       case QEvent::WindowActivate: WindowActivated(); break;
+      case QEvent::Move: WindowMoved(); break;
       // The window is no longer the active one (another window of the program, or of
       // another program, took the activation): what was typed in it is taken now.
       case QEvent::WindowDeactivate: form_.RaiseDeactivate(); RefreshPictures(); break;

@@ -105,6 +105,7 @@ class FormBinding : public QObject, public platform::FormObserver {
 
   // Events of the window and of the controls' widgets.
   void WindowActivated();
+  void WindowMoved();
   void ClientResized(QSize size);
   void WindowCloseRequested();
   void MenuTriggered(platform::Control& c);

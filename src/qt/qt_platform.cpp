@@ -262,6 +262,16 @@ int QtPlatform::ScreenHeightTwips() {
   return s ? s->geometry().height() * 1440 / DpiY() : 1080 * 15;
 }
 
+platform::ScreenArea QtPlatform::WorkArea(int x, int y) {
+  const int dpiX = DpiX(), dpiY = DpiY();
+  QScreen* s = QGuiApplication::screenAt(QPoint(x * dpiX / 1440, y * dpiY / 1440));
+  if (!s) s = Screen();
+  if (!s) return {0, 0, ScreenWidthTwips(), ScreenHeightTwips()};
+  const QRect r = s->availableGeometry();
+  return {r.x() * 1440 / dpiX, r.y() * 1440 / dpiY, r.width() * 1440 / dpiX,
+          r.height() * 1440 / dpiY};
+}
+
 char SeparatorChar(const QString& s) {
   if (s.isEmpty()) return ',';
   char16_t u = s.at(0).unicode();

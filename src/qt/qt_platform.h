@@ -73,6 +73,7 @@ class QtPlatform : public platform::Platform {
   int DpiY() override;
   int ScreenWidthTwips() override;
   int ScreenHeightTwips() override;
+  platform::ScreenArea WorkArea(int x, int y) override;
   char DecimalSeparator() override;
   char GroupSeparator() override;
   platform::DateTime Now() override;

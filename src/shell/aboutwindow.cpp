@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "shell/placement.h"
+
 namespace velmora {
 namespace {
 
@@ -74,7 +76,7 @@ void DrawLogo(Control& pic) {
 void Centre(shell::Program& p, Form& f) {
   int left = p.platform.ScreenWidthTwips() / 2 - f.width() / 2;
   int top = p.platform.ScreenHeightTwips() / 2 - f.height() / 2;
-  f.Move(left, top, f.width(), f.height());
+  placement::PlaceInside(p, f, left, top, f.width(), f.height());
 }
 
 // Hands a target to the desktop; a failure that the platform raises is reported, a target

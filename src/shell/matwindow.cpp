@@ -8,6 +8,7 @@
 #include "platform/numtext.h"
 #include "shell/matbas.h"
 #include "shell/numberentry.h"
+#include "shell/placement.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
 
@@ -110,12 +111,6 @@ Check DensityCheck(shell::Program& p, Control& box) {
   return Check::InRange;
 }
 
-void Centre(shell::Program& p, Form& f) {
-  int left = (p.platform.ScreenWidthTwips() - f.width()) / 2;
-  int top = (p.platform.ScreenHeightTwips() - f.height()) / 2;
-  f.Move(left, top, f.width(), f.height());
-}
-
 }  // namespace
 
 void CreateMaterialWindow(shell::Program& p) {
@@ -146,7 +141,7 @@ void CreateMaterialWindow(shell::Program& p) {
   Control& ok = add(ControlKind::CommandButton, "Command1", "OK", 3540, 1620, 1215, 375);
 
   f.onLoad = [&p, &f, &combo] {
-    Centre(p, f);
+    placement::CentreOnScreen(p, f);
     matbas::FillMaterialList(p, combo);
     ShowCurrentMaterial(p, f);
   };

@@ -7,6 +7,7 @@
 
 #include "platform/checked.h"
 #include "shell/numberentry.h"
+#include "shell/placement.h"
 #include "shell/recalc.h"
 #include "shell/registry.h"
 
@@ -96,12 +97,10 @@ void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor) {
   const int boxHeight = figure.declaredHeight > 0 ? figure.declaredHeight : figure.height();
   int width = Twips(static_cast<double>(3.0f * static_cast<float>(boxWidth)));
   int height = Twips(heightFactor * boxHeight);
-  int left = f.left(), top = f.top();
-  if (platform::Form* owner = p.forms.Find("velmora")) {
-    left = owner->left() + (owner->width() - width) / 2;
-    top = owner->top() + (owner->height() - height) / 2;
-  }
-  f.Move(left, top, width, height);
+  placement::CentreOnMain(p, f, width, height);
+  // Every control shows at the size the window opens with: a sizable window goes no smaller.
+  f.minWidth = width;
+  f.minHeight = height;
 }
 
 void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outputFrame) {
@@ -376,14 +375,20 @@ void WireTypingTaken(shell::Program& p) {
   // A window activated again still shows the text that was kept in its box, over what its
   // activation's recalculation shows there, and the box still holds it as typed: it is read
   // when the box is left or a command runs, as before the window was left.
-  p.forms.aroundActivate = [](platform::Form& entered, const std::function<void()>& activation) {
+  // A window brought back by a command (its type button) shows that text selected, to be typed
+  // over.
+  p.forms.aroundActivate = [&p](platform::Form& entered, const std::function<void()>& activation) {
     platform::Control* box = entered.loaded() ? entered.focus() : nullptr;
     const bool kept = box && box->hasEdit && box->hasEdit();
     const std::string text = kept ? box->text() : std::string();
+    const bool byCommand = p.Shell.FocusOnShow;
     activation();
-    if (!kept || entered.focus() != box || box->text() == text) return;
-    box->SetText(text);
-    if (box->onChange) box->onChange();
+    if (!kept || entered.focus() != box) return;
+    if (box->text() != text) {
+      box->SetText(text);
+      if (box->onChange) box->onChange();
+    }
+    if (byCommand) box->SetSelection(0, static_cast<int>(box->text().size()));
   };
 }
 
@@ -396,7 +401,11 @@ void ShowByCommand(shell::Program& p, platform::Form& f) {
 
 void ActivationFocus(shell::Program& p, platform::Form& f) {
   const bool byCommand = std::exchange(p.Shell.FocusOnShow, false);
-  if (!byCommand && f.focus()) return;
+  // A box that keeps what was typed into it (a text it refused) keeps the focus: leaving it
+  // would refuse the text, and the window is brought back for the text to be mended.
+  platform::Control* held = f.focus();
+  if (held && held->hasEdit && held->hasEdit()) return;
+  if (!byCommand && held) return;
   if (platform::Control* project = f.Find("iproj")) f.SetFocus(*project);
 }
 

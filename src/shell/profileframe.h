@@ -46,7 +46,8 @@ void ShowFailureLine(shell::Program& p, int code, std::string_view name);
 platform::Form* LoadedWindow(shell::Program& p, int code, std::string_view name);
 
 // The window's outer size on load: 3 times the figure box's declared width, heightFactor times
-// its declared height, placed centred on the main window.
+// its declared height, placed centred on the main window inside the screen's work area; it is
+// also the smallest size a sizable window can be given.
 void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor);
 
 // The frames for the window's current outer size W x H: input frame fr1 (0.45 W by 0.6 H at
@@ -205,7 +206,9 @@ void Refocus(platform::Form& f, platform::Control& box, bool& edited);
 void ShowByCommand(shell::Program& p, platform::Form& f);
 // The focus step of a window's activation: the project box takes the focus when the window is
 // shown by a command (ShowByCommand) or when nothing in it has the focus yet. A window that the
-// user activates by a click keeps the focus where the click put it.
+// user activates by a click keeps the focus where the click put it, and a box that keeps a text
+// it refused keeps the focus however the window is activated (by its type button the text is
+// then selected, WireTypingTaken).
 void ActivationFocus(shell::Program& p, platform::Form& f);
 
 }  // namespace profileframe

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "shell/placement.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/unitbas.h"
@@ -114,12 +115,6 @@ void BuildGrid(Control& g) {
   g.SetCellFontSize(9, 2, 10);
   g.SetCellFontSize(12, 2, 10);
   g.SetCellFontSize(13, 0, 9);
-}
-
-void Centre(shell::Program& p, Form& f) {
-  int left = (p.platform.ScreenWidthTwips() - f.width()) / 2;
-  int top = (p.platform.ScreenHeightTwips() - f.height()) / 2;
-  f.Move(left, top, f.width(), f.height());
 }
 
 int16_t Index(const Control& combo) { return static_cast<int16_t>(combo.listIndex()); }
@@ -268,7 +263,7 @@ void CreateUnitWindow(shell::Program& p) {
 
   f.onActivate = [&p, &f] {
     ShowChoices(p, f);
-    Centre(p, f);
+    placement::CentreOnScreen(p, f);
     BuildGrid(f["MSFlexGrid1"]);
   };
 }

@@ -62,6 +62,10 @@ class FakePlatform : public Platform {
   int DpiY() override { return dpiY; }
   int ScreenWidthTwips() override { return screenWidthPx * 1440 / dpiX; }
   int ScreenHeightTwips() override { return screenHeightPx * 1440 / dpiY; }
+  // One screen: the work area set, or the whole screen.
+  ScreenArea WorkArea(int, int) override {
+    return workArea.width > 0 ? workArea : ScreenArea{0, 0, ScreenWidthTwips(), ScreenHeightTwips()};
+  }
   char DecimalSeparator() override { return decimalSep; }
   char GroupSeparator() override { return groupSep; }
   DateTime Now() override { return now; }
@@ -72,6 +76,7 @@ class FakePlatform : public Platform {
   RecordingPrinter printerDevice;
   int dpiX = 96, dpiY = 96;
   int screenWidthPx = 1920, screenHeightPx = 1080;
+  ScreenArea workArea;  // twips; none (the whole screen) unless a test gives one
   char decimalSep = '.';
   char groupSep = ',';
   DateTime now{2026, 12, 15, 9, 30, 0};
