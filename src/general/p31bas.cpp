@@ -5,6 +5,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -18,10 +19,9 @@ void Compute(shell::Program& p) {
   const float h = in.h, b = in.b, tw = in.tw, tf = in.tf;
 
   // Top flange, web, bottom flange; y from the left edge, z up from the bottom edge.
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, h - 2 * tf, (b - tw) / 2, tf);
-  partsbas::SetRectangle(p, 3, b, tf, 0, 0);
+  partsbas::PlacedSection placed;
+  placed.Add(b, tf, 0, h - tf).Add(tw, h - 2 * tf, (b - tw) / 2, tf).Add(b, tf, 0, 0);
+  partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: a web wider than the flanges sets the
   // right fibre and the outline.
   const partsbas::Shape shape = partsbas::SectionShape(p);
@@ -50,13 +50,7 @@ void Compute(shell::Program& p) {
   r.Iw = std::pow(H - TF, 2) * TF * std::pow(B, 3) / 24;
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, B, TF);
-  general::Corner(f, 3, B / 2 - TW / 2, TF);
-  general::Corner(f, 4, B / 2 + TW / 2, H - TF);
-  general::Corner(f, 5, 0, H - TF);
-  general::Corner(f, 6, B, H);
-  f.RectCount = 3;
+  partsbas::FigureRectangles(f, placed, H);
   general::FitFigure(f, e, H, B / 2, H / 2);
 }
 

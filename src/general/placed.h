@@ -1,0 +1,49 @@
+// A section built from parts, placed once: its rectangles in one frame (y across to the right,
+// z up, at their real positions), the faces its type leaves unpainted and its root fillets.
+// A type builds it once from its inputs; the rectangle-parts store's rows, the union (where
+// the section ends, its painted outline, one piece or not) and the figure's rectangles are
+// derived from it and never stated again. A type whose sums or plastic case want merged
+// layers (two webs as one wall) derives those rows from the placed parts too.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "general/partsshape.h"
+#include "shell/program.h"
+
+namespace partsbas {
+
+// A part as its type states it: width along y, height along z, lower-left corner (y, z). The
+// store takes these values as they are; the union and the figure take its faces.
+struct Part {
+  double width = 0, height = 0, y = 0, z = 0;
+  Rect Faces() const { return {y, z, y + width, z + height}; }
+};
+
+struct PlacedSection {
+  std::vector<Part> parts;
+  std::vector<Face> unpainted;
+  std::vector<Fillet> fillets;
+
+  // A part `width` x `height` with its lower-left corner at (y, z); its number is the count
+  // of parts added before it plus 1.
+  PlacedSection& Add(double width, double height, double y, double z);
+  // The union of the parts.
+  Shape Union() const;
+  // The painted outline's length of the union, the unpainted faces left out, the fillets as
+  // their arcs (with the program's pi).
+  double Outline(const Shape& shape, double pi) const { return shape.Outline(unpainted, fillets, pi); }
+};
+
+// Parts 1 to n of the store from the placed parts, in their order (width, height, lower-left
+// corner, as SetRectangle takes them), and Count := n.
+void StoreParts(shell::Program& p, const PlacedSection& s);
+
+// The figure's rectangles from the placed parts numbered in `order` (1-based; every part in
+// its order when empty): rectangle k has its corners in rows 2k - 1 (left, top) and 2k (right,
+// bottom), z measured down from the height `top`; RectCount := their number.
+void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
+                      std::initializer_list<int> order = {});
+
+}  // namespace partsbas
