@@ -18,6 +18,34 @@ Shape PlacedSection::Union() const {
   return Shape(faces);
 }
 
+Shape PlacedSection::UnionOf(std::initializer_list<int> numbers) const {
+  std::vector<Rect> faces;
+  faces.reserve(numbers.size());
+  for (int n : numbers) faces.push_back(parts[platform::Index(n - 1, parts.size())].Faces());
+  return Shape(faces);
+}
+
+PlacedSection PlacedSection::Stacked(
+    std::initializer_list<std::initializer_list<int>> groups) const {
+  PlacedSection layers;
+  if (groups.size() == 0) {
+    for (const Part& part : parts) layers.Add(part.width, part.height, 0, part.z);
+    return layers;
+  }
+  for (std::initializer_list<int> group : groups) {
+    bool first = true;
+    for (int n : group) {
+      const Part& part = parts[platform::Index(n - 1, parts.size())];
+      if (first)
+        layers.Add(part.width, part.height, 0, part.z);
+      else
+        layers.parts.back().width += part.width;
+      first = false;
+    }
+  }
+  return layers;
+}
+
 void StoreParts(shell::Program& p, const PlacedSection& s) {
   int16_t i = 0;
   for (const Part& part : s.parts) SetRectangle(p, ++i, part.width, part.height, part.y, part.z);
@@ -40,6 +68,11 @@ void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
       corners(s.parts[platform::Index(n - 1, s.parts.size())]);
   }
   f.RectCount = static_cast<int16_t>(k);
+}
+
+void FigureBox(shell::Figure& f, int row, const Rect& r, double top) {
+  general::Corner(f, row, r.left, top - r.top);
+  general::Corner(f, row + 1, r.right, top - r.bottom);
 }
 
 }  // namespace partsbas

@@ -31,6 +31,16 @@ struct PlacedSection {
   PlacedSection& Add(double width, double height, double y, double z);
   // The union of the parts.
   Shape Union() const;
+  // The union of the parts numbered in `numbers` (1-based) alone: the outline of a section
+  // whose other parts paint an outline of their own (a bulb whose painted outline its table
+  // gives).
+  Shape UnionOf(std::initializer_list<int> numbers) const;
+  // The layers of a section summed about its horizontal axis alone, where no sum depends on y:
+  // every layer at y = 0, layer k the parts of group k of `groups` (1-based numbers) side by
+  // side as one, their widths summed, with the height and z of the first of them (two walls of
+  // one height as one wall); every part a layer of its own, in its order, when empty. Only
+  // the parts, no faces or fillets.
+  PlacedSection Stacked(std::initializer_list<std::initializer_list<int>> groups = {}) const;
   // The painted outline's length of the union, the unpainted faces left out, the fillets as
   // their arcs (with the program's pi).
   double Outline(const Shape& shape, double pi) const { return shape.Outline(unpainted, fillets, pi); }
@@ -45,5 +55,9 @@ void StoreParts(shell::Program& p, const PlacedSection& s);
 // bottom), z measured down from the height `top`; RectCount := their number.
 void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
                       std::initializer_list<int> order = {});
+
+// One rectangle's corners as the figure takes them: rows `row` (left, top) and row + 1 (right,
+// bottom), z measured down from the height `top`.
+void FigureBox(shell::Figure& f, int row, const Rect& r, double top);
 
 }  // namespace partsbas

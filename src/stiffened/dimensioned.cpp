@@ -14,6 +14,20 @@ namespace stiffened {
 using platform::Div;
 using platform::Sqrt;
 
+namespace {
+
+// The stored layers' totals and the elastic results, with the shear area and the perimeter.
+void SumStored(shell::Program& p, const partsbas::Extent& extent, double H, double Az,
+               double perimeter) {
+  partsbas::FillRows(p);
+  partsbas::SumColumns(p);
+  ElasticResults(p, H, extent);
+  p.Results.Az = Az;
+  p.Results.PerimeterArea = perimeter;
+}
+
+}  // namespace
+
 void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, double Az,
               double perimeter) {
   for (const Part& s : parts) RequirePositive({s.width, s.height});
@@ -21,22 +35,17 @@ void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, doubl
   for (std::size_t i = 0; i < parts.size(); ++i)
     partsbas::SetRectangle(p, static_cast<int16_t>(i + 1), parts[i].width, parts[i].height, 0,
                            parts[i].z);
-  partsbas::FillRows(p);
-  partsbas::SumColumns(p);
-  const double A = partsbas::Total(p, 1), Azc = partsbas::Total(p, 5),
-               Azc2 = partsbas::Total(p, 7), Iown = partsbas::Total(p, 8);
+  // The section from its foot (z = 0) up to the plate's top face.
+  SumStored(p, {0, 0, 0, H}, H, Az, perimeter);
+}
 
-  shell::Results& r = p.Results;
-  r.Ax = A;
-  r.Az = Az;
-  r.Weight = general::Density(p) * r.Ax * 0.000001;
-  r.PerimeterArea = perimeter;
-  const double e0 = Div(Azc, A);  // centroid above the foot
-  r.Iy = Azc2 + Iown - e0 * e0 * A;
-  r.iy = Sqrt(Div(r.Iy, r.Ax));
-  r.Wey2 = Div(r.Iy, e0);
-  r.ezel = H - e0;
-  r.Wey1 = Div(r.Iy, r.ezel);
+void SumParts(shell::Program& p, const StandingSection& standing,
+              std::initializer_list<std::initializer_list<int>> groups, double H, double Az) {
+  standing.RequireSection();
+  const partsbas::PlacedSection layers = standing.Placed().Stacked(groups);
+  for (const partsbas::Part& l : layers.parts) RequirePositive({l.width, l.height});
+  partsbas::StoreParts(p, layers);
+  SumStored(p, standing.Bounds(), H, Az, standing.Perimeter());
 }
 
 void HalvingAxis(shell::Program& p, double H) {

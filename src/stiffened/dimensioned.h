@@ -11,6 +11,8 @@
 
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
+#include "stiffened/standing.h"
 #include "general/profilewindow.h"
 #include "platform/canvas.h"
 #include "report/page.h"
@@ -36,6 +38,12 @@ using partsbas::RequirePositive;
 // are checked first (RequirePositive).
 void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, double Az,
               double perimeter);
+// The same for a plate's section as it stands (StandingSection): refused first unless its
+// union is a section; the store's layers are its placed parts in `groups`
+// (partsbas::PlacedSection::Stacked), the perimeter area is the union's painted outline and
+// the moduli lie at the union's extreme fibres.
+void SumParts(shell::Program& p, const StandingSection& standing,
+              std::initializer_list<std::initializer_list<int>> groups, double H, double Az);
 
 // The plastic neutral axis that halves the area of the parts in the engine, with the plastic
 // modulus summing the first moments of both halves about it: ezpl (depth below the plate's

@@ -3,7 +3,7 @@
 #include "database/sizetable.h"
 #include "general/general.h"
 #include "general/partsbas.h"
-#include "stiffened/dimensioned.h"
+#include "general/placed.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"
 
@@ -23,29 +23,22 @@ void Compute(shell::Program& p) {
   const double h = row[1], t = row[2];
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
 
-  // z up from the bar's free edge: the plate on top of the bar.
-  p.Parts.Count = 2;
-  partsbas::SetRectangle(p, 1, b1, t1, 0, h);
-  partsbas::SetRectangle(p, 2, t, h, (b1 - t) / 2, 0);
+  // z up from the bar's free edge: the plate on top of the bar, the bar centred under it, also
+  // where the plate is the narrower; the store holds them at their places.
+  const stiffened::StandingSection standing(
+      stiffened::PlateOver(b1, t1, h).Add(t, h, (b1 - t) / 2, 0));
+  partsbas::StoreParts(p, standing.Placed());
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
-  stiffened::ElasticResults(p, b1, t1, h);
+  stiffened::ElasticResults(p, t1 + h, standing.Bounds());
   shell::Results& R = p.Results;
   R.Az = h * t;
-  // The bar centred under the plate, also where the plate is the narrower.
-  const double left = (b1 - t) / 2;
-  const stiffened::StandingSection standing(b1, t1, h, {{left, 0, left + t, h}});
   R.PerimeterArea = standing.Perimeter();
   stiffened::PlasticResults(p, b1, t1, {h, t, t, 0});
 
-  // z down from the plate's top face.
-  shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, b1, t1);
-  general::Corner(f, 3, (b1 - t) / 2, t1);
-  general::Corner(f, 4, (b1 + t) / 2, t1 + h);
-  f.RectCount = 2;
-  // As wide as the section: a bar wider than the plate widens the figure.
+  // z down from the plate's top face; as wide as the section: a bar wider than the plate
+  // widens the figure.
+  partsbas::FigureRectangles(p.Figure, standing.Placed(), t1 + h);
   stiffened::StandingFigure(p, 4, standing.Bounds(), t1 + h, b1 / 2);
 }
 

@@ -28,22 +28,21 @@ void Compute(shell::Program& p) {
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
   const double pi = p.Document.Pi;
 
-  // z up from the flange's free face: flange, web, plate; then the toe rounding taken away at
+  // The angle with its web centred under the plate, the flange to the right; z up from the
+  // flange's free face. The store takes flange, web, plate; then the toe rounding taken away at
   // the tip of the flange and the root fillet added between web and flange.
-  stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
+  const double web = b1 / 2 - tw / 2;
+  const stiffened::StandingSection standing(stiffened::FlangedSection(h, b, tw, tf, b1, t1, web, web));
+  stiffened::FlangedParts(p, standing.Placed());
   p11bas::SetRounding(p, 4, r2, b - 0.2234 * r2, tf - 0.2234 * r2, -1);
   p11bas::SetRounding(p, 5, r1, tw + 0.2234 * r1, tf + 0.2234 * r1, +1);
   const double toe = p.Parts.Table[4][1], root = p.Parts.Table[5][1];
   p.Parts.Count = 5;
-  stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
+  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Bounds());
   shell::Results& R = p.Results;
-  // The angle with its web centred under the plate, the flange to the right; the root fillet
-  // paints its quarter arc for its two straight pieces, and so does the toe rounding at the
-  // flange's tip, which always stands free.
-  const double web = b1 / 2 - tw / 2;
+  // The root fillet paints its quarter arc for its two straight pieces, and so does the toe
+  // rounding at the flange's tip, which always stands free.
   const partsbas::Fillet rootFillet[] = {{web + tw, tf, r1, +1, +1}};
-  const stiffened::StandingSection standing(b1, t1, h,
-                                            {{web, tf, web + tw, h}, {web, 0, web + b, tf}});
   R.PerimeterArea = standing.Perimeter(rootFillet, pi) - 2 * r2 + pi * r2 / 2;
   stiffened::PlasticResults(
       p, b1, t1,
@@ -52,17 +51,19 @@ void Compute(shell::Program& p) {
   // The angle's closed outline (toe drawn square, the root as two chords) and the plate's box;
   // z down from the plate's top face.
   shell::Figure& f = p.Figure;
-  const double y0 = b1 / 2 - tw / 2, bottom = t1 + h;
-  general::Corner(f, 1, y0, t1);
-  general::Corner(f, 2, y0 + tw, t1);
-  general::Corner(f, 3, y0 + tw, bottom - tf - r1);
-  general::Corner(f, 4, y0 + tw + 0.3 * r1, bottom - tf - 0.3 * r1);
-  general::Corner(f, 5, y0 + tw + r1, bottom - tf);
-  general::Corner(f, 6, y0 + b, bottom - tf);
-  general::Corner(f, 7, y0 + b, bottom);
-  general::Corner(f, 8, y0, bottom);
-  general::Corner(f, 9, y0, t1);
-  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b, standing.Bounds());
+  const partsbas::Rect w = standing.Placed().parts[1].Faces(), fl = standing.Placed().parts[2].Faces();
+  const double H = t1 + h, top = H - w.top, heel = H - fl.top, bottom = H - fl.bottom;
+  general::Corner(f, 1, w.left, top);
+  general::Corner(f, 2, w.right, top);
+  general::Corner(f, 3, w.right, heel - r1);
+  general::Corner(f, 4, w.right + 0.3 * r1, heel - 0.3 * r1);
+  general::Corner(f, 5, w.right + r1, heel);
+  general::Corner(f, 6, fl.right, heel);
+  general::Corner(f, 7, fl.right, bottom);
+  general::Corner(f, 8, fl.left, bottom);
+  general::Corner(f, 9, w.left, top);
+  stiffened::OutlineUnderPlate(p, standing.Placed().parts[0], t1, h, b1 / 2 + 0.3 * b,
+                               standing.Bounds());
 }
 
 std::string Designation(const shell::Program& p) {

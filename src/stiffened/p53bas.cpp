@@ -14,15 +14,13 @@ void Compute(shell::Program& p) {
   const double H = h + t1;
   // The plastic terms take the flange as its outstand beyond the web.
   stiffened::RequireNotNegative({b - tw});
-  // As it stands: the web centred on the plate, the flange from a left of the web's left face.
-  // A flange wholly beside the web (a >= b) leaves the section in two pieces.
+  // As it stands, z up from the foot: the plate, the web centred on it standing on the flange,
+  // the flange from a left of the web's left face. A flange wholly beside the web (a >= b)
+  // leaves the section in two pieces.
   const double c = b1 / 2, webLeft = c - tw / 2, flangeLeft = webLeft - a;
   const stiffened::StandingSection standing(
-      b1, t1, h, {{webLeft, tf, webLeft + tw, h}, {flangeLeft, 0, flangeLeft + b, tf}});
-  standing.RequireSection();
-  // Plate, web standing on the flange, flange at the foot (z up from the foot).
-  stiffened::SumParts(p, {{b1, t1, h}, {tw, h - tf, tf}, {b, tf, 0}}, H, tw * (h - tf),
-                      standing.Perimeter());
+      stiffened::PlateOver(b1, t1, h).Add(tw, h - tf, webLeft, tf).Add(b, tf, flangeLeft, 0));
+  stiffened::SumParts(p, standing, {}, H, tw * (h - tf));
 
   // Plastic axis: the web taken over the whole stiffener height, the flange as its outstand;
   // the axis in the flange takes the rectangles themselves.
@@ -44,15 +42,8 @@ void Compute(shell::Program& p) {
   p.Results.ezpl = e;
   p.Results.Wpy = Wpy;
 
-  // The web centred on the plate, the flange from a left of the web's left face.
-  shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, b1, t1);
-  general::Corner(f, 3, c - tw / 2, t1);
-  general::Corner(f, 4, c + tw / 2, t1 + h - tf);
-  general::Corner(f, 5, c - tw / 2 - a, t1 + h - tf);
-  general::Corner(f, 6, c - tw / 2 - a + b, t1 + h);
-  f.RectCount = 3;
+  // z down from the plate's top face: plate, web, flange.
+  partsbas::FigureRectangles(p.Figure, standing.Placed(), H);
   stiffened::StandingFigure(p, 6, standing.Bounds(), H, b1 / 2 + 0.3 * b);
 }
 

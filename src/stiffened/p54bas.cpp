@@ -6,6 +6,7 @@
 #include "database/p12bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
+#include "general/placed.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"
@@ -34,37 +35,40 @@ void Compute(shell::Program& p) {
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
   const double pi = p.Document.Pi;
 
-  // z up from the equivalent flange's free face: flange, web, plate.
-  stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
-  stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
-  shell::Results& R = p.Results;
-  // The painted outline of the plate and the bulb flat's web as they stand, centred under the
-  // plate (z up from the foot; a plate narrower than the web leaves the web's end beside it
-  // painted), and what the bulb adds beyond the web's face: its rounded toe and sloped top.
+  // As it stands, z up from the web's foot: the plate, the bulb flat's web centred under it
+  // (a plate narrower than the web leaves the web's end beside it painted) and the bulb,
+  // reaching c past the web's right face up to the outline's point 7.
   const double y0 = b1 / 2 - tw / 2;
-  const stiffened::StandingSection web(b1, t1, h, {{y0, 0, y0 + tw, h}});
-  R.PerimeterArea = web.Perimeter() + c - 2 * r + pi * r + (c - r) / std::cos(pi / 6) -
-                    (c - r) * std::tan(pi / 6);
+  const double bulbTop = std::min(h, 1.7 * r + 0.58 * (c - 0.3 * r));
+  const partsbas::PlacedSection standing =
+      stiffened::PlateOver(b1, t1, h).Add(tw, h, y0, 0).Add(c, bulbTop, y0 + tw, 0);
+  // The sums take the bulb as its equivalent angle, z up from the equivalent flange's free
+  // face: flange, web, plate.
+  stiffened::FlangedParts(p, stiffened::FlangedSection(h, b, tw, tf, b1, t1, y0, y0));
+  const partsbas::Shape shape = standing.Union();
+  stiffened::FlangedTotals(p, h, tw, tf, t1, shape.Bounds());
+  shell::Results& R = p.Results;
+  // The painted outline of the plate and the web, and what the bulb adds beyond the web's
+  // face: its rounded toe and sloped top.
+  R.PerimeterArea = standing.Outline(standing.UnionOf({1, 2}), pi) + c - 2 * r + pi * r +
+                    (c - r) / std::cos(pi / 6) - (c - r) * std::tan(pi / 6);
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
 
   // The bulb flat's closed outline and the plate's box; z down from the plate's top face.
   shell::Figure& f = p.Figure;
-  const double bottom = t1 + h;
-  general::Corner(f, 1, y0, t1);
-  general::Corner(f, 2, y0, bottom);
-  general::Corner(f, 3, y0 + tw + c - r, bottom);
-  general::Corner(f, 4, y0 + tw + c - 0.3 * r, bottom - 0.3 * r);
-  general::Corner(f, 5, y0 + tw + c, bottom - r);
-  general::Corner(f, 6, y0 + tw + c - 0.3 * r, bottom - 1.7 * r);
-  general::Corner(f, 7, y0 + tw, bottom - 1.7 * r - 0.58 * (c - 0.3 * r));
-  general::Corner(f, 8, y0 + tw, t1);
-  general::Corner(f, 9, y0, t1);
-  // The figure as wide as the bulb flat as it stands (z up from its foot): the web, and the
-  // bulb reaching c past the web's right face up to the outline's point 7.
-  const double bulbTop = std::min(h, 1.7 * r + 0.58 * (c - 0.3 * r));
-  const stiffened::StandingSection standing(
-      b1, t1, h, {{y0, 0, y0 + tw, h}, {y0 + tw, 0, y0 + tw + c, bulbTop}});
-  stiffened::OutlineUnderPlate(p, b1, t1, h, b1 / 2 + 0.3 * b, standing.Bounds());
+  const partsbas::Rect w = standing.parts[1].Faces();
+  const double H = t1 + h, top = H - w.top, bottom = H - w.bottom;
+  general::Corner(f, 1, w.left, top);
+  general::Corner(f, 2, w.left, bottom);
+  general::Corner(f, 3, w.right + c - r, bottom);
+  general::Corner(f, 4, w.right + c - 0.3 * r, bottom - 0.3 * r);
+  general::Corner(f, 5, w.right + c, bottom - r);
+  general::Corner(f, 6, w.right + c - 0.3 * r, bottom - 1.7 * r);
+  general::Corner(f, 7, w.right, bottom - 1.7 * r - 0.58 * (c - 0.3 * r));
+  general::Corner(f, 8, w.right, top);
+  general::Corner(f, 9, w.left, top);
+  // The figure as wide as the bulb flat as it stands.
+  stiffened::OutlineUnderPlate(p, standing.parts[0], t1, h, b1 / 2 + 0.3 * b, shape.Bounds());
 }
 
 std::string Designation(const shell::Program& p) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/general.h"
+#include "general/placed.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/standing.h"
 
@@ -11,18 +12,18 @@ namespace p55bas {
 void FlangedSection(shell::Program& p, double b1, double t1, double h, double b, double tw,
                     double tf, bool channel) {
   const double H = h + t1, hw = h - 2 * tf;
-  const std::vector<stiffened::Part> parts =
-      channel ? std::vector<stiffened::Part>{{b1, t1, h}, {b, tf, h - tf}, {tw, hw, tf}, {b, tf, 0}}
-              : std::vector<stiffened::Part>{{b1, t1, h}, {tw, hw, tf}, {b, tf, h - tf}, {b, tf, 0}};
-  // As it stands, centred on the plate: the flanges, and the web at their middle (the I) or at
-  // their left ends (the channel).
+  // As it stands, centred on the plate (z up from the foot): the plate, the web at the flanges'
+  // middle (the I) or at their left ends (the channel), the top and the bottom flange. The
+  // store takes them in the order of the type's table.
   const double c = b1 / 2, flangeLeft = c - b / 2, webLeft = channel ? flangeLeft : c - tw / 2;
-  const stiffened::StandingSection standing(b1, t1, h,
-                                            {{flangeLeft, h - tf, flangeLeft + b, h},
-                                             {webLeft, tf, webLeft + tw, h - tf},
-                                             {flangeLeft, 0, flangeLeft + b, tf}});
-  standing.RequireSection();
-  stiffened::SumParts(p, parts, H, tw * hw, standing.Perimeter());
+  const stiffened::StandingSection standing(stiffened::PlateOver(b1, t1, h)
+                                                .Add(tw, hw, webLeft, tf)
+                                                .Add(b, tf, flangeLeft, h - tf)
+                                                .Add(b, tf, flangeLeft, 0));
+  if (channel)  // plate, top flange, web, bottom flange
+    stiffened::SumParts(p, standing, {{1}, {3}, {2}, {4}}, H, tw * hw);
+  else
+    stiffened::SumParts(p, standing, {}, H, tw * hw);
 
   // Plastic axis in the plate, the top flange or the web; with a web of positive height the
   // bottom flange never holds half the area.
@@ -44,27 +45,20 @@ void FlangedSection(shell::Program& p, double b1, double t1, double h, double b,
   stiffened::PlasticOrHalving(p, H, Af, e, Wpy);
 
   shell::Figure& f = p.Figure;
-  if (!channel) {  // plate, web, top flange, bottom flange, centred on the plate
-    general::Corner(f, 1, 0, 0);
-    general::Corner(f, 2, b1, t1);
-    general::Corner(f, 3, c - tw / 2, t1 + tf);
-    general::Corner(f, 4, c + tw / 2, t1 + h - tf);
-    general::Corner(f, 5, c - b / 2, t1);
-    general::Corner(f, 6, c + b / 2, t1 + tf);
-    general::Corner(f, 7, c - b / 2, t1 + h - tf);
-    general::Corner(f, 8, c + b / 2, t1 + h);
-    f.RectCount = 4;
+  if (!channel) {  // plate, web, top flange, bottom flange
+    partsbas::FigureRectangles(f, standing.Placed(), H);
   } else {  // the channel's outline with its web at the left, then the plate's corners
-    general::Corner(f, 1, c + b / 2, t1);
-    general::Corner(f, 2, c + b / 2, t1 + tf);
-    general::Corner(f, 3, c - b / 2 + tw, t1 + tf);
-    general::Corner(f, 4, c - b / 2 + tw, t1 + h - tf);
-    general::Corner(f, 5, c + b / 2, t1 + h - tf);
-    general::Corner(f, 6, c + b / 2, t1 + h);
-    general::Corner(f, 7, c - b / 2, t1 + h);
-    general::Corner(f, 8, c - b / 2, t1);
-    general::Corner(f, 9, 0, 0);
-    general::Corner(f, 10, b1, t1);
+    const std::vector<partsbas::Part>& parts = standing.Placed().parts;
+    const partsbas::Rect web = parts[1].Faces(), top = parts[2].Faces(), bottom = parts[3].Faces();
+    general::Corner(f, 1, top.right, H - top.top);
+    general::Corner(f, 2, top.right, H - top.bottom);
+    general::Corner(f, 3, web.right, H - top.bottom);
+    general::Corner(f, 4, web.right, H - bottom.top);
+    general::Corner(f, 5, bottom.right, H - bottom.top);
+    general::Corner(f, 6, bottom.right, H - bottom.bottom);
+    general::Corner(f, 7, bottom.left, H - bottom.bottom);
+    general::Corner(f, 8, top.left, H - top.top);
+    partsbas::FigureBox(f, 9, parts[0].Faces(), H);
     f.PointCount = 8;
     f.InnerEnd = 1;
   }

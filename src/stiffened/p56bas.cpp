@@ -3,7 +3,6 @@
 #include "database/p19bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
-#include "stiffened/dimensioned.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"
@@ -28,27 +27,20 @@ void Compute(shell::Program& p) {
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
 
-  // z up from the flange's free face: flange, web, plate.
-  stiffened::FlangedParts(p, h, b, tw, tf, b1, t1);
-  stiffened::FlangedTotals(p, h, tw, tf, b1, t1);
-  shell::Results& R = p.Results;
-  // The T centred under the plate, also where the plate is narrower than its web.
+  // The T centred under the plate, also where the plate is narrower than its web; z up from the
+  // flange's free face. The store takes flange, web, plate.
   const double c = b1 / 2;
   const stiffened::StandingSection standing(
-      b1, t1, h, {{c - tw / 2, tf, c + tw / 2, h}, {c - b / 2, 0, c + b / 2, tf}});
+      stiffened::FlangedSection(h, b, tw, tf, b1, t1, c - tw / 2, c - b / 2));
+  stiffened::FlangedParts(p, standing.Placed());
+  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Bounds());
+  shell::Results& R = p.Results;
   R.PerimeterArea = standing.Perimeter();
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
 
-  // z down from the plate's top face: plate, web, flange.
-  shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, b1, t1);
-  general::Corner(f, 3, (b1 - tw) / 2, t1);
-  general::Corner(f, 4, (b1 + tw) / 2, t1 + h - tf);
-  general::Corner(f, 5, (b1 - b) / 2, t1 + h - tf);
-  general::Corner(f, 6, (b1 + b) / 2, t1 + h);
-  f.RectCount = 3;
-  // As wide as the section: a flange wider than the plate widens the figure.
+  // z down from the plate's top face: plate, web, flange; as wide as the section: a flange
+  // wider than the plate widens the figure.
+  partsbas::FigureRectangles(p.Figure, standing.Placed(), t1 + h);
   stiffened::StandingFigure(p, 6, standing.Bounds(), t1 + h, b1 / 2);
 }
 

@@ -6,12 +6,15 @@
 #include "database/p20bas.h"
 #include "database/sizetable.h"
 #include "general/general.h"
+#include "general/fibres.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "platform/checked.h"
 #include "report/blocks.h"
 #include "report/page.h"
 #include "shell/profileframe.h"
 #include "shell/recalc.h"
+#include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"
 
@@ -43,28 +46,16 @@ void ComputeWeldedT(shell::Program& p) {
   const double b1 = in.b1, t1 = in.t1, h = in.h, b = in.b, tw = in.tw, tf = in.tf;
   const double hw = h - tf;
 
-  // z up from the flange's free face: plate, web, flange.
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b1, t1, 0, h);
-  partsbas::SetRectangle(p, 2, tw, hw, 0, tf);
-  partsbas::SetRectangle(p, 3, b, tf, 0, 0);
-  partsbas::FillRows(p);
-  partsbas::SumColumns(p);
-  shell::Results& R = p.Results;
-  const double Ax = partsbas::Total(p, 1);
-  R.Ax = Ax;
-  R.Az = tw * hw;
-  R.Weight = general::Density(p) * Ax * 1e-6;
-  // The T centred under the plate, also where the plate or the flange is narrower than the web.
+  // The T centred under the plate, also where the plate or the flange is narrower than the
+  // web; z up from the flange's free face. The store takes plate, web, flange.
   const double c = b1 / 2;
   const stiffened::StandingSection standing(
-      b1, t1, h, {{c - tw / 2, tf, c + tw / 2, h}, {c - b / 2, 0, c + b / 2, tf}});
+      stiffened::FlangedSection(h, b, tw, tf, b1, t1, c - tw / 2, c - b / 2));
+  stiffened::FlangedParts(p, standing.Placed(), stiffened::LayerOrder::PlateFirst);
+  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Bounds());
+  shell::Results& R = p.Results;
+  const double Ax = R.Ax;
   R.PerimeterArea = standing.Perimeter();
-  const double zc = Div(partsbas::Total(p, 5), Ax);
-  R.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - zc * zc * Ax;
-  R.Wey2 = Div(R.Iy, zc);
-  R.ezel = h + t1 - zc;
-  R.Wey1 = Div(R.Iy, R.ezel);
 
   // The plastic neutral axis in the plate, the flange or the web: each case is the exact
   // equal-area axis of its part.
@@ -84,18 +75,10 @@ void ComputeWeldedT(shell::Program& p) {
             (tw / 2) * (h + t1 - tf - e) * (h + t1 - tf - e) + b * tf * (h + t1 - tf / 2 - e);
   }
   R.ezpl = e;
-  R.iy = platform::Sqrt(Div(R.Iy, Ax));
 
-  // z down from the plate's top face: plate, web, flange.
-  shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, b1, t1);
-  general::Corner(f, 3, b1 / 2 - tw / 2, t1);
-  general::Corner(f, 4, b1 / 2 + tw / 2, h + t1 - tf);
-  general::Corner(f, 5, b1 / 2 - b / 2, h + t1 - tf);
-  general::Corner(f, 6, b1 / 2 + b / 2, h + t1);
-  f.RectCount = 3;
-  // As wide as the section: a flange or web wider than the plate widens the figure.
+  // z down from the plate's top face: plate, web, flange; as wide as the section: a flange or
+  // web wider than the plate widens the figure.
+  partsbas::FigureRectangles(p.Figure, standing.Placed(), h + t1);
   stiffened::StandingFigure(p, 6, standing.Bounds(), h + t1, b1 / 2);
 }
 
@@ -128,19 +111,26 @@ void ComputeTBulb(shell::Program& p) {
   const double Ax = Ab + R.Az + b1 * t1;
   R.Ax = Ax;
   R.Weight = general::Density(p) * Ax * 1e-6;
-  // The painted outline of the plate and the web as they stand, the web centred under the
-  // plate (a plate narrower than the web leaves the web's end beside it painted), its foot
-  // against the bulb taken out, and the bulb's outline without its face against the web.
+  // As it stands, z up from the web's foot: the plate, the web centred under it and the bulb
+  // under the web as its box bb x hb.
   const double c = b1 / 2;
-  const stiffened::StandingSection web(b1, t1, hw, {{c - tw / 2, 0, c + tw / 2, hw}});
-  R.PerimeterArea = web.Perimeter() - tw + Pb - tw;
+  partsbas::PlacedSection standing = stiffened::PlateOver(b1, t1, hw);
+  standing.Add(tw, hw, c - tw / 2, 0).Add(bb, hb, c - bb / 2, -hb);
+  // The painted outline of the plate and the web (a plate narrower than the web leaves the
+  // web's end beside it painted), the web's foot against the bulb taken out, and the bulb's
+  // outline from the table without its face against the web.
+  R.PerimeterArea = standing.Outline(standing.UnionOf({1, 2}), p.Document.Pi) - tw + Pb - tw;
   // First moments about the plate's underside, the plate's counted negative.
   const double zj = Div(tw * hw * hw / 2 + (hw + eb) * Ab - (b1 / 2) * t1 * t1, Ax);
   R.ezel = t1 + zj;
   R.Iy = tw * hw * hw * hw / 12 + Ib + (b1 / 12) * t1 * t1 * t1 + (hw + eb) * (hw + eb) * Ab +
          (hw / 2) * (hw / 2) * tw * hw + (b1 / 4) * t1 * t1 * t1 - Ax * (R.ezel - t1) * (R.ezel - t1);
-  R.Wey1 = Div(R.Iy, R.ezel);
-  R.Wey2 = Div(R.Iy, htb + t1 - R.ezel);
+  // The fibres at the plate's top face and htb + t1 below it (z up from the top face).
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres({0, 0, -(htb + t1), 0}, 0, -R.ezel, R.Iy, 0);
+  partsbas::RequirePositive({w.top, w.bottom});
+  R.Wey1 = w.top;
+  R.Wey2 = w.bottom;
 
   const double half = Ax / 2;
   if (b1 * t1 > half) {
@@ -169,23 +159,21 @@ void ComputeTBulb(shell::Program& p) {
 
   // The web and bulb as an open chain under the plate's box; z down from the plate's top face.
   shell::Figure& fg = p.Figure;
-  general::Corner(fg, 1, c + tw / 2, t1);
-  general::Corner(fg, 2, c + tw / 2, t1 + hw);
-  general::Corner(fg, 3, c + bb / 2, t1 + hw + 0.3 * hb);
-  general::Corner(fg, 4, c + bb / 2, t1 + hw + hb);
-  general::Corner(fg, 5, c - bb / 2, t1 + hw + hb);
-  general::Corner(fg, 6, c - bb / 2, t1 + hw + 0.3 * hb);
-  general::Corner(fg, 7, c - tw / 2, t1 + hw);
-  general::Corner(fg, 8, c - tw / 2, t1);
-  general::Corner(fg, 9, 0, 0);
-  general::Corner(fg, 10, b1, t1);
+  const partsbas::Rect web = standing.parts[1].Faces(), bulb = standing.parts[2].Faces();
+  const double top = hw + t1;  // the plate's top face
+  general::Corner(fg, 1, web.right, top - web.top);
+  general::Corner(fg, 2, web.right, top - web.bottom);
+  general::Corner(fg, 3, bulb.right, top - bulb.top + 0.3 * hb);
+  general::Corner(fg, 4, bulb.right, top - bulb.bottom);
+  general::Corner(fg, 5, bulb.left, top - bulb.bottom);
+  general::Corner(fg, 6, bulb.left, top - bulb.top + 0.3 * hb);
+  general::Corner(fg, 7, web.left, top - web.bottom);
+  general::Corner(fg, 8, web.left, top - web.top);
+  partsbas::FigureBox(fg, 9, standing.parts[0].Faces(), top);
   fg.PointCount = 8;
   fg.InnerEnd = 1;
-  // As wide as the section: the web and the bulb as they stand (z up from the bulb's foot),
-  // a bulb or web wider than the plate widening the figure.
-  const stiffened::StandingSection standing(
-      b1, t1, hw + hb, {{c - tw / 2, hb, c + tw / 2, hw + hb}, {c - bb / 2, 0, c + bb / 2, hb}});
-  stiffened::StandingFigure(p, 10, standing.Bounds(), t1 + hw + hb, b1 / 2);
+  // As wide as the section: a bulb or web wider than the plate widens the figure.
+  stiffened::StandingFigure(p, 10, standing.Union().Bounds(), t1 + hw + hb, b1 / 2);
   fg.Drawing.Drawer = shell::FigureDrawer::OutlineAndPlate;
 }
 

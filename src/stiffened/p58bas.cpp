@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/general.h"
+#include "general/placed.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/standing.h"
 
@@ -13,15 +14,15 @@ void Compute(shell::Program& p) {
   const double b1 = in.b1, t1 = in.t1, h = in.h, b = in.b, tw = in.tw, tf = in.tf;
   const double H = b + t1, hf = b - tw;  // the flanges between the plate and the web
   stiffened::RequirePositive({h - 2 * tf});  // the cell between the flanges
-  // Plate, both flanges as one rectangle, the web at the far side.
-  // As it stands, centred on the plate: the web at the far side, a flange at each of its ends
-  // with its tip against the plate.
+  // As it stands, centred on the plate (z up from the web): the plate, a flange at each end of
+  // the web with its tip against the plate, the web at the far side. The store takes the plate,
+  // both flanges as one layer and the web.
   const double c = b1 / 2, l = c - h / 2, r = c + h / 2;
-  const stiffened::StandingSection standing(
-      b1, t1, b, {{l, 0, r, tw}, {l, tw, l + tf, b}, {r - tf, tw, r, b}});
-  standing.RequireSection();
-  stiffened::SumParts(p, {{b1, t1, b}, {2 * tf, hf, tw}, {h, tw, 0}}, H, 2 * tf * hf,
-                      standing.Perimeter());
+  const stiffened::StandingSection standing(stiffened::PlateOver(b1, t1, b)
+                                                .Add(tf, hf, l, tw)
+                                                .Add(tf, hf, r - tf, tw)
+                                                .Add(h, tw, l, 0));
+  stiffened::SumParts(p, standing, {{1}, {2, 3}, {4}}, H, 2 * tf * hf);
 
   const double A2 = p.Results.Ax / 2, Ap = b1 * t1, Aweb = h * tw;
   double e = 0, Wpy = 0;
@@ -36,14 +37,14 @@ void Compute(shell::Program& p) {
   }
   stiffened::PlasticOrHalving(p, H, Aweb, e, Wpy);
 
-  // Plate, channel and cell, centred on the plate.
+  // Plate, channel and cell: the channel's box from the web to the flanges' tips, the cell
+  // between the flanges from the web to the plate.
+  const std::vector<partsbas::Part>& parts = standing.Placed().parts;
+  const partsbas::Rect left = parts[1].Faces(), right = parts[2].Faces(), web = parts[3].Faces();
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, b1, t1);
-  general::Corner(f, 3, c - h / 2, t1);
-  general::Corner(f, 4, c + h / 2, t1 + b);
-  general::Corner(f, 5, c - h / 2 + tf, t1);
-  general::Corner(f, 6, c + h / 2 - tf, t1 + b - tw);
+  partsbas::FigureBox(f, 1, parts[0].Faces(), H);
+  partsbas::FigureBox(f, 3, {web.left, web.bottom, web.right, left.top}, H);
+  partsbas::FigureBox(f, 5, {left.right, web.top, right.left, left.top}, H);
   f.RectCount = 3;
   stiffened::StandingFigure(p, 6, standing.Bounds(), H, c);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "general/general.h"
+#include "general/placed.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/standing.h"
 
@@ -11,14 +12,16 @@ namespace p61bas {
 void TubeSection(shell::Program& p, double b1, double t1, double h, double b, double t) {
   const double H = h + t1, hs = h - 2 * t;
   stiffened::RequirePositive({b - 2 * t});  // the cell inside the walls
-  // Plate, both side walls as one rectangle, the wall at the plate, the bottom wall.
-  // As it stands, centred on the plate: the bottom, the side walls, the wall at the plate.
+  // As it stands, centred on the plate (z up from the bottom): the plate, the side walls, the
+  // wall at the plate and the bottom wall. The store takes the plate, both side walls as one
+  // layer, the wall at the plate and the bottom wall.
   const double c = b1 / 2, l = c - b / 2, r = c + b / 2;
-  const stiffened::StandingSection standing(
-      b1, t1, h, {{l, 0, r, t}, {l, t, l + t, h - t}, {r - t, t, r, h - t}, {l, h - t, r, h}});
-  standing.RequireSection();
-  stiffened::SumParts(p, {{b1, t1, h}, {2 * t, hs, t}, {b, t, h - t}, {b, t, 0}}, H,
-                      2 * t * hs, standing.Perimeter());
+  const stiffened::StandingSection standing(stiffened::PlateOver(b1, t1, h)
+                                                .Add(t, hs, l, t)
+                                                .Add(t, hs, r - t, t)
+                                                .Add(b, t, l, h - t)
+                                                .Add(b, t, l, 0));
+  stiffened::SumParts(p, standing, {{1}, {2, 3}, {4}, {5}}, H, 2 * t * hs);
 
   const double A2 = p.Results.Ax / 2, Ap = b1 * t1, Aw = b * t, As = 2 * t * hs;
   double e = 0, Wpy = 0;
@@ -37,14 +40,15 @@ void TubeSection(shell::Program& p, double b1, double t1, double h, double b, do
   }
   stiffened::PlasticOrHalving(p, H, Aw, e, Wpy);
 
-  // Plate, tube and cell, centred on the plate.
+  // Plate, tube and cell: the tube's box from its bottom to the wall at the plate, the cell
+  // between the side walls.
+  const std::vector<partsbas::Part>& parts = standing.Placed().parts;
+  const partsbas::Rect left = parts[1].Faces(), right = parts[2].Faces(), top = parts[3].Faces(),
+                       bottom = parts[4].Faces();
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, b1, t1);
-  general::Corner(f, 3, c - b / 2, t1);
-  general::Corner(f, 4, c + b / 2, t1 + h);
-  general::Corner(f, 5, c - b / 2 + t, t1 + t);
-  general::Corner(f, 6, c + b / 2 - t, t1 + h - t);
+  partsbas::FigureBox(f, 1, parts[0].Faces(), H);
+  partsbas::FigureBox(f, 3, {bottom.left, bottom.bottom, bottom.right, top.top}, H);
+  partsbas::FigureBox(f, 5, {left.right, left.bottom, right.left, left.top}, H);
   f.RectCount = 3;
   stiffened::StandingFigure(p, 6, standing.Bounds(), H, c);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "database/sizetable.h"
+#include "general/fibres.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "report/page.h"
@@ -33,8 +34,7 @@ double Millimetres(const shell::Program& p, float typed) {
   return Div(static_cast<double>(typed), static_cast<double>(p.Units.SecDimFactor));
 }
 
-void ElasticResults(shell::Program& p, double b1, double t1, double h) {
-  (void)b1;
+void ElasticResults(shell::Program& p, double H, const partsbas::Extent& extent) {
   shell::Results& R = p.Results;
   const double A = partsbas::Total(p, 1);
   if (!(A > 0)) throw platform::RuntimeFault(platform::RuntimeFault::DivisionByZero, "Division by zero");
@@ -42,9 +42,11 @@ void ElasticResults(shell::Program& p, double b1, double t1, double h) {
   const double zc = Div(partsbas::Total(p, 5), A);  // above the stiffener's free edge
   R.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - zc * zc * A;
   R.iy = platform::Sqrt(Div(R.Iy, A));
-  R.ezel = (t1 + h) - zc;
-  R.Wey1 = Div(R.Iy, R.ezel);  // the plate's top face
-  R.Wey2 = Div(R.Iy, zc);      // the stiffener's free edge
+  R.ezel = H - zc;
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(extent, 0, zc, R.Iy, 0);
+  partsbas::RequirePositive({w.top, w.bottom});
+  R.Wey1 = w.top;     // the plate's top face
+  R.Wey2 = w.bottom;  // the stiffener's free edge
   R.Weight = general::Density(p) * A * 1e-6;
 }
 

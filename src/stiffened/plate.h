@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "general/partsbas.h"
+#include "general/partsshape.h"
 #include "general/profilewindow.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
@@ -48,11 +49,12 @@ struct Stiffener {
   int parts = 0;
 };
 
-// After the engine has summed the parts (plate b1 x t1 on top of a stiffener of height h, z up
-// from the stiffener's free edge): Ax, Iy, iy, ezel (down from the plate's top face), Wey1 (the
-// plate's top face), Wey2 (the stiffener's free edge) and the weight. A section without area
+// After the engine has summed the parts (z up from the stiffener's free edge, the plate's top
+// face at H): Ax, Iy, iy, ezel = H - zc (down from the plate's top face), the moduli at the
+// extreme fibres of `extent` (partsbas::ModuliAtFibres): Wey1 at the plate's top face and Wey2
+// at the stiffener's free edge, and the weight. A section without area, or without a modulus,
 // is a run-time failure.
-void ElasticResults(shell::Program& p, double b1, double t1, double h);
+void ElasticResults(shell::Program& p, double H, const partsbas::Extent& extent);
 
 // The plastic neutral axis and modulus (Results.ezpl down from the plate's top face and
 // Results.Wpy) of a plate with a table stiffener whose parts are in the engine's store, with

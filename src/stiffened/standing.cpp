@@ -1,29 +1,21 @@
 #include "stiffened/standing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "general/general.h"
 
 namespace stiffened {
-namespace {
 
-std::vector<partsbas::Rect> WithPlate(double b1, double t1, double zp,
-                                      const std::vector<partsbas::Rect>& stiffener) {
-  std::vector<partsbas::Rect> parts{{0, zp, b1, zp + t1}};
-  parts.insert(parts.end(), stiffener.begin(), stiffener.end());
-  return parts;
+partsbas::PlacedSection PlateOver(double b1, double t1, double zp) {
+  partsbas::PlacedSection s;
+  s.Add(b1, t1, 0, zp);
+  s.unpainted = {{0, zp, 0, zp + t1}, {b1, zp, b1, zp + t1}};
+  return s;
 }
 
-}  // namespace
-
-StandingSection::StandingSection(double b1, double t1, double zp,
-                                 const std::vector<partsbas::Rect>& stiffener)
-    : shape_(WithPlate(b1, t1, zp, stiffener)), b1_(b1), t1_(t1), zp_(zp) {}
-
-double StandingSection::Perimeter(std::span<const partsbas::Fillet> fillets, double pi) const {
-  const partsbas::Face ends[] = {{0, zp_, 0, zp_ + t1_}, {b1_, zp_, b1_, zp_ + t1_}};
-  return shape_.Outline(ends, fillets, pi);
-}
+StandingSection::StandingSection(partsbas::PlacedSection placed)
+    : placed_(std::move(placed)), shape_(placed_.Union()) {}
 
 void StandingFigure(shell::Program& p, int rows, const partsbas::Extent& extent, double H,
                     double centroidY) {
