@@ -46,4 +46,11 @@ void StoreParts(shell::Program& p, const PlacedSection& s);
 void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
                       std::initializer_list<int> order = {});
 
+// The figure's boxes of the placed parts numbered in `order` (every part when empty), from row
+// `first` on: box k (0-based) has its corners in rows first + 2k (left, top) and first + 2k + 1
+// (right, bottom), y measured from `left` across, z down from the height `top`. Returns the
+// number of boxes; the figure's counts are the caller's (boxes after an outline's points).
+int FigureBoxes(shell::Figure& f, const PlacedSection& s, int first, double left, double top,
+                std::initializer_list<int> order = {});
+
 }  // namespace partsbas
