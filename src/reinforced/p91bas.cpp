@@ -85,6 +85,8 @@ partsbas::PlacedSection Placed(const Base& s, double z0) {
   return placed;
 }
 
+// The placed section's union, refused unless one section: where it ends and its painted
+// outline.
 struct Section {
   partsbas::Extent extent;
   double outline;
