@@ -11,17 +11,26 @@ namespace {
 // second moment to divide.
 double At(double I, double distance) { return distance > 0 && I > 0 ? I / distance : 0.0; }
 
-}  // namespace
-
-FibreModuli ModuliAtFibres(const Extent& e, double y, double z, double Iy, double Iz) {
+// The moduli from the distances of the centre of gravity to the four fibres.
+FibreModuli AtDistances(double Iy, double Iz, double up, double down, double left, double right) {
   FibreModuli w;
-  w.top = At(Iy, e.top - z);
-  w.bottom = At(Iy, z - e.bottom);
-  w.left = At(Iz, y - e.left);
-  w.right = At(Iz, e.right - y);
+  w.top = At(Iy, up);
+  w.bottom = At(Iy, down);
+  w.left = At(Iz, left);
+  w.right = At(Iz, right);
   w.minY = std::min(w.top, w.bottom);
   w.minZ = std::min(w.left, w.right);
   return w;
+}
+
+}  // namespace
+
+FibreModuli ModuliAtFibres(const Extent& e, double y, double z, double Iy, double Iz) {
+  return AtDistances(Iy, Iz, e.top - z, z - e.bottom, y - e.left, e.right - y);
+}
+
+FibreModuli ModuliAtDepth(const Extent& e, double y, double depth, double Iy, double Iz) {
+  return AtDistances(Iy, Iz, depth, (e.top - e.bottom) - depth, y - e.left, e.right - y);
 }
 
 }  // namespace partsbas

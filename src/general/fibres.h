@@ -25,4 +25,9 @@ struct FibreModuli {
 // frame, with the second moments Iy (about the horizontal axis through it) and Iz.
 FibreModuli ModuliAtFibres(const Extent& e, double y, double z, double Iy, double Iz);
 
+// The same for a section whose centre of gravity is known by its depth below the top fibre
+// (its first moment summed from the top): the distance down to the bottom fibre is the
+// section's height less that depth.
+FibreModuli ModuliAtDepth(const Extent& e, double y, double depth, double Iy, double Iz);
+
 }  // namespace partsbas

@@ -54,12 +54,16 @@ void StoreParts(shell::Program& p, const PlacedSection& s) {
 
 void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
                       std::initializer_list<int> order) {
+  f.RectCount = static_cast<int16_t>(FigureBoxes(f, s, 1, 0, top, order));
+}
+
+int FigureBoxes(shell::Figure& f, const PlacedSection& s, int first, double left, double top,
+                std::initializer_list<int> order) {
   int k = 0;
   auto corners = [&](const Part& part) {
     const Rect r = part.Faces();
+    FigureBox(f, first + 2 * k, {r.left - left, r.bottom, r.right - left, r.top}, top);
     ++k;
-    general::Corner(f, 2 * k - 1, r.left, top - r.top);
-    general::Corner(f, 2 * k, r.right, top - r.bottom);
   };
   if (order.size() == 0) {
     for (const Part& part : s.parts) corners(part);
@@ -67,7 +71,7 @@ void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
     for (int n : order)
       corners(s.parts[platform::Index(n - 1, s.parts.size())]);
   }
-  f.RectCount = static_cast<int16_t>(k);
+  return k;
 }
 
 void FigureBox(shell::Figure& f, int row, const Rect& r, double top) {

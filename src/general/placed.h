@@ -60,4 +60,11 @@ void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
 // bottom), z measured down from the height `top`.
 void FigureBox(shell::Figure& f, int row, const Rect& r, double top);
 
+// The figure's boxes of the placed parts numbered in `order` (every part when empty), from row
+// `first` on: box k (0-based) has its corners in rows first + 2k (left, top) and first + 2k + 1
+// (right, bottom), y measured from `left` across, z down from the height `top`. Returns the
+// number of boxes; the figure's counts are the caller's (boxes after an outline's points).
+int FigureBoxes(shell::Figure& f, const PlacedSection& s, int first, double left, double top,
+                std::initializer_list<int> order = {});
+
 }  // namespace partsbas

@@ -6,7 +6,9 @@
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/placed.h"
 #include "platform/checked.h"
 #include "reinforced/section.h"
 #include "shell/recalc.h"
@@ -68,26 +70,32 @@ double FilletsWpz(const Base& s) {
   return 4 * s.r * s.r * (1 - s.pi / 4) * (s.tw / 2 + 0.2234 * s.r);
 }
 
-// The section as its parts stand: the base I's three plates, their underside at z0 (above the
-// reinforcement of kind 0), and the reinforcement's rectangles, y from the web's centre line,
-// z up. One piece or a failed recalculation; its extent gives the extreme fibres and the
-// figure's frame, its outline the painted surface, where the base's four root fillets paint
-// their arcs (a fillet inside a closed box paints nothing).
+// The section as its parts stand: the base I's three plates (top flange, web, bottom flange),
+// their underside at z0 (above the reinforcement of kind 0), y from the web's centre line, z
+// up, and its four root fillets; the kind adds its reinforcement's parts. Its union is one
+// piece or a failed recalculation: its extent gives the extreme fibres and the figure's frame,
+// its outline the painted surface, where the fillets paint their arcs (a fillet inside a
+// closed box paints nothing).
+partsbas::PlacedSection Placed(const Base& s, double z0) {
+  const double b = s.b, h = s.h, tf = s.tf, tw = s.tw, r = s.r;
+  partsbas::PlacedSection placed;
+  placed.Add(b, tf, -b / 2, z0 + h - tf).Add(tw, h - 2 * tf, -tw / 2, z0 + tf).Add(b, tf, -b / 2, z0);
+  placed.fillets = {{tw / 2, z0 + h - tf, r, 1, -1}, {-tw / 2, z0 + h - tf, r, -1, -1},
+                    {tw / 2, z0 + tf, r, 1, 1}, {-tw / 2, z0 + tf, r, -1, 1}};
+  return placed;
+}
+
+// The placed section's union, refused unless one section: where it ends and its painted
+// outline.
 struct Section {
   partsbas::Extent extent;
   double outline;
 };
 
-Section SectionOf(const Base& s, double z0, std::initializer_list<partsbas::Rect> reinforcement) {
-  const double b = s.b, h = s.h, tf = s.tf, tw = s.tw, r = s.r;
-  std::vector<partsbas::Rect> parts{{-b / 2, z0 + h - tf, b / 2, z0 + h},
-                                    {-tw / 2, z0 + tf, tw / 2, z0 + h - tf},
-                                    {-b / 2, z0, b / 2, z0 + tf}};
-  parts.insert(parts.end(), reinforcement.begin(), reinforcement.end());
-  const partsbas::Shape shape = partsbas::SectionShape(parts);
-  const partsbas::Fillet fillets[] = {{tw / 2, z0 + h - tf, r, 1, -1}, {-tw / 2, z0 + h - tf, r, -1, -1},
-                                      {tw / 2, z0 + tf, r, 1, 1}, {-tw / 2, z0 + tf, r, -1, 1}};
-  return {shape.Bounds(), shape.Outline({}, fillets, s.pi)};
+Section SectionOf(const Base& s, const partsbas::PlacedSection& placed) {
+  const partsbas::Shape shape = placed.Union();
+  partsbas::RequireSection(shape);
+  return {shape.Bounds(), placed.Outline(shape, s.pi)};
 }
 
 // Hanging plates or box plates whose inner faces stand `gap` from the web's faces: closer than
@@ -97,12 +105,18 @@ void RequireClearOfFillets(const Base& s, double inset) {
   reinforced::RequireRoom(s.b, 2 * (inset + s.r) + s.tw);
 }
 
-// The rectangles of the plastic axis (width, height, underside), into the store; the axis
-// over the rectangles' own area, Wpy about it, ezpl := H - its height.
-void PlasticAxis(shell::Program& p, std::initializer_list<reinforced::Part> rects, double arect,
-                 double H) {
-  reinforced::Store(p, std::span<const reinforced::Part>(rects.begin(), rects.size()));
+// The layers of the plastic axis (width, height, underside) into the store; the axis over
+// their own area, Wpy about it, ezpl := H - its height.
+void PlasticAxis(shell::Program& p, const partsbas::PlacedSection& layers, double arect, double H) {
+  reinforced::Store(p, layers);
   reinforced::PlasticAboutY(p, arect, 1.0f, H);  // 2 mm, steps of 0.1 mm, in every unit
+}
+
+void PlasticAxis(shell::Program& p, std::initializer_list<partsbas::Part> layers, double arect,
+                 double H) {
+  partsbas::PlacedSection s;
+  s.parts.assign(layers.begin(), layers.end());
+  PlasticAxis(p, s, arect, H);
 }
 
 void Common(shell::Program& p, double Ax) {
@@ -113,21 +127,17 @@ void Common(shell::Program& p, double Ax) {
   r.Weight = reinforced::Density(p) * Ax * 1e-6;
 }
 
-// The base outline (points 1 to 21) shifted right by sh, then the boxes, and the frame: the
-// section's extent, the centroid's depth cz.
-void Outline(shell::Program& p, double sh, std::initializer_list<std::array<double, 4>> boxes,
-             const partsbas::Extent& e, double cz) {
+// The base outline (points 1 to 21) from the section's leftmost face, then the reinforcement's
+// parts numbered in `boxes` as rectangles, y from that face, z down from the section's top,
+// and the frame: the section's extent, the centroid's depth cz.
+void Outline(shell::Program& p, const partsbas::PlacedSection& placed,
+             std::initializer_list<int> boxes, const partsbas::Extent& e, double cz) {
   p01bas::IOutline(p, p.ChosenSize.tf);
   shell::Figure& f = p.Figure;
+  const double sh = -p.ChosenSize.b / 2.0 - e.left;  // the base's left flange tip
   for (int k = 1; k <= 21; ++k) f.Outline[static_cast<std::size_t>(k)][0] += sh;
-  int k = 0;
-  for (const auto& b : boxes) {
-    general::Corner(f, 22 + 2 * k, b[0], b[1]);
-    general::Corner(f, 23 + 2 * k, b[2], b[3]);
-    ++k;
-  }
   f.PointCount = 21;
-  f.InnerEnd = static_cast<int16_t>(boxes.size());
+  f.InnerEnd = static_cast<int16_t>(partsbas::FigureBoxes(f, placed, 22, e.left, e.top, boxes));
   reinforced::FigureFrame(f, e, p.ChosenSize.b, p.ChosenSize.h, cz);
 }
 
@@ -142,8 +152,9 @@ void ComputeKind0(shell::Program& p) {
   p.ChosenSize.hw = static_cast<float>(hw);
   // A T of no web (hr = tfr) is a plate under the bottom flange.
   reinforced::RequireNotNegative({hw, br, tfr, twr});
-  const Section section =
-      SectionOf(s, hr, {{-twr / 2, tfr, twr / 2, hr}, {-br / 2, 0, br / 2, tfr}});
+  partsbas::PlacedSection placed = Placed(s, hr);
+  placed.Add(twr, hw, -twr / 2, tfr).Add(br, tfr, -br / 2, 0);
+  const Section section = SectionOf(s, placed);
   const partsbas::Extent& e = section.extent;
   const double S = A * h / 2 + hw * twr * (h + hw / 2) + br * tfr * (h + hr - tfr / 2);
   const double Ax = A + br * tfr + hw * twr;
@@ -154,25 +165,18 @@ void ComputeKind0(shell::Program& p) {
   r.Iy = s.Iy0 + (twr * std::pow(hw, 3) + br * std::pow(tfr, 3)) / 12 +
          br * tfr * std::pow(r.ezel - (h + hr - tfr / 2), 2) +
          hw * twr * std::pow(r.ezel - (h + hw / 2), 2) + A * std::pow(r.ezel - h / 2, 2);
-  reinforced::FibresAboutY(r, e);
   r.Ay = br * tfr + 2 * tf * b;
   r.Iz = s.Iz0 + (hw * std::pow(twr, 3) + tfr * std::pow(br, 3)) / 12;
   Common(p, Ax);
-  reinforced::FibreAboutZ(r, e, 0);
+  reinforced::Moduli(r, e, r.ezel, 0);
   r.Wpz = (br * br * tfr + twr * twr * hw + 2 * b * b * tf + tw * tw * (h - 2 * tf)) / 4 +
           FilletsWpz(s);
   r.Ix = (br * std::pow(tfr, 3) + hw * std::pow(twr, 3) + 2 * b * std::pow(tf, 3) +
           (h - 2 * tf) * std::pow(tw, 3)) / 3;
   r.PerimeterArea = section.outline;
-  PlasticAxis(p, {{b, tf, 0, H - tf}, {tw, h - 2 * tf, 0, hr + tf}, {b, tf, 0, hr},
-                  {twr, hw, 0, tfr}, {br, tfr, 0, 0}},
-              arect, H);
-
-  const double sh = -b / 2 - e.left;  // the figure starts at the widest part's left face
-  Outline(p, sh,
-          {{sh + b / 2 - twr / 2, h, sh + b / 2 + twr / 2, h + hr - tfr},
-           {sh + b / 2 - br / 2, h + hr - tfr, sh + b / 2 + br / 2, h + hr}},
-          e, r.ezel);
+  // The plastic axis over the parts themselves, each centred on the web.
+  PlasticAxis(p, placed, arect, H);
+  Outline(p, placed, {4, 5}, e, r.ezel);
 }
 
 void ComputeKind1(shell::Program& p) {
@@ -186,10 +190,10 @@ void ComputeKind1(shell::Program& p) {
   reinforced::RequireNotNegative({tr, hr});
   reinforced::RequireRoom(h - 2 * tf, hr);
   RequireClearOfFillets(s, tr);
-  const Section section = SectionOf(s, 0, {{b / 2 - tr, h - tf - hr, b / 2, h - tf},
-                                           {-b / 2, h - tf - hr, -b / 2 + tr, h - tf}});
+  partsbas::PlacedSection placed = Placed(s, 0);
+  placed.Add(tr, hr, b / 2 - tr, h - tf - hr).Add(tr, hr, -b / 2, h - tf - hr);
+  const Section section = SectionOf(s, placed);
   const partsbas::Extent& e = section.extent;
-  const double below = std::max(0.0, h - 2 * tf - hr);  // the web below the plates
   const double S = A * h / 2 + 2 * hr * tr * (tf + hr / 2);
   const double Ax = A + 2 * hr * tr;
   const double arect = 2 * hr * tr + 2 * b * tf + (h - 2 * tf) * tw;
@@ -198,18 +202,20 @@ void ComputeKind1(shell::Program& p) {
   r.Iy = s.Iy0 + 2 * tr * std::pow(hr, 3) / 12 + 2 * hr * tr * std::pow(r.ezel - (tf + hr / 2), 2) +
          A * std::pow(r.ezel - h / 2, 2);
   r.Az = (h - 2 * tf) * tw + 2 * tr * hr;
-  reinforced::FibresAboutY(r, e);
   r.Ay = 2 * tf * b;
   r.Iz = s.Iz0 + 2 * hr * std::pow(tr, 3) / 12 + (b - tr) * (b - tr) * tr * hr / 2;
   Common(p, Ax);
-  reinforced::FibreAboutZ(r, e, 0);
+  reinforced::Moduli(r, e, r.ezel, 0);
   r.Wpz = (2 * b * b * tf + tw * tw * (h - 2 * tf)) / 4 + (b - tr) * tr * hr + FilletsWpz(s);
   r.Ix = (2 * hr * std::pow(tr, 3) + 2 * b * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3)) / 3;
   r.PerimeterArea = section.outline;
-  PlasticAxis(p, {{b, tf, 0, h - tf}, {2 * tr + tw, hr, 0, h - tf - hr},
-                  {tw, below, 0, tf}, {b, tf, 0, 0}},
+  // The layers: the plates with the web between them, and the web below them.
+  const partsbas::Part& web = placed.parts[1];
+  const double below = std::max(0.0, placed.parts[3].z - web.z);
+  PlasticAxis(p, {reinforced::Layer(placed, {1}), reinforced::Layer(placed, {4, 5, 2}),
+                  {web.width, below, -web.width / 2, web.z}, reinforced::Layer(placed, {3})},
               arect, h);
-  Outline(p, 0, {{0, tf, tr, tf + hr}, {b - tr, tf, b, tf + hr}}, e, r.ezel);
+  Outline(p, placed, {5, 4}, e, r.ezel);
 }
 
 void ComputeKind2(shell::Program& p) {
@@ -221,12 +227,14 @@ void ComputeKind2(shell::Program& p) {
   // thick (br = tr) add nothing of their own.
   reinforced::RequireNotNegative({br, tr, hr - tr, br - tr});
   // Lips longer than the base is high hang past its bottom flange.
-  const Section section = SectionOf(s, 0, {{b / 2, h - tr, b / 2 + br, h},
-                                           {b / 2 + br - tr, h - hr, b / 2 + br, h - tr},
-                                           {-b / 2 - br, h - tr, -b / 2, h},
-                                           {-b / 2 - br, h - hr, -b / 2 - br + tr, h - tr}});
-  const partsbas::Extent& e = section.extent;
   const double lip = hr - tr;  // the lip below the plate
+  partsbas::PlacedSection placed = Placed(s, 0);
+  placed.Add(br, tr, b / 2, h - tr)
+      .Add(tr, lip, b / 2 + br - tr, h - hr)
+      .Add(br, tr, -b / 2 - br, h - tr)
+      .Add(tr, lip, -b / 2 - br, h - hr);
+  const Section section = SectionOf(s, placed);
+  const partsbas::Extent& e = section.extent;
   const double S = A * h / 2 + 2 * br * tr * tr / 2 + 2 * lip * tr * (tr + lip / 2);
   const double Ax = A + 2 * br * tr + 2 * lip * tr;
   const double arect = 2 * tr * (br + hr - tr) + 2 * b * tf + (h - 2 * tf) * tw;
@@ -236,25 +244,23 @@ void ComputeKind2(shell::Program& p) {
          2 * br * tr * std::pow(r.ezel - tr / 2, 2) + 2 * tr * std::pow(lip, 3) / 12 +
          2 * tr * lip * std::pow(r.ezel - (tr + lip / 2), 2);
   r.Az = (h - 2 * tf) * tw + 2 * lip * tr;
-  reinforced::FibresAboutY(r, e);
   r.Ay = 2 * (tf * b + br * tr);
   // Each side: the lip over its full height hr and the plate between the flange tip and it.
   r.Iz = s.Iz0 + 2 * hr * std::pow(tr, 3) / 12 + 2 * hr * tr * std::pow(b / 2 + br - tr / 2, 2) +
          2 * tr * std::pow(br - tr, 3) / 12 + 2 * tr * (br - tr) * std::pow(b / 2 + (br - tr) / 2, 2);
   Common(p, Ax);
-  reinforced::FibreAboutZ(r, e, 0);
+  reinforced::Moduli(r, e, r.ezel, 0);
   r.Wpz = FilletsWpz(s) + (2 * b * b * tf + tw * tw * (h - 2 * tf)) / 4 + br * tr * (b + br) +
           lip * tr * (b + 2 * br - tr);
   r.Ix = (2 * hr * std::pow(tr, 3) + 2 * (br - tr) * std::pow(tr, 3) + 2 * b * std::pow(tf, 3) +
           (h - 2 * tf) * std::pow(tw, 3)) / 3;
   r.PerimeterArea = section.outline;
-  PlasticAxis(p, {{b, tf, 0, h - tf}, {tw, h - 2 * tf, 0, tf}, {b, tf, 0, 0},
-                  {2 * br, tr, 0, h - tr}, {2 * tr, lip, 0, h - hr}},
+  // The layers: the base's parts, the two plates, the two lips.
+  PlasticAxis(p, {reinforced::Layer(placed, {1}), reinforced::Layer(placed, {2}),
+                  reinforced::Layer(placed, {3}), reinforced::Layer(placed, {4, 6}),
+                  reinforced::Layer(placed, {5, 7})},
               arect, h);
-  const double W = b + 2 * br;
-  Outline(p, br,
-          {{0, 0, br, tr}, {0, tr, tr, hr}, {b + br, 0, W, tr}, {W, tr, W - tr, hr}},
-          e, r.ezel);
+  Outline(p, placed, {6, 7, 4, 5}, e, r.ezel);
 }
 
 void ComputeKind3(shell::Program& p) {
@@ -268,8 +274,9 @@ void ComputeKind3(shell::Program& p) {
   RequireClearOfFillets(s, a + tr);
   reinforced::RequirePositive({tr, bm});
   if (a < 0) reinforced::RequirePositive({a});
-  const Section section = SectionOf(s, 0, {{-b / 2 + a, tf, -b / 2 + a + tr, h - tf},
-                                           {b / 2 - a - tr, tf, b / 2 - a, h - tf}});
+  partsbas::PlacedSection placed = Placed(s, 0);
+  placed.Add(tr, hw, -b / 2 + a, tf).Add(tr, hw, b / 2 - a - tr, tf);
+  const Section section = SectionOf(s, placed);
   const partsbas::Extent& e = section.extent;
   shell::Results& r = p.Results;
   r.ezel = h / 2;
@@ -279,8 +286,11 @@ void ComputeKind3(shell::Program& p) {
   Common(p, Ax);
   r.Ay = 2 * b * tf;
   r.Az = tw * hw + 2 * tr * hw;
-  r.Wey1 = Div(r.Iy, (e.top - e.bottom) / 2);  // doubly symmetric
-  reinforced::FibreAboutZ(r, e, 0);
+  // Doubly symmetric: both fibres half the height away; about z at the farther side.
+  const partsbas::FibreModuli fibres = partsbas::ModuliAtDepth(e, 0, (e.top - e.bottom) / 2, r.Iy, r.Iz);
+  reinforced::RequirePositive({fibres.top, fibres.minZ});
+  r.Wey1 = fibres.top;
+  r.Wez1 = fibres.minZ;
   // The faces inside the box, fillets included, are not painted.
   r.PerimeterArea = section.outline;
   const double fillets = 4 * r0 * r0 * (1 - s.pi / 4);
@@ -290,7 +300,7 @@ void ComputeKind3(shell::Program& p) {
   const reinforced::BoxConstants box = reinforced::Box(b, tf, hm, bm, tr, a);
   r.Ix = box.It;  // the closed box; the table's It and Iw are not used
   r.Iw = box.Iw;
-  Outline(p, 0, {{a, tf, a + tr, h - tf}, {b - tr - a, tf, b - a, h - tf}}, e, h / 2);
+  Outline(p, placed, {4, 5}, e, h / 2);
 }
 
 void Compute(shell::Program& p) {

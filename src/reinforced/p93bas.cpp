@@ -1,136 +1,109 @@
 #include "reinforced/p93bas.h"
 
 #include "platform/checked.h"
-#include "reinforced/section.h"
 
 namespace p93bas {
 namespace {
 
-using reinforced::Part;
-using reinforced::Rectangle;
-
 struct Base {
-  double h, b1, b2, tf1, tf2, tw, hw;
+  WeldedI I;
+  double hw;
   float f;
 };
 
 Base BaseOf(const shell::Program& p) {
   const shell::p93Input& in = p.Inputs.p93;
   const double h = in.h, tf1 = in.tf1, tf2 = in.tf2;
-  return {h, in.b1, in.b2, tf1, tf2, in.tw, h - tf1 - tf2, p.Units.SecDimFactor};
+  return {{h, in.b1, in.b2, tf1, tf2, in.tw}, h - tf1 - tf2, p.Units.SecDimFactor};
 }
 
 // The base I's own terms, which every kind adds to.
-void BaseTerms(shell::Program& p, const Base& s) {
+void BaseTerms(shell::Program& p, const Base& base) {
+  const WeldedI& s = base.I;
   shell::Results& r = p.Results;
-  r.Az = s.hw * s.tw;
+  r.Az = base.hw * s.tw;
   r.Ay = s.b1 * s.tf1 + s.b2 * s.tf2;
-  r.Wpz = (s.tw * s.tw * s.hw + s.b1 * s.b1 * s.tf1 + s.b2 * s.b2 * s.tf2) / 4;
+  r.Wpz = (s.tw * s.tw * base.hw + s.b1 * s.b1 * s.tf1 + s.b2 * s.b2 * s.tf2) / 4;
 }
 
-
-// Where the figure puts the top flange's left edge: the figure starts at the section's
-// leftmost face.
-double FlangeLeft(const Base& s, const partsbas::Extent& e) { return -s.b1 / 2 - e.left; }
-
-// The base I's three rectangles in the figure, shifted right by sh.
-void BaseRectangles(shell::Figure& fig, const Base& s, double sh) {
-  const double b1 = s.b1, b2 = s.b2, h = s.h, tf1 = s.tf1, tf2 = s.tf2, tw = s.tw;
-  Rectangle(fig, 1, sh, 0, sh + b1, tf1);
-  Rectangle(fig, 2, sh + b1 / 2 - tw / 2, tf1, sh + b1 / 2 + tw / 2, h - tf2);
-  Rectangle(fig, 3, sh + (b1 - b2) / 2, h, sh + (b1 + b2) / 2, h - tf2);
+// The base I's three parts, its underside at z0: top flange, web, bottom flange.
+reinforced::WeldedSection BaseI(const WeldedI& s, double z0) {
+  reinforced::WeldedSection w;
+  const double H = s.h + z0;
+  w.parts.Add(s.b1, s.tf1, -s.b1 / 2, H - s.tf1)
+      .Add(s.tw, s.h - s.tf1 - s.tf2, -s.tw / 2, z0 + s.tf2)
+      .Add(s.b2, s.tf2, -s.b2 / 2, z0);
+  return w;
 }
 
 }  // namespace
+
+reinforced::WeldedSection TeeBelow(const WeldedI& s, double hr, double br, double tfr, double twr) {
+  reinforced::WeldedSection w = BaseI(s, hr);
+  w.parts.Add(twr, hr - tfr, -twr / 2, tfr).Add(br, tfr, -br / 2, 0);
+  w.drawn = {1, 2, 3, 4, 5};
+  return w;
+}
+
+reinforced::WeldedSection PlatesFromTop(const WeldedI& s, double hr, double tr) {
+  reinforced::WeldedSection w = BaseI(s, 0);
+  const double z = s.h - s.tf1 - hr, yc = s.b1 / 2 - tr / 2;
+  w.parts.Add(tr, hr, yc - tr / 2, z).Add(tr, hr, -yc - tr / 2, z);
+  w.drawn = {1, 2, 3, 5, 4};
+  return w;
+}
+
+reinforced::WeldedSection LippedPlates(const WeldedI& s, double hr, double br, double tr) {
+  reinforced::WeldedSection w = BaseI(s, 0);
+  const double plate = s.b1 / 2 + br / 2, lip = s.b1 / 2 + br - tr / 2;
+  w.parts.Add(br, tr, -plate - br / 2, s.h - tr)
+      .Add(br, tr, plate - br / 2, s.h - tr)
+      .Add(tr, hr - tr, -lip - tr / 2, s.h - hr)
+      .Add(tr, hr - tr, lip - tr / 2, s.h - hr);
+  w.drawn = {1, 2, 3, 4, 5, 6, 7};
+  return w;
+}
 
 void ComputeKind0(shell::Program& p) {
   const shell::p93Input& in = p.Inputs.p93;
   const Base s = BaseOf(p);
   const double hr = in.hr0, br = in.br0, tfr = in.tfr0, twr = in.twr0;
-  const double H = s.h + hr;
-  const Part parts[] = {{s.b1, s.tf1, 0, H - s.tf1},
-                        {s.tw, s.hw, 0, hr + s.tf2},
-                        {s.b2, s.tf2, 0, hr},
-                        {twr, hr - tfr, 0, tfr},
-                        {br, tfr, 0, 0}};
-  reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = partsbas::SectionShape(p);
+  const reinforced::WeldedSection w = TeeBelow(s.I, hr, br, tfr, twr);
+  const partsbas::Shape shape = reinforced::Tabulate(p, w.parts);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += (hr - tfr) * twr;
   r.Ay += br * tfr;
   r.Wpz += (br * br * tfr + twr * twr * (hr - tfr)) / 4;
-  reinforced::FinishMonoSymmetric(p, shape, s.f);
-
-  const partsbas::Extent e = shape.Bounds();
-  const double sh = FlangeLeft(s, e), b1 = s.b1, h = s.h;
-  shell::Figure& fig = p.Figure;
-  BaseRectangles(fig, s, sh);
-  Rectangle(fig, 4, sh + b1 / 2 - twr / 2, h, sh + b1 / 2 + twr / 2, h + hr - tfr);
-  Rectangle(fig, 5, sh + b1 / 2 - br / 2, h + hr - tfr, sh + b1 / 2 + br / 2, h + hr);
-  fig.RectCount = 5;
-  reinforced::FigureFrame(fig, e, s.b1, s.h, p.Results.ezel);
+  reinforced::FinishWelded(p, w, shape, s.f, s.I.b1, s.I.h);
 }
 
 void ComputeKind1(shell::Program& p) {
   const shell::p93Input& in = p.Inputs.p93;
   const Base s = BaseOf(p);
-  const double hr = in.hr1, tr = in.tr1, h = s.h, b1 = s.b1, tf1 = s.tf1;
-  const Part parts[] = {{b1, tf1, 0, h - tf1},
-                        {s.tw, s.hw, 0, s.tf2},
-                        {s.b2, s.tf2, 0, 0},
-                        {tr, hr, b1 / 2 - tr / 2, h - tf1 - hr},
-                        {tr, hr, -(b1 / 2 - tr / 2), h - tf1 - hr}};
-  reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = partsbas::SectionShape(p);
+  const double hr = in.hr1, tr = in.tr1;
+  // The plates may hang past the bottom flange, which may be the widest part.
+  const reinforced::WeldedSection w = PlatesFromTop(s.I, hr, tr);
+  const partsbas::Shape shape = reinforced::Tabulate(p, w.parts);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += 2 * tr * hr;
-  r.Wpz += hr * tr * (b1 - tr);
-  reinforced::FinishMonoSymmetric(p, shape, s.f);
-
-  // The plates may hang past the bottom flange, which may be the widest part.
-  const partsbas::Extent e = shape.Bounds();
-  const double sh = FlangeLeft(s, e);
-  shell::Figure& fig = p.Figure;
-  BaseRectangles(fig, s, sh);
-  Rectangle(fig, 4, sh, tf1, sh + tr, tf1 + hr);
-  Rectangle(fig, 5, sh + b1 - tr, tf1, sh + b1, tf1 + hr);
-  fig.RectCount = 5;
-  reinforced::FigureFrame(fig, e, s.b1, s.h, p.Results.ezel);
+  r.Wpz += hr * tr * (s.I.b1 - tr);
+  reinforced::FinishWelded(p, w, shape, s.f, s.I.b1, s.I.h);
 }
 
 void ComputeKind2(shell::Program& p) {
   const shell::p93Input& in = p.Inputs.p93;
   const Base s = BaseOf(p);
-  const double hr = in.hr2, br = in.br2, tr = in.tr2, h = s.h, b1 = s.b1;
-  const Part parts[] = {{b1, s.tf1, 0, h - s.tf1},
-                        {s.tw, s.hw, 0, s.tf2},
-                        {s.b2, s.tf2, 0, 0},
-                        {br, tr, -(b1 / 2 + br / 2), h - tr},
-                        {br, tr, b1 / 2 + br / 2, h - tr},
-                        {tr, hr - tr, -(b1 / 2 + br - tr / 2), h - hr},
-                        {tr, hr - tr, b1 / 2 + br - tr / 2, h - hr}};
-  reinforced::Tabulate(p, parts);
-  const partsbas::Shape shape = partsbas::SectionShape(p);
+  const double hr = in.hr2, br = in.br2, tr = in.tr2, b1 = s.I.b1;
+  const reinforced::WeldedSection w = LippedPlates(s.I, hr, br, tr);
+  const partsbas::Shape shape = reinforced::Tabulate(p, w.parts);
   BaseTerms(p, s);
   shell::Results& r = p.Results;
   r.Az += 2 * tr * (hr - tr);
   r.Ay += 2 * tr * br;
   r.Wpz += tr * (hr - tr) * (2 * br + b1 - tr) + tr * br * (br + b1);
-  reinforced::FinishMonoSymmetric(p, shape, s.f);
-
-  const partsbas::Extent e = shape.Bounds();
-  const double sh = FlangeLeft(s, e), o = sh - br;  // o: the left lip's outer face
-  const double W = 2 * br + b1;
-  shell::Figure& fig = p.Figure;
-  BaseRectangles(fig, s, sh);
-  Rectangle(fig, 4, o, 0, o + br, tr);
-  Rectangle(fig, 5, o + br + b1, 0, o + W, tr);
-  Rectangle(fig, 6, o, tr, o + tr, hr);
-  Rectangle(fig, 7, o + W - tr, tr, o + W, hr);
-  fig.RectCount = 7;
-  reinforced::FigureFrame(fig, e, s.b1, s.h, p.Results.ezel);
+  reinforced::FinishWelded(p, w, shape, s.f, b1, s.I.h);
 }
 
 void Compute(shell::Program& p) {

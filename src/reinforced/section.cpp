@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "platform/checked.h"
 
@@ -11,34 +12,41 @@ namespace reinforced {
 using platform::Div;
 using platform::Sqrt;
 
-void Store(shell::Program& p, std::span<const Part> parts) {
-  if (parts.size() > static_cast<std::size_t>(shell::kMaxParts))
+void Store(shell::Program& p, const partsbas::PlacedSection& s) {
+  if (s.parts.size() > static_cast<std::size_t>(shell::kMaxParts))
     throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
-  for (const Part& part : parts) RequireNotNegative({part.w, part.t});
-  p.Parts.Count = static_cast<int16_t>(parts.size());
-  int16_t i = 1;
-  for (const Part& part : parts)
-    partsbas::SetRectangle(p, i++, part.w, part.t, part.yc - part.w / 2, part.z);
+  for (const partsbas::Part& part : s.parts) RequireNotNegative({part.width, part.height});
+  partsbas::StoreParts(p, s);
 }
 
-void Tabulate(shell::Program& p, std::span<const Part> parts) {
-  Store(p, parts);
+partsbas::Shape Tabulate(shell::Program& p, const partsbas::PlacedSection& s) {
+  Store(p, s);
   partsbas::RequireApart(p);
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
+  const partsbas::Shape shape = s.Union();
+  partsbas::RequireSection(shape);
+  return shape;
+}
+
+partsbas::Part Layer(const partsbas::PlacedSection& s, std::initializer_list<int> numbers) {
+  auto part = [&](int n) { return s.parts[platform::Index(n - 1, s.parts.size())]; };
+  const partsbas::Part& first = part(*numbers.begin());
+  double width = 0;
+  for (int n : numbers) width += part(n).width;
+  return {width, first.height, -width / 2, first.z};
 }
 
 int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]) {
   return partsbas::StoreLayers(p, out);
 }
 
-void FibresAboutY(shell::Results& r, const partsbas::Extent& e) {
-  r.Wey1 = Div(r.Iy, r.ezel);
-  r.Wey2 = Div(r.Iy, e.top - e.bottom - r.ezel);
-}
-
-void FibreAboutZ(shell::Results& r, const partsbas::Extent& e, double axis) {
-  r.Wez1 = Div(r.Iz, std::max(e.right - axis, axis - e.left));
+void Moduli(shell::Results& r, const partsbas::Extent& e, double depth, double axis) {
+  const partsbas::FibreModuli w = partsbas::ModuliAtDepth(e, axis, depth, r.Iy, r.Iz);
+  RequirePositive({w.top, w.bottom, w.minZ});
+  r.Wey1 = w.top;
+  r.Wey2 = w.bottom;
+  r.Wez1 = w.minZ;
 }
 
 void MonoSymmetric(shell::Program& p, const partsbas::Extent& e) {
@@ -50,17 +58,19 @@ void MonoSymmetric(shell::Program& p, const partsbas::Extent& e) {
   r.Iz = partsbas::Total(p, 9) + partsbas::Total(p, 6);
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
-  FibresAboutY(r, e);
 }
 
-void FinishMonoSymmetric(shell::Program& p, const partsbas::Shape& shape, float f) {
+void FinishWelded(shell::Program& p, const WeldedSection& w, const partsbas::Shape& shape, float f,
+                  double flangeWidth, double baseHeight) {
   const partsbas::Extent e = shape.Bounds();
   MonoSymmetric(p, e);
   shell::Results& r = p.Results;
-  FibreAboutZ(r, e, 0);
-  r.PerimeterArea = shape.Outline();
+  Moduli(r, e, r.ezel, 0);
+  r.PerimeterArea = w.parts.Outline(shape, p.Document.Pi);
   r.Weight = Density(p) * r.Ax * 1e-6;
   PlasticAboutY(p, r.Ax, f, e.top);
+  PartsFigure(p.Figure, w.parts, w.drawn, e);
+  FigureFrame(p.Figure, e, flangeWidth, baseHeight, r.ezel);
 }
 
 void FigureFrame(shell::Figure& fig, const partsbas::Extent& e, double flangeWidth,
@@ -74,6 +84,13 @@ void FigureFrame(shell::Figure& fig, const partsbas::Extent& e, double flangeWid
   fig.CentroidZ = centroidZ;
 }
 
+void PartsFigure(shell::Figure& fig, const partsbas::PlacedSection& s, std::span<const int> drawn,
+                 const partsbas::Extent& e) {
+  int rows = 1;
+  for (int n : drawn) rows += 2 * partsbas::FigureBoxes(fig, s, rows, e.left, e.top, {n});
+  fig.RectCount = static_cast<int16_t>((rows - 1) / 2);
+}
+
 void PlasticAboutY(shell::Program& p, double area, float f, double H) {
   partsbas::Layer layers[shell::kMaxParts];
   const int n = Layers(p, layers);
@@ -81,11 +98,6 @@ void PlasticAboutY(shell::Program& p, double area, float f, double H) {
   const double axis = partsbas::PlasticAxis(parts, area, f);
   p.Results.Wpy = partsbas::PlasticModulus(parts, axis);
   p.Results.ezpl = H - axis;
-}
-
-void Rectangle(shell::Figure& fig, int k, double y1, double z1, double y2, double z2) {
-  general::Corner(fig, 2 * k - 1, y1, z1);
-  general::Corner(fig, 2 * k, y2, z2);
 }
 
 void ByKind(shell::Program& p, int kind, std::initializer_list<void (*)(shell::Program&)> computes) {

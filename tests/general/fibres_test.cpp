@@ -77,4 +77,16 @@ TEST(FibreModuli, TinyDistancesAndInfiniteMoments) {
   EXPECT_EQ(inf.minY, kInf);
 }
 
+// The centre known by its depth below the top: the unsymmetric row's extent (height 50) with
+// the centre 30 below its top, at z = 15: down to the bottom 50 - 30 = 20, the same moduli.
+TEST(FibreModuli, ByTheDepthBelowTheTop) {
+  const FibreModuli w = partsbas::ModuliAtDepth(Extent{-10, 30, -5, 45}, 2, 30, 1200, 800);
+  ExpectFibreModulus(w.top, 40, "top");
+  ExpectFibreModulus(w.bottom, 60, "bottom");
+  ExpectFibreModulus(w.minY, 40, "minY");
+  ExpectFibreModulus(w.minZ, 800.0 / 28, "minZ");
+  // A depth past the bottom gives no modulus there.
+  EXPECT_EQ(partsbas::ModuliAtDepth(Extent{0, 10, 0, 20}, 5, 25, 100, 50).bottom, 0);
+}
+
 }  // namespace

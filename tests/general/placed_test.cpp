@@ -61,4 +61,18 @@ TEST_F(Placed, FigureRectanglesDownFromTheTopInTheOrderAsked) {
   EXPECT_EQ(f.Outline[4][1], 10);
 }
 
+// Boxes after an outline's points: from row 22, y from a left face at -50, z down from 100;
+// the counts are the caller's.
+TEST_F(Placed, FigureBoxesFromARowAndALeftFace) {
+  shell::Figure& f = p().Figure;
+  f.RectCount = 9;
+  EXPECT_EQ(partsbas::FigureBoxes(f, T(), 22, -50, 100, {2}), 1);
+  EXPECT_EQ(f.RectCount, 9);
+  // The web: 45 + 50 = 95 to 55 + 50 = 105 across, 100 - 90 = 10 to 100 down.
+  EXPECT_EQ(f.Outline[22][0], 95);
+  EXPECT_EQ(f.Outline[22][1], 10);
+  EXPECT_EQ(f.Outline[23][0], 105);
+  EXPECT_EQ(f.Outline[23][1], 100);
+}
+
 }  // namespace
