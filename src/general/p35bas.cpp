@@ -5,6 +5,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 #include "shell/recalc.h"
@@ -25,11 +26,17 @@ void ComputeSymmetric(shell::Program& p) {
   partsbas::RequireRoom(B, 2 * (A + TW));
 
   // Top flange, left web, right web, bottom flange; y from the left flange edge, z up.
-  p.Parts.Count = 4;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
-  partsbas::SetRectangle(p, 3, tw, h - 2 * tf, b - a - tw, tf);
-  partsbas::SetRectangle(p, 4, b, tf, 0, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto a, auto tw, auto tf) {
+        partsbas::PlacedSection s;
+        s.Add(b, tf, 0, h - tf)
+            .Add(tw, h - 2 * tf, a, tf)
+            .Add(tw, h - 2 * tf, b - a - tw, tf)
+            .Add(b, tf, 0, 0);
+        return s;
+      },
+      h, b, a, tw, tf);
+  partsbas::StoreParts(p, placed);
   const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
@@ -58,15 +65,7 @@ void ComputeSymmetric(shell::Program& p) {
   r.Iw = r.Iw * std::pow(Div(TW * bm * bm - TF * B * hm, TW * bm * bm + TF * B * hm), 2);
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, B, TF);
-  general::Corner(f, 3, B - A - TW, TF);
-  general::Corner(f, 4, B - A, H - TF);
-  general::Corner(f, 5, A, TF);
-  general::Corner(f, 6, A + TW, H - TF);
-  general::Corner(f, 7, 0, H - TF);
-  general::Corner(f, 8, B, H);
-  f.RectCount = 4;
+  partsbas::FigureRectangles(f, placed, H, {1, 3, 2, 4});  // the right web drawn first
   general::FitFigure(f, e, H, B / 2, H / 2);
 }
 

@@ -34,10 +34,10 @@ void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
     general::Corner(f, 2 * k, r.right, top - r.bottom);
   };
   if (order.size() == 0) {
-    for (const Part& part : s.parts) corners(part);
+    for (const Part& part : s.Drawn()) corners(part);
   } else {
     for (int n : order)
-      corners(s.parts[platform::Index(n - 1, s.parts.size())]);
+      corners(s.Drawn()[platform::Index(n - 1, s.Drawn().size())]);
   }
   f.RectCount = static_cast<int16_t>(k);
 }
