@@ -11,12 +11,20 @@ PlacedSection& PlacedSection::Add(double width, double height, double y, double 
   return *this;
 }
 
-Shape PlacedSection::Union() const {
+namespace {
+
+Shape UnionOf(const std::vector<Part>& parts) {
   std::vector<Rect> faces;
   faces.reserve(parts.size());
   for (const Part& part : parts) faces.push_back(part.Faces());
   return Shape(faces);
 }
+
+}  // namespace
+
+Shape PlacedSection::Union() const { return UnionOf(parts); }
+
+Shape PlacedSection::DrawnUnion() const { return UnionOf(Drawn()); }
 
 void StoreParts(shell::Program& p, const PlacedSection& s) {
   int16_t i = 0;

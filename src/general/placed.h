@@ -37,6 +37,8 @@ struct PlacedSection {
   PlacedSection& Add(double width, double height, double y, double z);
   // The union of the parts.
   Shape Union() const;
+  // The union of the parts as drawn (Drawn()): where the section ends at its real positions.
+  Shape DrawnUnion() const;
   // The painted outline's length of the union, the unpainted faces left out, the fillets as
   // their arcs (with the program's pi).
   double Outline(const Shape& shape, double pi) const { return shape.Outline(unpainted, fillets, pi); }
