@@ -19,7 +19,8 @@ void Compute(shell::Program& p) {
   partsbas::RequireRoom(B1, 2 * TW);
 
   // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
-  // from its underside.
+  // from its underside. Placed in double precision, so the store and the figure take the
+  // same values.
   partsbas::PlacedSection placed;
   placed.Add(B1 - 2 * C, TF1, A + C, (H + TF2) - TF1)
       .Add(TW, H - TF1, A, TF2)
