@@ -19,8 +19,13 @@ void Compute(shell::Program& p) {
   const float h = in.h, b = in.b, tw = in.tw, tf = in.tf;
 
   // Top flange, web, bottom flange; y from the left edge, z up from the bottom edge.
-  partsbas::PlacedSection placed;
-  placed.Add(b, tf, 0, h - tf).Add(tw, h - 2 * tf, (b - tw) / 2, tf).Add(b, tf, 0, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto tw, auto tf) {
+        partsbas::PlacedSection s;
+        s.Add(b, tf, 0, h - tf).Add(tw, h - 2 * tf, (b - tw) / 2, tf).Add(b, tf, 0, 0);
+        return s;
+      },
+      h, b, tw, tf);
   partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: a web wider than the flanges sets the
   // right fibre and the outline.

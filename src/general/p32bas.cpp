@@ -5,6 +5,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -24,11 +25,20 @@ void Compute(shell::Program& p) {
   // y from the left edge of the wider flange (of the bottom flange when both are equal), z up
   // from the underside of the bottom flange.
   const bool topWider = b1 > b2;
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b1, tf1, topWider ? 0.0f : (b2 - b1) / 2, h - tf1);
-  partsbas::SetRectangle(p, 2, tw, hw == 0 ? 0.0f : h - tf1 - tf2,
-                         topWider ? (b1 - tw) / 2 : (b2 - tw) / 2, tf2);
-  partsbas::SetRectangle(p, 3, b2, tf2, topWider ? (b1 - b2) / 2 : 0.0f, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [topWider, hw](auto h, auto b1, auto b2, auto tw, auto tf1, auto tf2) {
+        using T = decltype(h);
+        // The store has no web where the flanges meet; the figure draws what the typed
+        // values leave of it.
+        const T web = partsbas::kSingle<T> && hw == 0 ? T(0) : h - tf1 - tf2;
+        partsbas::PlacedSection s;
+        s.Add(b1, tf1, topWider ? T(0) : (b2 - b1) / 2, h - tf1)
+            .Add(tw, web, topWider ? (b1 - tw) / 2 : (b2 - tw) / 2, tf2)
+            .Add(b2, tf2, topWider ? (b1 - b2) / 2 : T(0), 0);
+        return s;
+      },
+      h, b1, b2, tw, tf1, tf2);
+  partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: a web wider than both flanges sets the
   // side fibres and the outline.
   const partsbas::Shape shape = partsbas::SectionShape(p);
@@ -68,22 +78,7 @@ void Compute(shell::Program& p) {
 
   // Figure: z down from the top face.
   shell::Figure& f = p.Figure;
-  if (topWider) {
-    general::Corner(f, 1, 0, 0);
-    general::Corner(f, 2, B1, TF1);
-    general::Corner(f, 3, B1 / 2 - TW / 2, TF1);
-    general::Corner(f, 4, B1 / 2 + TW / 2, H - TF2);
-    general::Corner(f, 5, B1 / 2 - B2 / 2, H - TF2);
-    general::Corner(f, 6, B1 / 2 + B2 / 2, H);
-  } else {
-    general::Corner(f, 1, B2 / 2 - B1 / 2, 0);
-    general::Corner(f, 2, B2 / 2 + B1 / 2, TF1);
-    general::Corner(f, 3, B2 / 2 - TW / 2, TF1);
-    general::Corner(f, 4, B2 / 2 + TW / 2, H - TF2);
-    general::Corner(f, 5, 0, H - TF2);
-    general::Corner(f, 6, B2, H);
-  }
-  f.RectCount = 3;
+  partsbas::FigureRectangles(f, placed, H);
   general::FitFigure(f, e, H, (e.left + e.right) / 2, r.ezel);
   f.Drawing.WidthLabel = topWider ? "b1" : "b2";  // the wider flange
   f.Drawing.LabelledRect = topWider ? 1 : 3;

@@ -3,6 +3,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -17,9 +18,14 @@ void Compute(shell::Program& p) {
   const double H = h, B = b, TW = tw, TF = tf;
 
   // Flange and web; y from the flange's left edge, z up from the web's lower end.
-  p.Parts.Count = 2;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, h - tf, (b - tw) / 2, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto tw, auto tf) {
+        partsbas::PlacedSection s;
+        s.Add(b, tf, 0, h - tf).Add(tw, h - tf, (b - tw) / 2, 0);
+        return s;
+      },
+      h, b, tw, tf);
+  partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: a web wider than the flange sets the side
   // fibres and the outline.
   const partsbas::Shape shape = partsbas::SectionShape(p);
@@ -48,11 +54,7 @@ void Compute(shell::Program& p) {
   r.ezel = e.top - zc;
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, B, TF);
-  general::Corner(f, 3, B / 2 - TW / 2, TF);
-  general::Corner(f, 4, B / 2 + TW / 2, H);
-  f.RectCount = 2;
+  partsbas::FigureRectangles(f, placed, H);
   general::FitFigure(f, e, H, r.eyel, zc);
 }
 

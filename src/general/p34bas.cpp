@@ -3,6 +3,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -17,9 +18,14 @@ void Compute(shell::Program& p) {
   const double H = h, B = b, A = a, TW = tw, TF = tf;
 
   // Flange and web; y from the flange's left edge, z up from the flange's lower face.
-  p.Parts.Count = 2;
-  partsbas::SetRectangle(p, 1, b, tf, 0, 0);
-  partsbas::SetRectangle(p, 2, tw, h - tf, a, tf);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto a, auto tw, auto tf) {
+        partsbas::PlacedSection s;
+        s.Add(b, tf, 0, 0).Add(tw, h - tf, a, tf);
+        return s;
+      },
+      h, b, a, tw, tf);
+  partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: a web that stands past the flange's end
   // sets the right fibre and the outline; a web wholly beyond it meets the flange at a corner
   // or not at all, which is no section.
@@ -50,11 +56,7 @@ void Compute(shell::Program& p) {
   r.eyel = yc - A;      // from the web's left face; negative left of it
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, A, 0);
-  general::Corner(f, 2, A + TW, H - TF);
-  general::Corner(f, 3, 0, H - TF);
-  general::Corner(f, 4, B, H);
-  f.RectCount = 2;
+  partsbas::FigureRectangles(f, placed, H, {2, 1});  // the web, then the flange
   general::FitFigure(f, e, H, yc, zc);
 }
 

@@ -5,6 +5,8 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 #include "shell/recalc.h"
@@ -25,11 +27,17 @@ void ComputeSymmetric(shell::Program& p) {
   partsbas::RequireRoom(B, 2 * (A + TW));
 
   // Top flange, left web, right web, bottom flange; y from the left flange edge, z up.
-  p.Parts.Count = 4;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
-  partsbas::SetRectangle(p, 3, tw, h - 2 * tf, b - a - tw, tf);
-  partsbas::SetRectangle(p, 4, b, tf, 0, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto a, auto tw, auto tf) {
+        partsbas::PlacedSection s;
+        s.Add(b, tf, 0, h - tf)
+            .Add(tw, h - 2 * tf, a, tf)
+            .Add(tw, h - 2 * tf, b - a - tw, tf)
+            .Add(b, tf, 0, 0);
+        return s;
+      },
+      h, b, a, tw, tf);
+  partsbas::StoreParts(p, placed);
   const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
@@ -58,15 +66,7 @@ void ComputeSymmetric(shell::Program& p) {
   r.Iw = r.Iw * std::pow(Div(TW * bm * bm - TF * B * hm, TW * bm * bm + TF * B * hm), 2);
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, B, TF);
-  general::Corner(f, 3, B - A - TW, TF);
-  general::Corner(f, 4, B - A, H - TF);
-  general::Corner(f, 5, A, TF);
-  general::Corner(f, 6, A + TW, H - TF);
-  general::Corner(f, 7, 0, H - TF);
-  general::Corner(f, 8, B, H);
-  f.RectCount = 4;
+  partsbas::FigureRectangles(f, placed, H, {1, 3, 2, 4});  // the right web drawn first
   general::FitFigure(f, e, H, B / 2, H / 2);
 }
 
@@ -74,20 +74,38 @@ void ComputeUnsymmetric(shell::Program& p) {
   const shell::p35Input& in = p.Inputs.p35;
   const float h = in.hUnsym, b1 = in.b1Unsym, b2 = in.b2Unsym, a = in.aUnsym, tw = in.twUnsym,
               tf1 = in.tf1Unsym, tf2 = in.tf2Unsym;
-  const double H = h, B1 = b1, B2 = b2, A = a, TW = tw, TF1 = tf1, TF2 = tf2;
+  const double H = h, A = a, TW = tw, TF1 = tf1, TF2 = tf2;
   // The webs may touch (their centre lines tw apart) but not overlap. Each must share a face
   // with each flange (below: the parts one piece); webs whose outer faces stand beyond a
   // flange's edges (a + tw above b1 or b2) are a section.
   partsbas::RequireRoom(A, TW);
 
-  // Top flange, both webs as one, bottom flange, stacked along z; a table of single-precision
-  // rows: area, centre, first moment, second moment about z = 0, own moment.
+  // Top flange, left web, right web, bottom flange, centred on y = 0, z up from the bottom
+  // edge.
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b1, auto b2, auto a, auto tw, auto tf1, auto tf2) {
+        partsbas::PlacedSection s;
+        s.Add(b1, tf1, -b1 / 2, h - tf1)
+            .Add(tw, h - tf1 - tf2, -(a + tw) / 2, tf2)
+            .Add(tw, h - tf1 - tf2, (a - tw) / 2, tf2)
+            .Add(b2, tf2, -b2 / 2, 0);
+        return s;
+      },
+      h, b1, b2, a, tw, tf1, tf2);
+
+  // The sums take the top flange, both webs as one, the bottom flange, stacked along z: a
+  // table of single-precision rows (area, centre, first moment, second moment about z = 0,
+  // own moment) from the placed parts.
   struct Row {
     float width, height, bottom, area, centre, moment1, moment2, own;
   };
-  Row rows[3] = {{b1, tf1, h - tf1, 0, 0, 0, 0, 0},
-                 {2 * tw, h - tf1 - tf2, tf2, 0, 0, 0, 0, 0},
-                 {b2, tf2, 0, 0, 0, 0, 0, 0}};
+  const std::vector<partsbas::Part>& q = placed.parts;
+  auto layer = [](const partsbas::Part& part, double width) {
+    return Row{static_cast<float>(width), static_cast<float>(part.height),
+               static_cast<float>(part.z), 0, 0, 0, 0, 0};
+  };
+  Row rows[3] = {layer(q[0], q[0].width), layer(q[1], q[1].width + q[2].width),
+                 layer(q[3], q[3].width)};
   float sumA = 0, sumAz = 0, sumAz2 = 0, sumOwn = 0;
   for (Row& row : rows) {
     row.area = row.width * row.height;
@@ -101,13 +119,11 @@ void ComputeUnsymmetric(shell::Program& p) {
     sumOwn += row.own;
   }
 
-  // The parts centred on y = 0: a top flange that meets the webs at their inner corners only,
-  // or not at all, is no section.
-  const partsbas::Rect parts[] = {{-B1 / 2, H - TF1, B1 / 2, H},
-                                  {-(A + TW) / 2, TF2, -(A - TW) / 2, H - TF1},
-                                  {(A - TW) / 2, TF2, (A + TW) / 2, H - TF1},
-                                  {-B2 / 2, 0, B2 / 2, TF2}};
-  const partsbas::Shape shape = partsbas::SectionShape(parts);
+  // The union at the parts' real positions: a top flange that meets the webs at their inner
+  // corners only, or not at all, is no section.
+  const partsbas::Shape shape = placed.DrawnUnion();
+  partsbas::RequireSection(shape);
+  const partsbas::Extent ends = shape.Bounds();
 
   shell::Results& r = p.Results;
   r.Ax = sumA;
@@ -121,7 +137,7 @@ void ComputeUnsymmetric(shell::Program& p) {
   r.Iy = static_cast<double>(sumAz2) + sumOwn - e * e * sumA;
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.ezel = H - e;  // below the top edge
-  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(shape.Bounds(), 0, e, r.Iy, 0);
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(ends, 0, e, r.Iy, 0);
   partsbas::RequirePositive({w.top, w.bottom});
   r.Wey1 = w.top;
   r.Wey2 = w.bottom;
@@ -133,24 +149,11 @@ void ComputeUnsymmetric(shell::Program& p) {
   r.Wpy = partsbas::PlasticModulus(layers, axis);
   r.ezpl = H - axis;  // below the top edge
 
-  // Figure: everything centred on the widest of the flanges and the webs' outer faces (the
-  // wider flange but for webs that stand beyond it), z down from the top edge.
-  const double W = std::fmax(std::fmax(B1, B2), A + TW);
-  const double s = (W - B1) / 2;
+  // Figure: z down from the top edge; the widest of the flanges and the webs' outer faces (the
+  // wider flange but for webs that stand beyond it) sets its width, centred on the web axis.
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, s, 0);
-  general::Corner(f, 2, s + B1, TF1);
-  general::Corner(f, 3, s + (B1 - A - TW) / 2, TF1);
-  general::Corner(f, 4, s + (B1 - A - TW) / 2 + TW, H - TF2);
-  general::Corner(f, 5, s + (B1 + A - TW) / 2, TF1);
-  general::Corner(f, 6, s + (B1 + A + TW) / 2, H - TF2);
-  general::Corner(f, 7, s + B1 / 2 - B2 / 2, H - TF2);
-  general::Corner(f, 8, s + B1 / 2 + B2 / 2, H);
-  f.RectCount = 4;
-  f.Height = H;
-  f.CentroidZ = r.ezel;
-  f.Width = W;
-  f.CentroidY = W / 2;
+  partsbas::FigureRectangles(f, placed, H);
+  general::FitFigure(f, ends, H, 0, e);
   // The wider flange, centred: webs that stand beyond it widen the figure, not the flange.
   f.Drawing.WidthLabel = b1 > b2 ? "b1" : "b2";
   f.Drawing.LabelledRect = 0;

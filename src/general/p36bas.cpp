@@ -3,6 +3,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -13,21 +14,29 @@ using platform::Div;
 void Compute(shell::Program& p) {
   const shell::p36Input& in = p.Inputs.p36;
   const float h = in.h, b = in.b, a = in.a, c = in.c, tw = in.tw, tf1 = in.tf1, tf2 = in.tf2;
-  const double H = h, B = b, A = a, C = c, TW = tw, TF1 = tf1, TF2 = tf2;
+  const double H = h, B = b, A = a, TW = tw, TF1 = tf1, TF2 = tf2;
   // The webs may touch but not overlap.
   partsbas::RequireRoom(B, 2 * (A + TW));
 
   // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
   // from its underside. The webs stand on the bottom flange, the top flange on the webs.
   // A top flange that the webs' set-in leaves no width within the rounding of the typed values
-  // has none (b = 2 (a + c) typed in decimals: 5.8 = 2 (0.1 + 2.8) leaves 4.8e-7), rather
-  // than a remnant too narrow to place.
-  const float top = partsbas::Clearance(b, 2 * (a + c)) == 0 ? 0.0f : b - 2 * (a + c);
-  p.Parts.Count = 4;
-  partsbas::SetRectangle(p, 1, top, tf1, a + c, h - tf1 + tf2);
-  partsbas::SetRectangle(p, 2, tw, h - tf1, a, tf2);
-  partsbas::SetRectangle(p, 3, tw, h - tf1, b - a - tw, tf2);
-  partsbas::SetRectangle(p, 4, b, tf2, 0, 0);
+  // has none in the store (b = 2 (a + c) typed in decimals: 5.8 = 2 (0.1 + 2.8) leaves
+  // 4.8e-7), rather than a remnant too narrow to place; the figure draws what is left.
+  const bool noTop = partsbas::Clearance(b, 2 * (a + c)) == 0;
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [noTop](auto h, auto b, auto a, auto c, auto tw, auto tf1, auto tf2) {
+        using T = decltype(h);
+        const T top = partsbas::kSingle<T> && noTop ? T(0) : b - 2 * (a + c);
+        partsbas::PlacedSection s;
+        s.Add(top, tf1, a + c, h - tf1 + tf2)
+            .Add(tw, h - tf1, a, tf2)
+            .Add(tw, h - tf1, b - a - tw, tf2)
+            .Add(b, tf2, 0, 0);
+        return s;
+      },
+      h, b, a, c, tw, tf1, tf2);
+  partsbas::StoreParts(p, placed);
   // A top flange set in by c >= tw meets the webs at a corner or not at all: no section; one
   // of no width (b = 2 (a + c)) adds nothing, and the section ends at the webs' tops.
   const partsbas::Shape shape = partsbas::SectionShape(p);
@@ -55,15 +64,7 @@ void Compute(shell::Program& p) {
 
   // Figure: z down from the top face; rectangle 4 is the bottom flange below z = h.
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, A + C, 0);
-  general::Corner(f, 2, B - A - C, TF1);
-  general::Corner(f, 3, A, TF1);
-  general::Corner(f, 4, A + TW, H);
-  general::Corner(f, 5, B - A - TW, TF1);
-  general::Corner(f, 6, B - A, H);
-  general::Corner(f, 7, 0, H);
-  general::Corner(f, 8, B, H + TF2);
-  f.RectCount = 4;
+  partsbas::FigureRectangles(f, placed, H + TF2);
   general::FitFigure(f, e, H + TF2, B / 2, r.ezel);
   general::HeightWithoutBottomFlange(f);
 }

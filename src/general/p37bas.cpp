@@ -5,6 +5,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -21,11 +22,17 @@ void Compute(shell::Program& p) {
   const float hw = h - 2 * tf;            // the webs between the flanges
 
   // Upper flange, left web, right web, lower flange; y from the left edge, z up.
-  p.Parts.Count = 4;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, hw, 0, tf);
-  partsbas::SetRectangle(p, 3, tw, hw, b - tw, tf);
-  partsbas::SetRectangle(p, 4, b, tf, 0, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto tw, auto tf) {
+        partsbas::PlacedSection s;
+        s.Add(b, tf, 0, h - tf)
+            .Add(tw, h - 2 * tf, 0, tf)
+            .Add(tw, h - 2 * tf, b - tw, tf)
+            .Add(b, tf, 0, 0);
+        return s;
+      },
+      h, b, tw, tf);
+  partsbas::StoreParts(p, placed);
   const partsbas::Shape shape = partsbas::SectionShape(p);
   const partsbas::Extent e = shape.Bounds();
   partsbas::FillRows(p);
@@ -53,15 +60,7 @@ void Compute(shell::Program& p) {
   r.Iw = r.Iw * std::pow(Div(TW * Bm * Bm - TF * Bm * Hm, TW * Bm * Bm + TF * Bm * Hm), 2);
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, B, TF);
-  general::Corner(f, 3, B - TW, TF);
-  general::Corner(f, 4, B, H - TF);
-  general::Corner(f, 5, 0, TF);
-  general::Corner(f, 6, TW, H - TF);
-  general::Corner(f, 7, 0, H - TF);
-  general::Corner(f, 8, B, H);
-  f.RectCount = 4;
+  partsbas::FigureRectangles(f, placed, H, {1, 3, 2, 4});  // the right web drawn first
   general::FitFigure(f, e, H, B / 2, H / 2);
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/partsshape.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -29,7 +31,11 @@ void Compute(shell::Program& p) {
   const double I = (std::pow(D, 4) - std::pow(Di, 4)) * pi / 64;
   r.Iy = r.Iz = I;
   r.iy = platform::Sqrt(platform::Div(I, A));
-  r.Wey1 = r.Wez1 = platform::Div(2 * I, D);
+  // The ring ends at its outer diameter's ends, its centre of gravity in the middle.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
+      {.left = 0, .right = D, .bottom = 0, .top = D}, D / 2, D / 2, I, 0);
+  partsbas::RequirePositive({w.minY});
+  r.Wey1 = r.Wez1 = w.minY;
   r.Wpy = (std::pow(D, 3) - std::pow(Di, 3)) * (1.0 / 6.0);
   r.Weight = general::Density(p) * A * 1e-6;
   r.PerimeterArea = D * pi;

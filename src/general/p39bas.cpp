@@ -5,6 +5,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -30,10 +31,14 @@ void Compute(shell::Program& p) {
   const double hw = H - 2 * TF;
 
   // Top flange, web, bottom flange; y from the flanges' back ends, z up.
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, h - 2 * tf, a, tf);
-  partsbas::SetRectangle(p, 3, b, tf, 0, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto a, auto tw, auto tf) {
+        partsbas::PlacedSection s;
+        s.Add(b, tf, 0, h - tf).Add(tw, h - 2 * tf, a, tf).Add(b, tf, 0, 0);
+        return s;
+      },
+      h, b, a, tw, tf);
+  partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: a web past the flange tips (a + tw > b)
   // sets the right fibre and the outline; one wholly beyond them (a >= b) meets the flanges
   // at corners or not at all, which is no section.
@@ -89,13 +94,7 @@ void Compute(shell::Program& p) {
   r.eypl = B - x;
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, B, TF);
-  general::Corner(f, 3, A, TF);
-  general::Corner(f, 4, A + TW, H - TF);
-  general::Corner(f, 5, 0, H - TF);
-  general::Corner(f, 6, B, H);
-  f.RectCount = 3;
+  partsbas::FigureRectangles(f, placed, H);
   general::FitFigure(f, e, H, r.eyel, H / 2);
 }
 

@@ -5,6 +5,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -20,10 +21,16 @@ void Compute(shell::Program& p) {
 
   // The horizontal plate whole, the vertical plate above and below it; y from the left edge,
   // z up from the foot.
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b, t1, 0, (h - t1) / 2);
-  partsbas::SetRectangle(p, 2, t2, (h - t1) / 2, (b - t2) / 2, (h + t1) / 2);
-  partsbas::SetRectangle(p, 3, t2, (h - t1) / 2, (b - t2) / 2, 0);
+  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+      [](auto h, auto b, auto t1, auto t2) {
+        partsbas::PlacedSection s;
+        s.Add(b, t1, 0, (h - t1) / 2)
+            .Add(t2, (h - t1) / 2, (b - t2) / 2, (h + t1) / 2)
+            .Add(t2, (h - t1) / 2, (b - t2) / 2, 0);
+        return s;
+      },
+      h, b, t1, t2);
+  partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: a vertical plate wider than the
   // horizontal one (t2 > b) sets the side fibres and the outline.
   const partsbas::Shape shape = partsbas::SectionShape(p);
@@ -49,13 +56,7 @@ void Compute(shell::Program& p) {
   r.Wpz = T1 * B * B / 4 + T2 * T2 * (H - T1) / 4;
 
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, H / 2 - T1 / 2);
-  general::Corner(f, 2, B, H / 2 + T1 / 2);
-  general::Corner(f, 3, B / 2 - T2 / 2, 0);
-  general::Corner(f, 4, B / 2 + T2 / 2, H / 2 - T1 / 2);
-  general::Corner(f, 5, B / 2 - T2 / 2, H / 2 + T1 / 2);
-  general::Corner(f, 6, B / 2 + T2 / 2, H);
-  f.RectCount = 3;
+  partsbas::FigureRectangles(f, placed, H);
   general::FitFigure(f, e, H, B / 2, H / 2);
 }
 

@@ -3,6 +3,7 @@
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -18,12 +19,14 @@ void Compute(shell::Program& p) {
   partsbas::RequireRoom(B1, 2 * TW);
 
   // Top flange, left web, right web, bottom flange; y from the bottom flange's left edge, z up
-  // from its underside.
-  p.Parts.Count = 4;
-  partsbas::SetRectangle(p, 1, B1 - 2 * C, TF1, A + C, (H + TF2) - TF1);
-  partsbas::SetRectangle(p, 2, TW, H - TF1, A, TF2);
-  partsbas::SetRectangle(p, 3, TW, H - TF1, (A + B1) - TW, TF2);
-  partsbas::SetRectangle(p, 4, B2, TF2, 0, 0);
+  // from its underside. Placed in double precision, so the store and the figure take the
+  // same values.
+  partsbas::PlacedSection placed;
+  placed.Add(B1 - 2 * C, TF1, A + C, (H + TF2) - TF1)
+      .Add(TW, H - TF1, A, TF2)
+      .Add(TW, H - TF1, (A + B1) - TW, TF2)
+      .Add(B2, TF2, 0, 0);
+  partsbas::StoreParts(p, placed);
   // The section ends where its outermost part does: webs that stand past the bottom flange's
   // end set the figure's side and the outline. A top flange set in by c >= tw meets the webs
   // at a corner or not at all: no section; one of no width (b1 = 2 c) adds nothing, and the
@@ -53,15 +56,7 @@ void Compute(shell::Program& p) {
 
   // Figure: z down from the top of the top flange.
   shell::Figure& f = p.Figure;
-  general::Corner(f, 1, A + C, 0);
-  general::Corner(f, 2, (A + B1) - C, TF1);
-  general::Corner(f, 3, A, TF1);
-  general::Corner(f, 4, A + TW, H);
-  general::Corner(f, 5, (A + B1) - TW, TF1);
-  general::Corner(f, 6, A + B1, H);
-  general::Corner(f, 7, 0, H);
-  general::Corner(f, 8, B2, H + TF2);
-  f.RectCount = 4;
+  partsbas::FigureRectangles(f, placed, H + TF2);
   general::FitFigure(f, e, H + TF2, A + B1 / 2, r.ezel);
   general::HeightWithoutBottomFlange(f);
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/partsshape.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 
@@ -139,8 +141,13 @@ void Compute(shell::Program& p) {
        Ar * std::pow(ezel - (R - ybar), 2);
   res.Iy = Iy;
   res.iy = Sqrt(Div(Iy, A));
-  res.Wey1 = Div(Iy, h - ezel);
-  res.Wey2 = Div(Iy, ezel);
+  // Wey1 at the top face, Wey2 at the underside: the section ends at the flanges' outer faces,
+  // h apart, and across at the wider flange's tip.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
+      {.left = 0, .right = std::max(b1, b2), .bottom = 0, .top = h}, 0, ezel, Iy, 0);
+  partsbas::RequirePositive({w.top, w.bottom});
+  res.Wey1 = w.top;
+  res.Wey2 = w.bottom;
   // The plastic neutral axis in the straight web: the bottom flange, the bottom corner and a
   // web strip below it.
   double ezpl = R + Div(A / 2 - Ar - (b2 - R) * t, t);

@@ -11,18 +11,26 @@ PlacedSection& PlacedSection::Add(double width, double height, double y, double 
   return *this;
 }
 
-Shape PlacedSection::Union() const {
+namespace {
+
+Shape UnionOfParts(const std::vector<Part>& parts) {
   std::vector<Rect> faces;
   faces.reserve(parts.size());
   for (const Part& part : parts) faces.push_back(part.Faces());
   return Shape(faces);
 }
 
+}  // namespace
+
+Shape PlacedSection::Union() const { return UnionOfParts(parts); }
+
+Shape PlacedSection::DrawnUnion() const { return UnionOfParts(Drawn()); }
+
 Shape PlacedSection::UnionOf(std::initializer_list<int> numbers) const {
-  std::vector<Rect> faces;
-  faces.reserve(numbers.size());
-  for (int n : numbers) faces.push_back(parts[platform::Index(n - 1, parts.size())].Faces());
-  return Shape(faces);
+  std::vector<Part> chosen;
+  chosen.reserve(numbers.size());
+  for (int n : numbers) chosen.push_back(parts[platform::Index(n - 1, parts.size())]);
+  return UnionOfParts(chosen);
 }
 
 PlacedSection PlacedSection::Stacked(
@@ -66,10 +74,10 @@ int FigureBoxes(shell::Figure& f, const PlacedSection& s, int first, double left
     ++k;
   };
   if (order.size() == 0) {
-    for (const Part& part : s.parts) corners(part);
+    for (const Part& part : s.Drawn()) corners(part);
   } else {
     for (int n : order)
-      corners(s.parts[platform::Index(n - 1, s.parts.size())]);
+      corners(s.Drawn()[platform::Index(n - 1, s.Drawn().size())]);
   }
   return k;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "general/partsshape.h"
@@ -25,6 +26,11 @@ struct PlacedSection {
   std::vector<Part> parts;
   std::vector<Face> unpainted;
   std::vector<Fillet> fillets;
+  // The same parts in double precision where `parts` hold what the store's sums take in
+  // single precision (h - tf of two typed values, rounded as the engine has always rounded
+  // it): the figure draws the real positions. Empty: the figure draws `parts`. PlaceTyped
+  // fills both from one placement.
+  std::vector<Part> drawn;
 
   // A part `width` x `height` with its lower-left corner at (y, z); its number is the count
   // of parts added before it plus 1.
@@ -41,18 +47,39 @@ struct PlacedSection {
   // one height as one wall); every part a layer of its own, in its order, when empty. Only
   // the parts, no faces or fillets.
   PlacedSection Stacked(std::initializer_list<std::initializer_list<int>> groups = {}) const;
+
+  // The union of the parts as drawn (Drawn()): where the section ends at its real positions.
+  Shape DrawnUnion() const;
   // The painted outline's length of the union, the unpainted faces left out, the fillets as
   // their arcs (with the program's pi).
   double Outline(const Shape& shape, double pi) const { return shape.Outline(unpainted, fillets, pi); }
+  // The parts the figure draws: `drawn`, or `parts` where it is empty.
+  const std::vector<Part>& Drawn() const { return drawn.empty() ? parts : drawn; }
 };
+
+// The section `place` builds from a type's typed dimensions `d...`, stated once and evaluated
+// twice: its parts computed in single precision, as the store's rows and sums take them, and
+// `drawn` the same placement computed in double precision, where the figure draws it. `place`
+// takes the dimensions as all float or all double and returns the PlacedSection it builds.
+template <class Place, class... Dimension>
+PlacedSection PlaceTyped(const Place& place, Dimension... d) {
+  PlacedSection s = place(static_cast<float>(d)...);
+  s.drawn = place(static_cast<double>(static_cast<float>(d))...).parts;
+  return s;
+}
+
+// Whether a placement is being evaluated in single precision (the store's), for a value the
+// store takes otherwise than the figure draws it.
+template <class T>
+inline constexpr bool kSingle = std::is_same_v<T, float>;
 
 // Parts 1 to n of the store from the placed parts, in their order (width, height, lower-left
 // corner, as SetRectangle takes them), and Count := n.
 void StoreParts(shell::Program& p, const PlacedSection& s);
 
-// The figure's rectangles from the placed parts numbered in `order` (1-based; every part in
-// its order when empty): rectangle k has its corners in rows 2k - 1 (left, top) and 2k (right,
-// bottom), z measured down from the height `top`; RectCount := their number.
+// The figure's rectangles from the parts as drawn (Drawn()), numbered in `order` (1-based;
+// every part in its order when empty): rectangle k has its corners in rows 2k - 1 (left, top)
+// and 2k (right, bottom), z measured down from the height `top`; RectCount := their number.
 void FigureRectangles(shell::Figure& f, const PlacedSection& s, double top,
                       std::initializer_list<int> order = {});
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
+#include "general/partsshape.h"
 #include "platform/checked.h"
 
 namespace {
@@ -102,8 +104,12 @@ void Compute(shell::Program& p) {
   r.Iz = h * std::pow(b, 3) / 12;
   r.iy = platform::Sqrt(platform::Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(platform::Div(r.Iz, r.Ax));
-  r.Wey1 = platform::Div(r.Iy, h / 2);
-  r.Wez1 = platform::Div(r.Iz, b / 2);
+  // The bar ends at its four faces, its centre of gravity in the middle.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
+      {.left = 0, .right = b, .bottom = 0, .top = h}, b / 2, h / 2, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.minY, w.minZ});
+  r.Wey1 = w.minY;
+  r.Wez1 = w.minZ;
   r.Wpy = b * h * h / 4;
   r.Wpz = h * b * b / 4;
   RectangleOutline(p.Figure, b, h);
@@ -154,7 +160,11 @@ void Compute(shell::Program& p) {
   r.Ix = std::pow(D / 2, 4) * (pi / 2);
   r.Iy = r.Iz = std::pow(D, 4) * pi / 64;
   r.iy = platform::Sqrt(platform::Div(r.Iy, A));
-  r.Wey1 = r.Wez1 = platform::Div(r.Iy, D) * 2;
+  // The bar ends at the diameter's ends, its centre of gravity in the middle.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
+      {.left = 0, .right = D, .bottom = 0, .top = D}, D / 2, D / 2, r.Iy, 0);
+  partsbas::RequirePositive({w.minY});
+  r.Wey1 = r.Wez1 = w.minY;
   r.Wpy = std::pow(D / 2, 3) * (4.0 / 3);
   r.Weight = general::Density(p) * A * 0.000001;
   r.PerimeterArea = D * pi;

@@ -75,4 +75,29 @@ TEST_F(Placed, FigureBoxesFromARowAndALeftFace) {
   EXPECT_EQ(f.Outline[23][1], 100);
 }
 
+// A placement stated once, evaluated in both precisions: a flange tf = 0.5 on a web of height
+// h - tf with h = 2^24. In single precision 2^24 - 0.5 lies halfway between 2^24 - 1 and 2^24
+// and rounds to the even 2^24, which the store takes; the figure draws the real 2^24 - 0.5.
+TEST_F(Placed, TypedPlacementStoresSingleAndDrawsDouble) {
+  const partsbas::PlacedSection s = partsbas::PlaceTyped(
+      [](auto h, auto tf) {
+        partsbas::PlacedSection placed;
+        placed.Add(10, tf, 0, h - tf).Add(1, h - tf, 0, 0);
+        return placed;
+      },
+      16777216.0, 0.5);
+  partsbas::StoreParts(p(), s);
+  EXPECT_EQ(p().Parts.Z[1], 16777216.0);
+  EXPECT_EQ(p().Parts.Height[2], 16777216.0);
+  ASSERT_EQ(s.Drawn().size(), 2u);
+  EXPECT_EQ(s.Drawn()[0].z, 16777215.5);
+  shell::Figure& f = p().Figure;
+  partsbas::FigureRectangles(f, s, 16777216.0);
+  // The flange from the top down 0.5, the web from 0.5 down to the bottom.
+  EXPECT_EQ(f.Outline[1][1], 0);
+  EXPECT_EQ(f.Outline[2][1], 0.5);
+  EXPECT_EQ(f.Outline[3][1], 0.5);
+  EXPECT_EQ(f.Outline[4][1], 16777216.0);
+}
+
 }  // namespace
