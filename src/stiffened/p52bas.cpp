@@ -39,12 +39,13 @@ void Compute(shell::Program& p) {
   shell::Results& R = p.Results;
   // The angle with its web centred under the plate, the flange to the right; the root fillet
   // paints its quarter arc for its two straight pieces, and so does the toe rounding at the
-  // flange's tip, which always stands free.
+  // upper corner of the flange's tip, which always stands free.
   const double web = b1 / 2 - tw / 2;
-  const partsbas::Fillet rootFillet[] = {{web + tw, tf, r1, +1, +1}};
+  const partsbas::Fillet fillets[] = {{web + tw, tf, r1, +1, +1},
+                                      {web + b, tf, r2, -1, -1, /*convex=*/true}};
   const stiffened::StandingSection standing(b1, t1, h,
                                             {{web, tf, web + tw, h}, {web, 0, web + b, tf}});
-  R.PerimeterArea = standing.Perimeter(rootFillet, pi) - 2 * r2 + pi * r2 / 2;
+  R.PerimeterArea = standing.Perimeter(fillets, pi);
   stiffened::PlasticResults(
       p, b1, t1,
       {h, b, tw, tf, {{root, tf + 0.2234 * r1}, {toe, tf - 0.2234 * r2}}, /*parts=*/3});

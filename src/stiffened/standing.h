@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "general/partsshape.h"
+#include "general/partsbas.h"
 #include "shell/program.h"
 
 namespace stiffened {
@@ -25,8 +25,10 @@ class StandingSection {
   // part larger than the rounding at the section's size, and sharing a face of positive
   // length with the rest.
   void RequireSection() const { partsbas::RequireSection(shape_); }
-  // The painted outline's length; the stiffener's root fillets as partsbas::Shape::Outline.
-  double Perimeter(std::span<const partsbas::Fillet> fillets = {}, double pi = 3.141593) const;
+  // The painted outline's length; the stiffener's fillets as partsbas::Shape::Outline, with
+  // the program's pi.
+  double Perimeter(std::span<const partsbas::Fillet> fillets, double pi) const;
+  double Perimeter() const { return Perimeter({}, 0); }
   // The outermost faces of plate and stiffener.
   partsbas::Extent Bounds() const { return shape_.Bounds(); }
 

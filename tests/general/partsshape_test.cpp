@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "shell/recalc.h"
 
@@ -191,12 +192,12 @@ TEST(PartsShape, FilletArcsArePaintedWhereTheyLieOutside) {
   const double y1 = (b - tw) / 2, y2 = (b + tw) / 2;
   const std::vector<Fillet> fillets{
       {y1, tf, r, -1, 1}, {y2, tf, r, 1, 1}, {y1, h - tf, r, -1, -1}, {y2, h - tf, r, 1, -1}};
-  EXPECT_NEAR(Shape(ISection(h, b, tw, tf)).Outline({}, fillets), 1716.646022, 1e-6);
+  EXPECT_NEAR(Shape(ISection(h, b, tw, tf)).Outline({}, fillets, 3.141593), 1716.646022, 1e-6);
   // Plates 20 thick at the flange tips close both cells: the outline is the 300 x 290 box.
   std::vector<Rect> boxed = ISection(h, b, tw, tf);
   boxed.push_back({0, tf, 20, h - tf});
   boxed.push_back({b - 20, tf, b, h - tf});
-  EXPECT_NEAR(Shape(boxed).Outline({}, fillets), 2 * b + 2 * h, 1e-9);
+  EXPECT_NEAR(Shape(boxed).Outline({}, fillets, 3.141593), 2 * b + 2 * h, 1e-9);
 }
 
 // The same union painted as unit pixels: parts with integer ends on [0, n].

@@ -1,0 +1,41 @@
+// What the section's geometry steps share (the union of rectangles in partsshape.h, the
+// regions of polygons in regions.h): the rounding that single-precision typed values leave in
+// a length, and the extent of a section, the faces where it ends. Pure arithmetic: no program
+// state, no exceptions.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace partsbas {
+
+// The rounding that single-precision typed values may leave in lengths of the size of
+// `largest`: a few units (4) in its last place as a float. Lengths that differ by no more are
+// one length (parts that touch, ends that meet), and a part no larger cannot be placed.
+inline double Rounding(double largest) {
+  return 4 * std::numeric_limits<float>::epsilon() * largest;
+}
+// The same for the largest magnitude of `lengths`.
+inline double Rounding(std::initializer_list<double> lengths) {
+  double largest = 0;
+  for (double v : lengths) largest = std::max(largest, std::fabs(v));
+  return Rounding(largest);
+}
+
+// The faces where a section ends: its left and right fibre across (y), its bottom and top
+// fibre up (z).
+struct Extent {
+  double left = 0, right = 0, bottom = 0, top = 0;
+
+  double Width() const { return right - left; }
+  double Height() const { return top - bottom; }
+  // The extent of this and `other` together: the outermost of their faces.
+  Extent Union(const Extent& other) const {
+    return {std::min(left, other.left), std::max(right, other.right), std::min(bottom, other.bottom),
+            std::max(top, other.top)};
+  }
+};
+
+}  // namespace partsbas
