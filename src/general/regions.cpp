@@ -1,4 +1,4 @@
-#include "builtup/regions.h"
+#include "general/regions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "builtup/regions.h"
+#include "general/regions.h"
 
 namespace {
 
