@@ -1,6 +1,6 @@
 // What the section's geometry steps share (the union of rectangles in partsshape.h, the
 // regions of polygons in regions.h): the rounding that single-precision typed values leave in
-// a length, and the extent of a section, the faces where it ends. Pure arithmetic: no program
+// a length, the extent of a section (the faces where it ends) and a face left unpainted. Pure arithmetic: no program
 // state, no exceptions.
 #pragma once
 
@@ -36,6 +36,12 @@ struct Extent {
     return {std::min(left, other.left), std::max(right, other.right), std::min(bottom, other.bottom),
             std::max(top, other.top)};
   }
+};
+
+// A piece of a section's boundary that is not painted (a stiffened plate's edge face): from
+// (y0, z0) to (y1, z1). Only the outer boundary's pieces that lie on it are left out.
+struct Face {
+  double y0 = 0, z0 = 0, y1 = 0, z1 = 0;
 };
 
 }  // namespace partsbas

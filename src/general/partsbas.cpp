@@ -97,6 +97,12 @@ void RequireSection(const Shape& shape) {
                                  velmorabas::kNoSection);
 }
 
+void RequireOnePiece(int pieces) {
+  if (pieces != 1)
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "pieces apart",
+                                 velmorabas::kNoSection);
+}
+
 Shape SectionShape(const shell::Program& p) {
   Shape shape = ShapeOfStore(p);
   RequireSection(shape);

@@ -46,6 +46,9 @@ Shape ShapeOfStore(const shell::Program& p);
 // section". The lost part is told first: where a part cannot be placed, neither can its
 // contact with the rest.
 void RequireSection(const Shape& shape);
+// The same failure ("the dimensions do not form a section") unless a region of polygons
+// (regions.h) is one piece.
+void RequireOnePiece(int pieces);
 // The union of a section's parts, refused by RequireSection: of the store's parts 1 to Count,
 // or of the caller's own rectangles (where the store holds merged or unplaced parts).
 Shape SectionShape(const shell::Program& p);

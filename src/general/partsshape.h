@@ -28,12 +28,7 @@ struct Rect {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
 
-// An axis-parallel piece of the boundary that is not painted (a stiffened plate's edge face):
-// from (y0, z0) to (y1, z1), with y0 == y1 or z0 == z1. Only the outer boundary's edges that
-// lie on it are left out.
-struct Face {
-  double y0 = 0, z0 = 0, y1 = 0, z1 = 0;
-};
+// The union takes axis-parallel unpainted faces (Face, geometry.h): y0 == y1 or z0 == z1.
 
 // A rounding of radius `radius` at the corner (y, z) of the parts, in the square of side
 // radius from it towards (dy, dz) (each +1 or -1). Where that corner lies on the outer

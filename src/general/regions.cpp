@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace regions {
 namespace {
@@ -44,7 +45,8 @@ struct Slab {
   double zLo, zHi;
   std::vector<Line> lines;
   std::vector<bool> material;  // per gap
-  int firstNode;               // of gap 0 in the union of open ground
+  std::vector<bool> solid;     // per gap: material thicker than the rounding across
+  int firstNode;               // of gap 0 in the numbering of gaps
 };
 
 struct Union {
@@ -86,11 +88,9 @@ std::vector<Stretch> Stretches(const std::vector<double>& below, const std::vect
   return out;
 }
 
-}  // namespace
-
-Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding) {
+// 1. The rings' edges, each with its lower end first, and the heights of their vertices.
+std::vector<Edge> EdgesOf(const std::vector<Ring>& rings, std::vector<double>& heights) {
   std::vector<Edge> edges;
-  std::vector<double> events;
   for (std::size_t k = 0; k < rings.size(); ++k) {
     const Ring& r = rings[k];
     const std::size_t n = std::min(r.y.size(), r.z.size());
@@ -99,11 +99,17 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
       Edge e{r.y[i], r.z[i], r.y[b], r.z[b], 1u << k};
       if (e.z1 < e.z0) e = {e.y1, e.z1, e.y0, e.z0, e.bit};
       edges.push_back(e);
-      events.push_back(r.z[i]);
+      heights.push_back(r.z[i]);
     }
   }
-  // Where two edges cross, the slabs part; a crossing within the rounding of a vertex's height
-  // is at that height (two edges that meet at a vertex, found to cross a hair from it).
+  return edges;
+}
+
+// 2. The heights at which the slabs part: every vertex's and every crossing's of two edges. A
+// crossing within the rounding of a vertex's height is at that height (two edges that meet at
+// a vertex, found to cross a hair from it), and heights within the rounding of each other are
+// one: a crossing found at a vertex to the arithmetic's rounding makes no slab of its own.
+std::vector<double> SlabHeights(const std::vector<Edge>& edges, std::vector<double> events, double rounding) {
   std::sort(events.begin(), events.end());
   const std::size_t vertices = events.size();
   auto nearVertex = [&](double z) {
@@ -123,18 +129,27 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
       const double z = std::clamp(a.z0 + s * az, std::max(a.z0, b.z0), std::min(a.z1, b.z1));
       if (!nearVertex(z)) events.push_back(z);
     }
-  // Heights within the rounding of each other are one: a crossing found at a vertex to the
-  // arithmetic's rounding makes no slab of its own.
   std::sort(events.begin(), events.end());
   events.erase(std::unique(events.begin(), events.end(),
                            [rounding](double a, double b) { return b - a <= rounding; }),
                events.end());
+  return events;
+}
 
-  Measures m;
+// The slabs of a region, their gaps numbered one after another from 1 (node 0: the unbounded
+// outside).
+struct Slabs {
   std::vector<Slab> slabs;
-  int nodes = 1;  // node 0: the unbounded outside
+  int nodes = 1;
+};
+
+// 3. The slabs between the heights: the lines that span each, the gaps between them with their
+// material, and the area and the material's box the gaps add to m.
+Slabs SlabsOf(const std::vector<Edge>& edges, const std::vector<double>& events, const Region& region,
+              double rounding, Measures& m) {
+  Slabs out;
   for (std::size_t k = 0; k + 1 < events.size(); ++k) {
-    Slab s{events[k], events[k + 1], {}, {}, 0};
+    Slab s{events[k], events[k + 1], {}, {}, {}, 0};
     const double zMid = (s.zLo + s.zHi) / 2;
     std::vector<Line> spanning;
     for (const Edge& e : edges)
@@ -150,14 +165,17 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
     std::erase_if(s.lines, [](const Line& l) { return l.flip == 0; });
     Inside inside = 0;
     s.material.push_back(false);
+    s.solid.push_back(false);
     for (std::size_t j = 0; j < s.lines.size(); ++j) {
       inside ^= s.lines[j].flip;
       s.material.push_back(region(inside));
+      s.solid.push_back(false);
       if (!s.material.back() || j + 1 == s.lines.size()) continue;
       const Line &l = s.lines[j], &r = s.lines[j + 1];
       const double width = r.yMid - l.yMid;
       m.area += width * (s.zHi - s.zLo);
       if (Across(l, r, s.zLo, s.zHi) <= rounding) continue;
+      s.solid.back() = true;
       m.minY = m.any ? std::min({m.minY, l.yLo, l.yHi}) : std::min(l.yLo, l.yHi);
       m.maxY = m.any ? std::max({m.maxY, r.yLo, r.yHi}) : std::max(r.yLo, r.yHi);
       m.minZ = m.any ? std::min(m.minZ, s.zLo) : s.zLo;
@@ -165,62 +183,127 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
       m.any = true;
     }
     s.material.back() = false;  // right of every line: outside
-    s.firstNode = nodes;
-    nodes += static_cast<int>(s.material.size());
-    slabs.push_back(std::move(s));
+    s.firstNode = out.nodes;
+    out.nodes += static_cast<int>(s.material.size());
+    out.slabs.push_back(std::move(s));
   }
+  return out;
+}
 
-  // The open ground (gaps without material) joined where it meets: beside a line with no
-  // material on either side, and across a boundary between slabs along a stretch longer than
-  // the rounding. The outer gaps of every slab, and all beyond the lowest and highest, are the
-  // unbounded outside.
-  Union u{std::vector<int>(static_cast<std::size_t>(nodes))};
-  std::iota(u.parent.begin(), u.parent.end(), 0);
-  auto node = [](const Slab& s, std::size_t gap) { return s.firstNode + static_cast<int>(gap); };
-  for (const Slab& s : slabs) {
-    u.Join(node(s, 0), 0);
-    u.Join(node(s, s.material.size() - 1), 0);
-    for (std::size_t j = 1; j < s.material.size(); ++j)
-      if (!s.material[j - 1] && !s.material[j]) u.Join(node(s, j - 1), node(s, j));
-  }
-  // Each boundary between slabs (and below the lowest and above the highest, against the
-  // outside): its stretches, with the gap of each side (nullptr: the outside).
-  auto boundary = [&](const Slab* below, const Slab* above, auto&& visit) {
-    const std::vector<double> none{-kInf, kInf};
+int Node(const Slab& s, std::size_t gap) { return s.firstNode + static_cast<int>(gap); }
+// Of a side of a boundary between slabs (nullptr: the outside beyond the lowest or highest).
+bool Material(const Slab* s, std::size_t gap) { return s && s->material[gap]; }
+bool Solid(const Slab* s, std::size_t gap) { return s && s->solid[gap]; }
+int Ground(const Slab* s, std::size_t gap) { return s ? Node(*s, gap) : 0; }
+
+// Each boundary between slabs (and below the lowest and above the highest, against the
+// outside): visit(below, above, z, stretch) for each of its stretches, with the gap of each
+// side.
+template <class Visit>
+void EachBoundary(const std::vector<Slab>& slabs, Visit&& visit) {
+  const std::vector<double> none{-kInf, kInf};
+  for (std::size_t k = 0; k <= slabs.size(); ++k) {
+    const Slab* below = k > 0 ? &slabs[k - 1] : nullptr;
+    const Slab* above = k < slabs.size() ? &slabs[k] : nullptr;
+    const double z = below ? below->zHi : above ? above->zLo : 0;
     const std::vector<double> b = below ? BoundsAt(*below, true) : none;
     const std::vector<double> a = above ? BoundsAt(*above, false) : none;
-    for (const Stretch& st : Stretches(b, a)) visit(st);
-  };
-  auto eachBoundary = [&](auto&& visit) {
-    for (std::size_t k = 0; k <= slabs.size(); ++k) {
-      const Slab* below = k > 0 ? &slabs[k - 1] : nullptr;
-      const Slab* above = k < slabs.size() ? &slabs[k] : nullptr;
-      boundary(below, above, [&](const Stretch& st) { visit(below, above, st); });
-    }
-  };
-  auto material = [](const Slab* s, std::size_t gap) { return s && s->material[gap]; };
-  auto ground = [&](const Slab* s, std::size_t gap) { return s ? node(*s, gap) : 0; };
-  eachBoundary([&](const Slab* below, const Slab* above, const Stretch& st) {
-    if (st.to - st.from <= rounding) return;
-    if (!material(below, st.below) && !material(above, st.above))
-      u.Join(ground(below, st.below), ground(above, st.above));
-  });
+    for (const Stretch& st : Stretches(b, a)) visit(below, above, z, st);
+  }
+}
 
-  // The outer boundary: edge pieces and stretches with material on one side and the outside
-  // on the other.
-  const int outside = u.Find(0);
-  auto open = [&](int n) { return u.Find(n) == outside; };
-  for (const Slab& s : slabs)
-    for (std::size_t j = 0; j < s.lines.size(); ++j) {
-      const bool left = s.material[j], right = s.material[j + 1];
-      if (left != right && open(node(s, left ? j + 1 : j))) m.outerBoundary += s.lines[j].length;
-    }
-  eachBoundary([&](const Slab* below, const Slab* above, const Stretch& st) {
-    const bool lower = material(below, st.below), upper = material(above, st.above);
-    if (lower == upper) return;
-    const int other = lower ? ground(above, st.above) : ground(below, st.below);
-    if (open(other)) m.outerBoundary += st.to - st.from;
+Union Disjoint(int nodes) {
+  Union u{std::vector<int>(static_cast<std::size_t>(nodes))};
+  std::iota(u.parent.begin(), u.parent.end(), 0);
+  return u;
+}
+
+// 4. The open ground (gaps without material) joined where it meets: beside a line with no
+// material on either side, and across a boundary between slabs along a stretch longer than the
+// rounding. The outer gaps of every slab, and all beyond the lowest and highest, are the
+// unbounded outside (node 0).
+Union OpenGround(const Slabs& s, double rounding) {
+  Union u = Disjoint(s.nodes);
+  for (const Slab& slab : s.slabs) {
+    u.Join(Node(slab, 0), 0);
+    u.Join(Node(slab, slab.material.size() - 1), 0);
+    for (std::size_t j = 1; j < slab.material.size(); ++j)
+      if (!slab.material[j - 1] && !slab.material[j]) u.Join(Node(slab, j - 1), Node(slab, j));
+  }
+  EachBoundary(s.slabs, [&](const Slab* below, const Slab* above, double, const Stretch& st) {
+    if (st.to - st.from <= rounding) return;
+    if (!Material(below, st.below) && !Material(above, st.above))
+      u.Join(Ground(below, st.below), Ground(above, st.above));
   });
+  return u;
+}
+
+// Whether the point (y, z) lies within the rounding of the face.
+bool OnFace(const Face& f, double y, double z, double rounding) {
+  const double dy = f.y1 - f.y0, dz = f.z1 - f.z0, length2 = dy * dy + dz * dz;
+  const double s = length2 > 0 ? std::clamp(((y - f.y0) * dy + (z - f.z0) * dz) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(y - (f.y0 + s * dy), z - (f.z0 + s * dz)) <= rounding;
+}
+// Whether the piece from (y0, z0) to (y1, z1) lies on one of the faces: both its ends on it.
+bool Unpainted(std::span<const Face> faces, double y0, double z0, double y1, double z1, double rounding) {
+  return std::any_of(faces.begin(), faces.end(), [&](const Face& f) {
+    return OnFace(f, y0, z0, rounding) && OnFace(f, y1, z1, rounding);
+  });
+}
+
+// 5. The outer boundary: edge pieces and stretches with material on one side and the outside on
+// the other, but for those on an unpainted face.
+double OuterBoundary(const Slabs& s, Union& ground, double rounding, std::span<const Face> unpainted) {
+  double length = 0;
+  const int outside = ground.Find(0);
+  auto open = [&](int n) { return ground.Find(n) == outside; };
+  for (const Slab& slab : s.slabs)
+    for (std::size_t j = 0; j < slab.lines.size(); ++j) {
+      const bool left = slab.material[j], right = slab.material[j + 1];
+      const Line& l = slab.lines[j];
+      if (left != right && open(Node(slab, left ? j + 1 : j)) &&
+          !Unpainted(unpainted, l.yLo, slab.zLo, l.yHi, slab.zHi, rounding))
+        length += l.length;
+    }
+  EachBoundary(s.slabs, [&](const Slab* below, const Slab* above, double z, const Stretch& st) {
+    const bool lower = Material(below, st.below), upper = Material(above, st.above);
+    if (lower == upper) return;
+    const int other = lower ? Ground(above, st.above) : Ground(below, st.below);
+    if (open(other) && !Unpainted(unpainted, st.from, z, st.to, z, rounding)) length += st.to - st.from;
+  });
+  return length;
+}
+
+// 6. The pieces: the gaps that hold material joined beside a line with such material on both
+// sides, and across a boundary between slabs along a stretch longer than the rounding.
+int Pieces(const Slabs& s, double rounding) {
+  Union u = Disjoint(s.nodes);
+  for (const Slab& slab : s.slabs)
+    for (std::size_t j = 1; j < slab.solid.size(); ++j)
+      if (slab.solid[j - 1] && slab.solid[j]) u.Join(Node(slab, j - 1), Node(slab, j));
+  EachBoundary(s.slabs, [&](const Slab* below, const Slab* above, double, const Stretch& st) {
+    if (st.to - st.from > rounding && Solid(below, st.below) && Solid(above, st.above))
+      u.Join(Node(*below, st.below), Node(*above, st.above));
+  });
+  int pieces = 0;
+  for (const Slab& slab : s.slabs)
+    for (std::size_t j = 0; j < slab.solid.size(); ++j)
+      pieces += slab.solid[j] && u.Find(Node(slab, j)) == Node(slab, j);
+  return pieces;
+}
+
+}  // namespace
+
+Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding,
+                 std::span<const Face> unpainted) {
+  std::vector<double> vertices;
+  const std::vector<Edge> edges = EdgesOf(rings, vertices);
+  const std::vector<double> heights = SlabHeights(edges, std::move(vertices), rounding);
+  Measures m;
+  const Slabs slabs = SlabsOf(edges, heights, region, rounding, m);
+  Union ground = OpenGround(slabs, rounding);
+  m.outerBoundary = OuterBoundary(slabs, ground, rounding, unpainted);
+  m.pieces = Pieces(slabs, rounding);
   return m;
 }
 
