@@ -13,7 +13,9 @@ namespace partsbas {
 
 // The rounding that single-precision typed values may leave in lengths of the size of
 // `largest`: a few units (4) in its last place as a float. Lengths that differ by no more are
-// one length (parts that touch, ends that meet), and a part no larger cannot be placed.
+// one length (parts that touch, ends that meet), and a part no larger cannot be placed. (The
+// built-up polygon judges its points by a wider share of its own, that of an outline without
+// area: its points are the user's own coordinates, not the faces of parts.)
 inline double Rounding(double largest) {
   return 4 * std::numeric_limits<float>::epsilon() * largest;
 }
