@@ -296,6 +296,10 @@ int Pieces(const Slabs& s, double rounding) {
 
 Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding,
                  std::span<const Face> unpainted) {
+  // A point that is not finite bounds nothing: the region holds no material and no piece.
+  for (const Ring& r : rings)
+    for (const std::vector<double>* c : {&r.y, &r.z})
+      if (!std::all_of(c->begin(), c->end(), [](double v) { return std::isfinite(v); })) return {};
   std::vector<double> vertices;
   const std::vector<Edge> edges = EdgesOf(rings, vertices);
   const std::vector<double> heights = SlabHeights(edges, std::move(vertices), rounding);

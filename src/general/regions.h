@@ -56,7 +56,8 @@ using Face = partsbas::Face;
 // Edges that lie no farther apart across them than `rounding` count as one, at whatever slope
 // (points held in single precision on an edge that runs nearly level leave a sliver wide in y
 // and a hair across: it is no material, and what it would part is joined), and stretches no
-// longer than it join nothing: the rounding of the coordinates as they are held.
+// longer than it join nothing: the rounding of the coordinates as they are held. Rings with a
+// point that is not finite measure nothing (no area, no material, no piece).
 Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding,
                  std::span<const Face> unpainted = {});
 

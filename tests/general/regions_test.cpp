@@ -262,7 +262,8 @@ TEST(Regions, TroughWithItsPlateOnePieceAndTheEdgeFacesUnpainted) {
 // face, the hypotenuse of the triangle (0, 0), (30, 0), (0, 40), 50 long of 120: 70; a face
 // off the outline changes nothing. Pieces of the square 0..10 and a second one: side by side
 // (one), standing on its corner over a stretch 5e-10 long, no longer than the rounding 1e-9
-// (two), meeting at a corner (two), overlapping (one); a region that holds nothing has none.
+// (two), meeting at a corner (two), overlapping (one); a region that holds nothing has none,
+// nor one whose point is not a number.
 TEST(Regions, UnpaintedFacesAndPieces) {
   const Ring ell{{0, 60, 60, 10, 10, 0}, {0, 0, 10, 10, 80, 80}};
   const Ring triangle{{0, 30, 0}, {0, 0, 40}};
@@ -296,6 +297,10 @@ TEST(Regions, UnpaintedFacesAndPieces) {
     EXPECT_EQ(regions::Measure({RectRing(0, 0, 10, 10), c.second}, either, 1e-9).pieces, c.pieces)
         << c.second.y[0] << " " << c.second.z[0];
   EXPECT_EQ(regions::Measure({RectRing(0, 0, 10, 10)}, [](Inside) { return false; }, 1e-9).pieces, 0);
+  const regions::Measures none = regions::Measure({RectRing(0, 0, std::nan(""), 10)}, Net, 1e-9);
+  EXPECT_EQ(none.pieces, 0);
+  EXPECT_FALSE(none.any);
+  EXPECT_EQ(none.area, 0);
 }
 
 }  // namespace
