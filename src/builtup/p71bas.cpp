@@ -69,16 +69,16 @@ void Compute(shell::Program& p) {
   shell::Results& r = p.Results;
 
   // 1. The bounding box and the figure scale.
-  fig.OffsetY = in.Y[1];
-  fig.OffsetZ = in.Z[1];
-  fig.Width = in.Y[1] + static_cast<double>(in.b[1]);
-  fig.Height = in.Z[1] + in.h[1];
-  for (int i = 2; i <= n; ++i) {
-    fig.OffsetY = std::min<double>(fig.OffsetY, in.Y[At(i)]);
-    fig.OffsetZ = std::min(fig.OffsetZ, in.Z[At(i)]);
-    fig.Width = std::max(fig.Width, in.Y[At(i)] + static_cast<double>(in.b[At(i)]));
-    fig.Height = std::max(fig.Height, in.Z[At(i)] + in.h[At(i)]);
-  }
+  auto boxOf = [&](int i) {
+    return builtup::Extent{in.Y[At(i)], in.Y[At(i)] + static_cast<double>(in.b[At(i)]), in.Z[At(i)],
+                           in.Z[At(i)] + in.h[At(i)]};
+  };
+  builtup::Extent box = boxOf(1);
+  for (int i = 2; i <= n; ++i) box = box.Union(boxOf(i));
+  fig.OffsetY = box.left;
+  fig.OffsetZ = box.bottom;
+  fig.Width = box.right;
+  fig.Height = box.top;
   builtup::FinishBox(fig);
 
   // 2. The rectangles' rows and the open-section sums: each rectangle's area goes to the

@@ -83,7 +83,7 @@ void Compute(shell::Program& p) {
 
   // 2. The box of the strips' corners: the figure's of every strip (one of no length is drawn
   // as its end across its thickness), the material's of the strips that hold any.
-  builtup::Extent material;
+  builtup::Extent figure, material;
   bool anyMaterial = false;
   for (int i = 1; i <= n; ++i) {
     const double a = st.StripAngle[At(i)], t = in.t[At(i)];
@@ -92,23 +92,16 @@ void Compute(shell::Program& p) {
     const double y1 = in.Y1[At(i)], y2 = in.Y2[At(i)], z1 = in.Z1[At(i)], z2 = in.Z2[At(i)];
     const double left = std::min(y1, y2) - dy, right = std::max(y1, y2) + dy;
     const double bottom = std::min(z1, z2) - dz, top = std::max(z1, z2) + dz;
-    if (i == 1) {
-      fig.OffsetY = left;
-      fig.Width = right;
-      fig.OffsetZ = bottom;
-      fig.Height = top;
-    } else {
-      fig.OffsetY = std::min(fig.OffsetY, left);
-      fig.Width = std::max(fig.Width, right);
-      fig.OffsetZ = std::min(fig.OffsetZ, bottom);
-      fig.Height = std::max(fig.Height, top);
-    }
+    const builtup::Extent strip{left, right, bottom, top};
+    figure = i == 1 ? strip : figure.Union(strip);
     if (!(st.StripLength[At(i)] > 0 && t > 0)) continue;
-    if (!anyMaterial) material = {left, right, bottom, top};
-    material = {std::min(material.left, left), std::max(material.right, right),
-                std::min(material.bottom, bottom), std::max(material.top, top)};
+    material = anyMaterial ? material.Union(strip) : strip;
     anyMaterial = true;
   }
+  fig.OffsetY = figure.left;
+  fig.Width = figure.right;
+  fig.OffsetZ = figure.bottom;
+  fig.Height = figure.top;
   builtup::FinishBox(fig);
   // Strips without material leave the section without area: it fails at its centroid.
   if (!anyMaterial) material = builtup::BoxOf(fig);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "builtup/regions.h"
+#include "general/regions.h"
 #include "builtup/section.h"
 #include "general/general.h"
 #include "platform/checked.h"

@@ -13,7 +13,7 @@
 
 namespace partsbas {
 
-struct Extent;  // the faces where the section ends (partsshape.h)
+struct Extent;  // the faces where the section ends (geometry.h)
 
 struct FibreModuli {
   double top = 0, bottom = 0;  // about y: Iy over the distance up to the top, down to the bottom

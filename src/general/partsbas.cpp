@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "platform/checked.h"
@@ -34,14 +33,6 @@ double AreaBelow(std::span<const Layer> parts, double z) {
       area += l.height * l.width;
   }
   return area;
-}
-
-// The rounding that single-precision typed values may leave in lengths of the size of the
-// largest of `lengths`: a few units in its last place.
-double Rounding(std::initializer_list<double> lengths) {
-  double largest = 0;
-  for (double v : lengths) largest = std::max(largest, std::fabs(v));
-  return 4 * std::numeric_limits<float>::epsilon() * largest;
 }
 
 }  // namespace
@@ -85,6 +76,43 @@ void RequireApart(const shell::Program& p) {
                                      "parts that overlap", velmorabas::kNoSection);
     }
   }
+}
+
+Shape ShapeOfStore(const shell::Program& p) {
+  const shell::Parts& s = p.Parts;
+  std::vector<Rect> parts;
+  for (long long i = 1; i <= s.Count; ++i) {
+    const std::size_t k = PartIndex(i);
+    parts.push_back({s.Y[k], s.Z[k], s.Y[k] + s.Width[k], s.Z[k] + s.Height[k]});
+  }
+  return Shape(parts);
+}
+
+void RequireSection(const Shape& shape) {
+  if (shape.PartLost())
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "a part lost",
+                                 velmorabas::kPartTooSmall);
+  if (!shape.OnePiece())
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "parts apart",
+                                 velmorabas::kNoSection);
+}
+
+void RequireOnePiece(int pieces) {
+  if (pieces != 1)
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "pieces apart",
+                                 velmorabas::kNoSection);
+}
+
+Shape SectionShape(const shell::Program& p) {
+  Shape shape = ShapeOfStore(p);
+  RequireSection(shape);
+  return shape;
+}
+
+Shape SectionShape(std::span<const Rect> parts) {
+  Shape shape(parts);
+  RequireSection(shape);
+  return shape;
 }
 
 void SetRectangle(shell::Program& p, int16_t i, double width, double height, double y, double z) {

@@ -1,7 +1,9 @@
 // The rectangle-parts engine: a section described as axis-parallel rectangles (y across to
 // the right, z upward) is tabulated part by part, summed, and its area, centre of gravity,
 // second moments about the centroidal axes and thin-rectangle torsion sum are read from the
-// totals. Also the plastic neutral axis search and plastic modulus of sections stacked along z.
+// totals. Also the plastic neutral axis search and plastic modulus of sections stacked along z,
+// and the store's side of the union step (partsshape.h): the union of the store's parts and the
+// refusal of a union that is no section.
 // The engine works in whatever length unit its caller works in.
 #pragma once
 
@@ -9,6 +11,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "general/partsshape.h"
 #include "shell/program.h"
 
 namespace partsbas {
@@ -20,8 +23,8 @@ void RequireNotNegative(std::initializer_list<double> extents);
 void RequirePositive(std::initializer_list<double> extents);
 // The same failure unless a width `room` holds parts `taken` wide side by side (two webs
 // between a box's outer faces): parts that just touch are a section, parts that overlap are
-// not. The typed values are single precision, so a shortfall within their rounding (a few
-// units in the last place of the wider of the two) is taken as touching: 13.8 + 1.2 typed
+// not. The typed values are single precision, so a shortfall within their rounding (Rounding
+// of the wider of the two) is taken as touching: 13.8 + 1.2 typed
 // in centimetres fill 30 exactly.
 void RequireRoom(double room, double taken);
 // What is left of a width `room` once parts `taken` wide fill it: room - taken, and 0 where
@@ -34,6 +37,22 @@ double Clearance(double room, double taken);
 // up. Parts that touch along an edge or at a corner, and parts of no width or height, are
 // apart.
 void RequireApart(const shell::Program& p);
+
+// The union of parts 1 to Count of the store.
+Shape ShapeOfStore(const shell::Program& p);
+// A run-time failure of the recalculation unless the shape is that of a section: a part lost
+// to the rounding is "a part is too small for the size of the section"
+// (velmorabas::kPartTooSmall), parts that are not one piece "the dimensions do not form a
+// section". The lost part is told first: where a part cannot be placed, neither can its
+// contact with the rest.
+void RequireSection(const Shape& shape);
+// The same failure ("the dimensions do not form a section") unless a region of polygons
+// (regions.h) is one piece.
+void RequireOnePiece(int pieces);
+// The union of a section's parts, refused by RequireSection: of the store's parts 1 to Count,
+// or of the caller's own rectangles (where the store holds merged or unplaced parts).
+Shape SectionShape(const shell::Program& p);
+Shape SectionShape(std::span<const Rect> parts);
 
 // Part i (1 to Parts.Count): width along y, height along z, lower-left corner (y, z). A width
 // or height below 0 describes no section: a run-time failure (RequireNotNegative).

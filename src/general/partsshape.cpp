@@ -4,9 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/checked.h"
-#include "shell/recalc.h"
-
 namespace partsbas {
 namespace {
 
@@ -43,6 +40,14 @@ std::size_t CellIndex(const std::vector<double>& ends, double v) {
   return std::clamp<std::size_t>(k, 1, ends.size() - 1) - 1;
 }
 
+// The index of the end nearest to v, never the outermost two (the ring's), so that a cell
+// lies on each side of it.
+std::size_t NearestEnd(const std::vector<double>& ends, double v) {
+  std::size_t k = CellIndex(ends, v);
+  if (k + 1 < ends.size() && std::fabs(ends[k + 1] - v) < std::fabs(ends[k] - v)) ++k;
+  return std::clamp<std::size_t>(k, 1, ends.size() - 2);
+}
+
 bool Within(double v, double lo, double hi, double tolerance) {
   if (lo > hi) std::swap(lo, hi);
   return v >= lo - tolerance && v <= hi + tolerance;
@@ -51,16 +56,15 @@ bool Within(double v, double lo, double hi, double tolerance) {
 }  // namespace
 
 Shape::Shape(std::span<const Rect> parts) {
-  // The rounding of each direction's ends: a few units in the last place of its largest, of
-  // the parts with an area (a part of no size places nothing, wherever it lies).
+  // The rounding of each direction's ends: that of its largest, of the parts with an area (a part of no size places nothing, wherever it lies).
   double wide = 0, high = 0;
   for (const Rect& r : parts)
     if (HasSize(r)) {
       wide = std::max({wide, std::fabs(r.left), std::fabs(r.right)});
       high = std::max({high, std::fabs(r.bottom), std::fabs(r.top)});
     }
-  tolY_ = 4 * std::numeric_limits<float>::epsilon() * wide;
-  tolZ_ = 4 * std::numeric_limits<float>::epsilon() * high;
+  tolY_ = Rounding(wide);
+  tolZ_ = Rounding(high);
 
   // The ends of the parts with an area. One whose width or height is within the rounding has
   // its two ends merged into one and covers no cell, or a cell of another part's ends.
@@ -109,16 +113,6 @@ std::vector<uint8_t> Shape::Reach(std::size_t from, uint8_t kind) const {
     if (j + 1 < nz) visit(i, j + 1);
   }
   return reached;
-}
-
-Shape Shape::OfStore(const shell::Program& p) {
-  const shell::Parts& s = p.Parts;
-  std::vector<Rect> parts;
-  for (long long i = 1; i <= s.Count; ++i) {
-    const std::size_t k = platform::Index(i, shell::kMaxParts + 1);
-    parts.push_back({s.Y[k], s.Z[k], s.Y[k] + s.Width[k], s.Z[k] + s.Height[k]});
-  }
-  return Shape(parts);
 }
 
 bool Shape::HasArea() const {
@@ -175,33 +169,22 @@ double Shape::Outline(std::span<const Face> unpainted, std::span<const Fillet> f
       if (outside_[Cell(i, j + 1)] && !onUnpainted(y0, z1, y1, z1)) length += y1 - y0;
     }
   for (const Fillet& f : fillets) {
-    if (!(f.radius > 0)) continue;
+    if (f.convex || !(f.radius > 0)) continue;
     const std::size_t i = CellIndex(ys_, f.y + f.dy * f.radius / 2);
     const std::size_t j = CellIndex(zs_, f.z + f.dz * f.radius / 2);
     if (outside_[Cell(i, j)]) length += (pi / 2 - 2) * f.radius;
   }
+  for (const Fillet& f : fillets) {
+    if (!f.convex || !(f.radius > 0)) continue;
+    // The cells beside the corner: inside the square (i, j), beyond its face across (io, j)
+    // and beyond its face up (i, jo). The corner is one of the grid's ends in each direction.
+    const std::size_t ey = NearestEnd(ys_, f.y), ez = NearestEnd(zs_, f.z);
+    const std::size_t i = f.dy > 0 ? ey : ey - 1, io = f.dy > 0 ? ey - 1 : ey;
+    const std::size_t j = f.dz > 0 ? ez : ez - 1, jo = f.dz > 0 ? ez - 1 : ez;
+    if (filled_[Cell(i, j)] && outside_[Cell(io, j)] && outside_[Cell(i, jo)] && outside_[Cell(io, jo)])
+      length = length - 2 * f.radius + pi * f.radius / 2;
+  }
   return length;
-}
-
-void RequireSection(const Shape& shape) {
-  if (shape.PartLost())
-    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "a part lost",
-                                 velmorabas::kPartTooSmall);
-  if (!shape.OnePiece())
-    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "parts apart",
-                                 velmorabas::kNoSection);
-}
-
-Shape SectionShape(const shell::Program& p) {
-  Shape shape = Shape::OfStore(p);
-  RequireSection(shape);
-  return shape;
-}
-
-Shape SectionShape(std::span<const Rect> parts) {
-  Shape shape(parts);
-  RequireSection(shape);
-  return shape;
 }
 
 }  // namespace partsbas

@@ -5,19 +5,21 @@
 // plate hanging below a flange) moves the fibre and the outline with it.
 //
 // Coordinates are the caller's (y across to the right, z upward, any length unit). Ends that
-// differ by no more than the rounding of single-precision typed values (a few units in the
-// last place of the largest coordinate across, or up, for the ends of that direction) are one
-// end: a web of height h - 2 tf meets flanges at tf and h - tf exactly. A part of no width or
+// differ by no more than the rounding of single-precision typed values (Rounding of the
+// largest coordinate across, or up, for the ends of that direction) are one end: a web of height h - 2 tf meets flanges at tf and h - tf exactly. A part of no width or
 // height adds nothing, not even to the extent. A part of some width or height that is not
 // larger than that rounding cannot be placed: its ends merge into one, so it too adds
 // nothing to the union, while a sum over the parts still counts it (PartLost says so).
+//
+// The step is pure geometry: it reads no program state and fails nothing; the store's side
+// (the union of the store's parts, the refusal of a union that is no section) is partsbas.h's.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "shell/program.h"
+#include "general/geometry.h"
 
 namespace partsbas {
 
@@ -26,31 +28,26 @@ struct Rect {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
 
-// An axis-parallel piece of the boundary that is not painted (a stiffened plate's edge face):
-// from (y0, z0) to (y1, z1), with y0 == y1 or z0 == z1. Only the outer boundary's edges that
-// lie on it are left out.
-struct Face {
-  double y0 = 0, z0 = 0, y1 = 0, z1 = 0;
-};
+// The union takes axis-parallel unpainted faces (Face, geometry.h): y0 == y1 or z0 == z1.
 
-// The root fillet of a rolled section at the concave corner (y, z) between two parts, filling
-// the square of side `radius` towards (dy, dz) (each +1 or -1) with steel: where that corner
-// lies on the outer boundary, the two straight pieces of length radius are painted as the
-// quarter arc instead. The square holds no part.
+// A rounding of radius `radius` at the corner (y, z) of the parts, in the square of side
+// radius from it towards (dy, dz) (each +1 or -1). Where that corner lies on the outer
+// boundary, the two straight pieces of length radius are painted as the quarter arc instead.
+// Concave (a rolled section's root fillet): the corner lies between two parts and the fillet
+// fills the square, which holds no part, with steel; the corner is on the outer boundary when
+// the square is outside. Convex (a toe rounded off): the corner is a part's own and the
+// rounding takes the square's steel away beyond the arc; the corner is on the outer boundary
+// when the square is steel and the ground beyond both its faces there is outside. The sums
+// over the parts take the fillet's area on their own.
 struct Fillet {
   double y = 0, z = 0, radius = 0;
   int dy = 1, dz = 1;
-};
-
-struct Extent {
-  double left = 0, right = 0, bottom = 0, top = 0;
+  bool convex = false;
 };
 
 class Shape {
  public:
   explicit Shape(std::span<const Rect> parts);
-  // Parts 1 to Count of the rectangle-parts store.
-  static Shape OfStore(const shell::Program& p);
 
   // Whether any part has an area.
   bool HasArea() const;
@@ -66,9 +63,11 @@ class Shape {
   // The length of the outer boundary of the union: the faces of closed cells inside it and the
   // faces where two parts press against each other are not part of it; nor are the edges on
   // `unpainted`. Each fillet on the outer boundary paints its quarter arc (pi / 2 x radius,
-  // with the program's pi) for the two straight pieces.
-  double Outline(std::span<const Face> unpainted = {}, std::span<const Fillet> fillets = {},
-                 double pi = 3.141593) const;
+  // with the program's pi) for the two straight pieces: the concave ones first, then the
+  // convex.
+  double Outline(std::span<const Face> unpainted, std::span<const Fillet> fillets, double pi) const;
+  // The same without fillets.
+  double Outline(std::span<const Face> unpainted = {}) const { return Outline(unpainted, {}, 0); }
 
  private:
   // The grid of the parts' distinct ends; cell (i, j) lies between ys_[i], ys_[i + 1] and
@@ -81,17 +80,5 @@ class Shape {
   // The cells reached from cell `from` through shared sides, over cells whose filled_ is `kind`.
   std::vector<uint8_t> Reach(std::size_t from, uint8_t kind) const;
 };
-
-// A run-time failure of the recalculation unless the shape is that of a section: a part lost
-// to the rounding is "a part is too small for the size of the section"
-// (velmorabas::kPartTooSmall), parts that are not one piece "the dimensions do not form a
-// section". The lost part is told first: where a part cannot be placed, neither can its
-// contact with the rest.
-void RequireSection(const Shape& shape);
-
-// The union of a section's parts, refused by RequireSection: of the store's parts 1 to Count,
-// or of the caller's own rectangles (where the store holds merged or unplaced parts).
-Shape SectionShape(const shell::Program& p);
-Shape SectionShape(std::span<const Rect> parts);
 
 }  // namespace partsbas

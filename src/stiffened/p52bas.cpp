@@ -41,9 +41,10 @@ void Compute(shell::Program& p) {
   stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Bounds());
   shell::Results& R = p.Results;
   // The root fillet paints its quarter arc for its two straight pieces, and so does the toe
-  // rounding at the flange's tip, which always stands free.
-  const partsbas::Fillet rootFillet[] = {{web + tw, tf, r1, +1, +1}};
-  R.PerimeterArea = standing.Perimeter(rootFillet, pi) - 2 * r2 + pi * r2 / 2;
+  // rounding at the upper corner of the flange's tip, which always stands free.
+  const partsbas::Fillet fillets[] = {{web + tw, tf, r1, +1, +1},
+                                      {web + b, tf, r2, -1, -1, /*convex=*/true}};
+  R.PerimeterArea = standing.Perimeter(fillets, pi);
   stiffened::PlasticResults(
       p, b1, t1,
       {h, b, tw, tf, {{root, tf + 0.2234 * r1}, {toe, tf - 0.2234 * r2}}, /*parts=*/3});

@@ -1,9 +1,10 @@
 #include "stiffened/p62bas.h"
 
 #include <cmath>
-#include <limits>
 
 #include "general/general.h"
+#include "general/partsbas.h"
+#include "general/regions.h"
 #include "platform/checked.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/standing.h"
@@ -13,6 +14,25 @@ namespace p62bas {
 using platform::Div;
 using platform::Sqrt;
 
+namespace {
+
+// The region of the plate b1 x t1 on the trough h high: its webs webs / 2 wide along the plate
+// (at every height), reaching `reach` past each of the plate's edges there and `a` in towards
+// the bottom, which is t thick.
+regions::Measures Standing(double b1, double t1, double h, double a, double t, double webs,
+                           double reach, double rounding) {
+  const double left = -reach, right = b1 + reach, w = webs / 2;
+  // The webs' outer faces at the bottom's inner face, and the inner faces there.
+  const double inLeft = left + a * (h - t) / h + w, inRight = right - a * (h - t) / h - w;
+  const regions::Ring plate{{0, b1, b1, 0}, {h, h, h + t1, h + t1}};
+  const regions::Ring trough{{left, left + a, right - a, right, right - w, inRight, inLeft, left + w},
+                             {h, 0, 0, h, h, t, t, h}};
+  const regions::Face edges[] = {{0, h, 0, h + t1}, {b1, h, b1, h + t1}};
+  return regions::Measure({plate, trough}, [](regions::Inside i) { return i != 0; }, rounding, edges);
+}
+
+}  // namespace
+
 void Compute(shell::Program& p) {
   const shell::p62Input& in = p.Inputs.p62;
   const double b1 = in.b1, t1 = in.t1, h = in.h, b = in.b, a = in.a, t = in.t;
@@ -20,15 +40,17 @@ void Compute(shell::Program& p) {
   const double theta = std::atan(Div(a, h));  // each web's inclination from the vertical
   const double webs = 2 * t / std::cos(theta);  // both webs' horizontal width
   stiffened::RequirePositive({b - 2 * t});  // the bottom between the webs
-  // The trough is B wide at the plate, each web's end there webs / 2 wide. A plate narrower
-  // than B leaves the webs' ends standing past it by `reach` each, painted in place of the
-  // plate's underside beside the trough; a plate that does not reach the webs at all is apart.
+  // The section as it stands: the plate from y = 0 on the trough, z up from the trough's
+  // bottom. The trough is B wide at the plate, each web's end there webs / 2 wide; a plate
+  // narrower than B leaves the webs' ends standing past it by `reach` each, painted in place
+  // of the plate's underside beside the trough, and a plate that does not reach the webs at
+  // all is apart. The plate's edge faces are not painted; the trough's inside, closed by the
+  // plate, is no outline.
   const double B = b + 2 * a, reach = (B - b1) / 2;
-  const double rounding = 4 * std::numeric_limits<float>::epsilon() * std::fmax(B, b1);
-  stiffened::RequirePositive({webs / 2 - reach - rounding});
+  const regions::Measures shape = Standing(b1, t1, h, a, t, webs, reach, partsbas::Rounding({B, b1}));
+  partsbas::RequireOnePiece(shape.pieces);
   // Plate, both webs as one rectangle, the bottom.
-  stiffened::SumParts(p, {{b1, t1, h}, {webs, h - t, t}, {b, t, 0}}, H, webs * (h - t),
-                      b1 + std::fabs(b1 - B) + b + 2 * Sqrt(a * a + h * h));
+  stiffened::SumParts(p, {{b1, t1, h}, {webs, h - t, t}, {b, t, 0}}, H, webs * (h - t), shape.outerBoundary);
 
   // The plastic terms take each web by its length L down to the bottom's mid-thickness and
   // the bottom as a strip b - t wide at that depth.
@@ -62,8 +84,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 10, b1, t1);
   f.PointCount = 8;
   f.InnerEnd = 1;
-  stiffened::StandingFigure(p, 10, {std::fmin(0.0, -reach), std::fmax(b1, b1 + reach), 0, H},
-                            H, c);
+  stiffened::StandingFigure(p, 10, {shape.minY, shape.maxY, shape.minZ, shape.maxZ}, H, c);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -11,7 +11,7 @@
 
 #include <span>
 
-#include "general/partsshape.h"
+#include "general/partsbas.h"
 #include "general/placed.h"
 #include "shell/program.h"
 
@@ -31,11 +31,12 @@ class StandingSection {
   // part larger than the rounding at the section's size, and sharing a face of positive
   // length with the rest.
   void RequireSection() const { partsbas::RequireSection(shape_); }
-  // The painted outline's length, the plate's edge faces left out; the stiffener's root fillets
-  // as partsbas::Shape::Outline.
-  double Perimeter(std::span<const partsbas::Fillet> fillets = {}, double pi = 3.141593) const {
+  // The painted outline's length, the plate's edge faces left out; the stiffener's fillets as
+  // partsbas::Shape::Outline, with the program's pi.
+  double Perimeter(std::span<const partsbas::Fillet> fillets, double pi) const {
     return shape_.Outline(placed_.unpainted, fillets, pi);
   }
+  double Perimeter() const { return Perimeter({}, 0); }
   // The outermost faces of plate and stiffener.
   partsbas::Extent Bounds() const { return shape_.Bounds(); }
 

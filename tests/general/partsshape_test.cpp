@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "shell/recalc.h"
 
@@ -191,12 +192,38 @@ TEST(PartsShape, FilletArcsArePaintedWhereTheyLieOutside) {
   const double y1 = (b - tw) / 2, y2 = (b + tw) / 2;
   const std::vector<Fillet> fillets{
       {y1, tf, r, -1, 1}, {y2, tf, r, 1, 1}, {y1, h - tf, r, -1, -1}, {y2, h - tf, r, 1, -1}};
-  EXPECT_NEAR(Shape(ISection(h, b, tw, tf)).Outline({}, fillets), 1716.646022, 1e-6);
+  EXPECT_NEAR(Shape(ISection(h, b, tw, tf)).Outline({}, fillets, 3.141593), 1716.646022, 1e-6);
   // Plates 20 thick at the flange tips close both cells: the outline is the 300 x 290 box.
   std::vector<Rect> boxed = ISection(h, b, tw, tf);
   boxed.push_back({0, tf, 20, h - tf});
   boxed.push_back({b - 20, tf, b, h - tf});
-  EXPECT_NEAR(Shape(boxed).Outline({}, fillets), 2 * b + 2 * h, 1e-9);
+  EXPECT_NEAR(Shape(boxed).Outline({}, fillets, 3.141593), 2 * b + 2 * h, 1e-9);
+}
+
+// A toe rounded off (convex): where its corner stands free, its two straight pieces of radius
+// are painted as the quarter arc. A plate 100 x 20 with its upper right corner rounded by 5:
+// 240 - 2 x 5 + pi x 5 / 2 = 237.8539825 (pi 3.141593), with a root fillet of 4 at the foot of
+// a web 10 x 30 standing on it at y 40 to 50 as well: 240 + 2 x 30 + (pi / 2 - 2) (4 + 5)
+// = 296.1371685. The rounding is not painted where its corner is not on the outer boundary:
+// a second plate against the right end (the corner inside), a square given the wrong way (its
+// square outside the steel), a corner pressed by a part above it.
+TEST(PartsShape, ConvexFilletsArePaintedWhereTheirCornerStandsFree) {
+  const double pi = 3.141593;
+  const std::vector<Rect> plate{{0, 0, 100, 20}};
+  const Fillet toe{100, 20, 5, -1, -1, /*convex=*/true};
+  struct Case {
+    std::vector<Rect> parts;
+    std::vector<Fillet> fillets;
+    double outline;
+  };
+  const Case cases[] = {
+      {plate, {toe}, 237.8539825},
+      {{{0, 0, 100, 20}, {40, 20, 50, 50}}, {{50, 20, 4, 1, 1}, toe}, 296.1371685},
+      {{{0, 0, 100, 20}, {100, 0, 130, 20}}, {toe}, 2 * 130 + 2 * 20},
+      {plate, {{100, 20, 5, 1, 1, true}}, 240},
+      {{{0, 0, 100, 20}, {90, 20, 100, 40}}, {toe}, 2 * 100 + 2 * 40},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Shape(c.parts).Outline({}, c.fillets, pi), c.outline, 1e-7);
 }
 
 // The same union painted as unit pixels: parts with integer ends on [0, n].

@@ -110,6 +110,17 @@ const Row kDimensionedRows[] = {
      nullptr, {Rel(&R::PerimeterArea, 1456.606526, kRel)}},
     {"62 plate between the webs", 62,
      [](shell::InputBlocks& in) { in.p62 = {"", "", 600, 12, 250, 200, 8, 250}; }, kNoSection},
+    // Upright webs (a = 0) 8 thick on a bottom 200 wide: a plate 186 wide stands on 1 of each
+    // web, 186 + 2 x 7 + 200 + 2 x 250 = 900; one 184 wide meets their inner corners only. A
+    // plate as wide as the trough (b1 = B = 300): 300 + 200 + 2 sqrt(50² + 250²).
+    {"62 plate on the webs' inner edge", 62,
+     [](shell::InputBlocks& in) { in.p62 = {"", "", 186, 12, 250, 200, 8, 0}; },
+     nullptr, {Rel(&R::PerimeterArea, 900, kRel)}},
+    {"62 plate at the webs' inner corners", 62,
+     [](shell::InputBlocks& in) { in.p62 = {"", "", 184, 12, 250, 200, 8, 0}; }, kNoSection},
+    {"62 plate as wide as the trough", 62,
+     [](shell::InputBlocks& in) { in.p62 = {"", "", 300, 12, 250, 200, 8, 50}; },
+     nullptr, {Rel(&R::PerimeterArea, 1009.901951, kRel)}},
 };
 
 TEST(StandingSection, DimensionedStiffenersPaintTheirOutlineOrFallApart) {

@@ -2,7 +2,8 @@
 // and its boundary toward the outside), against independent computations: the shoelace area of
 // a polygon, and over seeded random squares with up to two rectangular cut-outs on a grid of
 // whole numbers, the unit cells themselves (the box of the cells left, and the cell edges
-// between a cell left and empty ground that an edge-to-edge walk reaches from outside).
+// between a cell left and empty ground that an edge-to-edge walk reaches from outside); the
+// pieces and the faces left unpainted by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "builtup/regions.h"
+#include "general/regions.h"
 
 namespace {
 
@@ -208,6 +209,98 @@ TEST(Regions, RandomCutOutsAgainstTheCells) {
   // The walk met closed holes and cut-outs that take away a whole side.
   EXPECT_GT(withHoles, 20);
   EXPECT_GT(moved, 20);
+}
+
+// A plate 100 x 10 on a trough 100 high (z up from its bottom), the region inside either: the
+// trough 80 wide at the plate (y 10 to 90) and 40 at its bottom (30 to 70), its webs 10 wide
+// along the plate at every height and its bottom 10 thick, so that its inside is 60 wide at
+// the plate (20 to 80) and 24 at z = 10 (38 to 62, the outer faces there at 28 and 72).
+// The plate's edges unpainted. Across the whole trough: the plate's top 100 and its underside
+// beside the trough 2 x 10, the webs' outer faces 2 sqrt(20² + 100²), the bottom 40 =
+// 160 + 40 sqrt 26; the trough's inside is closed. Area 1000 + (80 + 40) 100 / 2 -
+// (60 + 24) 90 / 2 = 3220. A plate 70 wide (15 to 85) stands on 5 of each web's top: one piece,
+// 70 + 2 x 5 + 40 + 40 sqrt 26. Two pieces each: a plate 60 wide meets the webs' tops at
+// their inner corners only, closing the inside but at two points (60 + 2 x 10 + 40 +
+// 40 sqrt 26); one 50 wide stands over the inside and leaves it open (the plate 2 x 50, the
+// webs' tops 2 x 10, the trough's outer faces 40 + 40 sqrt 26 and its inner ones 24 +
+// 2 sqrt(18² + 90²)).
+TEST(Regions, TroughWithItsPlateOnePieceAndTheEdgeFacesUnpainted) {
+  const Ring trough{{10, 30, 70, 90, 80, 62, 38, 20}, {100, 0, 0, 100, 100, 10, 10, 100}};
+  const auto either = [](Inside in) { return in != 0; };
+  struct Case {
+    double left, right;  // the plate's edges
+    int pieces;
+    double boundary, area;
+  };
+  const double webs = 40 * std::sqrt(26.0);
+  const Case cases[] = {
+      {0, 100, 1, 160 + webs, 3220},
+      {15, 85, 1, 70 + 10 + 40 + webs, 2220 + 700},
+      {20, 80, 2, 60 + 20 + 40 + webs, 2220 + 600},
+      {25, 75, 2, 100 + 20 + 40 + webs + 24 + 2 * std::sqrt(18.0 * 18 + 90 * 90), 2220 + 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    const regions::Face edges[] = {{c.left, 100, c.left, 110}, {c.right, 100, c.right, 110}};
+    const regions::Measures m =
+        regions::Measure({RectRing(c.left, 100, c.right, 110), trough}, either, 1e-9, edges);
+    EXPECT_EQ(m.pieces, c.pieces);
+    EXPECT_NEAR(m.area, c.area, 1e-9);
+    EXPECT_NEAR(m.outerBoundary, c.boundary, 1e-9);
+    EXPECT_DOUBLE_EQ(m.minY, std::min(c.left, 10.0));
+    EXPECT_DOUBLE_EQ(m.maxY, std::max(c.right, 90.0));
+    EXPECT_DOUBLE_EQ(m.minZ, 0);
+    EXPECT_DOUBLE_EQ(m.maxZ, 110);
+  }
+  // Painted all round, the plate's edges add 2 x 10.
+  const regions::Measures painted = regions::Measure({RectRing(0, 100, 100, 110), trough}, either, 1e-9);
+  EXPECT_NEAR(painted.outerBoundary, 180 + webs, 1e-9);
+}
+
+// An L (0, 0), (60, 0), (60, 10), (10, 10), (10, 80), (0, 80): outline 60 + 10 + 50 + 70 + 10 +
+// 80 = 280, one piece. Its bottom face unpainted: 220; its upright outer face: 200; a sloped
+// face, the hypotenuse of the triangle (0, 0), (30, 0), (0, 40), 50 long of 120: 70; a face
+// off the outline changes nothing. Pieces of the square 0..10 and a second one: side by side
+// (one), standing on its corner over a stretch 5e-10 long, no longer than the rounding 1e-9
+// (two), meeting at a corner (two), overlapping (one); a region that holds nothing has none,
+// nor one whose point is not a number.
+TEST(Regions, UnpaintedFacesAndPieces) {
+  const Ring ell{{0, 60, 60, 10, 10, 0}, {0, 0, 10, 10, 80, 80}};
+  const Ring triangle{{0, 30, 0}, {0, 0, 40}};
+  struct Painted {
+    const Ring* ring;
+    regions::Face face;
+    double boundary;
+  };
+  const Painted painted[] = {
+      {&ell, {0, 0, 60, 0}, 220}, {&ell, {0, 0, 0, 80}, 200}, {&ell, {100, 0, 100, 80}, 280},
+      {&triangle, {30, 0, 0, 40}, 70},
+  };
+  for (const Painted& c : painted) {
+    const regions::Face faces[] = {c.face};
+    const regions::Measures m = regions::Measure({*c.ring}, Net, 1e-9, faces);
+    EXPECT_NEAR(m.outerBoundary, c.boundary, 1e-9) << c.face.y0 << " " << c.face.z0;
+    EXPECT_EQ(m.pieces, 1);
+  }
+  const auto either = [](Inside in) { return in != 0; };
+  struct Two {
+    Ring second;
+    int pieces;
+  };
+  const Two twos[] = {
+      {RectRing(10, 0, 20, 10), 1},
+      {RectRing(10 - 5e-10, 10, 20, 20), 2},
+      {RectRing(10, 10, 20, 20), 2},
+      {RectRing(5, 5, 15, 15), 1},
+  };
+  for (const Two& c : twos)
+    EXPECT_EQ(regions::Measure({RectRing(0, 0, 10, 10), c.second}, either, 1e-9).pieces, c.pieces)
+        << c.second.y[0] << " " << c.second.z[0];
+  EXPECT_EQ(regions::Measure({RectRing(0, 0, 10, 10)}, [](Inside) { return false; }, 1e-9).pieces, 0);
+  const regions::Measures none = regions::Measure({RectRing(0, 0, std::nan(""), 10)}, Net, 1e-9);
+  EXPECT_EQ(none.pieces, 0);
+  EXPECT_FALSE(none.any);
+  EXPECT_EQ(none.area, 0);
 }
 
 }  // namespace
