@@ -8,6 +8,7 @@
 
 #include "general/regions.h"
 #include "builtup/section.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "shell/recalc.h"

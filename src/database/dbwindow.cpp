@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "database/sizetable.h"
-#include "general/general.h"
 #include "platform/checked.h"
 #include "platform/formkit.h"
 #include "shell/block.h"

@@ -4,6 +4,7 @@
 #include "database/p18bas.h"
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "report/blocks.h"

@@ -2,6 +2,7 @@
 
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "report/page.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/sizetable.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "platform/numtext.h"

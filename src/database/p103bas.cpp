@@ -4,7 +4,6 @@
 #include "database/p08bas.h"
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
-#include "general/general.h"
 #include "platform/checked.h"
 #include "shell/unitbas.h"
 

@@ -5,6 +5,7 @@
 #include "database/p11bas.h"
 #include "database/sizetable.h"
 #include "general/fibres.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "general/partsshape.h"

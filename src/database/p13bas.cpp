@@ -3,6 +3,7 @@
 #include "database/p14bas.h"
 #include "database/p17bas.h"
 #include "database/sizetable.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "shell/unitbas.h"

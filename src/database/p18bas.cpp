@@ -1,6 +1,7 @@
 #include "database/p18bas.h"
 
 #include "database/sizetable.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"

@@ -1,5 +1,6 @@
 #include "database/p19bas.h"
 
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"

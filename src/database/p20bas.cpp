@@ -1,5 +1,6 @@
 #include "database/p20bas.h"
 
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "report/page.h"

@@ -1,6 +1,7 @@
 #include "database/p24bas.h"
 
 #include "database/sizetable.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "report/page.h"

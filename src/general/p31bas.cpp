@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "general/fibres.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
+#include "general/legacy.h"
 #include "general/partsbas.h"
 #include "general/placed.h"
 #include "general/windowrows.h"

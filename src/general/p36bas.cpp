@@ -1,7 +1,9 @@
 #include "general/p36bas.h"
 
 #include "general/fibres.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
+#include "general/legacy.h"
 #include "general/partsbas.h"
 #include "general/placed.h"
 #include "general/windowrows.h"

@@ -4,6 +4,7 @@
 
 #include "general/fibres.h"
 #include "general/general.h"
+#include "general/legacy.h"
 #include "general/partsbas.h"
 #include "general/partsshape.h"
 #include "general/windowrows.h"

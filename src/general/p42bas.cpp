@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "general/fibres.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
+#include "general/legacy.h"
 #include "general/partsbas.h"
 #include "general/partsshape.h"
 #include "general/windowrows.h"

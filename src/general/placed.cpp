@@ -1,6 +1,6 @@
 #include "general/placed.h"
 
-#include "general/general.h"
+#include "general/figurepoints.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "general/fibres.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
+#include "general/legacy.h"
 #include "general/partsbas.h"
 #include "general/partsshape.h"
 #include "platform/checked.h"

@@ -7,7 +7,6 @@
 #include "database/p01bas.h"
 #include "database/sizetable.h"
 #include "general/fibres.h"
-#include "general/general.h"
 #include "general/placed.h"
 #include "platform/checked.h"
 #include "reinforced/section.h"

@@ -5,6 +5,7 @@
 
 #include "general/fibres.h"
 #include "general/general.h"
+#include "general/partsshape.h"
 #include "platform/checked.h"
 
 namespace reinforced {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "general/general.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 #include "shell/profileframe.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "general/general.h"
+#include "general/legacy.h"
 #include "general/partsbas.h"
 #include "general/placed.h"
 #include "stiffened/standing.h"

@@ -1,6 +1,5 @@
 #include "stiffened/flanged.h"
 
-#include "general/general.h"
 #include "general/partsbas.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"

@@ -1,7 +1,6 @@
 #include "stiffened/p51bas.h"
 
 #include "database/sizetable.h"
-#include "general/general.h"
 #include "general/partsbas.h"
 #include "general/placed.h"
 #include "stiffened/plate.h"

@@ -2,7 +2,8 @@
 
 #include "database/p11bas.h"
 #include "database/sizetable.h"
-#include "general/general.h"
+#include "general/figurepoints.h"
+#include "general/partsshape.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"

@@ -5,7 +5,7 @@
 
 #include "database/p12bas.h"
 #include "database/sizetable.h"
-#include "general/general.h"
+#include "general/figurepoints.h"
 #include "general/placed.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "general/general.h"
+#include "general/figurepoints.h"
 #include "general/placed.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/standing.h"

@@ -2,7 +2,6 @@
 
 #include "database/p19bas.h"
 #include "database/sizetable.h"
-#include "general/general.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"

@@ -5,6 +5,7 @@
 
 #include "database/p20bas.h"
 #include "database/sizetable.h"
+#include "general/figurepoints.h"
 #include "general/general.h"
 #include "general/fibres.h"
 #include "general/partsbas.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "general/general.h"
 #include "general/placed.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/standing.h"

@@ -1,6 +1,5 @@
 #include "stiffened/p59bas.h"
 
-#include "general/general.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/p55bas.h"
 

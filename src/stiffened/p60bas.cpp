@@ -1,6 +1,5 @@
 #include "stiffened/p60bas.h"
 
-#include "general/general.h"
 #include "stiffened/dimensioned.h"
 #include "stiffened/p61bas.h"
 

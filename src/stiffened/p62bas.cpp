@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "general/general.h"
+#include "general/figurepoints.h"
 #include "general/partsbas.h"
 #include "general/regions.h"
 #include "platform/checked.h"

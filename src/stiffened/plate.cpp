@@ -6,6 +6,7 @@
 #include "database/sizetable.h"
 #include "general/fibres.h"
 #include "general/general.h"
+#include "general/partsshape.h"
 #include "platform/checked.h"
 #include "report/page.h"
 #include "shell/profileframe.h"

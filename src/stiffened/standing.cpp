@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "general/general.h"
+#include "general/figurepoints.h"
+#include "general/partsshape.h"
 
 namespace stiffened {
 

@@ -1,0 +1,38 @@
+#include "general/figurepoints.h"
+
+#include "platform/checked.h"
+
+namespace general {
+
+void Corner(shell::Figure& f, int row, double y, double z) {
+  auto& point = f.Outline[platform::Index(row, shell::kFigureRows)];
+  point[0] = y;
+  point[1] = z;
+}
+
+void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
+               double centroidZ) {
+  FitFigure(f, e, top, centroidY, centroidZ, 2 * f.RectCount);
+}
+
+void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
+               double centroidZ, int rows) {
+  const double dy = -e.left, dz = e.top - top;
+  for (int row = 1; row <= rows; ++row) {
+    auto& point = f.Outline[platform::Index(row, shell::kFigureRows)];
+    point[0] += dy;
+    point[1] += dz;
+  }
+  f.Width = e.right - e.left;
+  f.Height = e.top - e.bottom;
+  f.CentroidY = centroidY - e.left;
+  f.CentroidZ = e.top - centroidZ;
+}
+
+void HeightWithoutBottomFlange(shell::Figure& f) {
+  const float flange = static_cast<float>(f.Outline[8][1] - f.Outline[4][1]);
+  f.Drawing.HeightTo = f.Height - flange;
+  f.Drawing.HeightLabelAt = f.Height / 2;
+}
+
+}  // namespace general
