@@ -44,7 +44,7 @@ void Compute(shell::Program& p) {
   // The section ends where its outermost part does: a web wider than both flanges sets the
   // side fibres and the outline.
   const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::FillRows(p);  // Results.Ix: the three thin rectangles
   partsbas::SumColumns(p);
 

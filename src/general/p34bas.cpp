@@ -32,7 +32,7 @@ void Compute(shell::Program& p) {
   // sets the right fibre and the outline; a web wholly beyond it meets the flange at a corner
   // or not at all, which is no section.
   const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
   partsbas::SumColumns(p);
 

@@ -41,7 +41,7 @@ void ComputeSymmetric(shell::Program& p) {
       h, b, a, tw, tf);
   partsbas::StoreParts(p, placed);
   const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 
@@ -125,7 +125,7 @@ void ComputeUnsymmetric(shell::Program& p) {
   // corners only, or not at all, is no section.
   const partsbas::Shape shape = placed.DrawnUnion();
   partsbas::RequireSection(shape);
-  const partsbas::Extent ends = shape.Bounds();
+  const partsbas::Extent ends = shape.Extent();
 
   shell::Results& r = p.Results;
   r.Ax = sumA;

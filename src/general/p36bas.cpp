@@ -42,7 +42,7 @@ void Compute(shell::Program& p) {
   // A top flange set in by c >= tw meets the webs at a corner or not at all: no section; one
   // of no width (b = 2 (a + c)) adds nothing, and the section ends at the webs' tops.
   const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 

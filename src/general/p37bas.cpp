@@ -36,7 +36,7 @@ void Compute(shell::Program& p) {
       h, b, tw, tf);
   partsbas::StoreParts(p, placed);
   const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 

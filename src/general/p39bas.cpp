@@ -45,7 +45,7 @@ void Compute(shell::Program& p) {
   // sets the right fibre and the outline; one wholly beyond them (a >= b) meets the flanges
   // at corners or not at all, which is no section.
   const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 

@@ -34,7 +34,7 @@ void Compute(shell::Program& p) {
   // at a corner or not at all: no section; one of no width (b1 = 2 c) adds nothing, and the
   // section ends at the webs' tops.
   const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
 

@@ -119,10 +119,10 @@ bool Shape::HasArea() const {
   return std::any_of(filled_.begin(), filled_.end(), [](uint8_t f) { return f != 0; });
 }
 
-Extent Shape::Bounds() const {
+Extent Shape::Extent() const {
   if (!HasArea()) return {};
   const std::size_t nx = ys_.size() - 1, nz = zs_.size() - 1;
-  Extent e{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+  partsbas::Extent e{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
            std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
   for (std::size_t j = 0; j < nz; ++j)
     for (std::size_t i = 0; i < nx; ++i)

@@ -52,7 +52,7 @@ class Shape {
   // Whether any part has an area.
   bool HasArea() const;
   // The outermost faces of the parts that have an area (all 0 when none has).
-  Extent Bounds() const;
+  partsbas::Extent Extent() const;
   // Whether the parts with an area are one piece: each shares a face of positive length with
   // the rest (parts that meet only at a corner are apart). A section without area is not.
   bool OnePiece() const;

@@ -94,7 +94,7 @@ struct Section {
 Section SectionOf(const Base& s, const partsbas::PlacedSection& placed) {
   const partsbas::Shape shape = placed.Union();
   partsbas::RequireSection(shape);
-  return {shape.Bounds(), placed.Outline(shape, s.pi)};
+  return {shape.Extent(), placed.Outline(shape, s.pi)};
 }
 
 // Hanging plates or box plates whose inner faces stand `gap` from the web's faces: closer than

@@ -85,7 +85,7 @@ void ComputeKind3(shell::Program& p) {
       .Add(tr, hw, a, tf)
       .Add(tr, hw, (b - a - tr / 2) - tr / 2, tf);
   const partsbas::Shape shape = reinforced::Tabulate(p, placed);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   partsbas::CentroidAndMoments(p);  // Ax, ye, ze from the lower left; Iy, Iz
   shell::Results& r = p.Results;
   r.iy = platform::Sqrt(Div(r.Iy, r.Ax));

@@ -63,7 +63,7 @@ void MonoSymmetric(shell::Program& p, const partsbas::Extent& e) {
 
 void FinishWelded(shell::Program& p, const WeldedSection& w, const partsbas::Shape& shape, float f,
                   double flangeWidth, double baseHeight) {
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   MonoSymmetric(p, e);
   shell::Results& r = p.Results;
   Moduli(r, e, r.ezel, 0);

@@ -44,7 +44,7 @@ void SumParts(shell::Program& p, const StandingSection& standing,
   const partsbas::PlacedSection layers = standing.Placed().Stacked(groups);
   for (const partsbas::Part& l : layers.parts) RequirePositive({l.width, l.height});
   partsbas::StoreParts(p, layers);
-  SumStored(p, standing.Bounds(), H, Az, standing.Perimeter());
+  SumStored(p, standing.Extent(), H, Az, standing.Perimeter());
 }
 
 void HalvingAxis(shell::Program& p, double H) {

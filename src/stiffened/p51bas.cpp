@@ -29,7 +29,7 @@ void Compute(shell::Program& p) {
   partsbas::StoreParts(p, standing.Placed());
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
-  stiffened::ElasticResults(p, t1 + h, standing.Bounds());
+  stiffened::ElasticResults(p, t1 + h, standing.Extent());
   shell::Results& R = p.Results;
   R.Az = h * t;
   R.PerimeterArea = standing.Perimeter();
@@ -38,7 +38,7 @@ void Compute(shell::Program& p) {
   // z down from the plate's top face; as wide as the section: a bar wider than the plate
   // widens the figure.
   partsbas::FigureRectangles(p.Figure, standing.Placed(), t1 + h);
-  stiffened::StandingFigure(p, 4, standing.Bounds(), t1 + h, b1 / 2);
+  stiffened::StandingFigure(p, 4, standing.Extent(), t1 + h, b1 / 2);
 }
 
 std::string Designation(const shell::Program& p) {

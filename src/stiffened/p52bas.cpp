@@ -39,7 +39,7 @@ void Compute(shell::Program& p) {
   p11bas::SetRounding(p, 5, r1, tw + 0.2234 * r1, tf + 0.2234 * r1, +1);
   const double toe = p.Parts.Table[4][1], root = p.Parts.Table[5][1];
   p.Parts.Count = 5;
-  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Bounds());
+  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Extent());
   shell::Results& R = p.Results;
   // The root fillet paints its quarter arc for its two straight pieces, and so does the toe
   // rounding at the upper corner of the flange's tip, which always stands free.
@@ -65,7 +65,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 8, fl.left, bottom);
   general::Corner(f, 9, w.left, top);
   stiffened::OutlineUnderPlate(p, standing.Placed().parts[0], t1, h, b1 / 2 + 0.3 * b,
-                               standing.Bounds());
+                               standing.Extent());
 }
 
 std::string Designation(const shell::Program& p) {

@@ -43,7 +43,7 @@ void Compute(shell::Program& p) {
 
   // z down from the plate's top face: plate, web, flange.
   partsbas::FigureRectangles(p.Figure, standing.Placed(), H);
-  stiffened::StandingFigure(p, 6, standing.Bounds(), H, b1 / 2 + 0.3 * b);
+  stiffened::StandingFigure(p, 6, standing.Extent(), H, b1 / 2 + 0.3 * b);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

@@ -46,7 +46,7 @@ void Compute(shell::Program& p) {
   // face: flange, web, plate.
   stiffened::FlangedParts(p, stiffened::FlangedSection(h, b, tw, tf, b1, t1, y0, y0));
   const partsbas::Shape shape = standing.Union();
-  stiffened::FlangedTotals(p, h, tw, tf, t1, shape.Bounds());
+  stiffened::FlangedTotals(p, h, tw, tf, t1, shape.Extent());
   shell::Results& R = p.Results;
   // The painted outline of the plate and the web, and what the bulb adds beyond the web's
   // face: its rounded toe and sloped top.
@@ -68,7 +68,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 8, w.right, top);
   general::Corner(f, 9, w.left, top);
   // The figure as wide as the bulb flat as it stands.
-  stiffened::OutlineUnderPlate(p, standing.parts[0], t1, h, b1 / 2 + 0.3 * b, shape.Bounds());
+  stiffened::OutlineUnderPlate(p, standing.parts[0], t1, h, b1 / 2 + 0.3 * b, shape.Extent());
 }
 
 std::string Designation(const shell::Program& p) {

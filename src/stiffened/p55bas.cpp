@@ -62,7 +62,7 @@ void FlangedSection(shell::Program& p, double b1, double t1, double h, double b,
     f.PointCount = 8;
     f.InnerEnd = 1;
   }
-  stiffened::StandingFigure(p, channel ? 10 : 8, standing.Bounds(), H, c);
+  stiffened::StandingFigure(p, channel ? 10 : 8, standing.Extent(), H, c);
 }
 
 void Compute(shell::Program& p) {

@@ -32,7 +32,7 @@ void Compute(shell::Program& p) {
   const stiffened::StandingSection standing(
       stiffened::FlangedSection(h, b, tw, tf, b1, t1, c - tw / 2, c - b / 2));
   stiffened::FlangedParts(p, standing.Placed());
-  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Bounds());
+  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Extent());
   shell::Results& R = p.Results;
   R.PerimeterArea = standing.Perimeter();
   stiffened::PlasticResults(p, b1, t1, {h, b, tw, tf});
@@ -40,7 +40,7 @@ void Compute(shell::Program& p) {
   // z down from the plate's top face: plate, web, flange; as wide as the section: a flange
   // wider than the plate widens the figure.
   partsbas::FigureRectangles(p.Figure, standing.Placed(), t1 + h);
-  stiffened::StandingFigure(p, 6, standing.Bounds(), t1 + h, b1 / 2);
+  stiffened::StandingFigure(p, 6, standing.Extent(), t1 + h, b1 / 2);
 }
 
 std::string Designation(const shell::Program& p) {

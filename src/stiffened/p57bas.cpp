@@ -53,7 +53,7 @@ void ComputeWeldedT(shell::Program& p) {
   const stiffened::StandingSection standing(
       stiffened::FlangedSection(h, b, tw, tf, b1, t1, c - tw / 2, c - b / 2));
   stiffened::FlangedParts(p, standing.Placed(), stiffened::LayerOrder::PlateFirst);
-  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Bounds());
+  stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Extent());
   shell::Results& R = p.Results;
   const double Ax = R.Ax;
   R.PerimeterArea = standing.Perimeter();
@@ -80,7 +80,7 @@ void ComputeWeldedT(shell::Program& p) {
   // z down from the plate's top face: plate, web, flange; as wide as the section: a flange or
   // web wider than the plate widens the figure.
   partsbas::FigureRectangles(p.Figure, standing.Placed(), h + t1);
-  stiffened::StandingFigure(p, 6, standing.Bounds(), h + t1, b1 / 2);
+  stiffened::StandingFigure(p, 6, standing.Extent(), h + t1, b1 / 2);
 }
 
 void ComputeTBulb(shell::Program& p) {
@@ -174,7 +174,7 @@ void ComputeTBulb(shell::Program& p) {
   fg.PointCount = 8;
   fg.InnerEnd = 1;
   // As wide as the section: a bulb or web wider than the plate widens the figure.
-  stiffened::StandingFigure(p, 10, standing.Union().Bounds(), t1 + hw + hb, b1 / 2);
+  stiffened::StandingFigure(p, 10, standing.Union().Extent(), t1 + hw + hb, b1 / 2);
   fg.Drawing.Drawer = shell::FigureDrawer::OutlineAndPlate;
 }
 

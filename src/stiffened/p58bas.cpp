@@ -45,7 +45,7 @@ void Compute(shell::Program& p) {
   partsbas::FigureBox(f, 3, {web.left, web.bottom, web.right, left.top}, H);
   partsbas::FigureBox(f, 5, {left.right, web.top, right.left, left.top}, H);
   f.RectCount = 3;
-  stiffened::StandingFigure(p, 6, standing.Bounds(), H, c);
+  stiffened::StandingFigure(p, 6, standing.Extent(), H, c);
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

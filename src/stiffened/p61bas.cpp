@@ -49,7 +49,7 @@ void TubeSection(shell::Program& p, double b1, double t1, double h, double b, do
   partsbas::FigureBox(f, 3, {bottom.left, bottom.bottom, bottom.right, top.top}, H);
   partsbas::FigureBox(f, 5, {left.right, left.bottom, right.left, left.top}, H);
   f.RectCount = 3;
-  stiffened::StandingFigure(p, 6, standing.Bounds(), H, c);
+  stiffened::StandingFigure(p, 6, standing.Extent(), H, c);
 }
 
 void Compute(shell::Program& p) {

@@ -38,7 +38,7 @@ class StandingSection {
   }
   double Perimeter() const { return Perimeter({}, 0); }
   // The outermost faces of plate and stiffener.
-  partsbas::Extent Bounds() const { return shape_.Bounds(); }
+  partsbas::Extent Extent() const { return shape_.Extent(); }
 
  private:
   partsbas::PlacedSection placed_;

@@ -40,7 +40,7 @@ TEST(PartsShape, WebWiderThanItsFlangesSetsTheSideFibresAndIsPainted) {
   // the flanges' ends 4 x 23.9, the web's sides 2 x 246.4, the flanges' outer faces 2 x 51.9
   // and the web's faces beyond the flanges 4 x 15.35: 95.6 + 492.8 + 103.8 + 61.4 = 753.6.
   const Shape s(ISection(294.2, 51.9, 82.6, 23.9));
-  const partsbas::Extent e = s.Bounds();
+  const partsbas::Extent e = s.Extent();
   EXPECT_NEAR(e.left, -15.35, 1e-9);
   EXPECT_NEAR(e.right, 67.25, 1e-9);
   EXPECT_NEAR(e.bottom, 0, 1e-9);
@@ -114,15 +114,15 @@ TEST(PartsShape, EachDirectionRoundsByItsOwnEnds) {
   // ends; two ends 1e-7 apart across merge, so the part of that width adds nothing.
   const Shape tall(std::vector<Rect>{{0, 0, 10, 1e9}});
   EXPECT_TRUE(tall.OnePiece());
-  EXPECT_NEAR(tall.Bounds().right, 10, 1e-9);
+  EXPECT_NEAR(tall.Extent().right, 10, 1e-9);
   EXPECT_NEAR(tall.Outline(), 2 * 10 + 2 * 1e9, 1e-3);
   const Shape sliver(std::vector<Rect>{{0, 0, 100, 10}, {100, 10, 100 + 1e-7, 50}});
-  EXPECT_NEAR(sliver.Bounds().top, 10, 1e-9);
+  EXPECT_NEAR(sliver.Extent().top, 10, 1e-9);
   EXPECT_NEAR(sliver.Outline(), 220, 1e-9);
   // A part 100 wide beside one 1e9 wide merges into its end (the rounding there is some 480),
   // also when it is the last end across.
   const Shape wide(std::vector<Rect>{{0, 0, 1e9, 10}, {1e9, 0, 1e9 + 100, 10}});
-  EXPECT_NEAR(wide.Bounds().right, 1e9, 1e-3);
+  EXPECT_NEAR(wide.Extent().right, 1e9, 1e-3);
   EXPECT_NEAR(wide.Outline(), 2 * 1e9 + 2 * 10, 1e-3);
   // The column keeps its width; the sliver and the part beside the wide one are lost to the
   // rounding, which the union says, and which the section's union refuses.
@@ -178,7 +178,7 @@ TEST(PartsShape, PartsSmallerThanTheRoundingOfAHugeOneAddNothing) {
   const Shape s(parts);
   EXPECT_TRUE(s.HasArea());
   EXPECT_TRUE(s.OnePiece());
-  EXPECT_NEAR(s.Bounds().right, 300, 1e-9);
+  EXPECT_NEAR(s.Extent().right, 300, 1e-9);
   EXPECT_NEAR(s.Outline() / (2 * 1e19), 1, 1e-12);
   // The union is no longer that of the parts: it says so, and the section is refused.
   EXPECT_TRUE(s.PartLost());
@@ -325,7 +325,7 @@ TEST(PartsShape, RandomPartsAgreeWithTheirPixelPicture) {
           bottom = std::min(bottom, r.bottom);
           top = std::max(top, r.top);
         }
-      const partsbas::Extent e = s.Bounds();
+      const partsbas::Extent e = s.Extent();
       ASSERT_NEAR(e.left, left, 1e-9);
       ASSERT_NEAR(e.right, right, 1e-9);
       ASSERT_NEAR(e.bottom, bottom, 1e-9);
@@ -445,7 +445,7 @@ TEST(PartsShape, AtTheLimitsOfSinglePrecisionTheUnionAgreesWithThePartsOrIsRefus
         bottom = std::min(bottom, r.bottom);
         top = std::max(top, r.top);
       }
-    const partsbas::Extent e = s.Bounds();
+    const partsbas::Extent e = s.Extent();
     ASSERT_NEAR(e.left, left, tolY + 1e-12 * std::fabs(left));
     ASSERT_NEAR(e.right, right, tolY + 1e-12 * std::fabs(right));
     ASSERT_NEAR(e.bottom, bottom, tolZ + 1e-12 * std::fabs(bottom));

@@ -55,7 +55,7 @@ TEST_F(PlacedLayers, UnionOfSomePartsLeavesTheOthersOut) {
   // A web 10 x 50 from y 45 under a plate 100 x 10, and a bulb 30 x 8 under the web.
   partsbas::PlacedSection s;
   s.Add(100, 10, 0, 50).Add(10, 50, 45, 0).Add(30, 8, 35, -8);
-  const partsbas::Extent all = s.Union().Bounds(), some = s.UnionOf({1, 2}).Bounds();
+  const partsbas::Extent all = s.Union().Extent(), some = s.UnionOf({1, 2}).Extent();
   EXPECT_EQ(all.bottom, -8);
   EXPECT_EQ(some.bottom, 0);
   EXPECT_EQ(some.top, 60);

@@ -35,7 +35,7 @@ TEST_F(Placed, UnionAndOutlineOfTheParts) {
   const partsbas::PlacedSection s = T();
   const partsbas::Shape shape = s.Union();
   EXPECT_TRUE(shape.OnePiece());
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   EXPECT_EQ(e.left, 0);
   EXPECT_EQ(e.right, 100);
   EXPECT_EQ(e.bottom, 0);

@@ -366,7 +366,7 @@ void CheckAgainstUnion(shell::Program& p, const RandomSection& s, bool failed,
   ASSERT_FALSE(failed) << cause;
   const partsbas::Face ends[] = {{0, s.h, 0, s.h + s.t1}, {s.b1, s.h, s.b1, s.h + s.t1}};
   EXPECT_REL(p.Results.PerimeterArea, shape.Outline(ends, {}, 3.141593), 1e-9);
-  const partsbas::Extent e = shape.Bounds();
+  const partsbas::Extent e = shape.Extent();
   const shell::Figure& fig = p.Figure;
   EXPECT_NEAR(fig.Width, e.right - e.left, 1e-9 * (e.right - e.left));
   EXPECT_NEAR(fig.Height, s.h + s.t1, 1e-9 * (s.h + s.t1));
