@@ -194,7 +194,7 @@ SectionSums IntegrateSection(const shell::p73Input& in, int16_t N, double refY, 
 // A section whose moments have a value: both centroid moments and the smaller principal one
 // above 0.
 bool MomentsStand(const Net& n) {
-  return n.Iy > 0 && n.Iz > 0 && builtup::PrincipalAxes(n.Iy, n.Iz, n.Iyz).I2 > 0;
+  return n.Iy > 0 && n.Iz > 0 && builtup::MomentsOf(n.Iy, n.Iz, n.Iyz).I2 > 0;
 }
 
 // Whether the section's moments stand with the most strips the integration takes: a section
@@ -423,7 +423,7 @@ void Compute(shell::Program& p) {
   r.Ix = Div(Div(Ax * Ax * Ax * Ax, 40), Iz + Iy);
   // The centroid is measured from the box's corner.
   r.Iyz = net.Iyz;
-  builtup::FinishFromCentroid(r, fig, net.ey, net.ez, shape.material);
+  builtup::FinishFromCentroid(p, net.ey, net.ez, shape.material);
 }
 
 void Reset(shell::Program& p) {

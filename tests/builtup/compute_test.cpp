@@ -17,6 +17,9 @@
 
 namespace {
 
+// The program's pi (Document.Pi), for the principal-axis steps called on their own.
+constexpr double kProgramPi = 3.141593;
+
 struct Compute : ::testing::Test, BuiltUpFixture {};
 
 TEST_F(Compute, DefaultISectionOfRectangles) {
@@ -104,7 +107,7 @@ TEST_F(Compute, SmallRectangleSectionsByHand) {
   Recalc(71);
   EXPECT_NEAR(p().Results.Iyz, -590625, 1e-6);
   const shell::Results r = p().Results;
-  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa), r.I1, 1e-6 * r.I1);
+  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
   // Mirrored about the z axis: Iyz and alfa change sign.
   Rectangles({{100, 10, -100, 0}, {10, 60, -10, 10}});
   Recalc(71);
@@ -132,20 +135,20 @@ TEST(Principal, AxisOneCarriesI1InEverySignCase) {
                         {1e8, 1e8 + 1, 5e7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Iy) + " " + std::to_string(c.Iz) + " " + std::to_string(c.Iyz));
-    const builtup::Principal pr = builtup::PrincipalAxes(c.Iy, c.Iz, c.Iyz);
+    const builtup::Principal pr = builtup::PrincipalAxes(c.Iy, c.Iz, c.Iyz, kProgramPi);
     EXPECT_NEAR(pr.I1 + pr.I2, c.Iy + c.Iz, 1e-9 * (c.Iy + c.Iz));
     EXPECT_GE(pr.I1, pr.I2);
     // The moment about the drawn axis 1 is I1 (within the single-precision arctangent and the
     // program's pi), about axis 2 it is I2.
     const double tol = 1e-6 * (c.Iy + c.Iz);
-    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa), pr.I1, tol);
-    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa + 90), pr.I2, tol);
+    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa, kProgramPi), pr.I1, tol);
+    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa + 90, kProgramPi), pr.I2, tol);
     EXPECT_GT(pr.alfa, -90);
     EXPECT_LE(pr.alfa, 90);
   }
   // A wide plate (Iy < Iz) has axis 1 along z.
-  EXPECT_EQ(builtup::PrincipalAxes(200, 500, 0).alfa, 90);
-  EXPECT_EQ(builtup::PrincipalAxes(500, 200, 0).alfa, 0);
+  EXPECT_EQ(builtup::PrincipalAxes(200, 500, 0, kProgramPi).alfa, 90);
+  EXPECT_EQ(builtup::PrincipalAxes(500, 200, 0, kProgramPi).alfa, 0);
 }
 
 // A product moment within rounding of none (at most 1e-9 of Iy + Iz) is none, of either sign:
@@ -155,10 +158,10 @@ TEST(Principal, AxisOneCarriesI1InEverySignCase) {
 TEST(Principal, RoundingOfNoProductMomentLeavesTheAxes) {
   for (double sign : {1.0, -1.0}) {
     SCOPED_TRACE(sign);
-    EXPECT_EQ(builtup::PrincipalAxes(200, 500, sign * 7e-7).alfa, 90);
-    EXPECT_EQ(builtup::PrincipalAxes(500, 200, sign * 7e-7).alfa, 0);
-    EXPECT_EQ(builtup::PrincipalAxes(300, 300 * (1 + 1e-12), sign * 6e-7).alfa, 45);
-    const double a = builtup::PrincipalAxes(200, 500, sign * 1e-4).alfa;
+    EXPECT_EQ(builtup::PrincipalAxes(200, 500, sign * 7e-7, kProgramPi).alfa, 90);
+    EXPECT_EQ(builtup::PrincipalAxes(500, 200, sign * 7e-7, kProgramPi).alfa, 0);
+    EXPECT_EQ(builtup::PrincipalAxes(300, 300 * (1 + 1e-12), sign * 6e-7, kProgramPi).alfa, 45);
+    const double a = builtup::PrincipalAxes(200, 500, sign * 1e-4, kProgramPi).alfa;
     EXPECT_NEAR(std::fabs(a), 90, 1e-4);
     EXPECT_NE(std::fabs(a), 90);
   }
@@ -168,13 +171,16 @@ TEST(Principal, RoundingOfNoProductMomentLeavesTheAxes) {
 // moment it is the smaller moment itself; with Iy = 1, Iz = 1e20 and Iyz = 1e9, I1 = 1e20 +
 // 0.01 (to rounding) and I2 = (1e20 - 1e18) / I1 = 0.99, where (Iy + Iz) / 2 - R leaves 0.
 TEST(Principal, SmallerMomentKeepsItsDigits) {
-  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(1666.5, 4.5e78, 0).I2, 1666.5);
-  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(4.5e78, 1666.5, 0).I2, 1666.5);
-  const builtup::Principal pr = builtup::PrincipalAxes(1, 1e20, 1e9);
+  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(1666.5, 4.5e78, 0, kProgramPi).I2, 1666.5);
+  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(4.5e78, 1666.5, 0, kProgramPi).I2, 1666.5);
+  const builtup::Principal pr = builtup::PrincipalAxes(1, 1e20, 1e9, kProgramPi);
   EXPECT_REL(pr.I2, 0.99, 1e-12);
   EXPECT_REL(pr.I1, 1e20, 1e-15);
+  // The moments alone, without the angle, are the same numbers.
+  EXPECT_EQ(builtup::MomentsOf(1, 1e20, 1e9).I1, pr.I1);
+  EXPECT_EQ(builtup::MomentsOf(1, 1e20, 1e9).I2, pr.I2);
   // Products as large as the numbers hold do not overflow on the way.
-  EXPECT_REL(builtup::PrincipalAxes(2e200, 1e200, 0).I2, 1e200, 1e-15);
+  EXPECT_REL(builtup::PrincipalAxes(2e200, 1e200, 0, kProgramPi).I2, 1e200, 1e-15);
 }
 
 // A coordinate of 3e38 (as large as a typed number goes) with sections whose values fit:
@@ -312,7 +318,7 @@ TEST_F(Compute, DefaultStripsWithTheDiagonal) {
   EXPECT_NEAR(r.I1, 845452466.0, 0.05);
   EXPECT_NEAR(r.I2, 316244226.5, 0.05);
   EXPECT_NEAR(r.alfa, -17.7, 0.05);
-  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa), r.I1, 1e-6 * r.I1);
+  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
 }
 
 TEST_F(Compute, SingleStripsByHand) {
@@ -420,7 +426,7 @@ TEST_F(Compute, InvariantsOverRandomRectangleSections) {
     const double scale = v.Iy + v.Iz;
     const double tol = 1e-9 * scale;
     EXPECT_NEAR(v.I1 + v.I2, v.Iy + v.Iz, tol);
-    EXPECT_NEAR(builtup::MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa), v.I1, 1e-6 * scale);
+    EXPECT_NEAR(builtup::MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa, p().Document.Pi), v.I1, 1e-6 * scale);
     const double cy = p().Figure.OffsetY + p().Results.eyel;
 
     // Translation by whole numbers (exact in single precision).

@@ -163,14 +163,14 @@ TEST_F(Polygon, PrincipalAngleFollowsTheProductMoment) {
     EXPECT_REL(momentAt(R().Iy, R().Iz, R().Iyz, R().alfa), R().I1, 1e-5);
   }
   // Iz > Iy: the axis of I1 lies beyond 45 degrees.
-  const builtup::Principal steep = builtup::PrincipalAxes(2, 5, -1);
+  const builtup::Principal steep = builtup::PrincipalAxes(2, 5, -1, p().Document.Pi);
   EXPECT_GT(steep.alfa, 45);
   EXPECT_LT(steep.alfa, 90);
   EXPECT_NEAR(momentAt(2, 5, -1, steep.alfa), steep.I1, 1e-9);
-  EXPECT_NEAR(builtup::PrincipalAxes(2, 5, 1).alfa, -steep.alfa, 1e-9);
-  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 0).alfa, 45);
-  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 1).alfa, -45);
-  EXPECT_EQ(builtup::PrincipalAxes(3, 3, -1).alfa, 45);
+  EXPECT_NEAR(builtup::PrincipalAxes(2, 5, 1, p().Document.Pi).alfa, -steep.alfa, 1e-9);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 0, p().Document.Pi).alfa, 45);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 1, p().Document.Pi).alfa, -45);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, -1, p().Document.Pi).alfa, 45);
 }
 
 // Axis 1 carries I1 as in the rectangles and strips: a rectangle 200 wide and 100 high
@@ -188,8 +188,8 @@ TEST_F(Polygon, RectangleLyingFlatHasAxisOneAlongZ) {
   Recalc(73);
   EXPECT_EQ(R().alfa, 0);
   EXPECT_REL(R().I1, R().Iy, 1e-12);
-  EXPECT_EQ(builtup::PrincipalAxes(2, 5, 1e-9).alfa, 90);
-  EXPECT_EQ(builtup::PrincipalAxes(5, 2, 1e-9).alfa, 0);
+  EXPECT_EQ(builtup::PrincipalAxes(2, 5, 1e-9, p().Document.Pi).alfa, 90);
+  EXPECT_EQ(builtup::PrincipalAxes(5, 2, 1e-9, p().Document.Pi).alfa, 0);
 }
 
 // A 200 x 20 rectangle turned counter-clockwise by theta about its centre, here (500, 300):
