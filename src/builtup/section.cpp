@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "general/fibres.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace builtup {
@@ -101,16 +103,21 @@ void FinishFromCentroid(shell::Program& p, double ey, double ez, const Extent& m
   shell::Figure& f = p.Figure;
   r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
-  // The material's edges from the figure's box corner, as the centroid is measured (each 0 or
+  // The material's faces from the figure's box corner, as the centroid is measured (each 0 or
   // the box's extent where the material fills the box).
-  const double left = material.left - f.OffsetY, right = material.right - f.OffsetY;
-  const double bottom = material.bottom - f.OffsetZ, top = material.top - f.OffsetZ;
-  r.Wey1 = Div(r.Iy, top - ez);
-  r.Wey2 = Div(r.Iy, ez - bottom);
-  r.Wez1 = Div(r.Iz, ey - left);
-  r.Wez2 = Div(r.Iz, right - ey);
-  r.eyel = ey - left;
-  r.ezel = ez - bottom;
+  const Extent e{material.left - f.OffsetY, material.right - f.OffsetY, material.bottom - f.OffsetZ,
+                 material.top - f.OffsetZ};
+  // The moduli at the four faces: Weyt, Weyb, Wezl, Wezr. A face at no distance from the
+  // centroid, or on its far side (a part thinner than the rounding of where it stands), gives
+  // no modulus, and the section is refused.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, ey, ez, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.top, w.bottom, w.left, w.right});
+  r.Wey1 = w.top;
+  r.Wey2 = w.bottom;
+  r.Wez1 = w.left;
+  r.Wez2 = w.right;
+  r.eyel = ey - e.left;
+  r.ezel = ez - e.bottom;
   f.SectionOffsetY = material.left;
   f.SectionOffsetZ = material.bottom;
   const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz, p.Document.Pi);

@@ -55,7 +55,9 @@ Extent BoxOf(const shell::Figure& f);
 // (division by zero).
 void FinishSection(shell::Program& p, int totalsRow, double Iyz, const Extent& material);
 // What follows from the area Ax, the centroid moments Iy, Iz and Iyz held in p.Results and the
-// centroid (ey, ez) from the figure's box corner: radii, the moduli at the material's edges,
+// centroid (ey, ez) from the figure's box corner: radii, the moduli at the material's four
+// faces from the shared step at the extreme fibres (partsbas::ModuliAtFibres; a face at no
+// positive distance from the centroid refuses the section),
 // eyel/ezel from the material's lower-left corner (which goes into the figure's
 // SectionOffsetY, SectionOffsetZ) and the principal moments and angle (the product moment
 // within rounding of none becomes 0).
@@ -93,7 +95,9 @@ int UsedPoints(const Points& pts);
 // The moduli that a point at (y, z) gets: Iy over its distance from the centroid's
 // horizontal axis and Iz over its distance from the vertical one, the centroid where the
 // section has it (CentroidY, CentroidZ), wherever the section stands; a distance of 0
-// gives 0. The origin flag of the transforms plays no part.
+// gives 0. The origin flag of the transforms plays no part. The points are the user's,
+// anywhere and on either side of the centroid, not the section's extreme fibres: their
+// moduli are this rule of their own, not the shared step at the fibres.
 struct PointModuli {
   double wey = 0;
   double wez = 0;
