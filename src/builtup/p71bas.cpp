@@ -69,15 +69,15 @@ void Compute(shell::Program& p) {
   shell::Results& r = p.Results;
 
   // 1. The bounding box and the figure scale.
-  fig.OffsetY = in.Y[1];
-  fig.OffsetZ = in.Z[1];
-  fig.Width = in.Y[1] + static_cast<double>(in.b[1]);
-  fig.Height = in.Z[1] + in.h[1];
+  fig.Box.left = in.Y[1];
+  fig.Box.bottom = in.Z[1];
+  fig.Box.right = in.Y[1] + static_cast<double>(in.b[1]);
+  fig.Box.top = in.Z[1] + in.h[1];
   for (int i = 2; i <= n; ++i) {
-    fig.OffsetY = std::min<double>(fig.OffsetY, in.Y[At(i)]);
-    fig.OffsetZ = std::min(fig.OffsetZ, in.Z[At(i)]);
-    fig.Width = std::max(fig.Width, in.Y[At(i)] + static_cast<double>(in.b[At(i)]));
-    fig.Height = std::max(fig.Height, in.Z[At(i)] + in.h[At(i)]);
+    fig.Box.left = std::min<double>(fig.Box.left, in.Y[At(i)]);
+    fig.Box.bottom = std::min(fig.Box.bottom, in.Z[At(i)]);
+    fig.Box.right = std::max(fig.Box.right, in.Y[At(i)] + static_cast<double>(in.b[At(i)]));
+    fig.Box.top = std::max(fig.Box.top, in.Z[At(i)] + in.h[At(i)]);
   }
   builtup::FinishBox(fig);
 
@@ -94,8 +94,8 @@ void Compute(shell::Program& p) {
     auto& row = p.Parts.Table[At(i)];
     row[1] = b * h;
     // The centre from the box corner: the sums keep their digits wherever the section stands.
-    row[2] = (Y - fig.OffsetY) + b / 2;
-    row[3] = (Z - fig.OffsetZ) + h / 2;
+    row[2] = (Y - fig.Box.left) + b / 2;
+    row[3] = (Z - fig.Box.bottom) + h / 2;
     row[4] = row[1] * row[2];
     row[5] = row[1] * row[3];
     row[6] = row[4] * row[2];
@@ -123,12 +123,12 @@ void Compute(shell::Program& p) {
 
   // 4 to 7. The plastic neutral axes and moduli.
   // The grids count from the box bottom and the box's left edge.
-  const double ezpl = partsbas::PlasticAxis(alongZ, r.Ax, f, fig.OffsetZ);
-  const double eypl = partsbas::PlasticAxis(alongY, r.Ax, f, fig.OffsetY);
+  const double ezpl = partsbas::PlasticAxis(alongZ, r.Ax, f, fig.Box.bottom);
+  const double eypl = partsbas::PlasticAxis(alongY, r.Ax, f, fig.Box.left);
   r.Wpy = partsbas::PlasticModulus(alongZ, ezpl);
   r.Wpz = partsbas::PlasticModulus(alongY, eypl);
-  r.eypl = eypl - fig.OffsetY;
-  r.ezpl = ezpl - fig.OffsetZ;
+  r.eypl = eypl - fig.Box.left;
+  r.ezpl = ezpl - fig.Box.bottom;
 
   // 8. The weight.
   r.Weight = general::Density(p) * r.Ax * 1e-6;

@@ -93,15 +93,15 @@ void Compute(shell::Program& p) {
     const double left = std::min(y1, y2) - dy, right = std::max(y1, y2) + dy;
     const double bottom = std::min(z1, z2) - dz, top = std::max(z1, z2) + dz;
     if (i == 1) {
-      fig.OffsetY = left;
-      fig.Width = right;
-      fig.OffsetZ = bottom;
-      fig.Height = top;
+      fig.Box.left = left;
+      fig.Box.right = right;
+      fig.Box.bottom = bottom;
+      fig.Box.top = top;
     } else {
-      fig.OffsetY = std::min(fig.OffsetY, left);
-      fig.Width = std::max(fig.Width, right);
-      fig.OffsetZ = std::min(fig.OffsetZ, bottom);
-      fig.Height = std::max(fig.Height, top);
+      fig.Box.left = std::min(fig.Box.left, left);
+      fig.Box.right = std::max(fig.Box.right, right);
+      fig.Box.bottom = std::min(fig.Box.bottom, bottom);
+      fig.Box.top = std::max(fig.Box.top, top);
     }
     if (!(st.StripLength[At(i)] > 0 && t > 0)) continue;
     if (!anyMaterial) material = {left, right, bottom, top};
@@ -123,8 +123,8 @@ void Compute(shell::Program& p) {
     auto& row = p.Parts.Table[At(i)];
     row[1] = t * L;
     // The centre from the box corner: the sums keep their digits wherever the section stands.
-    row[2] = ((in.Y1[At(i)] - fig.OffsetY) + (in.Y2[At(i)] - fig.OffsetY)) / 2;
-    row[3] = ((in.Z1[At(i)] - fig.OffsetZ) + (in.Z2[At(i)] - fig.OffsetZ)) / 2;
+    row[2] = ((in.Y1[At(i)] - fig.Box.left) + (in.Y2[At(i)] - fig.Box.left)) / 2;
+    row[3] = ((in.Z1[At(i)] - fig.Box.bottom) + (in.Z2[At(i)] - fig.Box.bottom)) / 2;
     row[4] = row[1] * row[2];
     row[5] = row[1] * row[3];
     row[6] = row[4] * row[2];

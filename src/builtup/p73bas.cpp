@@ -386,10 +386,7 @@ void Compute(shell::Program& p) {
   // The box of the figure.
   const StripSums& o = sums.outer;
   shell::Figure& fig = p.Figure;
-  fig.OffsetY = o.minY;
-  fig.Width = o.maxY;
-  fig.OffsetZ = o.minZ;
-  fig.Height = o.maxZ;
+  fig.Box = {o.minY, o.maxY, o.minZ, o.maxZ};
   builtup::FinishBox(fig);
 
   // With cut-outs: that they lie inside the outline and apart; the net section's shape.

@@ -73,12 +73,12 @@ double ProductMoment(const shell::Program& p, int n, bool withOwn) {
 }
 
 void FinishBox(shell::Figure& f) {
-  f.NetWidth = f.Width - f.OffsetY;
-  f.NetHeight = f.Height - f.OffsetZ;
+  f.NetWidth = f.Box.right - f.Box.left;
+  f.NetHeight = f.Box.top - f.Box.bottom;
   f.Scale = f.NetWidth > f.NetHeight ? f.NetWidth : f.NetHeight;
 }
 
-Extent BoxOf(const shell::Figure& f) { return {f.OffsetY, f.Width, f.OffsetZ, f.Height}; }
+Extent BoxOf(const shell::Figure& f) { return {f.Box.left, f.Box.right, f.Box.bottom, f.Box.top}; }
 
 double CentroidY(const shell::Program& p) { return p.Figure.SectionOffsetY + p.Results.eyel; }
 double CentroidZ(const shell::Program& p) { return p.Figure.SectionOffsetZ + p.Results.ezel; }
@@ -105,8 +105,8 @@ void FinishFromCentroid(shell::Program& p, double ey, double ez, const Extent& m
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
   // The material's faces from the figure's box corner, as the centroid is measured (each 0 or
   // the box's extent where the material fills the box).
-  const Extent e{material.left - f.OffsetY, material.right - f.OffsetY, material.bottom - f.OffsetZ,
-                 material.top - f.OffsetZ};
+  const Extent e{material.left - f.Box.left, material.right - f.Box.left, material.bottom - f.Box.bottom,
+                 material.top - f.Box.bottom};
   // The moduli at the four faces: Weyt, Weyb, Wezl, Wezr. A face at no distance from the
   // centroid, or on its far side (a part thinner than the rounding of where it stands), gives
   // no modulus, and the section is refused.

@@ -42,25 +42,24 @@ PrincipalMoments MomentsOf(double Iy, double Iz, double Iyz);
 double MomentAbout(double Iy, double Iz, double Iyz, double degrees, double pi);
 
 // The box of a section's material in input coordinates: where its extreme fibres lie. It is
-// the figure's box (OffsetY to Width, OffsetZ to Height) but where the figure shows what holds
-// no material: a strip of no length, a cut-out that takes away a whole side of the outline.
+// the figure's box (Figure.Box, which BoxOf gives) but where the figure shows what holds no
+// material: a strip of no length, a cut-out that takes away a whole side of the outline.
 using Extent = partsbas::Extent;
 Extent BoxOf(const shell::Figure& f);
 
 // The centroid, area and second moments from the totals row of the part table, and everything
 // that follows from them: radii, the four edge moduli, eyel/ezel from the material's corner,
 // principal moments and angle. The rows hold their centres measured from the figure's box
-// corner (OffsetY, OffsetZ), so that a section far from the origin keeps its digits. The
-// product moment is passed in (the strips add their own). A section of zero area fails
-// (division by zero).
+// corner (Figure.Box's left and bottom), so that a section far from the origin keeps its
+// digits. The product moment is passed in (the strips add their own). A section of zero area
+// fails (division by zero).
 void FinishSection(shell::Program& p, int totalsRow, double Iyz, const Extent& material);
 // What follows from the area Ax, the centroid moments Iy, Iz and Iyz held in p.Results and the
 // centroid (ey, ez) from the figure's box corner: radii, the moduli at the material's four
 // faces from the shared step at the extreme fibres (partsbas::ModuliAtFibres; a face at no
-// positive distance from the centroid refuses the section),
-// eyel/ezel from the material's lower-left corner (which goes into the figure's
-// SectionOffsetY, SectionOffsetZ) and the principal moments and angle (the product moment
-// within rounding of none becomes 0).
+// positive distance from the centroid refuses the section), eyel/ezel from the material's
+// lower-left corner (which goes into the figure's SectionOffsetY, SectionOffsetZ) and the
+// principal moments and angle (the product moment within rounding of none becomes 0).
 void FinishFromCentroid(shell::Program& p, double ey, double ez, const Extent& material);
 // The centroid in input coordinates: the material's corner plus eyel, ezel.
 double CentroidY(const shell::Program& p);
@@ -70,7 +69,7 @@ double CentroidZ(const shell::Program& p);
 double ProductMoment(const shell::Program& p, int n, bool withOwn);
 // The totals row n + 1: columns 1 and 4 to 10 summed over rows 1..n, 2 and 3 left 0.
 void SumRows(shell::Program& p, int n);
-// Figure.NetWidth, NetHeight and Scale from the box in Figure.
+// Figure.NetWidth, NetHeight and Scale from Figure.Box.
 void FinishBox(shell::Figure& f);
 
 // The characteristic points of a built-up type and the moduli shown at them.

@@ -55,11 +55,32 @@ TEST_F(Compute, DefaultISectionOfRectangles) {
   EXPECT_NEAR(r.Wpy, 3364000.1, 0.05);
   EXPECT_NEAR(r.Wpz, 1609004.0, 0.05);
   const shell::Figure& f = p().Figure;
-  EXPECT_EQ(f.OffsetY, 0);
-  EXPECT_EQ(f.OffsetZ, 0);
-  EXPECT_EQ(f.Width, 400);
-  EXPECT_EQ(f.Height, 400);
+  EXPECT_EQ(f.Box.left, 0);
+  EXPECT_EQ(f.Box.bottom, 0);
+  EXPECT_EQ(f.Box.right, 400);
+  EXPECT_EQ(f.Box.top, 400);
   EXPECT_EQ(f.Scale, 400);
+}
+
+// The built-up box is the figure record's own: a recalculation writes Figure.Box and leaves
+// the width and height of the types drawn by their outline as they were. The default I of
+// rectangles and the default triangle (0, 400), (400, 400), (300, 0) both span 0 to 400 each
+// way; the default strips' box is checked by hand below.
+TEST_F(Compute, TheBuiltUpBoxIsTheFiguresOwn) {
+  for (int code : {71, 72, 73}) {
+    SCOPED_TRACE(code);
+    p().Figure.Width = 7;
+    p().Figure.Height = 9;
+    Recalc(code);
+    ASSERT_FALSE(Failed(code));
+    const shell::Figure& f = p().Figure;
+    EXPECT_EQ(f.Width, 7);
+    EXPECT_EQ(f.Height, 9);
+    if (code != 72) EXPECT_EQ(f.Box, (shell::Extent{0, 400, 0, 400}));
+    EXPECT_EQ(builtup::BoxOf(f).right, f.Box.right);
+    EXPECT_EQ(f.NetWidth, f.Box.right - f.Box.left);
+    EXPECT_EQ(f.NetHeight, f.Box.top - f.Box.bottom);
+  }
 }
 
 TEST_F(Compute, SmallRectangleSectionsByHand) {
@@ -301,10 +322,10 @@ TEST_F(Compute, DefaultStripsWithTheDiagonal) {
   const shell::Results& r = p().Results;
   const shell::Figure& f = p().Figure;
   EXPECT_NEAR(r.PerimeterArea, 2738.46, 0.005);
-  EXPECT_NEAR(f.OffsetY, -7.115, 0.0005);
-  EXPECT_NEAR(f.OffsetZ, -2.027, 0.0005);
-  EXPECT_NEAR(f.Width, 407.115, 0.0005);
-  EXPECT_NEAR(f.Height, 420.0, 0.0005);
+  EXPECT_NEAR(f.Box.left, -7.115, 0.0005);
+  EXPECT_NEAR(f.Box.bottom, -2.027, 0.0005);
+  EXPECT_NEAR(f.Box.right, 407.115, 0.0005);
+  EXPECT_NEAR(f.Box.top, 420.0, 0.0005);
   EXPECT_NEAR(f.Scale, 422.027, 0.0005);
   EXPECT_NEAR(r.Ax, 27384.64, 0.005);
   EXPECT_NEAR(r.Ay, 24000.0, 0.05);
@@ -375,7 +396,7 @@ TEST_F(Compute, StripOfNoLengthAddsNothing) {
     EXPECT_NEAR(r.Wez1, 66666.6667, 1e-3);
     EXPECT_NEAR(r.Wez2, 66666.6667, 1e-3);
     EXPECT_NEAR(r.PerimeterArea, 400, 1e-9);
-    EXPECT_NEAR(p().Figure.Width, std::max(200.0, y + 10.0), 1e-5);
+    EXPECT_NEAR(p().Figure.Box.right, std::max(200.0, y + 10.0), 1e-5);
   }
   // "Transform Y-Z to  (0,0)" puts the material's corner at the origin.
   p72bas::TransformToCorner(p());
@@ -427,7 +448,7 @@ TEST_F(Compute, InvariantsOverRandomRectangleSections) {
     const double tol = 1e-9 * scale;
     EXPECT_NEAR(v.I1 + v.I2, v.Iy + v.Iz, tol);
     EXPECT_NEAR(builtup::MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa, p().Document.Pi), v.I1, 1e-6 * scale);
-    const double cy = p().Figure.OffsetY + p().Results.eyel;
+    const double cy = p().Figure.Box.left + p().Results.eyel;
 
     // Translation by whole numbers (exact in single precision).
     std::vector<Rect> moved = rows;
@@ -446,7 +467,7 @@ TEST_F(Compute, InvariantsOverRandomRectangleSections) {
     if (distinct) {
       EXPECT_NEAR(t.alfa, v.alfa, 1e-6);
     }
-    EXPECT_NEAR(p().Figure.OffsetY + p().Results.eyel, cy + 137, 1e-9 * (1 + std::fabs(cy)));
+    EXPECT_NEAR(p().Figure.Box.left + p().Results.eyel, cy + 137, 1e-9 * (1 + std::fabs(cy)));
 
     // A quarter turn (y, z) -> (-z, y): Iy and Iz swap, Iyz changes sign.
     std::vector<Rect> turned;
