@@ -10,9 +10,6 @@
 namespace builtup {
 namespace {
 
-constexpr double kPi = 3.141593;
-constexpr double kDeg = kPi / 180;
-
 // The text unit across, and the same length up on the target.
 struct TextUnit {
   double x = 0;
@@ -61,7 +58,7 @@ void DrawBuiltUp1Part(platform::Canvas& c, const figure::BuiltUpMapping& m,
 }
 
 void DrawStrip(platform::Canvas& c, const figure::BuiltUpMapping& m, figure::BuiltUpLabels& labels,
-               int i, double y1, double y2, double z1, double z2, double t) {
+               int i, double y1, double y2, double z1, double z2, double t, double pi) {
   const double s = c.TextWidth("S");
   c.drawWidth = 2;
   c.drawStyle = platform::DrawStyle::Solid;
@@ -70,7 +67,7 @@ void DrawStrip(platform::Canvas& c, const figure::BuiltUpMapping& m, figure::Bui
   c.Circle(m.X(y1), m.Y(z1), 0.3 * s, c.foreColour);
   c.Circle(m.X(y2), m.Y(z2), 0.3 * s, c.foreColour);
   c.fillStyle = fill;
-  const double a = y1 == y2 ? kPi / 2 : std::atan((z2 - z1) / (y2 - y1));
+  const double a = y1 == y2 ? pi / 2 : std::atan((z2 - z1) / (y2 - y1));
   const double ds = std::sin(a) * t / 2, dc = std::cos(a) * t / 2;
   const double ax = m.X(y1 + ds), ay = m.Y(z1 - dc), bx = m.X(y2 + ds), by = m.Y(z2 - dc);
   const double cx = m.X(y1 - ds), cy = m.Y(z1 + dc), dx = m.X(y2 - ds), dy = m.Y(z2 + dc);
@@ -106,6 +103,7 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
                                const figure::BuiltUpMapping& m, figure::BuiltUpLabels& labels,
                                const Points& pts) {
   const shell::Results& r = p.Results;
+  const double pi = p.Document.Pi, deg = pi / 180;
   const TextUnit s = UnitOf(c);
   const double th = c.TextHeight("S");
   const double xc = m.X(CentroidY(p)), yc = m.Y(CentroidZ(p));
@@ -122,8 +120,8 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
   // up as across), 0.15 of the drawing box's width long, shorter where the bounds end sooner.
   const bool inclined = r.alfa != 0;
   const double up = m.unitX != 0 ? m.unitY / m.unitX : 1;
-  auto dir = [up](double degrees) {
-    return std::pair<double, double>{std::cos(degrees * kDeg), std::sin(degrees * kDeg) * up};
+  auto dir = [up, deg](double degrees) {
+    return std::pair<double, double>{std::cos(degrees * deg), std::sin(degrees * deg) * up};
   };
   std::pair<double, double> tip1{}, tip2{};
   if (inclined) {
@@ -139,8 +137,8 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
     };
     tip1 = axis(r.alfa, r.alfa + 30, r.alfa - 30);
     tip2 = axis(r.alfa + 90, r.alfa + 120, r.alfa + 60);
-    const double start = r.alfa > 0 ? 0 : (r.alfa + 360) * kDeg;
-    const double end = r.alfa > 0 ? r.alfa * kDeg : 2 * kPi;
+    const double start = r.alfa > 0 ? 0 : (r.alfa + 360) * deg;
+    const double end = r.alfa > 0 ? r.alfa * deg : 2 * pi;
     c.Arc(xc, yc, 3 * s.x, c.foreColour, start, end);
   }
 
@@ -245,7 +243,7 @@ figure::BuiltUpFigure StripsFigure() {
     const int n = std::clamp<int>(in.StripCount, 0, 16);
     for (int i = 1; i <= n; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      DrawStrip(c, m, l, i, in.Y1[k], in.Y2[k], in.Z1[k], in.Z2[k], in.t[k]);
+      DrawStrip(c, m, l, i, in.Y1[k], in.Y2[k], in.Z1[k], in.Z2[k], in.t[k], p.Document.Pi);
     }
   });
   f.steps.push_back([](shell::Program& p, platform::Canvas& c, const BuiltUpMapping& m, BuiltUpLabels& l) {

@@ -20,9 +20,10 @@ inline constexpr uint32_t kPartOutline = platform::RGB(7, 0, 0);
 void DrawBuiltUp1Part(platform::Canvas& c, const figure::BuiltUpMapping& m,
                       figure::BuiltUpLabels& labels, int i, double b, double h, double y, double z);
 // Strip i from end point 1 to end point 2 with thickness t: a circle at each end, the
-// outline, its number in bold at the left of the corner beside end point 1.
+// outline, its number in bold at the left of the corner beside end point 1 (pi the program's,
+// for the angle of a vertical strip).
 void DrawStrip(platform::Canvas& c, const figure::BuiltUpMapping& m, figure::BuiltUpLabels& labels,
-               int i, double y1, double y2, double z1, double z2, double t);
+               int i, double y1, double y2, double z1, double z2, double t, double pi);
 // The centroid axes "y-CoG" and "z-CoG" from the centre of gravity; when alfa is not 0 the
 // principal axes "1" (the axis of I1) and "2" at their true angle on the target, 0.15 of the
 // drawing box's width long, the arc from y to axis 1 and "alfa"; the characteristic points in

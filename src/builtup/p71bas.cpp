@@ -75,10 +75,10 @@ void Compute(shell::Program& p) {
   };
   builtup::Extent box = boxOf(1);
   for (int i = 2; i <= n; ++i) box = box.Union(boxOf(i));
-  fig.OffsetY = box.left;
-  fig.OffsetZ = box.bottom;
-  fig.Width = box.right;
-  fig.Height = box.top;
+  fig.Box.left = box.left;
+  fig.Box.right = box.right;
+  fig.Box.bottom = box.bottom;
+  fig.Box.top = box.top;
   builtup::FinishBox(fig);
 
   // 2. The rectangles' rows and the open-section sums: each rectangle's area goes to the
@@ -94,8 +94,8 @@ void Compute(shell::Program& p) {
     auto& row = p.Parts.Table[At(i)];
     row[1] = b * h;
     // The centre from the box corner: the sums keep their digits wherever the section stands.
-    row[2] = (Y - fig.OffsetY) + b / 2;
-    row[3] = (Z - fig.OffsetZ) + h / 2;
+    row[2] = (Y - fig.Box.left) + b / 2;
+    row[3] = (Z - fig.Box.bottom) + h / 2;
     row[4] = row[1] * row[2];
     row[5] = row[1] * row[3];
     row[6] = row[4] * row[2];
@@ -123,12 +123,12 @@ void Compute(shell::Program& p) {
 
   // 4 to 7. The plastic neutral axes and moduli.
   // The grids count from the box bottom and the box's left edge.
-  const double ezpl = partsbas::PlasticAxis(alongZ, r.Ax, f, fig.OffsetZ);
-  const double eypl = partsbas::PlasticAxis(alongY, r.Ax, f, fig.OffsetY);
+  const double ezpl = partsbas::PlasticAxis(alongZ, r.Ax, f, fig.Box.bottom);
+  const double eypl = partsbas::PlasticAxis(alongY, r.Ax, f, fig.Box.left);
   r.Wpy = partsbas::PlasticModulus(alongZ, ezpl);
   r.Wpz = partsbas::PlasticModulus(alongY, eypl);
-  r.eypl = eypl - fig.OffsetY;
-  r.ezpl = ezpl - fig.OffsetZ;
+  r.eypl = eypl - fig.Box.left;
+  r.ezpl = ezpl - fig.Box.bottom;
 
   // 8. The weight.
   r.Weight = general::Density(p) * r.Ax * 1e-6;

@@ -15,7 +15,6 @@ namespace p72bas {
 namespace {
 
 constexpr int kRows = 16;
-constexpr double kPi = 3.141593;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -71,6 +70,7 @@ void Compute(shell::Program& p) {
   const int n = builtup::RowsInUse(in.StripCount);
   shell::Figure& fig = p.Figure;
   shell::Results& r = p.Results;
+  const double pi = p.Document.Pi;
 
   // 1. Length, angle (clockwise from y) and perimeter.
   r.PerimeterArea = 0;
@@ -78,7 +78,7 @@ void Compute(shell::Program& p) {
     const double y1 = in.Y1[At(i)], y2 = in.Y2[At(i)], z1 = in.Z1[At(i)], z2 = in.Z2[At(i)];
     st.StripLength[At(i)] = std::sqrt((z2 - z1) * (z2 - z1) + (y2 - y1) * (y2 - y1));
     r.PerimeterArea += 2 * st.StripLength[At(i)];
-    st.StripAngle[At(i)] = y1 == y2 ? -kPi / 2 : -std::atan((z2 - z1) / (y2 - y1));
+    st.StripAngle[At(i)] = y1 == y2 ? -pi / 2 : -std::atan((z2 - z1) / (y2 - y1));
   }
 
   // 2. The box of the strips' corners: the figure's of every strip (one of no length is drawn
@@ -98,10 +98,10 @@ void Compute(shell::Program& p) {
     material = anyMaterial ? material.Union(strip) : strip;
     anyMaterial = true;
   }
-  fig.OffsetY = figure.left;
-  fig.Width = figure.right;
-  fig.OffsetZ = figure.bottom;
-  fig.Height = figure.top;
+  fig.Box.left = figure.left;
+  fig.Box.right = figure.right;
+  fig.Box.bottom = figure.bottom;
+  fig.Box.top = figure.top;
   builtup::FinishBox(fig);
   // Strips without material leave the section without area: it fails at its centroid.
   if (!anyMaterial) material = builtup::BoxOf(fig);
@@ -116,8 +116,8 @@ void Compute(shell::Program& p) {
     auto& row = p.Parts.Table[At(i)];
     row[1] = t * L;
     // The centre from the box corner: the sums keep their digits wherever the section stands.
-    row[2] = ((in.Y1[At(i)] - fig.OffsetY) + (in.Y2[At(i)] - fig.OffsetY)) / 2;
-    row[3] = ((in.Z1[At(i)] - fig.OffsetZ) + (in.Z2[At(i)] - fig.OffsetZ)) / 2;
+    row[2] = ((in.Y1[At(i)] - fig.Box.left) + (in.Y2[At(i)] - fig.Box.left)) / 2;
+    row[3] = ((in.Z1[At(i)] - fig.Box.bottom) + (in.Z2[At(i)] - fig.Box.bottom)) / 2;
     row[4] = row[1] * row[2];
     row[5] = row[1] * row[3];
     row[6] = row[4] * row[2];

@@ -195,7 +195,7 @@ SectionSums IntegrateSection(const shell::p73Input& in, int16_t N, double refY, 
 // A section whose moments have a value: both centroid moments and the smaller principal one
 // above 0.
 bool MomentsStand(const Net& n) {
-  return n.Iy > 0 && n.Iz > 0 && builtup::PrincipalAxes(n.Iy, n.Iz, n.Iyz).I2 > 0;
+  return n.Iy > 0 && n.Iz > 0 && builtup::MomentsOf(n.Iy, n.Iz, n.Iyz).I2 > 0;
 }
 
 // Whether the section's moments stand with the most strips the integration takes: a section
@@ -387,10 +387,7 @@ void Compute(shell::Program& p) {
   // The box of the figure.
   const StripSums& o = sums.outer;
   shell::Figure& fig = p.Figure;
-  fig.OffsetY = o.minY;
-  fig.Width = o.maxY;
-  fig.OffsetZ = o.minZ;
-  fig.Height = o.maxZ;
+  fig.Box = {o.minY, o.maxY, o.minZ, o.maxZ};
   builtup::FinishBox(fig);
 
   // With cut-outs: that they lie inside the outline and apart; the net section's shape.
@@ -424,7 +421,7 @@ void Compute(shell::Program& p) {
   r.Ix = Div(Div(Ax * Ax * Ax * Ax, 40), Iz + Iy);
   // The centroid is measured from the box's corner.
   r.Iyz = net.Iyz;
-  builtup::FinishFromCentroid(r, fig, net.ey, net.ez, shape.material);
+  builtup::FinishFromCentroid(p, net.ey, net.ez, shape.material);
 }
 
 void Reset(shell::Program& p) {

@@ -164,9 +164,9 @@ void CreateWindow(shell::Program& p);
 // on paper the same with the hatching last; while the section is refused, on screen, the
 // outlines alone in their own box (RefusedBox, DrawRefusedPolygons).
 figure::BuiltUpFigure Figure();
-// 20 vertical green lines at y = OffsetY + k (Width - OffsetY) / 20 (accumulated in single
-// precision), each drawn between the pairs of its crossings with the edges of the outer line
-// and the cut-outs that are on (even-odd; an edge is crossed when its smaller y <= x < its
+// 20 vertical green lines at y = left + k (right - left) / 20 of Figure.Box (accumulated in
+// single precision), each drawn between the pairs of its crossings with the edges of the outer
+// line and the cut-outs that are on (even-odd; an edge is crossed when its smaller y <= x < its
 // larger y).
 void DrawHatching(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m);
 // Every crossing of one line fits: 16 outer edges and 6 of each cut-out.
@@ -186,9 +186,9 @@ void DrawPolygons(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
 inline constexpr uint32_t kRefusedOutline = platform::RGB(255, 0, 0);
 // The box of the outer line's points and those of each cut-out that is on (a cut-out that
 // reaches out of the outline widens it; with the cut-outs inside it is the outline's box, as
-// a computed section has it) into Figure.OffsetY, Width, OffsetZ, Height and FinishBox's
-// extents and scale, for the figure and the mouse alike. False when there is nothing to show:
-// a count out of its range, or no extent.
+// a computed section has it) into Figure.Box and FinishBox's extents and scale, for the
+// figure and the mouse alike. False when there is nothing to show: a count out of its range,
+// or no extent.
 bool RefusedBox(shell::Program& p);
 // DrawPolygons with the outlines at fault marked: the cut-out that the refusal names (both
 // when they overlap) and every outline that encloses no area.

@@ -145,10 +145,10 @@ int HatchCrossings(const shell::Program& p, float x, std::array<float, kHatchCro
 void DrawHatching(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m) {
   const shell::Figure& f = p.Figure;
   c.foreColour = kHatch;
-  float x = static_cast<float>(f.OffsetY);
+  float x = static_cast<float>(f.Box.left);
   std::array<float, kHatchCrossings + 1> list{};
   for (int k = 1; k <= kHatchLines; ++k) {
-    x = static_cast<float>(x + (f.Width - f.OffsetY) * 0.05);
+    x = static_cast<float>(x + (f.Box.right - f.Box.left) * 0.05);
     const int count = HatchCrossings(p, x, list);
     const double X = m.X(x);
     for (std::size_t j = 1; j + 1 <= static_cast<std::size_t>(count); j += 2)
@@ -186,10 +186,7 @@ bool RefusedBox(shell::Program& p) {
       maxZ = std::max(maxZ, o.z[j]);
     }
   shell::Figure& f = p.Figure;
-  f.OffsetY = minY;
-  f.Width = maxY;
-  f.OffsetZ = minZ;
-  f.Height = maxZ;
+  f.Box = {minY, maxY, minZ, maxZ};
   builtup::FinishBox(f);
   return std::isfinite(f.Scale) && f.Scale > 0;
 }

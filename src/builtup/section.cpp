@@ -4,24 +4,28 @@
 #include <cmath>
 #include <vector>
 
+#include "general/fibres.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace builtup {
-namespace {
 
-// The program's pi, for every conversion between degrees and radians.
-constexpr double kPi = 3.141593;
-
-}  // namespace
-
-Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
-  Principal r;
-  r.Iyz = Iyz;
+PrincipalMoments MomentsOf(double Iy, double Iz, double Iyz) {
+  PrincipalMoments m;
   const double R = std::hypot((Iy - Iz) / 2, Iyz);
-  r.I1 = (Iz + Iy) / 2 + R;
+  m.I1 = (Iz + Iy) / 2 + R;
   // I1 I2 = Iy Iz - Iyz^2, each product taken over I1 first so that none overflows; the plain
   // (Iy + Iz) / 2 - R would lose I2 to rounding where I1 is many orders larger.
-  r.I2 = r.I1 > 0 ? Iy * (Iz / r.I1) - Iyz * (Iyz / r.I1) : (Iz + Iy) / 2 - R;
+  m.I2 = m.I1 > 0 ? Iy * (Iz / m.I1) - Iyz * (Iyz / m.I1) : (Iz + Iy) / 2 - R;
+  return m;
+}
+
+Principal PrincipalAxes(double Iy, double Iz, double Iyz, double pi) {
+  Principal r;
+  r.Iyz = Iyz;
+  const PrincipalMoments m = MomentsOf(Iy, Iz, Iyz);
+  r.I1 = m.I1;
+  r.I2 = m.I2;
   const double rounding = kNoProductMoment * (std::fabs(Iy) + std::fabs(Iz));
   if (std::fabs(Iyz) <= rounding) {
     r.Iyz = 0;
@@ -35,14 +39,14 @@ Principal PrincipalAxes(double Iy, double Iz, double Iyz) {
     return r;
   }
   const float a = static_cast<float>(std::atan(-2 * Iyz / (Iy - Iz)));
-  r.alfa = (90 / kPi) * a;
+  r.alfa = (90 / pi) * a;
   // The formula gives the axis of the larger moment only while Iy > Iz.
   if (Iy < Iz) r.alfa += r.alfa > 0 ? -90 : 90;
   return r;
 }
 
-double MomentAbout(double Iy, double Iz, double Iyz, double degrees) {
-  const double t = degrees * kPi / 180;
+double MomentAbout(double Iy, double Iz, double Iyz, double degrees, double pi) {
+  const double t = degrees * pi / 180;
   const double c = std::cos(t), s = std::sin(t);
   return c * c * Iy + s * s * Iz - 2 * c * s * Iyz;
 }
@@ -69,12 +73,12 @@ double ProductMoment(const shell::Program& p, int n, bool withOwn) {
 }
 
 void FinishBox(shell::Figure& f) {
-  f.NetWidth = f.Width - f.OffsetY;
-  f.NetHeight = f.Height - f.OffsetZ;
+  f.NetWidth = f.Box.right - f.Box.left;
+  f.NetHeight = f.Box.top - f.Box.bottom;
   f.Scale = f.NetWidth > f.NetHeight ? f.NetWidth : f.NetHeight;
 }
 
-Extent BoxOf(const shell::Figure& f) { return {f.OffsetY, f.Width, f.OffsetZ, f.Height}; }
+Extent BoxOf(const shell::Figure& f) { return {f.Box.left, f.Box.right, f.Box.bottom, f.Box.top}; }
 
 double CentroidY(const shell::Program& p) { return p.Figure.SectionOffsetY + p.Results.eyel; }
 double CentroidZ(const shell::Program& p) { return p.Figure.SectionOffsetZ + p.Results.ezel; }
@@ -83,7 +87,6 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz, const Extent& m
   using platform::Div;
   const auto& tot = p.Parts.Table[platform::Index(totalsRow, p.Parts.Table.size())];
   shell::Results& r = p.Results;
-  shell::Figure& f = p.Figure;
   r.Ax = tot[1];
   // The centroid from the box corner, as the rows measure their centres.
   const double ey = Div(tot[4], r.Ax);
@@ -91,26 +94,33 @@ void FinishSection(shell::Program& p, int totalsRow, double Iyz, const Extent& m
   r.Iyz = Iyz;
   r.Iy = tot[7] + tot[8] - ez * ez * r.Ax;
   r.Iz = tot[9] + tot[6] - ey * ey * r.Ax;
-  FinishFromCentroid(r, f, ey, ez, material);
+  FinishFromCentroid(p, ey, ez, material);
 }
 
-void FinishFromCentroid(shell::Results& r, shell::Figure& f, double ey, double ez, const Extent& material) {
+void FinishFromCentroid(shell::Program& p, double ey, double ez, const Extent& material) {
   using platform::Div;
+  shell::Results& r = p.Results;
+  shell::Figure& f = p.Figure;
   r.iy = platform::Sqrt(Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(Div(r.Iz, r.Ax));
-  // The material's edges from the figure's box corner, as the centroid is measured (each 0 or
+  // The material's faces from the figure's box corner, as the centroid is measured (each 0 or
   // the box's extent where the material fills the box).
-  const double left = material.left - f.OffsetY, right = material.right - f.OffsetY;
-  const double bottom = material.bottom - f.OffsetZ, top = material.top - f.OffsetZ;
-  r.Wey1 = Div(r.Iy, top - ez);
-  r.Wey2 = Div(r.Iy, ez - bottom);
-  r.Wez1 = Div(r.Iz, ey - left);
-  r.Wez2 = Div(r.Iz, right - ey);
-  r.eyel = ey - left;
-  r.ezel = ez - bottom;
+  const Extent e{material.left - f.Box.left, material.right - f.Box.left, material.bottom - f.Box.bottom,
+                 material.top - f.Box.bottom};
+  // The moduli at the four faces: Weyt, Weyb, Wezl, Wezr. A face at no distance from the
+  // centroid, or on its far side (a part thinner than the rounding of where it stands), gives
+  // no modulus, and the section is refused.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(e, ey, ez, r.Iy, r.Iz);
+  partsbas::RequirePositive({w.top, w.bottom, w.left, w.right});
+  r.Wey1 = w.top;
+  r.Wey2 = w.bottom;
+  r.Wez1 = w.left;
+  r.Wez2 = w.right;
+  r.eyel = ey - e.left;
+  r.ezel = ez - e.bottom;
   f.SectionOffsetY = material.left;
   f.SectionOffsetZ = material.bottom;
-  const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz);
+  const Principal pr = PrincipalAxes(r.Iy, r.Iz, r.Iyz, p.Document.Pi);
   r.Iyz = pr.Iyz;
   r.I1 = pr.I1;
   r.I2 = pr.I2;

@@ -15,7 +15,7 @@ namespace builtup {
 // Principal second moments and the angle in degrees (counter-clockwise from y, z upward) of
 // the axis about which the second moment is I1, in (-90, 90]: the one rule of the rectangles,
 // strips and polygons. The angle is the arctangent formula of the program (-45 to 45, the
-// arctangent held in single precision, pi 3.141593), turned by a right angle where that formula
+// arctangent held in single precision, pi the program's Document.Pi), turned by a right angle where that formula
 // names the axis of I2 (Iy < Iz, or Iy = Iz with a positive product moment). A product moment
 // within rounding of none (at most kNoProductMoment of Iy + Iz) is none: the axes are y and z,
 // axis 1 along y (0) where Iy is the larger, along z (90) where Iz is, and 45 for moments
@@ -30,30 +30,37 @@ struct Principal {
   double alfa = 0;
   double Iyz = 0;
 };
-Principal PrincipalAxes(double Iy, double Iz, double Iyz);
+Principal PrincipalAxes(double Iy, double Iz, double Iyz, double pi);
+// I1 and I2 of PrincipalAxes alone, which need no angle.
+struct PrincipalMoments {
+  double I1 = 0;
+  double I2 = 0;
+};
+PrincipalMoments MomentsOf(double Iy, double Iz, double Iyz);
 
-// The second moment about the centroidal axis at angle degrees from y.
-double MomentAbout(double Iy, double Iz, double Iyz, double degrees);
+// The second moment about the centroidal axis at angle degrees from y (pi the program's).
+double MomentAbout(double Iy, double Iz, double Iyz, double degrees, double pi);
 
 // The box of a section's material in input coordinates: where its extreme fibres lie. It is
-// the figure's box (OffsetY to Width, OffsetZ to Height) but where the figure shows what holds
-// no material: a strip of no length, a cut-out that takes away a whole side of the outline.
+// the figure's box (Figure.Box, which BoxOf gives) but where the figure shows what holds no
+// material: a strip of no length, a cut-out that takes away a whole side of the outline.
 using Extent = partsbas::Extent;
 Extent BoxOf(const shell::Figure& f);
 
 // The centroid, area and second moments from the totals row of the part table, and everything
 // that follows from them: radii, the four edge moduli, eyel/ezel from the material's corner,
 // principal moments and angle. The rows hold their centres measured from the figure's box
-// corner (OffsetY, OffsetZ), so that a section far from the origin keeps its digits. The
-// product moment is passed in (the strips add their own). A section of zero area fails
-// (division by zero).
+// corner (Figure.Box's left and bottom), so that a section far from the origin keeps its
+// digits. The product moment is passed in (the strips add their own). A section of zero area
+// fails (division by zero).
 void FinishSection(shell::Program& p, int totalsRow, double Iyz, const Extent& material);
-// What follows from the area Ax, the centroid moments Iy, Iz and Iyz held in r and the
-// centroid (ey, ez) from the figure's box corner of f: radii, the moduli at the material's
-// edges, eyel/ezel from the material's lower-left corner (which goes into f's SectionOffsetY,
-// SectionOffsetZ) and the principal moments and angle (the product moment within rounding of
-// none becomes 0).
-void FinishFromCentroid(shell::Results& r, shell::Figure& f, double ey, double ez, const Extent& material);
+// What follows from the area Ax, the centroid moments Iy, Iz and Iyz held in p.Results and the
+// centroid (ey, ez) from the figure's box corner: radii, the moduli at the material's four
+// faces from the shared step at the extreme fibres (partsbas::ModuliAtFibres; a face at no
+// positive distance from the centroid refuses the section), eyel/ezel from the material's
+// lower-left corner (which goes into the figure's SectionOffsetY, SectionOffsetZ) and the
+// principal moments and angle (the product moment within rounding of none becomes 0).
+void FinishFromCentroid(shell::Program& p, double ey, double ez, const Extent& material);
 // The centroid in input coordinates: the material's corner plus eyel, ezel.
 double CentroidY(const shell::Program& p);
 double CentroidZ(const shell::Program& p);
@@ -62,7 +69,7 @@ double CentroidZ(const shell::Program& p);
 double ProductMoment(const shell::Program& p, int n, bool withOwn);
 // The totals row n + 1: columns 1 and 4 to 10 summed over rows 1..n, 2 and 3 left 0.
 void SumRows(shell::Program& p, int n);
-// Figure.NetWidth, NetHeight and Scale from the box in Figure.
+// Figure.NetWidth, NetHeight and Scale from Figure.Box.
 void FinishBox(shell::Figure& f);
 
 // The characteristic points of a built-up type and the moduli shown at them.
@@ -87,7 +94,9 @@ int UsedPoints(const Points& pts);
 // The moduli that a point at (y, z) gets: Iy over its distance from the centroid's
 // horizontal axis and Iz over its distance from the vertical one, the centroid where the
 // section has it (CentroidY, CentroidZ), wherever the section stands; a distance of 0
-// gives 0. The origin flag of the transforms plays no part.
+// gives 0. The origin flag of the transforms plays no part. The points are the user's,
+// anywhere and on either side of the centroid, not the section's extreme fibres: their
+// moduli are this rule of their own, not the shared step at the fibres.
 struct PointModuli {
   double wey = 0;
   double wez = 0;

@@ -79,8 +79,8 @@ struct BuiltUpMapping {
   double ModelZ(double y) const { return valid ? offsetZ + (y - OriginY()) / unitY : offsetZ; }
 };
 
-// The mapping of the Figure record's model box (OffsetY to Width, OffsetZ to Height) onto a
-// target of widthTwips by heightTwips whose scale spans the frame's picture.
+// The mapping of the Figure record's model box (Figure.Box) onto a target of widthTwips by
+// heightTwips whose scale spans the frame's picture.
 BuiltUpMapping MapBuiltUp(const shell::Figure& f, const BuiltUpFrame& frame, double widthTwips,
                           double heightTwips);
 // The mapping of a window's own figure box, for its drawing and its mouse handlers.
@@ -146,9 +146,9 @@ struct BuiltUpFigure {
   std::vector<BuiltUpStep> paperSteps{};
   // While the type's last recalculation failed the records hold an earlier section: the figure
   // then shows only what `refusedSteps` draw of the inputs as they stand, in the box that
-  // `refusedBox` writes into the Figure record (OffsetY, Width, OffsetZ, Height and their
-  // extents and scale), which the window's mouse handlers map through as well. Without them,
-  // or when `refusedBox` finds nothing to draw (false), the box stays blank.
+  // `refusedBox` writes into the Figure record (Figure.Box and its extents and scale), which
+  // the window's mouse handlers map through as well. Without them, or when `refusedBox` finds
+  // nothing to draw (false), the box stays blank.
   std::function<bool(shell::Program&)> refusedBox{};
   std::vector<BuiltUpStep> refusedSteps{};
 };

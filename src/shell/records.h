@@ -111,6 +111,17 @@ struct FigureDrawing {
   bool operator==(const FigureDrawing&) const = default;
 };
 
+// The faces where a section ends: left and right along y, bottom and top along z, in the
+// section's own coordinates. The figure record holds it as data of its own; the geometry's
+// extent (partsbas::Extent) has the same four faces.
+struct Extent {
+  double left = 0;
+  double right = 0;
+  double bottom = 0;
+  double top = 0;
+  bool operator==(const Extent&) const = default;
+};
+
 // The figure of the last compute: points (y to the right, z downward from the section's top
 // edge) in rows 1 to 80 of Outline, their counts, the extent and the centroid axes, and the
 // working values of the built-up figures. The initial values are those of a new document.
@@ -124,10 +135,16 @@ struct Figure {
   int16_t RectCount = 0;
   int16_t PointCount = 0;
   int16_t InnerEnd = 0;
+  // The section's width and height, which the drawers of the types drawn by their outline
+  // scale to. They are not neighbours in the record: GCC 12 at -O2 stores two neighbouring
+  // fields with one vector move and drops the rounding to single precision that a compute
+  // asks of both (fig.Width = static_cast<float>(w); fig.Height = static_cast<float>(h)).
   double Width = 400;
-  double OffsetY = 0;
+  // The built-up sections: the box of all that their figure draws, in the section's
+  // coordinates, which the figure maps onto its drawing box; NetWidth, NetHeight and Scale
+  // are its width, height and the larger of the two.
+  Extent Box{0, 400, 0, 420};
   double Height = 420;
-  double OffsetZ = 0;
   double Scale = 0;
   double PicWidth = 0;
   double PicHeight = 0;
@@ -136,7 +153,7 @@ struct Figure {
   double NetWidth = 400;
   double NetHeight = 420;
   // The built-up sections: the lower-left corner of the box of their material, from which
-  // Results.eyel and ezel are measured. It is (OffsetY, OffsetZ) but where the figure's box
+  // Results.eyel and ezel are measured. It is Box's (left, bottom) but where the figure's box
   // takes in what holds no material (a strip of no length, the outline beside a cut-out that
   // takes away a whole side).
   double SectionOffsetY = 0;

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The program's pi (Document.Pi), for the principal-axis steps called on their own.
+constexpr double kProgramPi = 3.141593;
+
 struct Compute : ::testing::Test, BuiltUpFixture {};
 
 TEST_F(Compute, DefaultISectionOfRectangles) {
@@ -52,11 +55,32 @@ TEST_F(Compute, DefaultISectionOfRectangles) {
   EXPECT_NEAR(r.Wpy, 3364000.1, 0.05);
   EXPECT_NEAR(r.Wpz, 1609004.0, 0.05);
   const shell::Figure& f = p().Figure;
-  EXPECT_EQ(f.OffsetY, 0);
-  EXPECT_EQ(f.OffsetZ, 0);
-  EXPECT_EQ(f.Width, 400);
-  EXPECT_EQ(f.Height, 400);
+  EXPECT_EQ(f.Box.left, 0);
+  EXPECT_EQ(f.Box.bottom, 0);
+  EXPECT_EQ(f.Box.right, 400);
+  EXPECT_EQ(f.Box.top, 400);
   EXPECT_EQ(f.Scale, 400);
+}
+
+// The built-up box is the figure record's own: a recalculation writes Figure.Box and leaves
+// the width and height of the types drawn by their outline as they were. The default I of
+// rectangles and the default triangle (0, 400), (400, 400), (300, 0) both span 0 to 400 each
+// way; the default strips' box is checked by hand below.
+TEST_F(Compute, TheBuiltUpBoxIsTheFiguresOwn) {
+  for (int code : {71, 72, 73}) {
+    SCOPED_TRACE(code);
+    p().Figure.Width = 7;
+    p().Figure.Height = 9;
+    Recalc(code);
+    ASSERT_FALSE(Failed(code));
+    const shell::Figure& f = p().Figure;
+    EXPECT_EQ(f.Width, 7);
+    EXPECT_EQ(f.Height, 9);
+    if (code != 72) EXPECT_EQ(f.Box, (shell::Extent{0, 400, 0, 400}));
+    EXPECT_EQ(builtup::BoxOf(f).right, f.Box.right);
+    EXPECT_EQ(f.NetWidth, f.Box.right - f.Box.left);
+    EXPECT_EQ(f.NetHeight, f.Box.top - f.Box.bottom);
+  }
 }
 
 TEST_F(Compute, SmallRectangleSectionsByHand) {
@@ -104,7 +128,7 @@ TEST_F(Compute, SmallRectangleSectionsByHand) {
   Recalc(71);
   EXPECT_NEAR(p().Results.Iyz, -590625, 1e-6);
   const shell::Results r = p().Results;
-  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa), r.I1, 1e-6 * r.I1);
+  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
   // Mirrored about the z axis: Iyz and alfa change sign.
   Rectangles({{100, 10, -100, 0}, {10, 60, -10, 10}});
   Recalc(71);
@@ -132,20 +156,20 @@ TEST(Principal, AxisOneCarriesI1InEverySignCase) {
                         {1e8, 1e8 + 1, 5e7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Iy) + " " + std::to_string(c.Iz) + " " + std::to_string(c.Iyz));
-    const builtup::Principal pr = builtup::PrincipalAxes(c.Iy, c.Iz, c.Iyz);
+    const builtup::Principal pr = builtup::PrincipalAxes(c.Iy, c.Iz, c.Iyz, kProgramPi);
     EXPECT_NEAR(pr.I1 + pr.I2, c.Iy + c.Iz, 1e-9 * (c.Iy + c.Iz));
     EXPECT_GE(pr.I1, pr.I2);
     // The moment about the drawn axis 1 is I1 (within the single-precision arctangent and the
     // program's pi), about axis 2 it is I2.
     const double tol = 1e-6 * (c.Iy + c.Iz);
-    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa), pr.I1, tol);
-    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa + 90), pr.I2, tol);
+    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa, kProgramPi), pr.I1, tol);
+    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa + 90, kProgramPi), pr.I2, tol);
     EXPECT_GT(pr.alfa, -90);
     EXPECT_LE(pr.alfa, 90);
   }
   // A wide plate (Iy < Iz) has axis 1 along z.
-  EXPECT_EQ(builtup::PrincipalAxes(200, 500, 0).alfa, 90);
-  EXPECT_EQ(builtup::PrincipalAxes(500, 200, 0).alfa, 0);
+  EXPECT_EQ(builtup::PrincipalAxes(200, 500, 0, kProgramPi).alfa, 90);
+  EXPECT_EQ(builtup::PrincipalAxes(500, 200, 0, kProgramPi).alfa, 0);
 }
 
 // A product moment within rounding of none (at most 1e-9 of Iy + Iz) is none, of either sign:
@@ -155,10 +179,10 @@ TEST(Principal, AxisOneCarriesI1InEverySignCase) {
 TEST(Principal, RoundingOfNoProductMomentLeavesTheAxes) {
   for (double sign : {1.0, -1.0}) {
     SCOPED_TRACE(sign);
-    EXPECT_EQ(builtup::PrincipalAxes(200, 500, sign * 7e-7).alfa, 90);
-    EXPECT_EQ(builtup::PrincipalAxes(500, 200, sign * 7e-7).alfa, 0);
-    EXPECT_EQ(builtup::PrincipalAxes(300, 300 * (1 + 1e-12), sign * 6e-7).alfa, 45);
-    const double a = builtup::PrincipalAxes(200, 500, sign * 1e-4).alfa;
+    EXPECT_EQ(builtup::PrincipalAxes(200, 500, sign * 7e-7, kProgramPi).alfa, 90);
+    EXPECT_EQ(builtup::PrincipalAxes(500, 200, sign * 7e-7, kProgramPi).alfa, 0);
+    EXPECT_EQ(builtup::PrincipalAxes(300, 300 * (1 + 1e-12), sign * 6e-7, kProgramPi).alfa, 45);
+    const double a = builtup::PrincipalAxes(200, 500, sign * 1e-4, kProgramPi).alfa;
     EXPECT_NEAR(std::fabs(a), 90, 1e-4);
     EXPECT_NE(std::fabs(a), 90);
   }
@@ -168,13 +192,16 @@ TEST(Principal, RoundingOfNoProductMomentLeavesTheAxes) {
 // moment it is the smaller moment itself; with Iy = 1, Iz = 1e20 and Iyz = 1e9, I1 = 1e20 +
 // 0.01 (to rounding) and I2 = (1e20 - 1e18) / I1 = 0.99, where (Iy + Iz) / 2 - R leaves 0.
 TEST(Principal, SmallerMomentKeepsItsDigits) {
-  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(1666.5, 4.5e78, 0).I2, 1666.5);
-  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(4.5e78, 1666.5, 0).I2, 1666.5);
-  const builtup::Principal pr = builtup::PrincipalAxes(1, 1e20, 1e9);
+  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(1666.5, 4.5e78, 0, kProgramPi).I2, 1666.5);
+  EXPECT_DOUBLE_EQ(builtup::PrincipalAxes(4.5e78, 1666.5, 0, kProgramPi).I2, 1666.5);
+  const builtup::Principal pr = builtup::PrincipalAxes(1, 1e20, 1e9, kProgramPi);
   EXPECT_REL(pr.I2, 0.99, 1e-12);
   EXPECT_REL(pr.I1, 1e20, 1e-15);
+  // The moments alone, without the angle, are the same numbers.
+  EXPECT_EQ(builtup::MomentsOf(1, 1e20, 1e9).I1, pr.I1);
+  EXPECT_EQ(builtup::MomentsOf(1, 1e20, 1e9).I2, pr.I2);
   // Products as large as the numbers hold do not overflow on the way.
-  EXPECT_REL(builtup::PrincipalAxes(2e200, 1e200, 0).I2, 1e200, 1e-15);
+  EXPECT_REL(builtup::PrincipalAxes(2e200, 1e200, 0, kProgramPi).I2, 1e200, 1e-15);
 }
 
 // A coordinate of 3e38 (as large as a typed number goes) with sections whose values fit:
@@ -295,10 +322,10 @@ TEST_F(Compute, DefaultStripsWithTheDiagonal) {
   const shell::Results& r = p().Results;
   const shell::Figure& f = p().Figure;
   EXPECT_NEAR(r.PerimeterArea, 2738.46, 0.005);
-  EXPECT_NEAR(f.OffsetY, -7.115, 0.0005);
-  EXPECT_NEAR(f.OffsetZ, -2.027, 0.0005);
-  EXPECT_NEAR(f.Width, 407.115, 0.0005);
-  EXPECT_NEAR(f.Height, 420.0, 0.0005);
+  EXPECT_NEAR(f.Box.left, -7.115, 0.0005);
+  EXPECT_NEAR(f.Box.bottom, -2.027, 0.0005);
+  EXPECT_NEAR(f.Box.right, 407.115, 0.0005);
+  EXPECT_NEAR(f.Box.top, 420.0, 0.0005);
   EXPECT_NEAR(f.Scale, 422.027, 0.0005);
   EXPECT_NEAR(r.Ax, 27384.64, 0.005);
   EXPECT_NEAR(r.Ay, 24000.0, 0.05);
@@ -312,7 +339,7 @@ TEST_F(Compute, DefaultStripsWithTheDiagonal) {
   EXPECT_NEAR(r.I1, 845452466.0, 0.05);
   EXPECT_NEAR(r.I2, 316244226.5, 0.05);
   EXPECT_NEAR(r.alfa, -17.7, 0.05);
-  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa), r.I1, 1e-6 * r.I1);
+  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
 }
 
 TEST_F(Compute, SingleStripsByHand) {
@@ -369,7 +396,7 @@ TEST_F(Compute, StripOfNoLengthAddsNothing) {
     EXPECT_NEAR(r.Wez1, 66666.6667, 1e-3);
     EXPECT_NEAR(r.Wez2, 66666.6667, 1e-3);
     EXPECT_NEAR(r.PerimeterArea, 400, 1e-9);
-    EXPECT_NEAR(p().Figure.Width, std::max(200.0, y + 10.0), 1e-5);
+    EXPECT_NEAR(p().Figure.Box.right, std::max(200.0, y + 10.0), 1e-5);
   }
   // "Transform Y-Z to  (0,0)" puts the material's corner at the origin.
   p72bas::TransformToCorner(p());
@@ -420,8 +447,8 @@ TEST_F(Compute, InvariantsOverRandomRectangleSections) {
     const double scale = v.Iy + v.Iz;
     const double tol = 1e-9 * scale;
     EXPECT_NEAR(v.I1 + v.I2, v.Iy + v.Iz, tol);
-    EXPECT_NEAR(builtup::MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa), v.I1, 1e-6 * scale);
-    const double cy = p().Figure.OffsetY + p().Results.eyel;
+    EXPECT_NEAR(builtup::MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa, p().Document.Pi), v.I1, 1e-6 * scale);
+    const double cy = p().Figure.Box.left + p().Results.eyel;
 
     // Translation by whole numbers (exact in single precision).
     std::vector<Rect> moved = rows;
@@ -440,7 +467,7 @@ TEST_F(Compute, InvariantsOverRandomRectangleSections) {
     if (distinct) {
       EXPECT_NEAR(t.alfa, v.alfa, 1e-6);
     }
-    EXPECT_NEAR(p().Figure.OffsetY + p().Results.eyel, cy + 137, 1e-9 * (1 + std::fabs(cy)));
+    EXPECT_NEAR(p().Figure.Box.left + p().Results.eyel, cy + 137, 1e-9 * (1 + std::fabs(cy)));
 
     // A quarter turn (y, z) -> (-z, y): Iy and Iz swap, Iyz changes sign.
     std::vector<Rect> turned;

@@ -163,14 +163,14 @@ TEST_F(Polygon, PrincipalAngleFollowsTheProductMoment) {
     EXPECT_REL(momentAt(R().Iy, R().Iz, R().Iyz, R().alfa), R().I1, 1e-5);
   }
   // Iz > Iy: the axis of I1 lies beyond 45 degrees.
-  const builtup::Principal steep = builtup::PrincipalAxes(2, 5, -1);
+  const builtup::Principal steep = builtup::PrincipalAxes(2, 5, -1, p().Document.Pi);
   EXPECT_GT(steep.alfa, 45);
   EXPECT_LT(steep.alfa, 90);
   EXPECT_NEAR(momentAt(2, 5, -1, steep.alfa), steep.I1, 1e-9);
-  EXPECT_NEAR(builtup::PrincipalAxes(2, 5, 1).alfa, -steep.alfa, 1e-9);
-  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 0).alfa, 45);
-  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 1).alfa, -45);
-  EXPECT_EQ(builtup::PrincipalAxes(3, 3, -1).alfa, 45);
+  EXPECT_NEAR(builtup::PrincipalAxes(2, 5, 1, p().Document.Pi).alfa, -steep.alfa, 1e-9);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 0, p().Document.Pi).alfa, 45);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, 1, p().Document.Pi).alfa, -45);
+  EXPECT_EQ(builtup::PrincipalAxes(3, 3, -1, p().Document.Pi).alfa, 45);
 }
 
 // Axis 1 carries I1 as in the rectangles and strips: a rectangle 200 wide and 100 high
@@ -188,8 +188,8 @@ TEST_F(Polygon, RectangleLyingFlatHasAxisOneAlongZ) {
   Recalc(73);
   EXPECT_EQ(R().alfa, 0);
   EXPECT_REL(R().I1, R().Iy, 1e-12);
-  EXPECT_EQ(builtup::PrincipalAxes(2, 5, 1e-9).alfa, 90);
-  EXPECT_EQ(builtup::PrincipalAxes(5, 2, 1e-9).alfa, 0);
+  EXPECT_EQ(builtup::PrincipalAxes(2, 5, 1e-9, p().Document.Pi).alfa, 90);
+  EXPECT_EQ(builtup::PrincipalAxes(5, 2, 1e-9, p().Document.Pi).alfa, 0);
 }
 
 // A 200 x 20 rectangle turned counter-clockwise by theta about its centre, here (500, 300):
@@ -321,8 +321,8 @@ TEST_F(Polygon, StripIntegrationMatchesExactIntegrals) {
       ASSERT_FALSE(Failed(73));
       const double err = std::max({Rel(R().Ax, exact.A, exact.A), Rel(R().Iy, exact.Iy, scaleI),
                                    Rel(R().Iz, exact.Iz, scaleI), Rel(R().Iyz, exact.Iyz, scaleI)});
-      EXPECT_NEAR(R().eyel + p().Figure.OffsetY, exact.ey, 1e-3 * std::sqrt(exact.A) * (2000.0 / N));
-      EXPECT_NEAR(R().ezel + p().Figure.OffsetZ, exact.ez, 1e-3 * std::sqrt(exact.A) * (2000.0 / N));
+      EXPECT_NEAR(R().eyel + p().Figure.Box.left, exact.ey, 1e-3 * std::sqrt(exact.A) * (2000.0 / N));
+      EXPECT_NEAR(R().ezel + p().Figure.Box.bottom, exact.ez, 1e-3 * std::sqrt(exact.A) * (2000.0 / N));
       if (N >= 2000) {
         EXPECT_LT(err, c.bound);
       }
@@ -736,7 +736,7 @@ TEST_F(Polygon, SpikeOfNoAreaSetsNoFibre) {
     EXPECT_REL(R().Iy, c.Iz, 1e-9);
     for (double w : {R().Wey1, R().Wey2, R().Wez1, R().Wez2}) EXPECT_REL(w, c.W, 1e-9);
     EXPECT_EQ(p().Figure.SectionOffsetY, 0);
-    EXPECT_EQ(p().Figure.OffsetY, -50);
+    EXPECT_EQ(p().Figure.Box.left, -50);
   }
 }
 
@@ -763,7 +763,7 @@ TEST_F(Polygon, ExtremeFibresOfTheNetSection) {
   EXPECT_REL(R().Wez1, 1.3333333e5, 1e-6);
   EXPECT_REL(R().Wez2, 1.3333333e5, 1e-6);
   EXPECT_NEAR(R().PerimeterArea, 360, 1e-9);
-  EXPECT_EQ(p().Figure.Height, 100);  // the figure draws the whole outline
+  EXPECT_EQ(p().Figure.Box.top, 100);  // the figure draws the whole outline
 
   Cut(1, {{0, 0}, {100, 0}, {100, 20}, {0, 20}});
   in().CpCount = 1;
@@ -774,7 +774,7 @@ TEST_F(Polygon, ExtremeFibresOfTheNetSection) {
   EXPECT_NEAR(R().ezel, 40, 1e-6);
   EXPECT_REL(R().Wey2, 1.0666667e5, 1e-6);
   EXPECT_REL(p().Inputs.p73s.CpWey[1], 4.2666667e6 / 40, 1e-6);
-  EXPECT_EQ(p().Figure.OffsetZ, 0);
+  EXPECT_EQ(p().Figure.Box.bottom, 0);
   p73bas::TransformToCorner(p());
   EXPECT_EQ(in().Z1[1], -20);
   EXPECT_EQ(in().CutOut1Z[3], 0);
@@ -831,8 +831,8 @@ TEST_F(Polygon, TransformsMoveEveryListInUse) {
   EXPECT_EQ(in().Y1[4], 210);  // beyond the count
   EXPECT_EQ(in().CpY[2], 0);
   Recalc(73);
-  EXPECT_NEAR(R().eyel + p().Figure.OffsetY, 0, 1e-3);
-  EXPECT_NEAR(R().ezel + p().Figure.OffsetZ, 0, 1e-3);
+  EXPECT_NEAR(R().eyel + p().Figure.Box.left, 0, 1e-3);
+  EXPECT_NEAR(R().ezel + p().Figure.Box.bottom, 0, 1e-3);
   p73bas::TransformToCorner(p());
   EXPECT_NEAR(in().Y1[1], 0, 1e-9);
   EXPECT_NEAR(in().Z1[3], 0, 1e-9);

@@ -209,10 +209,10 @@ TEST_F(PolygonWindow, ResetAndTransformButtons) {
   Type(f, "iy1(2)", "500");
   f["Command1"].onClick();
   EXPECT_EQ(p().Inputs.p73s.OriginAtCoG, 1);
-  EXPECT_NEAR(p().Results.eyel + p().Figure.OffsetY, 0, 1e-2);
+  EXPECT_NEAR(p().Results.eyel + p().Figure.Box.left, 0, 1e-2);
   f["Command2"].onClick();
   EXPECT_EQ(p().Inputs.p73s.OriginAtCoG, 0);
-  EXPECT_NEAR(p().Figure.OffsetY, 0, 1e-9);
+  EXPECT_NEAR(p().Figure.Box.left, 0, 1e-9);
   f["Command5"].onClick();
   EXPECT_EQ(f["iy1(2)"].text(), "400.0");
   EXPECT_EQ(f["osta"].text(), "8.000E+4 mm2");

@@ -43,6 +43,24 @@ const Row kBuiltUpRows[] = {
       Rel(&R::Iz, 833333.33333)}},
     {"72 a strip of negative thickness", 72, [](shell::InputBlocks& in) { OneStrip(in, 100, -10); },
      kNoSection},
+    // A plate 0.9 high at z = 1e16, where doubles lie 2 apart: its top face rounds to 1e16 + 0
+    // while its centre stands 0.45 above its bottom, so the top fibre lies below the centroid.
+    // There is no modulus at a fibre on the centroid's far side (it was shown as -54): refused.
+    {"71 a plate thinner than the rounding of where it stands", 71,
+     [](shell::InputBlocks& in) {
+       OneRectangle(in, 400, 0.9);
+       in.p71.Z[1] = 1e16;
+     },
+     kNoSection},
+    // A strip 0.5 thick along y at z = 1e16: its faces round onto its centre line, a fibre at no
+    // distance from the centroid.
+    {"72 a strip thinner than the rounding of where it stands", 72,
+     [](shell::InputBlocks& in) {
+       OneStrip(in, 400, 0.5);
+       in.p72.Z1[1] = 1e16;
+       in.p72.Z2[1] = 1e16;
+     },
+     kNoSection},
 };
 
 TEST(SectionFailures, BuiltUpSectionsOfPartsAlongOneDirection) {

@@ -252,7 +252,7 @@ TEST_F(Windows, PointBoxesTransformsAndRemoval) {
   EXPECT_FLOAT_EQ(in.Y[4], 200);  // hidden rows stay
   EXPECT_FLOAT_EQ(in.CpY[3], 0);
   EXPECT_DOUBLE_EQ(in.CpZ[3], 200);
-  EXPECT_DOUBLE_EQ(p().Figure.OffsetY, -200);
+  EXPECT_DOUBLE_EQ(p().Figure.Box.left, -200);
   EXPECT_NEAR(p().Results.eyel, 200, 1e-9);
   // Now from the origin: a point at (0, 100) has Wey = Iy / 100 and, with y = 0, Wez = 0.
   Type(f, "icpy(1)", "0");

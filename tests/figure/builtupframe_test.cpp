@@ -16,10 +16,7 @@ using figuretest::DispatcherFixture;
 
 shell::Figure Model(double y0, double z0, double y1, double z1) {
   shell::Figure f;
-  f.OffsetY = y0;
-  f.OffsetZ = z0;
-  f.Width = y1;
-  f.Height = z1;
+  f.Box = {y0, y1, z0, z1};
   return f;
 }
 
@@ -95,10 +92,10 @@ TEST(BuiltUpMapping, LargerExtentFillsTheDrawingBox) {
     const BuiltUpMapping m = figure::MapBuiltUp(c.model, figure::kScreenBuiltUpFrame, 1500, 1125);
     ASSERT_TRUE(m.valid);
     // The margins are single-precision fractions: 12 and 7.5 to within their rounding.
-    EXPECT_NEAR(m.X(c.model.OffsetY), 12, 1e-6);
-    EXPECT_NEAR(m.Y(c.model.OffsetZ), 7.5, 1e-6);
-    EXPECT_NEAR(m.X(c.model.Width), c.xEnd, 1e-6);
-    EXPECT_NEAR(m.Y(c.model.Height), c.yEnd, 1e-6);
+    EXPECT_NEAR(m.X(c.model.Box.left), 12, 1e-6);
+    EXPECT_NEAR(m.Y(c.model.Box.bottom), 7.5, 1e-6);
+    EXPECT_NEAR(m.X(c.model.Box.right), c.xEnd, 1e-6);
+    EXPECT_NEAR(m.Y(c.model.Box.top), c.yEnd, 1e-6);
   }
 }
 

@@ -319,10 +319,7 @@ TEST(BuiltUp, SameFigureInBothModesThroughItsSteps) {
     fx.p().Document.CurrentType = 71;
     fx.p().Document.FigureNotToScale = mode;
     shell::Figure& f = fx.p().Figure;
-    f.OffsetY = 0;
-    f.OffsetZ = 0;
-    f.Width = 100;
-    f.Height = 50;
+    f.Box = {0, 100, 0, 50};
     velmorabas::DrawFigure(fx.p());
     EXPECT_EQ(calls, (std::vector<std::string>{"axes", "parts", "centroid"}));
     const platform::Canvas& c = w["pic2"].canvas();
@@ -350,10 +347,7 @@ TEST(BuiltUp, AFailedTypeDrawsOnlyItsRefusedSteps) {
   figure::BuiltUpFigure refusing{{RecordingStep(calls, "parts")}, false};
   refusing.refusedBox = [&showable](shell::Program& p) {
     shell::Figure& f = p.Figure;
-    f.OffsetY = 0;
-    f.OffsetZ = 0;
-    f.Width = 100;
-    f.Height = 50;
+    f.Box = {0, 100, 0, 50};
     return showable;
   };
   refusing.refusedSteps = {RecordingStep(calls, "outlines")};
@@ -364,10 +358,7 @@ TEST(BuiltUp, AFailedTypeDrawsOnlyItsRefusedSteps) {
   const platform::Canvas& c71 = fx.p().forms["p71"]["pic2"].canvas();
   // The earlier section's box, far off.
   shell::Figure& f = fx.p().Figure;
-  f.OffsetY = 5000;
-  f.OffsetZ = 5000;
-  f.Width = 5400;
-  f.Height = 5400;
+  f.Box = {5000, 5400, 5000, 5400};
   fx.p().Document.CurrentType = 71;
   fx.p().Document.RecalcFailed[71] = true;
   auto redraws = std::vector<std::function<void()>>{
