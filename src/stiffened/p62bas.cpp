@@ -16,17 +16,22 @@ using platform::Sqrt;
 
 namespace {
 
-// The region of the plate b1 x t1 on the trough h high: its webs webs / 2 wide along the plate
-// (at every height), reaching `reach` past each of the plate's edges there and `a` in towards
-// the bottom, which is t thick.
-regions::Measures Standing(double b1, double t1, double h, double a, double t, double webs,
-                           double reach, double rounding) {
+// The trough h high as it stands under a plate from y = 0: its webs webs / 2 wide along the
+// plate (at every height), reaching `reach` past each of the plate's edges there and `a` in
+// towards the bottom, which is t thick; z up from the bottom. Its points run along the outer
+// edge from the left web's end at the plate, then back along the inner edge.
+regions::Ring Trough(double b1, double h, double a, double t, double webs, double reach) {
   const double left = -reach, right = b1 + reach, w = webs / 2;
   // The webs' outer faces at the bottom's inner face, and the inner faces there.
   const double inLeft = left + a * (h - t) / h + w, inRight = right - a * (h - t) / h - w;
+  return {{left, left + a, right - a, right, right - w, inRight, inLeft, left + w},
+          {h, 0, 0, h, h, t, t, h}};
+}
+
+// The region of the plate b1 x t1 on the trough.
+regions::Measures Standing(double b1, double t1, double h, const regions::Ring& trough,
+                           double rounding) {
   const regions::Ring plate{{0, b1, b1, 0}, {h, h, h + t1, h + t1}};
-  const regions::Ring trough{{left, left + a, right - a, right, right - w, inRight, inLeft, left + w},
-                             {h, 0, 0, h, h, t, t, h}};
   const regions::Face edges[] = {{0, h, 0, h + t1}, {b1, h, b1, h + t1}};
   return regions::Measure({plate, trough}, [](regions::Inside i) { return i != 0; }, rounding, edges);
 }
@@ -47,7 +52,8 @@ void Compute(shell::Program& p) {
   // all is apart. The plate's edge faces are not painted; the trough's inside, closed by the
   // plate, is no outline.
   const double B = b + 2 * a, reach = (B - b1) / 2;
-  const regions::Measures shape = Standing(b1, t1, h, a, t, webs, reach, partsbas::Rounding({B, b1}));
+  const regions::Ring trough = Trough(b1, h, a, t, webs, reach);
+  const regions::Measures shape = Standing(b1, t1, h, trough, partsbas::Rounding({B, b1}));
   partsbas::RequireOnePiece(shape.pieces);
   // Plate, both webs as one rectangle, the bottom.
   stiffened::SumParts(p, {{b1, t1, h}, {webs, h - t, t}, {b, t, 0}}, H, webs * (h - t), shape.outerBoundary);
@@ -69,17 +75,12 @@ void Compute(shell::Program& p) {
   }
   stiffened::PlasticOrHalving(p, H, b * t, e, Wpy);
 
-  // The trough's outline, outer edge first and the inner edge back, then the plate's corners.
+  // The trough's outline as it stands, outer edge first from the right web's end and the inner
+  // edge back, z down from the plate's top face; then the plate's corners.
   shell::Figure& f = p.Figure;
   const double c = b1 / 2;
-  general::Corner(f, 1, c + b / 2 + a, t1);
-  general::Corner(f, 2, c + b / 2, t1 + h);
-  general::Corner(f, 3, c - b / 2, t1 + h);
-  general::Corner(f, 4, c - b / 2 - a, t1);
-  general::Corner(f, 5, c - b / 2 - a + t, t1);
-  general::Corner(f, 6, c - b / 2 + t, t1 + h - t);
-  general::Corner(f, 7, c + b / 2 - t, t1 + h - t);
-  general::Corner(f, 8, c + b / 2 + a - t, t1);
+  int row = 0;
+  for (std::size_t k : {3, 2, 1, 0, 7, 6, 5, 4}) general::Corner(f, ++row, trough.y[k], H - trough.z[k]);
   general::Corner(f, 9, 0, 0);
   general::Corner(f, 10, b1, t1);
   f.PointCount = 8;

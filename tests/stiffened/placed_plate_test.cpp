@@ -4,9 +4,12 @@
 // by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "stiffened/p53bas.h"
 #include "stiffened/p58bas.h"
 #include "stiffened/p61bas.h"
+#include "stiffened/p62bas.h"
 #include "stiffened_fixture.h"
 
 namespace {
@@ -63,6 +66,32 @@ TEST_F(PlacedPlate, LyingChannelStoresItsFlangesAsOneLayer) {
   // 16666.667) - 540100² / 8300 = 15403923.29; the fibres 112 - zc above and zc below it.
   EXPECT_NEAR(R().Wey1, 328247.9161, 1e-4);
   EXPECT_NEAR(R().Wey2, 236720.1691, 1e-4);
+}
+
+// The trough's figure is the trough it computes: its sloped webs t / cos(theta) wide along the
+// plate. The new document's 62: b1 600, t1 12, h 250, b 200, a 50, t 8; the trough 300 wide at
+// the plate, centred under it from y = 150; tan(theta) = 50 / 250, so t / cos(theta) =
+// 8 x sqrt(1 + 0.04) = 8.15843; at the bottom's inner face (8 above the bottom) the web's
+// outer face stands 50 x 242 / 250 = 48.4 in from its end at the plate.
+TEST_F(PlacedPlate, TroughIsDrawnWithItsWebsAsComputed) {
+  p62bas::Compute(p());
+  const auto& o = p().Figure.Outline;
+  const double w = 8 * std::sqrt(1.04);
+  // Outer edge: the right web's end at the plate (12 down), its foot, the left foot, the left end.
+  EXPECT_NEAR(o[1][0], 450, 1e-9);
+  EXPECT_NEAR(o[1][1], 12, 1e-9);
+  EXPECT_NEAR(o[2][0], 400, 1e-9);
+  EXPECT_NEAR(o[2][1], 262, 1e-9);
+  EXPECT_NEAR(o[3][0], 200, 1e-9);
+  EXPECT_NEAR(o[4][0], 150, 1e-9);
+  // Inner edge back: the left web's inner face at the plate, at the bottom's inner face, and
+  // the right one's.
+  EXPECT_NEAR(o[5][0], 150 + w, 1e-9);
+  EXPECT_NEAR(o[5][1], 12, 1e-9);
+  EXPECT_NEAR(o[6][0], 150 + 48.4 + w, 1e-9);
+  EXPECT_NEAR(o[6][1], 262 - 8, 1e-9);
+  EXPECT_NEAR(o[7][0], 450 - 48.4 - w, 1e-9);
+  EXPECT_NEAR(o[8][0], 450 - w, 1e-9);
 }
 
 }  // namespace
