@@ -315,8 +315,11 @@ TEST_F(OldProfiles, TheSevenWindowsShareTheirFamilyRules) {
     // The fifth entry: stored in this type's block only, recalculated.
     Pick(f, 4);
     EXPECT_EQ(index(code), 4);
-    for (int other : {81, 82, 83, 84, 85, 86, 87})
-      if (other != code) EXPECT_EQ(index(other), 0) << other;
+    for (int other : {81, 82, 83, 84, 85, 86, 87}) {
+      if (other != code) {
+        EXPECT_EQ(index(other), 0) << other;
+      }
+    }
     EXPECT_NE(f["osta"].text(), "unchanged");
     EXPECT_NE(f["osta"].text(), area);
     EXPECT_EQ(f["cbo"].listIndex(), 4);
