@@ -86,4 +86,32 @@ TEST_F(PolygonScenario, ContextMenuInsertsAPointOnTheFigure) {
   EXPECT_TRUE(TakeWarnings().empty());
 }
 
+// A cut-out typed out of the outline refuses the section, yet its figure stays an editor: the
+// context menu still offers the cut-out's insertion and a left click inserts its point; typed
+// back inside, the section computes again.
+TEST_F(PolygonScenario, RefusedCutOutIsStillEditedOnTheFigure) {
+  Click("velmora", "p73i");
+  Click("p73", "Command6");  // cut-out 1 on: (200, 200), (310, 300), (260, 100)
+  ASSERT_EQ(Text("p73", "osta"), "7.150E+4 mm2");
+  // Point 2 to (700, 300), far right of the outline's edge from (400, 400) to (300, 0).
+  TypeInto("p73", "iyi1(2)", "700");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Text("p73", "osta"), "");  // refused: the outputs are blank
+
+  QWidget* figure = Widget("p73", "pic2");
+  ASSERT_NE(figure, nullptr);
+  const QPoint middle(figure->width() / 2, figure->height() / 2);
+  const QStringList offered = RightClickMenu(figure, middle, "Insert Point - Inside cut-out 1");
+  EXPECT_TRUE(offered.contains("Insert Point - Inside cut-out 1"));
+  Click("p73", "pic2", middle);
+  auto* row4 = As<QLineEdit>("p73", "iyi1(4)");
+  ASSERT_NE(row4, nullptr);
+  EXPECT_TRUE(row4->isVisible());  // the cut-out has four points now
+
+  // Reset puts the triangle and cut-out 1 back at their start-up points, inside.
+  Click("p73", "Command5");
+  EXPECT_EQ(Text("p73", "osta"), "7.150E+4 mm2");
+  TakeWarnings();
+}
+
 }  // namespace
