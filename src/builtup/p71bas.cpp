@@ -73,12 +73,8 @@ void Compute(shell::Program& p) {
     return builtup::Extent{in.Y[At(i)], in.Y[At(i)] + static_cast<double>(in.b[At(i)]), in.Z[At(i)],
                            in.Z[At(i)] + in.h[At(i)]};
   };
-  builtup::Extent box = boxOf(1);
-  for (int i = 2; i <= n; ++i) box = box.Union(boxOf(i));
-  fig.Box.left = box.left;
-  fig.Box.right = box.right;
-  fig.Box.bottom = box.bottom;
-  fig.Box.top = box.top;
+  fig.Box = boxOf(1);
+  for (int i = 2; i <= n; ++i) fig.Box = fig.Box.Union(boxOf(i));
   builtup::FinishBox(fig);
 
   // 2. The rectangles' rows and the open-section sums: each rectangle's area goes to the
@@ -135,7 +131,7 @@ void Compute(shell::Program& p) {
 
   // 9 to 16. Centroid, moments, radii, edge moduli, principal axes.
   const double Iyz = builtup::ProductMoment(p, n, false);
-  builtup::FinishSection(p, n + 1, Iyz, builtup::BoxOf(p.Figure));
+  builtup::FinishSection(p, n + 1, Iyz, p.Figure.Box);
 }
 
 

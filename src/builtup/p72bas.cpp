@@ -98,13 +98,10 @@ void Compute(shell::Program& p) {
     material = anyMaterial ? material.Union(strip) : strip;
     anyMaterial = true;
   }
-  fig.Box.left = figure.left;
-  fig.Box.right = figure.right;
-  fig.Box.bottom = figure.bottom;
-  fig.Box.top = figure.top;
+  fig.Box = figure;
   builtup::FinishBox(fig);
   // Strips without material leave the section without area: it fails at its centroid.
-  if (!anyMaterial) material = builtup::BoxOf(fig);
+  if (!anyMaterial) material = fig.Box;
 
   // 3. The strips' rows: each a thin rectangle turned by its angle, with its own product
   // moment; its area split between the shear areas by its direction.

@@ -391,7 +391,7 @@ void Compute(shell::Program& p) {
   builtup::FinishBox(fig);
 
   // With cut-outs: that they lie inside the outline and apart; the net section's shape.
-  const NetShape shape = ShapeOf(in, refY, refZ, builtup::BoxOf(fig));
+  const NetShape shape = ShapeOf(in, refY, refZ, fig.Box);
 
   const Net net = Combine(sums);
   for (double v : {net.Ax, net.ey, net.ez, net.Iy, net.Iz, net.Iyz})

@@ -148,7 +148,7 @@ void DrawHatching(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
   float x = static_cast<float>(f.Box.left);
   std::array<float, kHatchCrossings + 1> list{};
   for (int k = 1; k <= kHatchLines; ++k) {
-    x = static_cast<float>(x + (f.Box.right - f.Box.left) * 0.05);
+    x = static_cast<float>(x + f.Box.Width() * 0.05);
     const int count = HatchCrossings(p, x, list);
     const double X = m.X(x);
     for (std::size_t j = 1; j + 1 <= static_cast<std::size_t>(count); j += 2)

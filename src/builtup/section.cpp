@@ -73,12 +73,10 @@ double ProductMoment(const shell::Program& p, int n, bool withOwn) {
 }
 
 void FinishBox(shell::Figure& f) {
-  f.NetWidth = f.Box.right - f.Box.left;
-  f.NetHeight = f.Box.top - f.Box.bottom;
+  f.NetWidth = f.Box.Width();
+  f.NetHeight = f.Box.Height();
   f.Scale = f.NetWidth > f.NetHeight ? f.NetWidth : f.NetHeight;
 }
-
-Extent BoxOf(const shell::Figure& f) { return {f.Box.left, f.Box.right, f.Box.bottom, f.Box.top}; }
 
 double CentroidY(const shell::Program& p) { return p.Figure.SectionOffsetY + p.Results.eyel; }
 double CentroidZ(const shell::Program& p) { return p.Figure.SectionOffsetZ + p.Results.ezel; }

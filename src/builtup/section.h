@@ -42,10 +42,9 @@ PrincipalMoments MomentsOf(double Iy, double Iz, double Iyz);
 double MomentAbout(double Iy, double Iz, double Iyz, double degrees, double pi);
 
 // The box of a section's material in input coordinates: where its extreme fibres lie. It is
-// the figure's box (Figure.Box, which BoxOf gives) but where the figure shows what holds no
-// material: a strip of no length, a cut-out that takes away a whole side of the outline.
+// the figure's box (Figure.Box) but where the figure shows what holds no material: a strip of
+// no length, a cut-out that takes away a whole side of the outline.
 using Extent = partsbas::Extent;
-Extent BoxOf(const shell::Figure& f);
 
 // The centroid, area and second moments from the totals row of the part table, and everything
 // that follows from them: radii, the four edge moduli, eyel/ezel from the material's corner,

@@ -122,7 +122,7 @@ BuiltUpMapping MapBuiltUp(const shell::Figure& f, const BuiltUpFrame& frame, dou
   if (!(widthTwips > 0 && heightTwips > 0 && frame.picWidth > 0 && frame.picHeight > 0)) return m;
   const double kx = widthTwips / frame.picWidth;    // twips per picture unit, across
   const double ky = heightTwips / frame.picHeight;  // and up
-  const double netW = f.Box.right - f.Box.left, netH = f.Box.top - f.Box.bottom;
+  const double netW = f.Box.Width(), netH = f.Box.Height();
   const double inf = std::numeric_limits<double>::infinity();
   // Twips per model unit: the section fills the drawing box where it is limited.
   const double across = netW > 0 ? frame.UsableWidth() * kx / netW : inf;

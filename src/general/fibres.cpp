@@ -30,7 +30,7 @@ FibreModuli ModuliAtFibres(const Extent& e, double y, double z, double Iy, doubl
 }
 
 FibreModuli ModuliAtDepth(const Extent& e, double y, double depth, double Iy, double Iz) {
-  return AtDistances(Iy, Iz, depth, (e.top - e.bottom) - depth, y - e.left, e.right - y);
+  return AtDistances(Iy, Iz, depth, e.Height() - depth, y - e.left, e.right - y);
 }
 
 }  // namespace partsbas

@@ -11,9 +11,11 @@
 // (partsbas::RequirePositive). An axis the caller does not compute takes I = 0.
 #pragma once
 
+#include "platform/extent.h"
+
 namespace partsbas {
 
-struct Extent;  // the faces where the section ends (geometry.h)
+using platform::Extent;  // the faces where the section ends
 
 struct FibreModuli {
   double top = 0, bottom = 0;  // about y: Iy over the distance up to the top, down to the bottom

@@ -23,8 +23,8 @@ void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double c
     point[0] += dy;
     point[1] += dz;
   }
-  f.Width = e.right - e.left;
-  f.Height = e.top - e.bottom;
+  f.Width = e.Width();
+  f.Height = e.Height();
   f.CentroidY = centroidY - e.left;
   f.CentroidZ = e.top - centroidZ;
 }

@@ -1,13 +1,15 @@
 // What the section's geometry steps share (the union of rectangles in partsshape.h, the
 // regions of polygons in regions.h): the rounding that single-precision typed values leave in
-// a length, the extent of a section (the faces where it ends) and a face left unpainted. Pure arithmetic: no program
-// state, no exceptions.
+// a length, the extent of a section (the faces where it ends) and a face left unpainted. Pure
+// arithmetic: no program state, no exceptions.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+
+#include "platform/extent.h"
 
 namespace partsbas {
 
@@ -27,18 +29,8 @@ inline double Rounding(std::initializer_list<double> lengths) {
 }
 
 // The faces where a section ends: its left and right fibre across (y), its bottom and top
-// fibre up (z).
-struct Extent {
-  double left = 0, right = 0, bottom = 0, top = 0;
-
-  double Width() const { return right - left; }
-  double Height() const { return top - bottom; }
-  // The extent of this and `other` together: the outermost of their faces.
-  Extent Union(const Extent& other) const {
-    return {std::min(left, other.left), std::max(right, other.right), std::min(bottom, other.bottom),
-            std::max(top, other.top)};
-  }
-};
+// fibre up (z); the figure record holds its extents in the same type.
+using platform::Extent;
 
 // A piece of a section's boundary that is not painted (a stiffened plate's edge face): from
 // (y0, z0) to (y1, z1). Only the outer boundary's pieces that lie on it are left out.

@@ -8,7 +8,6 @@
 #include "general/legacy.h"
 #include "general/partsbas.h"
 #include "general/placed.h"
-#include "general/placed.h"
 #include "general/windowrows.h"
 #include "platform/checked.h"
 #include "shell/recalc.h"
@@ -96,18 +95,18 @@ void ComputeUnsymmetric(shell::Program& p) {
       h, b1, b2, a, tw, tf1, tf2);
 
   // The sums take the top flange, both webs as one, the bottom flange, stacked along z: a
-  // table of single-precision rows (area, centre, first moment, second moment about z = 0,
-  // own moment) from the placed parts.
+  // table of its own in single precision (area, centre, first moment, second moment about
+  // z = 0, own moment), its rows the placed parts' layers.
   struct Row {
     float width, height, bottom, area, centre, moment1, moment2, own;
   };
-  const std::vector<partsbas::Part>& q = placed.parts;
-  auto layer = [](const partsbas::Part& part, double width) {
-    return Row{static_cast<float>(width), static_cast<float>(part.height),
-               static_cast<float>(part.z), 0, 0, 0, 0, 0};
-  };
-  Row rows[3] = {layer(q[0], q[0].width), layer(q[1], q[1].width + q[2].width),
-                 layer(q[3], q[3].width)};
+  const partsbas::PlacedSection layers = placed.Stacked({{1}, {2, 3}, {4}});
+  Row rows[3];
+  for (int i = 0; i < 3; ++i) {
+    const partsbas::Part& layer = layers.parts[static_cast<std::size_t>(i)];
+    rows[i] = {static_cast<float>(layer.width), static_cast<float>(layer.height),
+               static_cast<float>(layer.z), 0, 0, 0, 0, 0};
+  }
   float sumA = 0, sumAz = 0, sumAz2 = 0, sumOwn = 0;
   for (Row& row : rows) {
     row.area = row.width * row.height;
@@ -144,11 +143,11 @@ void ComputeUnsymmetric(shell::Program& p) {
   r.Wey1 = w.top;
   r.Wey2 = w.bottom;
 
-  partsbas::Layer layers[3];
+  partsbas::Layer plastic[3];
   for (int i = 0; i < 3; ++i)
-    layers[i] = {rows[i].width, rows[i].height, rows[i].bottom, rows[i].centre};
-  const double axis = partsbas::PlasticAxis(layers, r.Ax, p.Units.SecDimFactor);
-  r.Wpy = partsbas::PlasticModulus(layers, axis);
+    plastic[i] = {rows[i].width, rows[i].height, rows[i].bottom, rows[i].centre};
+  const double axis = partsbas::PlasticAxis(plastic, r.Ax, p.Units.SecDimFactor);
+  r.Wpy = partsbas::PlasticModulus(plastic, axis);
   r.ezpl = H - axis;  // below the top edge
 
   // Figure: z down from the top edge; the widest of the flanges and the webs' outer faces (the

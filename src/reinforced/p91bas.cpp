@@ -286,7 +286,7 @@ void ComputeKind3(shell::Program& p) {
   r.Ay = 2 * b * tf;
   r.Az = tw * hw + 2 * tr * hw;
   // Doubly symmetric: both fibres half the height away; about z at the farther side.
-  const partsbas::FibreModuli fibres = partsbas::ModuliAtDepth(e, 0, (e.top - e.bottom) / 2, r.Iy, r.Iz);
+  const partsbas::FibreModuli fibres = partsbas::ModuliAtDepth(e, 0, e.Height() / 2, r.Iy, r.Iz);
   reinforced::RequirePositive({fibres.top, fibres.minZ});
   r.Wey1 = fibres.top;
   r.Wez1 = fibres.minZ;

@@ -93,7 +93,7 @@ void ComputeKind3(shell::Program& p) {
   r.ezel = e.top - r.ezel;
   // Doubly symmetric: both fibres half the height away; about z at the farther side.
   const partsbas::FibreModuli fibres =
-      partsbas::ModuliAtDepth(e, r.eyel, (e.top - e.bottom) / 2, r.Iy, r.Iz);
+      partsbas::ModuliAtDepth(e, r.eyel, e.Height() / 2, r.Iy, r.Iz);
   reinforced::RequirePositive({fibres.top, fibres.minZ});
   r.Wey1 = fibres.top;
   // The closed cell between the mid-planes of the flanges and the plates, and the four

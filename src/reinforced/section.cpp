@@ -76,12 +76,12 @@ void FinishWelded(shell::Program& p, const WeldedSection& w, const partsbas::Sha
 
 void FigureFrame(shell::Figure& fig, const partsbas::Extent& e, double flangeWidth,
                  double baseHeight, double centroidZ) {
-  fig.Width = static_cast<float>(e.right - e.left);
-  fig.Height = static_cast<float>(e.top - e.bottom);
+  fig.Width = static_cast<float>(e.Width());
+  fig.Height = static_cast<float>(e.Height());
   fig.Drawing.CentredWidth = static_cast<float>(flangeWidth);
   fig.Drawing.HeightTo = baseHeight;
   fig.Drawing.HeightLabelAt = baseHeight / 2;
-  fig.CentroidY = (e.right - e.left) / 2;
+  fig.CentroidY = e.Width() / 2;
   fig.CentroidZ = centroidZ;
 }
 

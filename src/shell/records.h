@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/extent.h"
+
 namespace shell {
 
 // The section values of the last compute, double precision. A compute writes the fields of
@@ -112,15 +114,8 @@ struct FigureDrawing {
 };
 
 // The faces where a section ends: left and right along y, bottom and top along z, in the
-// section's own coordinates. The figure record holds it as data of its own; the geometry's
-// extent (partsbas::Extent) has the same four faces.
-struct Extent {
-  double left = 0;
-  double right = 0;
-  double bottom = 0;
-  double top = 0;
-  bool operator==(const Extent&) const = default;
-};
+// section's own coordinates (the geometry's extent, platform/extent.h).
+using platform::Extent;
 
 // The figure of the last compute: points (y to the right, z downward from the section's top
 // edge) in rows 1 to 80 of Outline, their counts, the extent and the centroid axes, and the
