@@ -5,7 +5,10 @@
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "report/blocks.h"
 #include "report/page.h"
@@ -44,8 +47,14 @@ void DeriveRolled(shell::Program& p) {
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
-  R.Wey1 = platform::Div(R.Iy, h / 2);
-  R.Wez1 = platform::Div(R.Iz, b / 2);
+  // The doubly symmetric section: its centre of gravity in the middle, the flanges' outer
+  // faces and edges its extreme fibres.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, b / 2, h / 2, R.Iy, R.Iz);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;
+  partsbas::RequirePositive({w.right});
+  R.Wez1 = w.right;
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // Outer flange faces, flange edges, inner flange faces, web faces and the four fillets.
   R.PerimeterArea = 2 * (b - tw - 2 * r) + 4 * tf + 2 * b + 2 * (h - 2 * tf - 2 * r) + 2 * pi * r;

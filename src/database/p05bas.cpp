@@ -4,7 +4,10 @@
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace p05bas {
@@ -53,8 +56,13 @@ void DeriveSloped(shell::Program& p) {
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
-  R.Wey1 = platform::Div(R.Iy, h / 2);
-  R.Wez1 = platform::Div(R.Iz, b / 2);
+  // The doubly symmetric section: its centre of gravity in the middle.
+  const partsbas::FibreModuli fibres =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, b / 2, h / 2, R.Iy, R.Iz);
+  partsbas::RequirePositive({fibres.top});
+  R.Wey1 = fibres.top;
+  partsbas::RequirePositive({fibres.right});
+  R.Wez1 = fibres.right;
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 
   // The perimeter along the sloped inner flange faces; tf is the thickness a quarter of the

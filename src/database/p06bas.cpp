@@ -3,7 +3,10 @@
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
@@ -33,8 +36,14 @@ void DeriveChannel(shell::Program& p) {
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, et = s.et;
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
-  R.Wey1 = platform::Div(R.Iy, h / 2);
-  R.Wez1 = platform::Div(R.Iz, b - et);
+  // y from the back of the web, the centre of gravity et from it and at half the height: the
+  // flanges' outer faces and the flange tips, b - et away, are the fibres shown.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, et, h / 2, R.Iy, R.Iz);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;
+  partsbas::RequirePositive({w.right});
+  R.Wez1 = w.right;
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 }
 

@@ -4,7 +4,10 @@
 
 #include "database/sizetable.h"
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "platform/numtext.h"
 #include "report/page.h"
@@ -85,13 +88,18 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   R.alfa = a.unequal ? std::atan(static_cast<double>(a.tanAlfa)) * 180 / pi : 45;
   R.Ix = a.unequal ? t * t * t * ((b - t / 2) + (h - t / 2)) / 3 : t * t * t * (b - t / 2) * 2 / 3;
 
-  // Wey1 at the end of the leg h; the equal legs' Wey2 at the back of the leg b, the unequal
-  // legs' Wez1 at the end of the leg b.
-  R.Wey1 = platform::Div(R.Iy, h - ez);
+  // y from the back of the leg h, z up from the back of the leg b. Wey1 at the end of the leg
+  // h; the equal legs' Wey2 at the back of the leg b (their Iz equals Iy), the unequal legs'
+  // Wez1 at the end of the leg b.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, ey, ez, R.Iy, R.Iz);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;
+  partsbas::RequirePositive({a.unequal ? w.right : w.bottom});
   if (a.unequal)
-    R.Wez1 = platform::Div(R.Iz, b - ey);
+    R.Wez1 = w.right;
   else
-    R.Wey2 = platform::Div(R.Iz, ez);
+    R.Wey2 = w.bottom;
 
   const double s_ = std::sin(R.alfa * pi / 180), c = std::cos(R.alfa * pi / 180);
   if (a.unequal) {

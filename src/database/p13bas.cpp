@@ -4,7 +4,10 @@
 #include "database/p17bas.h"
 #include "database/sizetable.h"
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "shell/unitbas.h"
 
@@ -233,8 +236,15 @@ void ComputeBox(shell::Program& p, const BoxRow& row) {
   // The shear areas: the two walls along the force, less the corners.
   R.Ay = 2 * t * (b - 2 * t);
   if (!row.square) R.Az = 2 * t * (h - 2 * t);
-  R.Wey1 = platform::Div(R.Iy, h / 2);
-  if (!row.square) R.Wez1 = platform::Div(R.Iz, b / 2);
+  // The centre of gravity in the middle of the outer faces; a square's one modulus is about y.
+  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
+      partsbas::Extent{0, b, 0, h}, b / 2, h / 2, R.Iy, row.square ? 0.0 : R.Iz);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;
+  if (!row.square) {
+    partsbas::RequirePositive({w.right});
+    R.Wez1 = w.right;
+  }
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // The straight sides between the corner arcs and four quarter circles of radius r.
   R.PerimeterArea = 2 * (b + h) - 8 * r + 2 * p.Document.Pi * r;

@@ -2,7 +2,10 @@
 
 #include "database/p13bas.h"
 #include "database/sizetable.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace p17bas {
@@ -41,7 +44,11 @@ void Compute(shell::Program& p) {
   R.Ix = (pow4(D / 2) - pow4(di / 2)) * (pi / 2);  // the polar moment, twice Iy
   R.Iy = (pow4(D) - pow4(di)) * pi / 64;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
-  R.Wey1 = platform::Div(R.Iy, D) * 2;
+  // The round tube's extreme fibres: its outer face, D / 2 from the centre.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, D, 0, D}, D / 2, D / 2, R.Iy, 0);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;
   R.Wpy = (pow3(D) - pow3(di)) * (1.0 / 6);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   R.PerimeterArea = D * pi;

@@ -2,7 +2,9 @@
 
 #include "database/sizetable.h"
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 
@@ -58,8 +60,13 @@ void Compute(shell::Program& p) {
   partsbas::CentroidAndMoments(p);           // eyel, ezel, Iy, Iz
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  R.Wey1 = platform::Div(R.Iy, h - R.ezel);
-  R.Wez1 = platform::Div(R.Iz, b - R.eyel);
+  // The top face and the flange edge at y = b.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, R.eyel, R.ezel, R.Iy, R.Iz);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;
+  partsbas::RequirePositive({w.right});
+  R.Wez1 = w.right;
   R.Wpy = (h - tf) * tf * b + (h - 2 * tf) * (h - 2 * tf) * tw / 4;
   R.Wpz = tw * tw * (h - 2 * tf) / 4 + b * b * tf / 2;
   R.Iw = b * b * b * tf * (h - tf) * (h - tf) / 24;

@@ -1,7 +1,9 @@
 #include "database/p19bas.h"
 
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 #include "report/page.h"
@@ -40,9 +42,16 @@ void ComputeTSection(shell::Program& p, double h, double b, double tw, double tf
   R.iy = platform::Sqrt(platform::Div(R.Iy, A));
   R.iz = platform::Sqrt(platform::Div(R.Iz, A));
   R.ezel = h - zc;
-  R.Wey1 = platform::Div(R.Iy, R.ezel);      // the flange's outer face
-  R.Wey2 = platform::Div(R.Iy, h - R.ezel);  // the free end of the web
-  R.Wez1 = platform::Div(R.Iz, b) * 2;       // the flange tips
+  // The centre of gravity ezel below the flange's outer face and on the web's axis, b / 2
+  // from the flange tips.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtDepth(partsbas::Extent{0, b, 0, h}, b / 2, R.ezel, R.Iy, R.Iz);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;  // the flange's outer face
+  partsbas::RequirePositive({w.bottom});
+  R.Wey2 = w.bottom;  // the free end of the web
+  partsbas::RequirePositive({w.right});
+  R.Wez1 = w.right;  // the flange tips
 }
 
 void LoadTable(shell::Program& p) { p.Tables.TLastRow = LoadTSections(p, p.Tables.T); }

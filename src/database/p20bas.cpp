@@ -1,7 +1,10 @@
 #include "database/p20bas.h"
 
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
@@ -79,9 +82,14 @@ void ComputeTBulb(shell::Program& p, const std::array<float, 7>& T, double h, do
   const double zc = platform::Div(Ab * (hw + e) + hw * (t * hw) / 2, R.Ax);
   R.Iy = I0 - zc * zc * R.Ax;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
-  R.Wey2 = platform::Div(R.Iy, zc);  // the free end of the web
+  // z up from the free end of the web to the top of the bulb; no modulus about z.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, hw + hb}, b / 2, zc, R.Iy, 0);
+  partsbas::RequirePositive({w.bottom});
+  R.Wey2 = w.bottom;  // the free end of the web
   R.ezel = (hw + hb) - zc;
-  R.Wey1 = platform::Div(R.Iy, R.ezel);  // the top of the bulb
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;  // the top of the bulb
 
   // z down from the top of the bulb: straight sides to 0.7 hb, then sloping in to the web.
   shell::Figure& f = p.Figure;

@@ -2,7 +2,10 @@
 
 #include "database/sizetable.h"
 #include "general/figurepoints.h"
+#include "general/fibres.h"
 #include "general/general.h"
+#include "general/geometry.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
@@ -56,8 +59,14 @@ void Compute(shell::Program& p) {
   R.ezel = T[7] * 10.0;  // above the underside of the foot
   const double h = s.h, b1 = s.b1, b2 = s.b2, tw = s.tw;
   R.Az = tw * h;
-  R.Wey1 = platform::Div(R.Iy, h - R.ezel);  // the top of the head
-  R.Wey2 = platform::Div(R.Iy, R.ezel);      // the underside of the foot
+  // z up from the underside of the foot, the centre of gravity ezel above it; no modulus
+  // about z.
+  const partsbas::FibreModuli w =
+      partsbas::ModuliAtFibres(partsbas::Extent{0, b2, 0, h}, b2 / 2, R.ezel, R.Iy, 0);
+  partsbas::RequirePositive({w.top});
+  R.Wey1 = w.top;  // the top of the head
+  partsbas::RequirePositive({w.bottom});
+  R.Wey2 = w.bottom;  // the underside of the foot
   R.Weight = general::Density(p) * R.Ax * 0.000001;
 
   // The head's corners rounded by three points each, its underside sloping into the web, the

@@ -314,6 +314,22 @@ TEST_F(Stiffeners, RailFromItsTable) {
   }
 }
 
+// A rail row of a user's table whose centre of gravity is not between the underside of the
+// foot and the top of the head (h 150) leaves a fibre at no positive distance: no modulus, and
+// the section is refused rather than shown with a modulus of no or negative size.
+TEST_F(Stiffeners, RailWithItsCentreOfGravityOutsideItsHeightIsNoSection) {
+  p().Tables.Rail = {};
+  for (float ez : {15.0f, 16.0f, 0.0f, -1.0f}) {  // cm: at and above the head, at and below the foot
+    SCOPED_TRACE(ez);
+    PutRow(p().Tables.Rail[0], {150, 120, 60, 15, 10, 1000, ez});
+    p().Tables.RailLastRow = 0;
+    p().Inputs.p24.SizeIndex = 0;
+    Recalculate(24);
+    EXPECT_TRUE(p().Document.RecalcFailed[24]);
+    EXPECT_EQ(p().Document.RecalcFailure[24], velmorabas::kNoSection);
+  }
+}
+
 // Mends: a row of zeros, or a row beyond those the file gave, fails the compute; it is never a
 // section of the web alone, a flat bar or a plate with nothing on it.
 TEST_F(Stiffeners, AZeroRowOrARowBeyondThoseReadFailsEveryType) {
