@@ -298,14 +298,8 @@ StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& e, doubl
   const std::size_t n = static_cast<std::size_t>(poly.n);
   StripSums s;
   // 1. The box of the points.
-  s.minY = s.maxY = poly.y[1];
-  s.minZ = s.maxZ = poly.z[1];
-  for (std::size_t j = 1; j <= n; ++j) {
-    if (poly.y[j] < s.minY) s.minY = poly.y[j];
-    if (poly.y[j] > s.maxY) s.maxY = poly.y[j];
-    if (poly.z[j] < s.minZ) s.minZ = poly.z[j];
-    if (poly.z[j] > s.maxZ) s.maxZ = poly.z[j];
-  }
+  s.box = platform::Extent::At(poly.y[1], poly.z[1]);
+  for (std::size_t j = 1; j <= n; ++j) s.box = s.box.Including(poly.y[j], poly.z[j]);
   // 2. The extents of each edge, as the points are held (the hatching reads them), and from
   // the reference point, as the passes cross them.
   shell::RowArray<double> y{}, z{};
@@ -328,8 +322,8 @@ StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& e, doubl
   // 3. and 4. The two passes; 2 x N is a 16-bit value.
   const int16_t twoN = platform::ToInt16(2.0 * N);
   const int count = poly.n;
-  const PassSums py = Pass(count, y, z, local.MinY, local.MaxY, N, twoN, s.minY - refY, s.maxY - refY);
-  const PassSums pz = Pass(count, z, y, local.MinZ, local.MaxZ, N, twoN, s.minZ - refZ, s.maxZ - refZ);
+  const PassSums py = Pass(count, y, z, local.MinY, local.MaxY, N, twoN, s.box.left - refY, s.box.right - refY);
+  const PassSums pz = Pass(count, z, y, local.MinZ, local.MaxZ, N, twoN, s.box.bottom - refZ, s.box.top - refZ);
   s.A = py.A;
   s.S = py.S;
   s.T = py.T;
@@ -352,7 +346,7 @@ bool EnclosesNoArea(const Polygon& poly, const StripSums& s) {
     y = std::max(y, std::fabs(poly.y[j]));
     z = std::max(z, std::fabs(poly.z[j]));
   }
-  const double least = kNoAreaShare * (y * (s.maxZ - s.minZ) + z * (s.maxY - s.minY));
+  const double least = kNoAreaShare * (y * s.box.Height() + z * s.box.Width());
   return !(s.A > least && s.Ap > least);
 }
 
@@ -387,7 +381,7 @@ void Compute(shell::Program& p) {
   // The box of the figure.
   const StripSums& o = sums.outer;
   shell::Figure& fig = p.Figure;
-  fig.Box = {o.minY, o.maxY, o.minZ, o.maxZ};
+  fig.Box = o.box;
   builtup::FinishBox(fig);
 
   // With cut-outs: that they lie inside the outline and apart; the net section's shape.

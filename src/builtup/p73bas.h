@@ -10,6 +10,7 @@
 
 #include "figure/builtupframe.h"
 #include "platform/canvas.h"
+#include "platform/extent.h"
 #include "shell/program.h"
 
 namespace p73bas {
@@ -68,7 +69,7 @@ struct StripSums {
   double Tp = 0;   // first moment of z, z pass
   double Ip = 0;   // integral of y^2, z pass
   double Pp = 0;   // integral of y z, z pass
-  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // the box of the points, as they are held
+  platform::Extent box;  // the box of the points, as they are held
 };
 
 // Integrates a polygon with N strips in each direction about the reference point (refY, refZ)

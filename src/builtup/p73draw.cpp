@@ -177,16 +177,10 @@ bool RefusedBox(shell::Program& p) {
       in.CutOut1Count > kMostCutOutPoints || in.CutOut2Count < 1 || in.CutOut2Count > kMostCutOutPoints ||
       in.CpCount < 0 || in.CpCount > kMostCharPoints)
     return false;
-  double minY = in.Y1[1], maxY = minY, minZ = in.Z1[1], maxZ = minZ;
-  for (const Outline& o : Outlines(in))
-    for (std::size_t j = 1; j <= static_cast<std::size_t>(o.count); ++j) {
-      minY = std::min(minY, o.y[j]);
-      maxY = std::max(maxY, o.y[j]);
-      minZ = std::min(minZ, o.z[j]);
-      maxZ = std::max(maxZ, o.z[j]);
-    }
   shell::Figure& f = p.Figure;
-  f.Box = {minY, maxY, minZ, maxZ};
+  f.Box = platform::Extent::At(in.Y1[1], in.Z1[1]);
+  for (const Outline& o : Outlines(in))
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(o.count); ++j) f.Box = f.Box.Including(o.y[j], o.z[j]);
   builtup::FinishBox(f);
   return std::isfinite(f.Scale) && f.Scale > 0;
 }

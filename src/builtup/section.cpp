@@ -45,12 +45,6 @@ Principal PrincipalAxes(double Iy, double Iz, double Iyz, double pi) {
   return r;
 }
 
-double MomentAbout(double Iy, double Iz, double Iyz, double degrees, double pi) {
-  const double t = degrees * pi / 180;
-  const double c = std::cos(t), s = std::sin(t);
-  return c * c * Iy + s * s * Iz - 2 * c * s * Iyz;
-}
-
 void SumRows(shell::Program& p, int n) {
   auto& T = p.Parts.Table;
   auto& tot = T[platform::Index(n + 1, T.size())];

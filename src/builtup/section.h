@@ -38,9 +38,6 @@ struct PrincipalMoments {
 };
 PrincipalMoments MomentsOf(double Iy, double Iz, double Iyz);
 
-// The second moment about the centroidal axis at angle degrees from y (pi the program's).
-double MomentAbout(double Iy, double Iz, double Iyz, double degrees, double pi);
-
 // The box of a section's material in input coordinates: where its extreme fibres lie. It is
 // the figure's box (Figure.Box) but where the figure shows what holds no material: a strip of
 // no length, a cut-out that takes away a whole side of the outline.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "general/partsshape.h"
-
 namespace partsbas {
 namespace {
 

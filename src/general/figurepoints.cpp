@@ -29,9 +29,8 @@ void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double c
   f.CentroidZ = e.top - centroidZ;
 }
 
-void HeightWithoutBottomFlange(shell::Figure& f) {
-  const float flange = static_cast<float>(f.Outline[8][1] - f.Outline[4][1]);
-  f.Drawing.HeightTo = f.Height - flange;
+void HeightWithoutBottomFlange(shell::Figure& f, double flange) {
+  f.Drawing.HeightTo = f.Height - static_cast<float>(flange);
   f.Drawing.HeightLabelAt = f.Height / 2;
 }
 

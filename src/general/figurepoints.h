@@ -22,9 +22,9 @@ void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double c
 void FitFigure(shell::Figure& f, const partsbas::Extent& e, double top, double centroidY,
                double centroidZ, int rows);
 
-// The height dimension of a box whose bottom flange (rectangle 4, under the webs' corner 4)
-// stands out: from the top down to the webs' underside, labelled beside the middle of the
-// whole height.
-void HeightWithoutBottomFlange(shell::Figure& f);
+// The height dimension of a box whose bottom flange (of thickness `flange`, as drawn) stands
+// out under its webs: from the top down to the webs' underside, labelled beside the middle of
+// the whole height.
+void HeightWithoutBottomFlange(shell::Figure& f, double flange);
 
 }  // namespace general

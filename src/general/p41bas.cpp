@@ -60,7 +60,7 @@ void Compute(shell::Program& p) {
   shell::Figure& f = p.Figure;
   partsbas::FigureRectangles(f, placed, H + TF2);
   general::FitFigure(f, e, H + TF2, A + B1 / 2, r.ezel);
-  general::HeightWithoutBottomFlange(f);
+  general::HeightWithoutBottomFlange(f, placed.Drawn()[3].height);  // the bottom flange
 }
 
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v) {

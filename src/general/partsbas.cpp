@@ -109,12 +109,6 @@ Shape SectionShape(const shell::Program& p) {
   return shape;
 }
 
-Shape SectionShape(std::span<const Rect> parts) {
-  Shape shape(parts);
-  RequireSection(shape);
-  return shape;
-}
-
 void SetRectangle(shell::Program& p, int16_t i, double width, double height, double y, double z) {
   std::size_t k = PartIndex(i);
   RequireNotNegative({width, height});

@@ -49,10 +49,8 @@ void RequireSection(const Shape& shape);
 // The same failure ("the dimensions do not form a section") unless a region of polygons
 // (regions.h) is one piece.
 void RequireOnePiece(int pieces);
-// The union of a section's parts, refused by RequireSection: of the store's parts 1 to Count,
-// or of the caller's own rectangles (where the store holds merged or unplaced parts).
+// The union of the store's parts 1 to Count, refused by RequireSection.
 Shape SectionShape(const shell::Program& p);
-Shape SectionShape(std::span<const Rect> parts);
 
 // Part i (1 to Parts.Count): width along y, height along z, lower-left corner (y, z). A width
 // or height below 0 describes no section: a run-time failure (RequireNotNegative).

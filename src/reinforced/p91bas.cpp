@@ -7,6 +7,7 @@
 #include "database/p01bas.h"
 #include "database/sizetable.h"
 #include "general/fibres.h"
+#include "general/general.h"
 #include "general/placed.h"
 #include "platform/checked.h"
 #include "reinforced/section.h"
@@ -123,7 +124,7 @@ void Common(shell::Program& p, double Ax) {
   r.Ax = Ax;
   r.iy = Sqrt(Div(r.Iy, Ax));
   r.iz = Sqrt(Div(r.Iz, Ax));
-  r.Weight = reinforced::Density(p) * Ax * 1e-6;
+  r.Weight = general::Density(p) * Ax * 1e-6;
 }
 
 // The base outline (points 1 to 21) from the section's leftmost face, then the reinforcement's

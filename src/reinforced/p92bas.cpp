@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "general/fibres.h"
+#include "general/general.h"
 #include "platform/checked.h"
 #include "reinforced/p93bas.h"
 #include "reinforced/section.h"
@@ -107,7 +108,7 @@ void ComputeKind3(shell::Program& p) {
   r.Wpz = b * b * 2 * tf / 4 + tw * tw * hw / 4 + (b - 2 * a - tr) * tr * hw;
   // The faces inside the box are not painted.
   r.PerimeterArea = placed.Outline(shape, p.Document.Pi);
-  r.Weight = reinforced::Density(p) * r.Ax * 1e-6;
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
   reinforced::PlasticAboutY(p, r.Ax, s.f, e.top);
 
   constexpr std::array<int, 5> drawn{1, 2, 3, 4, 5};

@@ -38,10 +38,6 @@ partsbas::Part Layer(const partsbas::PlacedSection& s, std::initializer_list<int
   return {width, first.height, -width / 2, first.z};
 }
 
-int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]) {
-  return partsbas::StoreLayers(p, out);
-}
-
 void Moduli(shell::Results& r, const partsbas::Extent& e, double depth, double axis) {
   const partsbas::FibreModuli w = partsbas::ModuliAtDepth(e, axis, depth, r.Iy, r.Iz);
   RequirePositive({w.top, w.bottom, w.minZ});
@@ -68,7 +64,7 @@ void FinishWelded(shell::Program& p, const WeldedSection& w, const partsbas::Sha
   shell::Results& r = p.Results;
   Moduli(r, e, r.ezel, 0);
   r.PerimeterArea = w.parts.Outline(shape, p.Document.Pi);
-  r.Weight = Density(p) * r.Ax * 1e-6;
+  r.Weight = general::Density(p) * r.Ax * 1e-6;
   PlasticAboutY(p, r.Ax, f, e.top);
   PartsFigure(p.Figure, w.parts, w.drawn, e);
   FigureFrame(p.Figure, e, flangeWidth, baseHeight, r.ezel);
@@ -94,7 +90,7 @@ void PartsFigure(shell::Figure& fig, const partsbas::PlacedSection& s, std::span
 
 void PlasticAboutY(shell::Program& p, double area, float f, double H) {
   partsbas::Layer layers[shell::kMaxParts];
-  const int n = Layers(p, layers);
+  const int n = partsbas::StoreLayers(p, layers);
   std::span<const partsbas::Layer> parts(layers, static_cast<std::size_t>(n));
   const double axis = partsbas::PlasticAxis(parts, area, f);
   p.Results.Wpy = partsbas::PlasticModulus(parts, axis);
@@ -113,7 +109,5 @@ BoxConstants Box(double b, double tf, double hm, double bm, double tr, double a)
   const double ratio = Div(tr * bm * bm - tf * b * hm, tr * bm * bm + tf * b * hm);
   return {it, (tr * hm * bm * bm + tf * std::pow(b, 3)) * hm * hm / 24 * ratio * ratio};
 }
-
-float Density(const shell::Program& p) { return general::Density(p); }
 
 }  // namespace reinforced

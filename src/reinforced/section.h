@@ -52,9 +52,6 @@ partsbas::Shape Tabulate(shell::Program& p, const partsbas::PlacedSection& s);
 // y = 0.
 partsbas::Part Layer(const partsbas::PlacedSection& s, std::initializer_list<int> numbers);
 
-// The store's parts as layers along z.
-int Layers(const shell::Program& p, partsbas::Layer (&out)[shell::kMaxParts]);
-
 // The elastic moduli at the section's extreme fibres (its extent e), the centroid `depth`
 // below the top fibre and on the vertical axis y = `axis`, from Results.Iy and Iz: Wey1 at the
 // top, Wey2 at the bottom fibre (the outermost part's underside: plates or lips hanging past
@@ -101,8 +98,5 @@ struct BoxConstants {
   double It, Iw;
 };
 BoxConstants Box(double b, double tf, double hm, double bm, double tr, double a);
-
-// The density of the current material, kg/m3.
-float Density(const shell::Program& p);
 
 }  // namespace reinforced

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The second moment about the centroidal axis at `degrees` from y, by the rotation of the
+// second moments: what the principal moment at the principal angle must equal.
+double MomentAbout(double Iy, double Iz, double Iyz, double degrees, double pi) {
+  const double t = degrees * pi / 180;
+  const double c = std::cos(t), s = std::sin(t);
+  return c * c * Iy + s * s * Iz - 2 * c * s * Iyz;
+}
+
 // The program's pi (Document.Pi), for the principal-axis steps called on their own.
 constexpr double kProgramPi = 3.141593;
 
@@ -129,7 +137,7 @@ TEST_F(Compute, SmallRectangleSectionsByHand) {
   Recalc(71);
   EXPECT_NEAR(p().Results.Iyz, -590625, 1e-6);
   const shell::Results r = p().Results;
-  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
+  EXPECT_NEAR(MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
   // Mirrored about the z axis: Iyz and alfa change sign.
   Rectangles({{100, 10, -100, 0}, {10, 60, -10, 10}});
   Recalc(71);
@@ -163,8 +171,8 @@ TEST(Principal, AxisOneCarriesI1InEverySignCase) {
     // The moment about the drawn axis 1 is I1 (within the single-precision arctangent and the
     // program's pi), about axis 2 it is I2.
     const double tol = 1e-6 * (c.Iy + c.Iz);
-    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa, kProgramPi), pr.I1, tol);
-    EXPECT_NEAR(builtup::MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa + 90, kProgramPi), pr.I2, tol);
+    EXPECT_NEAR(MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa, kProgramPi), pr.I1, tol);
+    EXPECT_NEAR(MomentAbout(c.Iy, c.Iz, c.Iyz, pr.alfa + 90, kProgramPi), pr.I2, tol);
     EXPECT_GT(pr.alfa, -90);
     EXPECT_LE(pr.alfa, 90);
   }
@@ -340,7 +348,7 @@ TEST_F(Compute, DefaultStripsWithTheDiagonal) {
   EXPECT_NEAR(r.I1, 845452466.0, 0.05);
   EXPECT_NEAR(r.I2, 316244226.5, 0.05);
   EXPECT_NEAR(r.alfa, -17.7, 0.05);
-  EXPECT_NEAR(builtup::MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
+  EXPECT_NEAR(MomentAbout(r.Iy, r.Iz, r.Iyz, r.alfa, p().Document.Pi), r.I1, 1e-6 * r.I1);
 }
 
 TEST_F(Compute, SingleStripsByHand) {
@@ -448,7 +456,7 @@ TEST_F(Compute, InvariantsOverRandomRectangleSections) {
     const double scale = v.Iy + v.Iz;
     const double tol = 1e-9 * scale;
     EXPECT_NEAR(v.I1 + v.I2, v.Iy + v.Iz, tol);
-    EXPECT_NEAR(builtup::MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa, p().Document.Pi), v.I1, 1e-6 * scale);
+    EXPECT_NEAR(MomentAbout(v.Iy, v.Iz, v.Iyz, v.alfa, p().Document.Pi), v.I1, 1e-6 * scale);
     const double cy = p().Figure.Box.left + p().Results.eyel;
 
     // Translation by whole numbers (exact in single precision).

@@ -28,7 +28,7 @@ std::vector<Rect> ISection(double h, double b, double tw, double tf) {
 // The cause with which the section's union refuses the parts, empty when it takes them.
 std::string Refusal(const std::vector<Rect>& parts) {
   try {
-    partsbas::SectionShape(parts);
+    partsbas::RequireSection(Shape(parts));
     return "";
   } catch (const platform::RuntimeFault& f) {
     return f.cause();
