@@ -22,8 +22,9 @@ void PrintUProfileBody(shell::Program& p, platform::Canvas& page);              
 void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page);     // 41
 void PrintCProfileBody(shell::Program& p, platform::Canvas& page);              // 42
 
-// The solid profiles (types 21 to 23): the square's body prints the round bar too.
-void PrintSolidSquareOrBarBody(shell::Program& p, platform::Canvas& page);      // 21, 23
+// The solid profiles (types 21 to 23).
+void PrintSolidSquareBody(shell::Program& p, platform::Canvas& page);           // 21
+void PrintRoundBarBody(shell::Program& p, platform::Canvas& page);              // 23
 void PrintSolidRectangleBody(shell::Program& p, platform::Canvas& page);        // 22
 void PrintTubeBody(shell::Program& p, platform::Canvas& page);                  // 38
 void PrintXProfileBody(shell::Program& p, platform::Canvas& page);              // 40

@@ -18,9 +18,9 @@ void Register(shell::Hooks& hooks, const shell::RowLookup& row, figure::BuiltUpF
   row(34).printBody = PrintLProfileBody;
   row(35).printBody = PrintBoxBody;
   row(36).printBody = PrintHsqProfileBody;
-  row(21).printBody = PrintSolidSquareOrBarBody;
+  row(21).printBody = PrintSolidSquareBody;
   row(22).printBody = PrintSolidRectangleBody;
-  row(23).printBody = PrintSolidSquareOrBarBody;
+  row(23).printBody = PrintRoundBarBody;
   row(37).printBody = PrintBoxProfileBody;
   row(38).printBody = PrintTubeBody;
   row(39).printBody = PrintUProfileBody;
