@@ -12,6 +12,7 @@
 #include "general/p40bas.h"
 #include "general/p41bas.h"
 #include "general/p42bas.h"
+#include "general/report_bodies.h"
 #include "general/solids.h"
 #include "shell/program.h"
 
@@ -72,6 +73,23 @@ void RegisterTypes(const shell::RowLookup& row) {
   for (const Labelled& t : {Labelled{31, "b", 1}, {32, "b2", 3}, {33, "b", 1}, {34, "b", 2}, {35, "b", 1},
                             {36, "b", 4}, {37, "b", 1}, {39, "b", 1}, {40, "b", 1}, {41, "b2", 4}})
     row(t.code).figure = {.Drawer = FigureDrawer::Rectangles, .WidthLabel = t.label, .LabelledRect = t.rect};
+
+  // The report bodies; each prints its own output section: no shared block follows.
+  row(31).printBody = PrintIProfileBody;
+  row(32).printBody = PrintUnequalFlangesBody;
+  row(33).printBody = PrintTProfileBody;
+  row(34).printBody = PrintLProfileBody;
+  row(35).printBody = PrintBoxBody;
+  row(36).printBody = PrintHsqProfileBody;
+  row(21).printBody = PrintSolidSquareBody;
+  row(22).printBody = PrintSolidRectangleBody;
+  row(23).printBody = PrintRoundBarBody;
+  row(37).printBody = PrintBoxProfileBody;
+  row(38).printBody = PrintTubeBody;
+  row(39).printBody = PrintUProfileBody;
+  row(40).printBody = PrintXProfileBody;
+  row(41).printBody = PrintHsqSeparateFlangeBody;
+  row(42).printBody = PrintCProfileBody;
 
   // The sketches that follow the section (the others are named after their codes): the wider
   // flange on top or below, a web set in by a or not, the box's option, the box profile taller,

@@ -4,12 +4,15 @@
 // both axes without a warping constant. Values are
 // held in the section-dimension unit; every property is brought back to millimetres before
 // the property unit applies, and each printed value reads as the window shows it.
-#include "report/bodies.h"
+#include "general/report_bodies.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
 
-namespace report {
+namespace general {
 namespace {
+
+// The report's page and block steps. (Compiled alone: the directive stays in this file.)
+using namespace report;
 
 using unitbas::Basis;
 
@@ -104,4 +107,4 @@ void PrintXProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintBothAxesOutput(p, page);
 }
 
-}  // namespace report
+}  // namespace general
