@@ -37,7 +37,7 @@ shell::Registry BuildRegistry() {
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;
   figure::Register(hooks, row, builtup::Figures());
-  report::Register(hooks, row, builtup::Figures());
+  report::Register(hooks, builtup::Figures());
   return shell::Registry(std::move(rows), std::move(hooks));
 }
 

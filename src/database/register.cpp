@@ -32,6 +32,7 @@
 #include "database/p86bas.h"
 #include "database/p87bas.h"
 #include "report/blocks.h"
+#include "shell/program.h"
 
 namespace database {
 namespace {
@@ -115,6 +116,25 @@ void RegisterTypes(const shell::RowLookup& row) {
   for (int code : {18, 19}) row(code).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b"};
   row(24).figure.WidthLabel = "b2";
   row(151).figureShown = shell::FigureShown::Sketch;
+
+  // The British sketches: one per series (a series outside the listed ones has none), and the
+  // joist's own.
+  row(101).sketchName = [](const shell::Program& p) -> std::string {
+    switch (p.Inputs.p101.Series) {
+      case 1: return "picub";
+      case 2: return "picuc";
+      case 3: return "picubp";
+      default: return "";
+    }
+  };
+  row(102).sketchName = [](const shell::Program&) -> std::string { return "picj"; };
+  row(103).sketchName = [](const shell::Program& p) -> std::string {
+    switch (p.Inputs.p103.Series) {
+      case 1: return "picpfc";
+      case 2: return "picch";
+      default: return "";
+    }
+  };
 
   // The report bodies. The I-shaped types print their own output block; the channels are
   // followed by the full block of the report (the British PFC and CH print through the UPE

@@ -5,6 +5,5 @@ add_library(velmora_sketches STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sketchbook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sketches.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sketches_buttons.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sketches_register.cpp
 )
 target_link_libraries(velmora_sketches PUBLIC velmora_shell)

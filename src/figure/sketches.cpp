@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <unordered_map>
@@ -1081,87 +1082,20 @@ bool DrawSketch(platform::Canvas& canvas, std::string_view name) {
   return true;
 }
 
-const char* SketchFor(const shell::Program& p, int code) {
-  const shell::InputBlocks& in = p.Inputs;
-  switch (code) {
-    case 32: return Name(in.p32.b1 > in.p32.b2 ? "pic32" : "pic32a");
-    case 34: return Name(in.p34.a == 0 ? "pic34" : "pic34a");
-    case 35: return Name(in.p35.Unsymmetric == 0 ? "pic35" : "pic35a");
-    case 37: return Name(in.p37.h > in.p37.b ? "pic37a" : in.p37.h < in.p37.b ? "pic37b" : "pic37c");
-    case 39: return Name(in.p39.a == 0 ? "pic39a" : "pic39");
-    case 42:
-      return Name(in.p42.b1 == in.p42.b2 ? "pic42a" : in.p42.b1 < in.p42.b2 ? "pic42" : "pic42b");
-    case 53: return Name(in.p53.a == 0 ? "pic53" : "pic53a");
-    case 57: return Name(in.p57.StiffenerKind == 0 ? "pic56" : "pic57");
-    case 61: return Name(in.p61.h >= in.p61.b ? "pic61" : "pic61a");
-    case 91: {
-      const bool ipe = in.p91.Series == 2;
-      switch (in.p91.Reinf) {
-        case 0: return Name(ipe ? "pic910_IPE" : "pic910_HEA");
-        case 1: return Name(ipe ? "pic911_IPE" : "pic911_HEA");
-        case 2: return Name(ipe ? "pic912_IPE" : "pic912_HEA");
-        case 3:
-          if (in.p91.a3 != 0) return Name(ipe ? "pic913_IPEa" : "pic913_HEAa");
-          return Name(ipe ? "pic913_IPE" : "pic913_HEA");
-        default: return nullptr;
-      }
-    }
-    case 92:
-      switch (in.p92.Reinf) {
-        case 0: return Name("pic920");
-        case 1: return Name("pic921");
-        case 2: return Name("pic922");
-        case 3: return Name(in.p92.a3 != 0 ? "pic923a" : "pic923");
-        default: return nullptr;
-      }
-    case 93:
-      switch (in.p93.Reinf) {
-        case 0: return Name("pic930");
-        case 1: return Name("pic931");
-        case 2: return Name("pic932");
-        default: return nullptr;
-      }
-    case 101:
-      switch (in.p101.Series) {
-        case 1: return Name("picub");
-        case 2: return Name("picuc");
-        case 3: return Name("picubp");
-        default: return nullptr;
-      }
-    case 102: return Name("picj");
-    case 103:
-      switch (in.p103.Series) {
-        case 1: return Name("picpfc");
-        case 2: return Name("picch");
-        default: return nullptr;
-      }
-    case 71:
-    case 72:
-    case 73: return nullptr;
-    default: {
-      // The sketch named after the code ("pic01" ... "pic151"), found once for every code.
-      static const std::vector<const char*> byCode = [] {
-        std::vector<const char*> names;
-        for (int16_t c : shell::TypeCodes()) {
-          const std::size_t at = static_cast<std::size_t>(c);
-          if (names.size() <= at) names.resize(at + 1, nullptr);
-          const std::string n = c < 10 ? "pic0" + std::to_string(c) : "pic" + std::to_string(c);
-          names[at] = Name(n.c_str());
-        }
-        return names;
-      }();
-      return code >= 0 && static_cast<std::size_t>(code) < byCode.size()
-                 ? byCode[static_cast<std::size_t>(code)]
-                 : nullptr;
-    }
-  }
-}
-
 namespace {
 
-// The chosen sketch's name with the canvas at its nominal size and cleared, or nullptr.
-const char* PrepareSketch(const shell::Program& p, platform::Canvas& canvas, int typeCode) {
-  const char* name = SketchFor(p, typeCode);
+// The named sketch of the table, or nullptr for a name that is none ("" included).
+const char* Named(const shell::Program& p, const shell::SketchName& name) {
+  return name ? Name(name(p).c_str()) : nullptr;
+}
+
+bool HasSketch(const shell::TypeRow& row) {
+  return row.figureShown != shell::FigureShown::BuiltUp && row.sketchName;
+}
+
+// The sketch's name with the canvas at its nominal size and cleared, or nullptr (the canvas
+// left as it is) for none.
+const char* PrepareSketch(platform::Canvas& canvas, const char* name) {
   if (!name) return nullptr;
   const SketchInfo* s = FindSketch(name);
   canvas.Resize(s->widthPx * canvas.twipsPerPixel(), s->heightPx * canvas.twipsPerPixel());
@@ -1171,12 +1105,29 @@ const char* PrepareSketch(const shell::Program& p, platform::Canvas& canvas, int
 
 }  // namespace
 
-void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode) {
-  if (const char* name = PrepareSketch(p, canvas, typeCode)) DrawSketch(canvas, name);
+const char* SketchFor(const shell::Program& p, const shell::TypeRow& row) {
+  return HasSketch(row) ? Named(p, row.sketchName) : nullptr;
 }
 
-void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode, SketchCache& cache) {
-  if (const char* name = PrepareSketch(p, canvas, typeCode)) cache.Draw(canvas, name);
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, const shell::TypeRow& row) {
+  if (const char* name = PrepareSketch(canvas, SketchFor(p, row))) DrawSketch(canvas, name);
+}
+
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, const shell::TypeRow& row,
+                 SketchCache& cache) {
+  if (const char* name = PrepareSketch(canvas, SketchFor(p, row))) cache.Draw(canvas, name);
+}
+
+void RegisterSketches(const shell::RowLookup& row) {
+  // One cache for the rows of one registry (one program).
+  auto cache = std::make_shared<SketchCache>();
+  for (int16_t code : shell::TypeCodes()) {
+    shell::TypeRow& r = row(code);
+    if (!HasSketch(r)) continue;  // the built-up figures are always drawn to scale
+    r.sketch = [name = r.sketchName, cache](shell::Program& p, platform::Canvas& canvas) {
+      if (const char* n = PrepareSketch(canvas, Named(p, name))) cache->Draw(canvas, n);
+    };
+  }
 }
 
 void SketchCache::Draw(platform::Canvas& canvas, const char* name) {

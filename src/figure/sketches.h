@@ -39,14 +39,14 @@ const SketchInfo* FindSketch(std::string_view name);
 // the sketch's pixels); nothing is cleared first. False when there is no such sketch.
 bool DrawSketch(platform::Canvas& canvas, std::string_view name);
 
-// The sketch the type shows for its current inputs, or nullptr when it has none: the
-// built-up types, a code that is not a type, or a variant input outside its listed values.
-const char* SketchFor(const shell::Program& p, int typeCode);
+// The sketch the type's row names for the current inputs, or nullptr when it has none: a
+// built-up type, or a name that is no sketch (a variant input outside its listed values).
+const char* SketchFor(const shell::Program& p, const shell::TypeRow& row);
 
 // Puts the type's chosen sketch into the canvas as a figure box takes a picture: the canvas
 // takes the sketch's nominal size (at its own twips per pixel), is cleared and the sketch is
 // drawn. Without a sketch the canvas is left as it is.
-void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode);
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, const shell::TypeRow& row);
 
 // The sketches a program has drawn, each with the canvas state it was drawn on: a sketch is a
 // fixed drawing, so the same sketch on a canvas in the same state comes out the same, and the
@@ -68,7 +68,8 @@ class SketchCache {
 };
 
 // PaintSketch with a cache of the drawn sketches.
-void PaintSketch(shell::Program& p, platform::Canvas& canvas, int typeCode, SketchCache& cache);
+void PaintSketch(shell::Program& p, platform::Canvas& canvas, const shell::TypeRow& row,
+                 SketchCache& cache);
 
 // The picture of a type button of the main window, centred in the canvas (whatever its
 // size): the profile's outline as a small line drawing (solid profiles filled olive), the
@@ -80,7 +81,10 @@ void DrawButtonPicture(platform::Canvas& canvas, int typeCode);
 // 3 box plates between the flanges).
 void DrawReinforcementKind(platform::Canvas& canvas, int typeCode, int kind);
 
-// Fills the sketch slot of every type's row (types 71 to 73 have none).
+// Fills the sketch slot of every type's row that names a sketch, but for the built-up types
+// (their figure is their frame), with the sketch its name chooses: the figure dispatcher calls
+// it for the figure not drawn to scale (and for the oval always). Runs after the types have
+// filled their rows.
 void RegisterSketches(const shell::RowLookup& row);
 
 }  // namespace figure

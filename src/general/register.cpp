@@ -12,7 +12,9 @@
 #include "general/p40bas.h"
 #include "general/p41bas.h"
 #include "general/p42bas.h"
+#include "general/report_bodies.h"
 #include "general/solids.h"
+#include "shell/program.h"
 
 namespace general {
 
@@ -71,6 +73,44 @@ void RegisterTypes(const shell::RowLookup& row) {
   for (const Labelled& t : {Labelled{31, "b", 1}, {32, "b2", 3}, {33, "b", 1}, {34, "b", 2}, {35, "b", 1},
                             {36, "b", 4}, {37, "b", 1}, {39, "b", 1}, {40, "b", 1}, {41, "b2", 4}})
     row(t.code).figure = {.Drawer = FigureDrawer::Rectangles, .WidthLabel = t.label, .LabelledRect = t.rect};
+
+  // The report bodies; each prints its own output section: no shared block follows.
+  row(31).printBody = PrintIProfileBody;
+  row(32).printBody = PrintUnequalFlangesBody;
+  row(33).printBody = PrintTProfileBody;
+  row(34).printBody = PrintLProfileBody;
+  row(35).printBody = PrintBoxBody;
+  row(36).printBody = PrintHsqProfileBody;
+  row(21).printBody = PrintSolidSquareBody;
+  row(22).printBody = PrintSolidRectangleBody;
+  row(23).printBody = PrintRoundBarBody;
+  row(37).printBody = PrintBoxProfileBody;
+  row(38).printBody = PrintTubeBody;
+  row(39).printBody = PrintUProfileBody;
+  row(40).printBody = PrintXProfileBody;
+  row(41).printBody = PrintHsqSeparateFlangeBody;
+  row(42).printBody = PrintCProfileBody;
+
+  // The sketches that follow the section (the others are named after their codes): the wider
+  // flange on top or below, a web set in by a or not, the box's option, the box profile taller,
+  // wider or square, the C's legs.
+  using shell::Program;
+  row(32).sketchName = [](const Program& p) -> std::string {
+    return p.Inputs.p32.b1 > p.Inputs.p32.b2 ? "pic32" : "pic32a";
+  };
+  row(34).sketchName = [](const Program& p) -> std::string { return p.Inputs.p34.a == 0 ? "pic34" : "pic34a"; };
+  row(35).sketchName = [](const Program& p) -> std::string {
+    return p.Inputs.p35.Unsymmetric == 0 ? "pic35" : "pic35a";
+  };
+  row(37).sketchName = [](const Program& p) -> std::string {
+    const auto& b = p.Inputs.p37;
+    return b.h > b.b ? "pic37a" : b.h < b.b ? "pic37b" : "pic37c";
+  };
+  row(39).sketchName = [](const Program& p) -> std::string { return p.Inputs.p39.a == 0 ? "pic39a" : "pic39"; };
+  row(42).sketchName = [](const Program& p) -> std::string {
+    const auto& b = p.Inputs.p42;
+    return b.b1 == b.b2 ? "pic42a" : b.b1 < b.b2 ? "pic42" : "pic42b";
+  };
 }
 
 

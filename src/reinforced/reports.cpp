@@ -84,10 +84,11 @@ void PrintBody(shell::Program& p, platform::Canvas& page, int code) {
 
 void PrintOutput(shell::Program& p, platform::Canvas& page, int code) {
   const int16_t kind = code == 91 ? p.Inputs.p91.Reinf : code == 92 ? p.Inputs.p92.Reinf : 0;
-  if (kind == 3)
-    report::PrintOutputFull(p, page);
-  else
-    report::PrintOutputMonoSymmetric(p, page);
+  // The rolled base's results are held in millimetres, the welded bases' in the
+  // section-dimension unit.
+  const unitbas::Basis basis = code == 91 ? unitbas::Basis::Millimetres : unitbas::Basis::DimensionUnit;
+  report::PrintOutput(p, page, kind == 3 ? report::OutputLayout::Full : report::OutputLayout::MonoSymmetric,
+                      basis);
 }
 
 }  // namespace reinforced

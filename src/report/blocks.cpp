@@ -81,10 +81,6 @@ void PrintOutput(shell::Program& p, platform::Canvas& page, OutputLayout layout,
                   ItemOf(p, row.right, basis));
 }
 
-Basis BlockBasisOf(int typeCode) {
-  return typeCode == 92 || typeCode == 93 ? Basis::DimensionUnit : Basis::Millimetres;
-}
-
 void PrintOutputTableStiffener(shell::Program& p, platform::Canvas& page) {
   PrintOutput(p, page, OutputLayout::YAxis, Basis::Millimetres);
 }
@@ -94,11 +90,7 @@ void PrintOutputDimensionedStiffener(shell::Program& p, platform::Canvas& page) 
 }
 
 void PrintOutputFull(shell::Program& p, platform::Canvas& page) {
-  PrintOutput(p, page, OutputLayout::Full, BlockBasisOf(p.Document.CurrentType));
-}
-
-void PrintOutputMonoSymmetric(shell::Program& p, platform::Canvas& page) {
-  PrintOutput(p, page, OutputLayout::MonoSymmetric, BlockBasisOf(p.Document.CurrentType));
+  PrintOutput(p, page, OutputLayout::Full, Basis::Millimetres);
 }
 
 }  // namespace report

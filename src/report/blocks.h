@@ -25,14 +25,9 @@ enum class OutputLayout {
 void PrintOutput(shell::Program& p, platform::Canvas& page, OutputLayout layout,
                  unitbas::Basis basis);
 
-// The unit basis of the full and mono-symmetric blocks by type: the section-dimension unit for
-// the types that hold their results in it (92, 93), millimetres for every other type.
-unitbas::Basis BlockBasisOf(int typeCode);
-
-// The four blocks as the registry rows name them.
+// The blocks as the registry rows name them.
 void PrintOutputTableStiffener(shell::Program& p, platform::Canvas& page);        // y-axis, mm
 void PrintOutputDimensionedStiffener(shell::Program& p, platform::Canvas& page);  // y-axis, unit
-void PrintOutputFull(shell::Program& p, platform::Canvas& page);           // by the type
-void PrintOutputMonoSymmetric(shell::Program& p, platform::Canvas& page);  // by the type
+void PrintOutputFull(shell::Program& p, platform::Canvas& page);           // full, mm
 
 }  // namespace report

@@ -1,7 +1,6 @@
-// Plugs the printed report into the shell: the print hook of the two "Print" menu items and
-// the report body of each type built so far. A later type plugs in through its own row: it
-// sets printBody to its body and, when the body prints only its input, printOutput to one of
-// the shared output blocks (report/blocks.h).
+// Plugs the printed report into the shell: the print hook of the two "Print" menu items. Each
+// type plugs in through its own row: it sets printBody to its body and, when the body prints
+// only its input, printOutput to one of the shared output blocks (report/blocks.h).
 #pragma once
 
 #include "figure/builtupframe.h"
@@ -9,9 +8,8 @@
 
 namespace report {
 
-// Sets hooks.printDocument and the printBody slots of types 31 to 36. builtUp: the printed
-// figures of the built-up types (their steps, as on screen).
-void Register(shell::Hooks& hooks, const shell::RowLookup& row,
-              figure::BuiltUpFigures builtUp = {});
+// Sets hooks.printDocument. builtUp: the printed figures of the built-up types (their steps,
+// as on screen).
+void Register(shell::Hooks& hooks, figure::BuiltUpFigures builtUp = {});
 
 }  // namespace report

@@ -435,6 +435,7 @@ TypeRow MakeRow(int16_t code, Block InputBlocks::*member, Defaults defaults, Ite
   TypeRow r;
   r.code = code;
   r.windowName = WindowName(code);
+  r.sketchName = [name = CodeSketchName(code)](const Program&) { return name; };
   r.defaults = [member, defaults](Program& p) {
     Block& b = p.Inputs.*member;
     b.Project = "Project";

@@ -25,6 +25,10 @@ const TypeRow* Registry::Find(int code) const {
   return i < 0 ? nullptr : &rows_[static_cast<std::size_t>(i)];
 }
 
+std::string CodeSketchName(int code) {
+  return (code < 10 ? "pic0" : "pic") + std::to_string(code);
+}
+
 const std::vector<int16_t>& TypeCodes() {
   static const std::vector<int16_t> codes = [] {
     std::vector<int16_t> c;

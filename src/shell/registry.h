@@ -23,6 +23,8 @@ struct LegacyFrame;
 struct FieldLimit;
 
 using Procedure = std::function<void(Program&)>;
+// The name of a type's sketch for the program's current inputs, or "" when it has none for them.
+using SketchName = std::function<std::string(const Program&)>;
 
 // Visits every stored typed dimension of a type that a change of the section-dimension unit
 // rescales, each in its own precision.
@@ -81,8 +83,13 @@ struct TypeRow {
   // to scale (put into Figure.Drawing before each compute).
   FigureShown figureShown = FigureShown::ByMode;
   FigureDrawing figure;
-  // Paints the type's fixed sketch (chosen by its inputs) into a figure box's canvas, for the
-  // figure not drawn to scale; empty while the type has no sketch.
+  // Which of the fixed sketches the type shows for its inputs, in the figure not drawn to
+  // scale. Every row starts with the sketch named after its code (CodeSketchName); the types
+  // whose sketch follows an option, a series or their proportions name theirs. A built-up
+  // type (figureShown BuiltUp) has no sketch, whatever the name.
+  SketchName sketchName;
+  // Paints the type's fixed sketch (the one sketchName names) into a figure box's canvas, for
+  // the figure not drawn to scale; empty while the type has no sketch.
   std::function<void(Program&, platform::Canvas&)> sketch;
   // The type's part of the printed report, on the report page's canvas: the body (its input
   // rows, and for most types its own output section) and, for the types whose body prints
@@ -119,6 +126,9 @@ class Registry {
   Hooks hooks_;
   std::vector<int16_t> rowOfCode_;  // per type code its row's position, -1: none
 };
+
+// The sketch named after a type code: "pic01" ... "pic09", "pic10" ... "pic151".
+std::string CodeSketchName(int code);
 
 // The 64 profile type codes in use.
 const std::vector<int16_t>& TypeCodes();

@@ -1,5 +1,6 @@
 #include "stiffened/register.h"
 
+#include "shell/program.h"
 #include "stiffened/p51bas.h"
 #include "stiffened/p52bas.h"
 #include "stiffened/p54bas.h"
@@ -31,6 +32,10 @@ void RegisterTableStiffenerTypes(const shell::RowLookup& row) {
   r.limits = profilewindow::LimitsOf(p57bas::Window());
   r.printBody = p57bas::PrintBody;
   r.printOutput = p57bas::PrintOutput;
+  // The welded T shows type 56's sketch, the T-bulb its own.
+  r.sketchName = [](const shell::Program& p) -> std::string {
+    return p.Inputs.p57.StiffenerKind == 0 ? "pic56" : "pic57";
+  };
 
   // The figures (the T-bulb's compute draws its stiffener as an outline).
   for (int code : {51, 56, 57}) row(code).figure = RectanglesUnderPlate();

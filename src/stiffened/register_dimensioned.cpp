@@ -1,6 +1,7 @@
 #include "stiffened/register_dimensioned.h"
 
 #include "report/blocks.h"
+#include "shell/program.h"
 #include "stiffened/p53bas.h"
 #include "stiffened/p55bas.h"
 #include "stiffened/p58bas.h"
@@ -46,6 +47,15 @@ void RegisterDimensionedTypes(const shell::RowLookup& row) {
   for (int code : {53, 55, 60, 61}) row(code).figure = RectanglesUnderPlate();
   row(58).figure = RectanglesUnderPlate("b");
   for (int code : {59, 62}) row(code).figure = OutlineUnderPlate();
+
+  // The sketches that follow the section: 53's web set in by a or not, 61's tube taller (or
+  // square) or wider.
+  row(53).sketchName = [](const shell::Program& p) -> std::string {
+    return p.Inputs.p53.a == 0 ? "pic53" : "pic53a";
+  };
+  row(61).sketchName = [](const shell::Program& p) -> std::string {
+    return p.Inputs.p61.h >= p.Inputs.p61.b ? "pic61" : "pic61a";
+  };
 }
 
 }  // namespace stiffened

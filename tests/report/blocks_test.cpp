@@ -1,5 +1,6 @@
 // The shared output blocks: the lines and labels of each layout, the two unit bases (and the
-// block basis by type), values ending at their columns, and the font after the block.
+// basis each reinforced type's row prints its block in), values ending at their columns, and
+// the font after the block.
 #include "report/blocks.h"
 
 #include "report/page.h"
@@ -8,7 +9,6 @@
 namespace {
 
 using report::OutputLayout;
-using unitbas::Basis;
 
 struct BlockFixture : ReportFixture {
   platform::Canvas page{kSheetWidth, kSheetHeight};
@@ -24,6 +24,16 @@ struct BlockFixture : ReportFixture {
     return TextsOf(page.list());
   }
 };
+
+// The output block of a reinforced type's row, with the kind that chooses its layout.
+template <int code, int kind>
+void ReinforcedOutput(shell::Program& p, platform::Canvas& page) {
+  const auto k = static_cast<int16_t>(kind);
+  if (code == 91) p.Inputs.p91.Reinf = k;
+  if (code == 92) p.Inputs.p92.Reinf = k;
+  if (code == 93) p.Inputs.p93.Reinf = k;
+  p.registry.Find(code)->printOutput(p, page);
+}
 
 struct Row { std::string heading; std::string left; std::string right; int n; };
 
@@ -63,7 +73,7 @@ TEST(OutputBlocks, LayoutsLinesAndLabels) {
         {"", "Wpy", "Wpz", 28}, {"St Venant Torsional Constant:", "Ix", "", 30},
         {"Warping constant:", "Iw", "", 32}},
        32, {"ezel", "ezpl", "Wey1", "Wey2", "Distance to CoG"}},
-      {"mono-symmetric", report::PrintOutputMonoSymmetric, 93,
+      {"mono-symmetric", ReinforcedOutput<93, 0>, 93,
        {{"Distance to CoG", "ezel", "ezpl", 20}, {"Area:", "Ax", "Ay", 22}, {"", "Az", "", 23},
         {"Moment of Inertia:", "Iy", "Iz", 25}, {"Radius of gyration:", "iy", "iz", 27},
         {"Section modulus:", "Wey1", "Wez", 29}, {"", "Wey2", "", 30}, {"", "Wpy", "Wpz", 31},
@@ -118,13 +128,18 @@ TEST(OutputBlocks, UnitBases) {
       // Held in mm: ezel 150 mm prints as 15.00 cm.
       {"table", report::PrintOutputTableStiffener, 51, 5400, 150, 30,
        {{"5.400E+3 mm2", kTab6, 33, true}, {"15.00 cm", kTab6, 31, true}, {"3.000E+1 mm", kTab6, 37, true}}},
-      {"mono 91", report::PrintOutputMonoSymmetric, 91, 5400, 150, 30,
+      {"mono 91", ReinforcedOutput<91, 0>, 91, 5400, 150, 30,
        {{"15.00 cm", kTab6, 31, true}, {"5.400E+3 mm2", kTab6, 33, true}, {"3.000E+1 mm", kTab6, 38, true}}},
-      {"mono 93", report::PrintOutputMonoSymmetric, 93, 54, 12.5, 3,
+      {"mono 92", ReinforcedOutput<92, 1>, 92, 54, 12.5, 3,
        {{"12.50 cm", kTab6, 31, true}, {"5.400E+3 mm2", kTab6, 33, true}, {"3.000E+1 mm", kTab6, 38, true}}},
-      {"full 92", report::PrintOutputFull, 92, 54, 12.5, 3,
+      {"mono 93", ReinforcedOutput<93, 2>, 93, 54, 12.5, 3,
+       {{"12.50 cm", kTab6, 31, true}, {"5.400E+3 mm2", kTab6, 33, true}, {"3.000E+1 mm", kTab6, 38, true}}},
+      {"full 92", ReinforcedOutput<92, 3>, 92, 54, 12.5, 3,
        {{"5.400E+3 mm2", kTab6, 31, true}, {"3.000E+1 mm", kTab6, 36, true}}},
-      {"full 91", report::PrintOutputFull, 91, 5400, 150, 30,
+      {"full 91", ReinforcedOutput<91, 3>, 91, 5400, 150, 30,
+       {{"5.400E+3 mm2", kTab6, 31, true}, {"3.000E+1 mm", kTab6, 36, true}}},
+      // Held in mm: the full block of the channels.
+      {"full 103", report::PrintOutputFull, 103, 5400, 150, 30,
        {{"5.400E+3 mm2", kTab6, 31, true}, {"3.000E+1 mm", kTab6, 36, true}}},
   };
   for (const Case& c : cases) {
@@ -140,9 +155,6 @@ TEST(OutputBlocks, UnitBases) {
     f.p().Results.iy = c.iy;
     ExpectTexts(f.Run(c.block), c.texts);
   }
-  EXPECT_EQ(report::BlockBasisOf(92), Basis::DimensionUnit);
-  EXPECT_EQ(report::BlockBasisOf(93), Basis::DimensionUnit);
-  for (int code : {6, 8, 91, 103, 51}) EXPECT_EQ(report::BlockBasisOf(code), Basis::Millimetres);
 }
 
 // A value too wide for the room between its "=" and its column would run into the "=": it

@@ -11,10 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/application.h"
+#include "builtup/register.h"
 #include "figure/sketchbook.h"
 #include "figure/sketches.h"
 #include "platform/canvas.h"
+#include "general/register.h"
 #include "platform/fake/fake_platform.h"
+#include "shell/inputs.h"
 #include "shell/program.h"
 #include "shell/registry.h"
 
@@ -614,12 +618,16 @@ TEST(SketchLayout, NoLabelIsCrossedByALine) {
 
 // ---- variant selection ---------------------------------------------------------------------
 
+// The program's own registry: each type's row names its sketch.
 struct Fixture {
   platform::FakePlatform fake;
-  shell::Registry registry;
+  shell::Registry registry = app::BuildRegistry();
   shell::Program p{fake, registry};
+  const shell::TypeRow& Row(int code) { return *registry.Find(code); }
+  // The sketch of the code's row, "(none)" without a sketch or a row.
   std::string For(int code) {
-    const char* n = figure::SketchFor(p, code);
+    const shell::TypeRow* row = registry.Find(code);
+    const char* n = row ? figure::SketchFor(p, *row) : nullptr;
     return n ? n : "(none)";
   }
 };
@@ -797,7 +805,7 @@ TEST(SketchFor, EveryTypeButTheBuiltUpOnesHasASketchAtItsDefaults) {
   f.p.Inputs.p103.Series = 1;
   int with = 0;
   for (int code : shell::TypeCodes()) {
-    const char* n = figure::SketchFor(f.p, code);
+    const char* n = figure::SketchFor(f.p, f.Row(code));
     if (code >= 71 && code <= 73) {
       EXPECT_EQ(n, nullptr);
       continue;
@@ -815,12 +823,12 @@ TEST(PaintSketch, TheCanvasTakesTheSketchsSize) {
   Fixture f;
   platform::Canvas box(4000, 4000);
   box.Line(0, 0, 10, 10);
-  figure::PaintSketch(f.p, box, 5);
+  figure::PaintSketch(f.p, box, f.Row(5));
   EXPECT_DOUBLE_EQ(box.widthTwips(), 236 * 15.0);
   EXPECT_DOUBLE_EQ(box.heightTwips(), 236 * 15.0);
   EXPECT_TRUE(TextsOf(box.list()).count("14 %"));
   EXPECT_NE(box.list().ops.front().kind, platform::DrawOp::Line);  // the old drawing is gone
-  figure::PaintSketch(f.p, box, 31);
+  figure::PaintSketch(f.p, box, f.Row(31));
   EXPECT_DOUBLE_EQ(box.widthTwips(), 227 * 15.0);
   EXPECT_DOUBLE_EQ(box.heightTwips(), 228 * 15.0);
 }
@@ -829,17 +837,25 @@ TEST(PaintSketch, WithoutASketchTheCanvasIsLeftAlone) {
   Fixture f;
   f.p.Inputs.p92.Reinf = 5;
   platform::Canvas box(3000, 2000);
-  figure::PaintSketch(f.p, box, 92);
-  figure::PaintSketch(f.p, box, 71);
+  figure::PaintSketch(f.p, box, f.Row(92));
+  figure::PaintSketch(f.p, box, f.Row(71));
   EXPECT_DOUBLE_EQ(box.widthTwips(), 3000);
   EXPECT_TRUE(box.list().ops.empty());
 }
 
 TEST(RegisterSketches, FillsTheSlotOfEveryTypeButTheBuiltUpOnes) {
+  // The rows as they start, with the general and the built-up types' own entries.
   std::map<int, shell::TypeRow> rows;
-  figure::RegisterSketches([&rows](int code) -> shell::TypeRow& { return rows[code]; });
-  EXPECT_EQ(rows.size(), 61u);
-  for (int code : {71, 72, 73}) EXPECT_EQ(rows.count(code), 0u);
+  for (shell::TypeRow& r : shell::BaseRows()) rows[r.code] = std::move(r);
+  const shell::RowLookup lookup = [&rows](int code) -> shell::TypeRow& { return rows.at(code); };
+  general::RegisterTypes(lookup);
+  builtup::RegisterTypes(lookup);
+  figure::RegisterSketches(lookup);
+  ASSERT_EQ(rows.size(), 64u);
+  int filled = 0;
+  for (const auto& [code, r] : rows) filled += r.sketch ? 1 : 0;
+  EXPECT_EQ(filled, 61);
+  for (int code : {71, 72, 73}) EXPECT_FALSE(rows.at(code).sketch) << code;
   Fixture f;
   f.p.Inputs.p34.a = 10;
   platform::Canvas box(100, 100);

@@ -1,4 +1,4 @@
-// The report bodies of the general profiles I (types 31 to 36): the profile type, the material
+// The report bodies of the general and solid profiles (types 21 to 23 and 31 to 42): the profile type, the material
 // and the typed dimensions under "INPUT:", then the type's own output section. Each starts on
 // the page's first body line (PrintLayout.Y), sets PrintLayout.BodyTop there and begins its
 // output 15 lines below it. Their results are held in the section-dimension unit.
@@ -7,7 +7,7 @@
 #include "platform/canvas.h"
 #include "shell/program.h"
 
-namespace report {
+namespace general {
 
 void PrintIProfileBody(shell::Program& p, platform::Canvas& page);              // 31
 void PrintUnequalFlangesBody(shell::Program& p, platform::Canvas& page);        // 32
@@ -22,10 +22,11 @@ void PrintUProfileBody(shell::Program& p, platform::Canvas& page);              
 void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page);     // 41
 void PrintCProfileBody(shell::Program& p, platform::Canvas& page);              // 42
 
-// The solid profiles (types 21 to 23): the square's body prints the round bar too.
-void PrintSolidSquareOrBarBody(shell::Program& p, platform::Canvas& page);      // 21, 23
+// The solid profiles (types 21 to 23).
+void PrintSolidSquareBody(shell::Program& p, platform::Canvas& page);           // 21
+void PrintRoundBarBody(shell::Program& p, platform::Canvas& page);              // 23
 void PrintSolidRectangleBody(shell::Program& p, platform::Canvas& page);        // 22
 void PrintTubeBody(shell::Program& p, platform::Canvas& page);                  // 38
 void PrintXProfileBody(shell::Program& p, platform::Canvas& page);              // 40
 
-}  // namespace report
+}  // namespace general

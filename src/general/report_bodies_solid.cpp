@@ -1,15 +1,18 @@
 // The report bodies of the solid profiles, the tube and the X-profile: the square, the round bar and the tube
-// share one layout (one value for both axes; the square and the round bar one body whose
-// profile data row names b or d by the current type); the rectangle and the X-profile print
+// share one layout (one value for both axes, under their own dimension rows); the rectangle
+// and the X-profile print
 // both axes without a warping constant. Values are
 // held in the section-dimension unit; every property is brought back to millimetres before
 // the property unit applies, and each printed value reads as the window shows it.
-#include "report/bodies.h"
+#include "general/report_bodies.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
 
-namespace report {
+namespace general {
 namespace {
+
+// The report's page and block steps. (Compiled alone: the directive stays in this file.)
+using namespace report;
 
 using unitbas::Basis;
 
@@ -58,11 +61,12 @@ void PrintOneValueBody(shell::Program& p, platform::Canvas& page,
 
 }  // namespace
 
-void PrintSolidSquareOrBarBody(shell::Program& p, platform::Canvas& page) {
-  if (p.Document.CurrentType == 21)
-    PrintOneValueBody(p, page, {{"b", Dim(p, p.Inputs.p21.b)}});
-  else
-    PrintOneValueBody(p, page, {{"d", Dim(p, p.Inputs.p23.d)}});
+void PrintSolidSquareBody(shell::Program& p, platform::Canvas& page) {
+  PrintOneValueBody(p, page, {{"b", Dim(p, p.Inputs.p21.b)}});
+}
+
+void PrintRoundBarBody(shell::Program& p, platform::Canvas& page) {
+  PrintOneValueBody(p, page, {{"d", Dim(p, p.Inputs.p23.d)}});
 }
 
 void PrintTubeBody(shell::Program& p, platform::Canvas& page) {
@@ -103,4 +107,4 @@ void PrintXProfileBody(shell::Program& p, platform::Canvas& page) {
   PrintBothAxesOutput(p, page);
 }
 
-}  // namespace report
+}  // namespace general

@@ -1,14 +1,17 @@
 // The report bodies of types 31 to 37 and 39 to 42. Values are held in the section-dimension unit: the
 // dimensions and distances print as held, every property is brought back to millimetres
 // before the property unit applies.
-#include "report/bodies.h"
+#include "general/report_bodies.h"
 
 #include "report/blocks.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
 
-namespace report {
+namespace general {
 namespace {
+
+// The report's page and block steps. (Compiled alone: the directive stays in this file.)
+using namespace report;
 
 using unitbas::Basis;
 
@@ -249,4 +252,4 @@ void PrintCProfileBody(shell::Program& p, platform::Canvas& page) {
   }
 }
 
-}  // namespace report
+}  // namespace general
