@@ -278,7 +278,8 @@ NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ, const buil
   NetShape shape;
   const regions::Measures net =
       regions::Measure(rings, [](regions::Inside i) { return i == kOutline; }, rounding);
-  shape.material = net.any ? builtup::Extent{net.minY + refY, net.maxY + refY, net.minZ + refZ, net.maxZ + refZ}
+  shape.material = net.any ? builtup::Extent{net.extent.left + refY, net.extent.right + refY,
+                                             net.extent.bottom + refZ, net.extent.top + refZ}
                            : box;
   if (rings.size() > 1)
     shape.boundaryChange =

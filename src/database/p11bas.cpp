@@ -38,6 +38,10 @@ void SetRounding(shell::Program& p, int i, double r, double yc, double zc, doubl
   row[10] = row[1] * yc * zc;
 }
 
+void SetRounding(shell::Program& p, int i, const partsbas::Fillet& f) {
+  SetRounding(p, i, f.radius, f.CentreY(), f.CentreZ(), f.convex ? -1 : +1);
+}
+
 void LoadShipAngles(const shell::Program& p, Table& table) {
   sizetable::LoadBinary(sizetable::DataPath(p, "l3.dat"), table, kRecords, kValues);
 }

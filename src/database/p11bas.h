@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/dbwindow.h"
+#include "general/partsshape.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
 #include "shell/program.h"
@@ -42,6 +43,9 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& row);
 // each straight face, its own second moments 0.007545 r^4. sign -1 takes it off the section.
 // The plate with an angle stiffener writes its roundings with it too.
 void SetRounding(shell::Program& p, int i, double r, double yc, double zc, double sign);
+// The same for a placed section's fillet: at its centre of gravity, added where it is concave
+// and taken off where it is convex.
+void SetRounding(shell::Program& p, int i, const partsbas::Fillet& f);
 
 // ---- Shared with the bulb flat --------------------------------------------------------------
 

@@ -173,6 +173,24 @@ int StoreLayers(const shell::Program& p, Layer (&out)[shell::kMaxParts]) {
   return n;
 }
 
+namespace {
+
+Extent FacesOf(const Layer& l) {
+  return {0, 0, std::min(l.bottom, l.bottom + l.height), std::max(l.bottom, l.bottom + l.height)};
+}
+
+}  // namespace
+
+Extent LayersExtent(std::span<const Layer> layers, const Extent& from) {
+  Extent e = from;
+  for (const Layer& l : layers) e = e.Union(FacesOf(l));
+  return e;
+}
+
+Extent LayersExtent(std::span<const Layer> layers) {
+  return layers.empty() ? Extent{} : LayersExtent(layers.subspan(1), FacesOf(layers.front()));
+}
+
 double EqualAreaAxis(std::span<const Layer> parts, double area, double from, double to) {
   // The area below is linear between the heights where a part begins or ends: take the
   // piece on which it reaches half the area and solve on it.
@@ -199,11 +217,8 @@ double PlasticAxis(std::span<const Layer> parts, double area, float dimensionFac
   double z = 2 * f;
   // Once the trial height has passed every part, each counts whole and the area below equals
   // the section's area: the scan ends there at the latest.
-  double top = 0, lowest = 0;
-  for (const Layer& l : parts) {
-    top = std::max({top, l.bottom, l.bottom + l.height});
-    lowest = std::min({lowest, l.bottom, l.bottom + l.height});
-  }
+  const Extent span = LayersExtent(parts, Extent{});
+  const double top = span.top, lowest = span.bottom;
   const double bound = std::min(std::floor(top / step) + 3, kMaxScanSteps);
   if (!std::isfinite(bound) || !(step > 0))
     throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");

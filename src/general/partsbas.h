@@ -75,6 +75,11 @@ struct Layer {
 };
 // Parts 1 to Count of the store as layers, centre (bottom + top) / 2.
 int StoreLayers(const shell::Program& p, Layer (&out)[shell::kMaxParts]);
+// Where layers stacked along z end up and down (bottom and top; left and right 0): the union of
+// each layer's lower and upper face, in their order, from the first layer's, or from `from`
+// (the height a search starts at); nothing when there are no layers and no `from`.
+Extent LayersExtent(std::span<const Layer> layers);
+Extent LayersExtent(std::span<const Layer> layers, const Extent& from);
 
 // The plastic neutral axis of a section stacked along z, heights in the caller's unit. The
 // search steps a trial height over the grid of the dimension unit: it starts at 2 x the

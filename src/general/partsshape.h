@@ -43,6 +43,12 @@ struct Fillet {
   double y = 0, z = 0, radius = 0;
   int dy = 1, dz = 1;
   bool convex = false;
+
+  // The centre of gravity of the piece between the quarter arc and the square's corner (the
+  // steel a concave fillet adds, the steel a convex rounding takes away): 0.2234 r from both
+  // faces at the corner, into the square.
+  double CentreY() const { return y + dy * 0.2234 * radius; }
+  double CentreZ() const { return z + dz * 0.2234 * radius; }
 };
 
 class Shape {

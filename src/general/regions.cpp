@@ -176,10 +176,8 @@ Slabs SlabsOf(const std::vector<Edge>& edges, const std::vector<double>& events,
       m.area += width * (s.zHi - s.zLo);
       if (Across(l, r, s.zLo, s.zHi) <= rounding) continue;
       s.solid.back() = true;
-      m.minY = m.any ? std::min({m.minY, l.yLo, l.yHi}) : std::min(l.yLo, l.yHi);
-      m.maxY = m.any ? std::max({m.maxY, r.yLo, r.yHi}) : std::max(r.yLo, r.yHi);
-      m.minZ = m.any ? std::min(m.minZ, s.zLo) : s.zLo;
-      m.maxZ = m.any ? std::max(m.maxZ, s.zHi) : s.zHi;
+      const Extent trapezoid{std::min(l.yLo, l.yHi), std::max(r.yLo, r.yHi), s.zLo, s.zHi};
+      m.extent = m.any ? m.extent.Union(trapezoid) : trapezoid;
       m.any = true;
     }
     s.material.back() = false;  // right of every line: outside

@@ -32,12 +32,16 @@ using Inside = unsigned;
 // Whether a point inside the rings of the mask belongs to the region.
 using Region = std::function<bool(Inside)>;
 
+// Where a region's material ends: its left and right face across, its bottom and top.
+using Extent = partsbas::Extent;
+
 struct Measures {
   double area = 0;
-  // The box of the region's material: the trapezoids thicker than the rounding across their
-  // edges (a sliver that thin holds no material). Valid when `any`: the region holds some.
+  // The box of the region's material: the union of the trapezoids thicker than the rounding
+  // across their edges (a sliver that thin holds no material). Valid when `any`: the region
+  // holds some.
   bool any = false;
-  double minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+  Extent extent;
   // The boundary between the region and the outside it is reached from: the edges with the
   // region on one side and, on the other, ground that joins the unbounded outside across a
   // stretch longer than the rounding. A hole closed all round (or open only at a point) is

@@ -13,11 +13,10 @@ namespace stiffened {
 using platform::Div;
 using platform::Sqrt;
 
-namespace {
-
-// The stored layers' totals and the elastic results, with the shear area and the perimeter.
-void SumStored(shell::Program& p, const partsbas::Extent& extent, double H, double Az,
-               double perimeter) {
+void SumParts(shell::Program& p, const partsbas::PlacedSection& layers, const partsbas::Extent& extent,
+              double H, double Az, double perimeter) {
+  for (const partsbas::Part& l : layers.parts) RequirePositive({l.width, l.height});
+  partsbas::StoreParts(p, layers);
   partsbas::FillRows(p);
   partsbas::SumColumns(p);
   ElasticResults(p, H, extent);
@@ -25,26 +24,10 @@ void SumStored(shell::Program& p, const partsbas::Extent& extent, double H, doub
   p.Results.PerimeterArea = perimeter;
 }
 
-}  // namespace
-
-void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, double Az,
-              double perimeter) {
-  for (const Part& s : parts) RequirePositive({s.width, s.height});
-  p.Parts.Count = static_cast<int16_t>(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    partsbas::SetRectangle(p, static_cast<int16_t>(i + 1), parts[i].width, parts[i].height, 0,
-                           parts[i].z);
-  // The section from its foot (z = 0) up to the plate's top face.
-  SumStored(p, {0, 0, 0, H}, H, Az, perimeter);
-}
-
 void SumParts(shell::Program& p, const StandingSection& standing,
               std::initializer_list<std::initializer_list<int>> groups, double H, double Az) {
   standing.RequireSection();
-  const partsbas::PlacedSection layers = standing.Placed().Stacked(groups);
-  for (const partsbas::Part& l : layers.parts) RequirePositive({l.width, l.height});
-  partsbas::StoreParts(p, layers);
-  SumStored(p, standing.Extent(), H, Az, standing.Perimeter());
+  SumParts(p, standing.Placed().Stacked(groups), standing.Extent(), H, Az, standing.Perimeter());
 }
 
 void HalvingAxis(shell::Program& p, double H) {

@@ -20,24 +20,19 @@
 
 namespace stiffened {
 
-// A section of a plate and its stiffener: the part rectangles (plate first, y from its left
-// edge, z up from the stiffener's foot) and the overall height H from the foot to the plate's
-// top face.
-struct Part {
-  double width, height, z;
-};
-
 // A plate's stiffener is refused with a part of no extent (RequirePositive), a flange outstand
 // may be nothing (RequireNotNegative).
 using partsbas::RequireNotNegative;
 using partsbas::RequirePositive;
 
-// The parts into the rectangle-parts engine and its totals; then Ax, Iy, iy, ezel (depth of
-// the centroid below the plate's top face), Wey1 (at the plate's top face), Wey2 (at the
-// foot), Az, the weight from the current material and the perimeter area. The part extents
-// are checked first (RequirePositive).
-void SumParts(shell::Program& p, const std::vector<Part>& parts, double H, double Az,
-              double perimeter);
+// The layers of a plate and its stiffener into the rectangle-parts engine (plate first, z up
+// from the stiffener's foot, H the overall height from the foot to the plate's top face) and
+// its totals; then Ax, Iy, iy, ezel (depth of the centroid below the plate's top face), the
+// moduli at the extreme fibres of `extent` (Wey1 at the plate's top face, Wey2 at the foot),
+// Az, the weight from the current material and the perimeter area. The layers' extents are
+// checked first (RequirePositive).
+void SumParts(shell::Program& p, const partsbas::PlacedSection& layers, const partsbas::Extent& extent,
+              double H, double Az, double perimeter);
 // The same for a plate's section as it stands (StandingSection): refused first unless its
 // union is a section; the store's layers are its placed parts in `groups`
 // (partsbas::PlacedSection::Stacked), the perimeter area is the union's painted outline and

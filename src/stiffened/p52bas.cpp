@@ -1,9 +1,12 @@
 #include "stiffened/p52bas.h"
 
+#include <utility>
+
 #include "database/p11bas.h"
 #include "database/sizetable.h"
 #include "general/figurepoints.h"
 #include "general/partsshape.h"
+#include "general/placed.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"
@@ -30,25 +33,27 @@ void Compute(shell::Program& p) {
   const double pi = p.Document.Pi;
 
   // The angle with its web centred under the plate, the flange to the right; z up from the
-  // flange's free face. The store takes flange, web, plate; then the toe rounding taken away at
-  // the tip of the flange and the root fillet added between web and flange.
+  // flange's free face. Its root fillet between web and flange, and the toe rounding at the
+  // upper corner of the flange's tip, which always stands free: each paints its quarter arc
+  // for its two straight pieces.
   const double web = b1 / 2 - tw / 2;
-  const stiffened::StandingSection standing(stiffened::FlangedSection(h, b, tw, tf, b1, t1, web, web));
+  partsbas::PlacedSection placed = stiffened::FlangedSection(h, b, tw, tf, b1, t1, web, web);
+  placed.fillets = {{web + tw, tf, r1, +1, +1}, {web + b, tf, r2, -1, -1, /*convex=*/true}};
+  const stiffened::StandingSection standing(std::move(placed));
+  const partsbas::Fillet &rootFillet = standing.Placed().fillets[0], &toeFillet = standing.Placed().fillets[1];
+  // The store takes flange, web, plate; then the toe rounding taken away and the root fillet
+  // added, each at its centre of gravity.
   stiffened::FlangedParts(p, standing.Placed());
-  p11bas::SetRounding(p, 4, r2, b - 0.2234 * r2, tf - 0.2234 * r2, -1);
-  p11bas::SetRounding(p, 5, r1, tw + 0.2234 * r1, tf + 0.2234 * r1, +1);
+  p11bas::SetRounding(p, 4, toeFillet);
+  p11bas::SetRounding(p, 5, rootFillet);
   const double toe = p.Parts.Table[4][1], root = p.Parts.Table[5][1];
   p.Parts.Count = 5;
   stiffened::FlangedTotals(p, h, tw, tf, t1, standing.Extent());
   shell::Results& R = p.Results;
-  // The root fillet paints its quarter arc for its two straight pieces, and so does the toe
-  // rounding at the upper corner of the flange's tip, which always stands free.
-  const partsbas::Fillet fillets[] = {{web + tw, tf, r1, +1, +1},
-                                      {web + b, tf, r2, -1, -1, /*convex=*/true}};
-  R.PerimeterArea = standing.Perimeter(fillets, pi);
+  R.PerimeterArea = standing.Perimeter(standing.Placed().fillets, pi);
   stiffened::PlasticResults(
       p, b1, t1,
-      {h, b, tw, tf, {{root, tf + 0.2234 * r1}, {toe, tf - 0.2234 * r2}}, /*parts=*/3});
+      {h, b, tw, tf, {{root, rootFillet.CentreZ()}, {toe, toeFillet.CentreZ()}}, /*parts=*/3});
 
   // The angle's closed outline (toe drawn square, the root as two chords) and the plate's box;
   // z down from the plate's top face.

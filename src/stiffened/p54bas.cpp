@@ -56,7 +56,7 @@ void Compute(shell::Program& p) {
 
   // The bulb flat's closed outline and the plate's box; z down from the plate's top face.
   shell::Figure& f = p.Figure;
-  const partsbas::Rect w = standing.parts[1].Faces();
+  const partsbas::Rect w = standing.parts[1].Faces(), bulb = standing.parts[2].Faces();
   const double H = t1 + h, top = H - w.top, bottom = H - w.bottom;
   general::Corner(f, 1, w.left, top);
   general::Corner(f, 2, w.left, bottom);
@@ -64,7 +64,7 @@ void Compute(shell::Program& p) {
   general::Corner(f, 4, w.right + c - 0.3 * r, bottom - 0.3 * r);
   general::Corner(f, 5, w.right + c, bottom - r);
   general::Corner(f, 6, w.right + c - 0.3 * r, bottom - 1.7 * r);
-  general::Corner(f, 7, w.right, bottom - 1.7 * r - 0.58 * (c - 0.3 * r));
+  general::Corner(f, 7, w.right, H - bulb.top);
   general::Corner(f, 8, w.right, top);
   general::Corner(f, 9, w.left, top);
   // The figure as wide as the bulb flat as it stands.

@@ -17,16 +17,9 @@ namespace stiffened {
 using platform::Div;
 
 Halving HalvingAxis(std::span<const partsbas::Layer> layers, double area) {
-  double lowest = 0, top = 0;
-  bool first = true;
-  for (const partsbas::Layer& l : layers) {
-    const double a = std::min(l.bottom, l.bottom + l.height), b = std::max(l.bottom, l.bottom + l.height);
-    lowest = first ? a : std::min(lowest, a);
-    top = first ? b : std::max(top, b);
-    first = false;
-  }
+  const partsbas::Extent span = partsbas::LayersExtent(layers);
   Halving h;
-  h.axis = partsbas::EqualAreaAxis(layers, area, lowest, top);
+  h.axis = partsbas::EqualAreaAxis(layers, area, span.bottom, span.top);
   h.modulus = partsbas::PlasticModulus(layers, h.axis);
   return h;
 }

@@ -158,6 +158,19 @@ TEST(EqualAreaAxis, BetweenTheLowestAndHighestEdges) {
   EXPECT_DOUBLE_EQ(partsbas::EqualAreaAxis(gap, 10, 0, 15), 5);
 }
 
+// Where stacked layers end: layers 5 to 8 and 3 to 4 (given downwards, height -1 from 4) span 3
+// to 8; from the height 0 a search starts at, 0 to 8; above it, from 0 to -2 (a layer hanging
+// below the start), -2 to 0; no layers: nothing, or the start alone.
+TEST(LayersExtent, TheOutermostFacesOfTheLayers) {
+  const partsbas::Layer layers[] = {{1, 3, 5, 6.5}, {2, -1, 4, 3.5}};
+  EXPECT_EQ(partsbas::LayersExtent(layers), (partsbas::Extent{0, 0, 3, 8}));
+  EXPECT_EQ(partsbas::LayersExtent(layers, {}), (partsbas::Extent{0, 0, 0, 8}));
+  const partsbas::Layer below[] = {{1, 2, -2, -1}};
+  EXPECT_EQ(partsbas::LayersExtent(below, {}), (partsbas::Extent{0, 0, -2, 0}));
+  EXPECT_EQ(partsbas::LayersExtent({}), (partsbas::Extent{}));
+  EXPECT_EQ(partsbas::LayersExtent({}, {0, 0, 1, 2}), (partsbas::Extent{0, 0, 1, 2}));
+}
+
 // The grid counted from a bottom other than 0 (a built-up section's box bottom): the same
 // trials bottom + 2 + k 0.1, the same exact height below bottom + 2.1.
 TEST(PlasticAxis, CountedFromTheBottom) {

@@ -226,6 +226,22 @@ TEST(PartsShape, ConvexFilletsArePaintedWhereTheirCornerStandsFree) {
   for (const Case& c : cases) EXPECT_NEAR(Shape(c.parts).Outline({}, c.fillets, pi), c.outline, 1e-7);
 }
 
+// A fillet's piece (between its quarter arc and the square's corner) has its centre of gravity
+// (10 - 3 pi) r / (3 (4 - pi)) = 0.2234 r from both faces at the corner, into the square: a root fillet
+// of 10 at (50, 20) towards +y, +z at (52.234, 22.234); a toe of 5 at (100, 20) rounded
+// towards -y, -z at (98.883, 18.883).
+TEST(PartsShape, AFilletsPieceHasItsCentreOfGravityIntoItsSquare) {
+  const Fillet root{50, 20, 10, 1, 1}, toe{100, 20, 5, -1, -1, /*convex=*/true};
+  EXPECT_NEAR((10 - 3 * 3.14159265358979) / (3 * (4 - 3.14159265358979)), 0.2234, 1e-4);
+  EXPECT_DOUBLE_EQ(root.CentreY(), 52.234);
+  EXPECT_DOUBLE_EQ(root.CentreZ(), 22.234);
+  EXPECT_DOUBLE_EQ(toe.CentreY(), 98.883);
+  EXPECT_DOUBLE_EQ(toe.CentreZ(), 18.883);
+  const Fillet other{0, 0, 2, 1, -1};  // towards +y, -z
+  EXPECT_DOUBLE_EQ(other.CentreY(), 0.4468);
+  EXPECT_DOUBLE_EQ(other.CentreZ(), -0.4468);
+}
+
 // The same union painted as unit pixels: parts with integer ends on [0, n].
 struct Pixels {
   static constexpr int n = 9, m = n + 2;  // one empty ring around [0, n]

@@ -58,10 +58,10 @@ TEST(Regions, SimplePolygonsAgainstTheirEdges) {
     const regions::Measures m = regions::Measure({r}, Net, 1e-9);
     EXPECT_NEAR(m.area, Shoelace(r), 1e-9 * Shoelace(r));
     ASSERT_TRUE(m.any);
-    EXPECT_DOUBLE_EQ(m.minY, *std::min_element(r.y.begin(), r.y.end()));
-    EXPECT_DOUBLE_EQ(m.maxY, *std::max_element(r.y.begin(), r.y.end()));
-    EXPECT_DOUBLE_EQ(m.minZ, *std::min_element(r.z.begin(), r.z.end()));
-    EXPECT_DOUBLE_EQ(m.maxZ, *std::max_element(r.z.begin(), r.z.end()));
+    EXPECT_DOUBLE_EQ(m.extent.left, *std::min_element(r.y.begin(), r.y.end()));
+    EXPECT_DOUBLE_EQ(m.extent.right, *std::max_element(r.y.begin(), r.y.end()));
+    EXPECT_DOUBLE_EQ(m.extent.bottom, *std::min_element(r.z.begin(), r.z.end()));
+    EXPECT_DOUBLE_EQ(m.extent.top, *std::max_element(r.z.begin(), r.z.end()));
     EXPECT_NEAR(m.outerBoundary, length, 1e-9 * length);
   }
 }
@@ -99,10 +99,10 @@ TEST(Regions, SliversThinnerThanTheRoundingHoldNoMaterial) {
     }
   }
   const regions::Measures wall = regions::Measure({RectRing(5, 0, 5 + 2e-3, 100)}, Net, 1e-3);
-  EXPECT_DOUBLE_EQ(wall.minY, 5);
-  EXPECT_DOUBLE_EQ(wall.maxY, 5 + 2e-3);
-  EXPECT_DOUBLE_EQ(wall.minZ, 0);
-  EXPECT_DOUBLE_EQ(wall.maxZ, 100);
+  EXPECT_DOUBLE_EQ(wall.extent.left, 5);
+  EXPECT_DOUBLE_EQ(wall.extent.right, 5 + 2e-3);
+  EXPECT_DOUBLE_EQ(wall.extent.bottom, 0);
+  EXPECT_DOUBLE_EQ(wall.extent.top, 100);
 }
 
 // The depth of a point in a ring: its distance from the nearest edge, positive inside by the
@@ -200,10 +200,10 @@ TEST(Regions, RandomCutOutsAgainstTheCells) {
     EXPECT_EQ(m.any, area > 0);
     if (area == 0) continue;
     moved += minY > 0 || maxY < kSide || minZ > 0 || maxZ < kSide;
-    EXPECT_DOUBLE_EQ(m.minY, minY);
-    EXPECT_DOUBLE_EQ(m.maxY, maxY);
-    EXPECT_DOUBLE_EQ(m.minZ, minZ);
-    EXPECT_DOUBLE_EQ(m.maxZ, maxZ);
+    EXPECT_DOUBLE_EQ(m.extent.left, minY);
+    EXPECT_DOUBLE_EQ(m.extent.right, maxY);
+    EXPECT_DOUBLE_EQ(m.extent.bottom, minZ);
+    EXPECT_DOUBLE_EQ(m.extent.top, maxZ);
     EXPECT_NEAR(m.outerBoundary, boundary, 1e-9);
   }
   // The walk met closed holes and cut-outs that take away a whole side.
@@ -247,10 +247,10 @@ TEST(Regions, TroughWithItsPlateOnePieceAndTheEdgeFacesUnpainted) {
     EXPECT_EQ(m.pieces, c.pieces);
     EXPECT_NEAR(m.area, c.area, 1e-9);
     EXPECT_NEAR(m.outerBoundary, c.boundary, 1e-9);
-    EXPECT_DOUBLE_EQ(m.minY, std::min(c.left, 10.0));
-    EXPECT_DOUBLE_EQ(m.maxY, std::max(c.right, 90.0));
-    EXPECT_DOUBLE_EQ(m.minZ, 0);
-    EXPECT_DOUBLE_EQ(m.maxZ, 110);
+    EXPECT_DOUBLE_EQ(m.extent.left, std::min(c.left, 10.0));
+    EXPECT_DOUBLE_EQ(m.extent.right, std::max(c.right, 90.0));
+    EXPECT_DOUBLE_EQ(m.extent.bottom, 0);
+    EXPECT_DOUBLE_EQ(m.extent.top, 110);
   }
   // Painted all round, the plate's edges add 2 x 10.
   const regions::Measures painted = regions::Measure({RectRing(0, 100, 100, 110), trough}, either, 1e-9);

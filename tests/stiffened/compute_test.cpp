@@ -183,6 +183,15 @@ TEST_F(PlateCompute, HeavyBulbFlatFlangeTakesTheAxis) {
   EXPECT_REL(R().Ax, 5200, 1e-6);
   EXPECT_REL(R().ezpl, 95, 1e-6);
   EXPECT_REL(R().Wpy, 95800, 1e-6);
+  // The bulb's sloped top would reach 1.7 x 10 + 0.58 (194.5 - 3) = 128.07 above the web's
+  // foot, past the web's 100: the bulb ends at the web's end, so the outline's point 7 (the
+  // sloped top at the web's face) lies at the plate's underside, 8 below its top face, on
+  // point 8, and not 20.07 above the plate.
+  const auto& corner = p().Figure.Outline;
+  EXPECT_REL(corner[7][0], 30, 1e-12);  // the web's right face: 50 / 2 + 10 / 2
+  EXPECT_REL(corner[7][1], 8, 1e-12);
+  EXPECT_EQ(corner[7][0], corner[8][0]);
+  EXPECT_EQ(corner[7][1], corner[8][1]);
 }
 
 TEST_F(PlateCompute, HeavyAngleFlangeTakesTheAxisWithItsRoundings) {
