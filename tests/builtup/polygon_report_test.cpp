@@ -9,17 +9,6 @@
 
 namespace {
 
-bool OnLine(const std::vector<Placed>& texts, const std::string& text, double line) {
-  for (const Placed& t : texts)
-    if (t.text == text && std::fabs(t.line - line) < 0.01) return true;
-  return false;
-}
-
-void ExpectOnLines(const std::vector<Placed>& texts,
-                   const std::vector<std::pair<std::string, double>>& rows) {
-  for (const auto& [text, line] : rows) EXPECT_TRUE(OnLine(texts, text, line)) << text << " on line " << line;
-}
-
 struct PolygonReport : ::testing::Test, ReportFixture {
   shell::p73Input& in() { return p().Inputs.p73; }
   std::vector<Placed> Print() {

@@ -9,18 +9,6 @@
 
 namespace {
 
-// The text on the given line, wherever it stands across.
-bool OnLine(const std::vector<Placed>& texts, const std::string& text, double line) {
-  for (const Placed& t : texts)
-    if (t.text == text && std::fabs(t.line - line) < 0.01) return true;
-  return false;
-}
-
-void ExpectOnLines(const std::vector<Placed>& texts,
-                   const std::vector<std::pair<std::string, double>>& rows) {
-  for (const auto& [text, line] : rows) EXPECT_TRUE(OnLine(texts, text, line)) << text << " on line " << line;
-}
-
 struct Report : ::testing::Test, ReportFixture {
   const platform::DisplayList& Print(int code) {
     p().Document.CurrentType = static_cast<int16_t>(code);

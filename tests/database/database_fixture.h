@@ -9,13 +9,13 @@
 #include <string>
 
 #include "app/application.h"
+#include "bundled_data.h"
 #include "fixture.h"
 #include "platform/checked.h"
 #include "shell/filecommands.h"
 #include "shell/recalc.h"
 
 inline const std::string kFixtures = DATABASE_FIXTURES;
-inline const std::string kBundledData = VELMORA_DATA_FOLDER;
 
 struct DatabaseFixture : ProgramFixture {
   explicit DatabaseFixture(const std::string& dataFolder = kBundledData, char sep = '.',

@@ -7,12 +7,12 @@
 // decimal comma.
 #include <gtest/gtest.h>
 
+#include "bundled_data.h"
 #include "report_fixture.h"
 #include "shell/unitbas.h"
 
 namespace {
 
-const std::string kBundledData = VELMORA_DATA_FOLDER;
 
 struct HollowReports : ::testing::Test, ReportFixture {
   HollowReports() {

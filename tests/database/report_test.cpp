@@ -17,6 +17,7 @@
 #include "database/p08bas.h"
 #include "database/p09bas.h"
 #include "database/p10bas.h"
+#include "bundled_data.h"
 #include "report_fixture.h"
 #include "shell/filecommands.h"
 #include "shell/matwindow.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-const std::string kBundledData = VELMORA_DATA_FOLDER;
 
 struct Reports : ::testing::Test, ReportFixture {
   Reports() {

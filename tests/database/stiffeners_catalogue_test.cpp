@@ -19,7 +19,7 @@ using catalogue::Record;
 using catalogue::RoundingOf;
 using catalogue::RunDriver;
 
-struct Check {
+struct StiffenerCheck {
   const char* label;
   const char* column;
   double scale;  // published unit to the shown one
@@ -27,7 +27,7 @@ struct Check {
 };
 
 void ExpectShown(const std::string& name, const std::map<std::string, std::string>& shown,
-                 const std::string& w, const Record& pub, const Check& c, double tolerance) {
+                 const std::string& w, const Record& pub, const StiffenerCheck& c, double tolerance) {
   const auto cell = pub.find(c.column);
   if (cell == pub.end() || cell->second.empty()) return;  // not published for this size
   const std::string& text = cell->second;
@@ -37,18 +37,18 @@ void ExpectShown(const std::string& name, const std::map<std::string, std::strin
       << name << " " << c.label << " shows " << value;
 }
 
-std::map<std::string, std::string> Pick(int code, int row, const std::vector<Check>& checks) {
+std::map<std::string, std::string> Pick(int code, int row, const std::vector<StiffenerCheck>& checks) {
   const std::string w = "p" + std::to_string(code);
   std::string script = "start\nbutton " + std::to_string(code) + "\npick " + w + ".cbo " +
                        std::to_string(row) + "\nget " + w + ".cbo\n";
-  for (const Check& c : checks) script += "get " + w + "." + c.label + "\n";
+  for (const StiffenerCheck& c : checks) script += "get " + w + "." + c.label + "\n";
   return RunDriver(script);
 }
 
 TEST(StiffenerCatalogue, EveryBulbFlat) {
   const std::vector<Record> table = ReadSource("hp.csv");
   ASSERT_EQ(table.size(), 47u);
-  const std::vector<Check> checks = {{"osta", "A_cm2", 100, 0.0},
+  const std::vector<StiffenerCheck> checks = {{"osta", "A_cm2", 100, 0.0},
                                      {"ostiy", "pub_Iy_cm4", 1e4, 0.01},
                                      {"stez", "pub_e_cm", 10, 0.01}};
   // Two published second moments do not fit their own series, and the equivalent angle is
@@ -61,7 +61,7 @@ TEST(StiffenerCatalogue, EveryBulbFlat) {
     const std::string name = pub.at("designation");
     auto shown = Pick(12, static_cast<int>(row), checks);
     EXPECT_EQ(shown["p12.cbo"], "BF " + name.substr(3));
-    for (const Check& c : checks) {
+    for (const StiffenerCheck& c : checks) {
       auto f = fitting.find(name);
       if (std::string(c.label) == "ostiy" && f != fitting.end()) {
         EXPECT_REL(Leading(shown["p12.ostiy"]), f->second * 1e4, 0.01 + RoundingOf(shown["p12.ostiy"]))
@@ -76,7 +76,7 @@ TEST(StiffenerCatalogue, EveryBulbFlat) {
 TEST(StiffenerCatalogue, EveryRail) {
   const std::vector<Record> table = ReadSource("rail.csv");
   ASSERT_EQ(table.size(), 6u);
-  const std::vector<Check> checks = {{"osta", "A_cm2", 100, 0.0},
+  const std::vector<StiffenerCheck> checks = {{"osta", "A_cm2", 100, 0.0},
                                      {"ostiy", "Iy_cm4", 1e4, 0.0},
                                      {"stez", "ez_mm", 1, 0.0},
                                      {"ostwey1", "pub_Wel_head_cm3", 1e3, 0.005},
@@ -86,7 +86,7 @@ TEST(StiffenerCatalogue, EveryRail) {
     const Record& pub = table[row];
     auto shown = Pick(24, static_cast<int>(row), checks);
     EXPECT_EQ(shown["p24.cbo"], pub.at("designation"));
-    for (const Check& c : checks) ExpectShown(pub.at("designation"), shown, "p24", pub, c, c.tolerance);
+    for (const StiffenerCheck& c : checks) ExpectShown(pub.at("designation"), shown, "p24", pub, c, c.tolerance);
   }
 }
 

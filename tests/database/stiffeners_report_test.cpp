@@ -7,12 +7,12 @@
 
 #include "database/p24bas.h"
 #include "report/print.h"
+#include "bundled_data.h"
 #include "report_fixture.h"
 #include "shell/unitbas.h"
 
 namespace {
 
-const std::string kBundledData = VELMORA_DATA_FOLDER;
 const std::string kTBulbData = std::string(DATABASE_FIXTURES) + "/tbulb";
 
 struct StiffenerReports : ::testing::Test, ReportFixture {

@@ -27,7 +27,7 @@ class Computes : public ::testing::TestWithParam<Case> {};
 TEST_P(Computes, MillimetresAndCentimetres) { computecases::CheckInBothUnits(GetParam()); }
 
 // Weight is density x area x 1e-6 in both units (it carries the square of the factor).
-const std::vector<Case> kCases = {
+const std::vector<Case> kProfileCases = {
     // I-profile, worked example: h 300, b 150, tw 7.1, tf 10.7, density 7850.
     {"I 300x150", [](shell::InputBlocks& in, float s) {
        in.p31 = {"", "", 300 * s, 150 * s, 7.1f * s, 10.7f * s};
@@ -231,7 +231,7 @@ const std::vector<Case> kCases = {
      {{&R::Ax, 2736, 2}, {&R::ezpl, 1.368, 1}, {&R::Wpy, 34208.576, 3}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(GeneralProfiles, Computes, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(GeneralProfiles, Computes, ::testing::ValuesIn(kProfileCases),
                          [](const ::testing::TestParamInfo<Case>& i) {
                            std::string n = i.param.name;
                            for (char& ch : n)

@@ -13,18 +13,9 @@
 
 namespace {
 
+using scenario::Contains;
+using scenario::Joined;
 using scenario::ScenarioTest;
-
-bool Contains(const std::vector<std::string>& texts, const std::string& s) {
-  return std::any_of(texts.begin(), texts.end(),
-                     [&](const std::string& t) { return t.find(s) != std::string::npos; });
-}
-
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string out;
-  for (const std::string& t : texts) out += t + "|";
-  return out;
-}
 
 // The widget lies wholly inside its parent (the frame that holds it).
 bool InsideParent(QWidget* w) {

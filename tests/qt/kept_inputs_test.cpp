@@ -14,12 +14,8 @@
 
 namespace {
 
+using scenario::Contains;
 using scenario::ScenarioTest;
-
-bool Contains(const std::vector<std::string>& texts, const std::string& s) {
-  return std::any_of(texts.begin(), texts.end(),
-                     [&](const std::string& t) { return t.find(s) != std::string::npos; });
-}
 
 class KeptInputs : public ScenarioTest {};
 

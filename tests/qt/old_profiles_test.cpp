@@ -16,7 +16,7 @@ namespace {
 
 using scenario::ScenarioTest;
 
-bool Contains(const std::vector<std::string>& texts, const std::string& s) {
+bool Listed(const std::vector<std::string>& texts, const std::string& s) {
   return std::find(texts.begin(), texts.end(), s) != texts.end();
 }
 
@@ -87,9 +87,9 @@ TEST_F(ScenarioTest, TheOldEqualAnglesPickedWithTheKeyboard) {
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("old86.pdf");
   std::vector<std::string> page = PrintToPdf(pdf);
-  EXPECT_TRUE(Contains(page, "L-old 25x25x5"));
-  EXPECT_TRUE(Contains(page, "2.303E+2 mm2"));
-  EXPECT_TRUE(Contains(page, "North bridge"));
+  EXPECT_TRUE(Listed(page, "L-old 25x25x5"));
+  EXPECT_TRUE(Listed(page, "2.303E+2 mm2"));
+  EXPECT_TRUE(Listed(page, "North bridge"));
   if (QByteArray shots = qgetenv("VELMORA_SCENARIO_SHOTS"); !shots.isEmpty())
     QFile::copy(pdf, QString::fromUtf8(shots) + "/old86-report.pdf");
   EXPECT_TRUE(TakeWarnings().empty());

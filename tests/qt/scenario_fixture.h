@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,19 @@
 #include "shell/program.h"
 
 namespace scenario {
+
+// Whether any of the texts holds s.
+inline bool Contains(const std::vector<std::string>& texts, const std::string& s) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return t.find(s) != std::string::npos; });
+}
+
+// The texts joined, each followed by "|".
+inline std::string Joined(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& t : texts) out += t + "|";
+  return out;
+}
 
 class ScenarioTest : public ::testing::Test {
  protected:

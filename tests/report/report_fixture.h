@@ -65,6 +65,19 @@ inline const Placed* FindText(const std::vector<Placed>& texts, const std::strin
   return nullptr;
 }
 
+// The text on the given line, wherever it stands across.
+inline bool OnLine(const std::vector<Placed>& texts, const std::string& text, double line) {
+  for (const Placed& t : texts)
+    if (t.text == text && std::fabs(t.line - line) < 0.01) return true;
+  return false;
+}
+
+inline void ExpectOnLines(const std::vector<Placed>& texts,
+                          const std::vector<std::pair<std::string, double>>& rows) {
+  for (const auto& [text, line] : rows)
+    EXPECT_TRUE(OnLine(texts, text, line)) << text << " on line " << line;
+}
+
 inline bool HasText(const std::vector<Placed>& texts, const std::string& text) {
   for (const Placed& t : texts)
     if (t.text == text) return true;

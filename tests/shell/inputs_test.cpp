@@ -96,9 +96,9 @@ class Replayer : public shell::BlockVisitor {
 
 // Fills every visited item with a distinct value that differs from 0; integers come from the
 // given list first (counts, series, kinds, flags), then a small value within their range.
-class Filler : public shell::BlockVisitor {
+class ListFiller : public shell::BlockVisitor {
  public:
-  Filler(std::vector<int> ints, bool older = false) : ints_(ints.begin(), ints.end()), older_(older) {}
+  ListFiller(std::vector<int> ints, bool older = false) : ints_(ints.begin(), ints.end()), older_(older) {}
   void Text(std::string& v) override { v = "text, \"" + std::to_string(++n_) + "\""; }
   void Int(int16_t& v, int lo, int hi) override { v = NextInt(lo, hi); }
   void PrintFormInt(int16_t& v) override { v = NextInt(kMin, kMax); }
@@ -343,7 +343,7 @@ TEST(InputBlocks, DocumentBlocksInFileOrderRoundTrip) {
     const shell::TypeRow& row = RowOf(Rows(), c.code);
     covered.insert(c.code);
     InputBlocks source;
-    Filler fill(c.ints);
+    ListFiller fill(c.ints);
     row.walkBlock(source, fill);
 
     Recorder rec;
@@ -398,7 +398,7 @@ TEST(InputBlocks, ItemsComeFromTheirFieldsInFileOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.code));
     const shell::TypeRow& row = RowOf(Rows(), c.code);
-    Filler fill(c.ints);
+    ListFiller fill(c.ints);
     row.walkBlock(in, fill);
     Recorder rec;
     row.walkBlock(in, rec);
@@ -440,7 +440,7 @@ TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
     SCOPED_TRACE("type " + std::to_string(c.code) + " item " + std::to_string(c.item));
     InputBlocks in;
     const shell::TypeRow& row = RowOf(Rows(), c.code);
-    Filler fill(c.ints);
+    ListFiller fill(c.ints);
     row.walkBlock(in, fill);
     Recorder rec;
     row.walkBlock(in, rec);

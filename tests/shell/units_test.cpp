@@ -11,14 +11,14 @@ using unitbas::Basis;
 
 namespace {
 
-struct Started : ProgramFixture {
-  explicit Started(shell::Registry r = {}) : ProgramFixture(std::move(r)) { Start(); }
+struct StartedProgram : ProgramFixture {
+  explicit StartedProgram(shell::Registry r = {}) : ProgramFixture(std::move(r)) { Start(); }
 };
 
 }  // namespace
 
 TEST(Units, StartUpDefaults) {
-  Started f;
+  StartedProgram f;
   const shell::Units& u = f.p().Units;
   EXPECT_EQ(u.WeightFormat, "##0.0");
   EXPECT_EQ(u.SecDimFormat, "##0.0");
@@ -59,7 +59,7 @@ TEST(Units, EveryChoiceGivesItsFactorAndSuffix) {
       {3, 4, 0.00328084f, " ft4"},
   };
   for (const Row& r : rows) {
-    Started f;
+    StartedProgram f;
     shell::Units& u = f.p().Units;
     SCOPED_TRACE(std::to_string(r.quantity) + "/" + std::to_string(r.choice));
     switch (r.quantity) {
@@ -98,7 +98,7 @@ TEST(Units, PatternsByDecimals) {
   const char* fixed[] = {"##0", "##0.0", "##0.00", "##0.000", "##0.0000"};
   const char* props[] = {"0.E+0", "0.0E+0", "0.00E+0", "0.000E+0", "0.0000E+0"};
   for (int16_t d = 0; d <= 4; ++d) {
-    Started f;
+    StartedProgram f;
     shell::Units& u = f.p().Units;
     u.WeightDecimals = u.PerimeterDecimals = u.SecDimDecimals = u.SecPropDecimals = d;
     unitbas::ApplyAll(f.p());
@@ -110,7 +110,7 @@ TEST(Units, PatternsByDecimals) {
 }
 
 TEST(Units, AChoiceOutOfRangeKeepsWhatThePreviousChoiceDerived) {
-  Started f;
+  StartedProgram f;
   shell::Units& u = f.p().Units;
   u.SecPropUnit = 1;
   unitbas::ApplyPropertyUnit(f.p());
@@ -126,7 +126,7 @@ TEST(Units, AChoiceOutOfRangeKeepsWhatThePreviousChoiceDerived) {
 }
 
 TEST(Units, ShownTexts) {
-  Started f;
+  StartedProgram f;
   shell::Program& p = f.p();
   shell::Units& u = p.Units;
 
@@ -203,7 +203,7 @@ shell::Registry RegistryWith(Dims& d) {
 
 TEST(Units, DimensionChangeRescalesThroughMillimetres) {
   Dims d;
-  Started f(RegistryWith(d));
+  StartedProgram f(RegistryWith(d));
   shell::Units& u = f.p().Units;
   EXPECT_EQ(d.h, 300.0f) << "start-up keeps millimetres";
 
@@ -238,7 +238,7 @@ TEST(Units, DimensionChangeRescalesThroughMillimetres) {
 
 TEST(Units, ChangingOnlyTheDecimalsRoundsThroughMillimetres) {
   Dims d;
-  Started f(RegistryWith(d));
+  StartedProgram f(RegistryWith(d));
   shell::Units& u = f.p().Units;
   u.SecDimUnit = 1;
   unitbas::ApplyDimensionUnit(f.p());
