@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 VELMORA_NEED_CLANG=1 scripts/ensure-deps.sh
+scripts/build-dir.sh default asan
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 

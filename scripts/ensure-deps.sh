@@ -3,7 +3,7 @@
 # this machine can (apt-get present, and root or password-less sudo).
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev)
 # The test run also needs clang (the sanitizer build and its fuzz targets) and pdftoppm (the
 # printed pages are checked as pictures).
 if [ "${VELMORA_NEED_CLANG:-0}" = 1 ]; then

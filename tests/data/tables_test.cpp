@@ -716,7 +716,9 @@ TEST(SizeTableValues, OldAngles) {
     EXPECT_NEAR(l1.at(r, 8) + l1.at(r, 9), 2.0 * l1.at(r, 7), 1e-5 * l1.at(r, 8));  // Iu + Iv = Iy + Iz
     EXPECT_NEAR(l1.at(r, 6), l1.at(r, 5) * std::sqrt(2.0), 1e-4 * l1.at(r, 6));     // heel on the u axis
     EXPECT_GT(l1.at(r, 8), l1.at(r, 7));
-    if (r > 0) EXPECT_TRUE(l1.at(r, 1) > l1.at(r - 1, 1) || l1.at(r, 2) > l1.at(r - 1, 2));
+    if (r > 0) {
+      EXPECT_TRUE(l1.at(r, 1) > l1.at(r - 1, 1) || l1.at(r, 2) > l1.at(r - 1, 2));
+    }
   }
   // L 16x16x3 (row 0), r1 5, r2 2.5, by hand: legs 16 x 3 + 13 x 3, the root fillet adds
   // (1 - pi/4) 25 = 5.365 mm2 with its centroid 0.2234 x 5 = 1.117 from both faces, each toe
