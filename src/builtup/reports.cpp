@@ -19,12 +19,6 @@ using unitbas::Basis;
 std::string Cell(const shell::Program& p, double v) {
   return unitbas::DimensionText(p, v, Basis::DimensionUnit, false);
 }
-std::string Dim(const shell::Program& p, double v) {
-  return unitbas::DimensionText(p, v, Basis::DimensionUnit, true);
-}
-std::string Prop(const shell::Program& p, double v, int power) {
-  return unitbas::PropertyText(p, v, power, Basis::DimensionUnit);
-}
 
 void SetLine(shell::Program& p, platform::Canvas& page, float advance) {
   report::AdvanceAndSet(p, page, advance);
@@ -187,26 +181,26 @@ void PrintOutputBlock(shell::Program& p, platform::Canvas& page, const OutputBlo
   SetLine(p, page, 1);
   PrintAt(page, L.Left, "Perimeter area: ");
   PrintRightAt(page, L.Tab3, unitbas::PerimeterText(p, r.PerimeterArea, Basis::DimensionUnit));
-  OutputLine(p, page, 2, "Distance to CoG", {"eyel", Dim(p, r.eyel)}, {"ezel", Dim(p, r.ezel)});
+  OutputLine(p, page, 2, "Distance to CoG", {"eyel", report::HeldDimension(p, r.eyel)}, {"ezel", report::HeldDimension(p, r.ezel)});
   if (block.plastic)
-    OutputLine(p, page, 1, "", {"eypl", Dim(p, r.eypl)}, {"ezpl", Dim(p, r.ezpl)});
+    OutputLine(p, page, 1, "", {"eypl", report::HeldDimension(p, r.eypl)}, {"ezpl", report::HeldDimension(p, r.ezpl)});
   if (block.shearAreas) {
-    OutputLine(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
-    OutputLine(p, page, 1, "", {"Ay", Prop(p, r.Ay, 2)});
+    OutputLine(p, page, 2, "Area:", {"Ax", report::HeldProperty(p, r.Ax, 2)}, {"Az", report::HeldProperty(p, r.Az, 2)});
+    OutputLine(p, page, 1, "", {"Ay", report::HeldProperty(p, r.Ay, 2)});
   } else {
-    OutputLine(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)});
+    OutputLine(p, page, 2, "Area:", {"Ax", report::HeldProperty(p, r.Ax, 2)});
   }
-  OutputLine(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {"Iz", Prop(p, r.Iz, 4)});
+  OutputLine(p, page, 2, "Moment of Inertia:", {"Iy", report::HeldProperty(p, r.Iy, 4)}, {"Iz", report::HeldProperty(p, r.Iz, 4)});
   if (inclined) {
-    OutputLine(p, page, 1, "", {"Iyz", Prop(p, r.Iyz, 4)});
-    OutputLine(p, page, 1, "", {"I1", Prop(p, r.I1, 4)}, {"I2", Prop(p, r.I2, 4)});
+    OutputLine(p, page, 1, "", {"Iyz", report::HeldProperty(p, r.Iyz, 4)});
+    OutputLine(p, page, 1, "", {"I1", report::HeldProperty(p, r.I1, 4)}, {"I2", report::HeldProperty(p, r.I2, 4)});
   }
-  OutputLine(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {"iz", Prop(p, r.iz, 1)});
-  OutputLine(p, page, 2, "Section modulus:", {"Weyt", Prop(p, r.Wey1, 3)}, {"Wezl", Prop(p, r.Wez1, 3)});
-  OutputLine(p, page, 1, "", {"Weyb", Prop(p, r.Wey2, 3)}, {"Wezr", Prop(p, r.Wez2, 3)});
+  OutputLine(p, page, 2, "Radius of gyration:", {"iy", report::HeldProperty(p, r.iy, 1)}, {"iz", report::HeldProperty(p, r.iz, 1)});
+  OutputLine(p, page, 2, "Section modulus:", {"Weyt", report::HeldProperty(p, r.Wey1, 3)}, {"Wezl", report::HeldProperty(p, r.Wez1, 3)});
+  OutputLine(p, page, 1, "", {"Weyb", report::HeldProperty(p, r.Wey2, 3)}, {"Wezr", report::HeldProperty(p, r.Wez2, 3)});
   if (block.plastic)
-    OutputLine(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)});
-  OutputLine(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+    OutputLine(p, page, 1, "", {"Wpy", report::HeldProperty(p, r.Wpy, 3)}, {"Wpz", report::HeldProperty(p, r.Wpz, 3)});
+  OutputLine(p, page, 2, "St Venant Torsional Constant:", {"Ix", report::HeldProperty(p, r.Ix, 4)});
   // A note on the torsion constant follows its value directly.
   if (*block.torsionNote) page.Print(block.torsionNote, false);
 
@@ -220,8 +214,8 @@ void PrintOutputBlock(shell::Program& p, platform::Canvas& page, const OutputBlo
       const auto i = static_cast<std::size_t>(j);
       page.currentY = L.Y;
       PrintAt(page, L.Tab1 - 6, "CP" + std::to_string(j));
-      OutputLine(p, page, 0, "", {"y", Dim(p, pts.y[i])}, {"z", Dim(p, pts.z[i])});
-      OutputLine(p, page, 1, "", {"Wey", Prop(p, pts.wey[i], 3)}, {"Wez", Prop(p, pts.wez[i], 3)});
+      OutputLine(p, page, 0, "", {"y", report::HeldDimension(p, pts.y[i])}, {"z", report::HeldDimension(p, pts.z[i])});
+      OutputLine(p, page, 1, "", {"Wey", report::HeldProperty(p, pts.wey[i], 3)}, {"Wez", report::HeldProperty(p, pts.wez[i], 3)});
       SetLine(p, page, 1);
     }
   }

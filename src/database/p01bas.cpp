@@ -7,7 +7,6 @@
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
-#include "general/geometry.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 #include "report/blocks.h"
@@ -50,7 +49,7 @@ void DeriveRolled(shell::Program& p) {
   // The doubly symmetric section: its centre of gravity in the middle, the flanges' outer
   // faces and edges its extreme fibres.
   const partsbas::FibreModuli w =
-      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, b / 2, h / 2, R.Iy, R.Iz);
+      partsbas::ModuliAtCentre(b, h, R.Iy, R.Iz);
   partsbas::RequirePositive({w.top});
   R.Wey1 = w.top;
   partsbas::RequirePositive({w.right});

@@ -6,7 +6,6 @@
 #include "database/sizetable.h"
 #include "general/fibres.h"
 #include "general/general.h"
-#include "general/geometry.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 
@@ -58,7 +57,7 @@ void DeriveSloped(shell::Program& p) {
   R.Az = (h - 2 * tf) * tw;
   // The doubly symmetric section: its centre of gravity in the middle.
   const partsbas::FibreModuli fibres =
-      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, b / 2, h / 2, R.Iy, R.Iz);
+      partsbas::ModuliAtCentre(b, h, R.Iy, R.Iz);
   partsbas::RequirePositive({fibres.top});
   R.Wey1 = fibres.top;
   partsbas::RequirePositive({fibres.right});

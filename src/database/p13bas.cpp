@@ -6,7 +6,6 @@
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
-#include "general/geometry.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 #include "shell/unitbas.h"
@@ -237,8 +236,7 @@ void ComputeBox(shell::Program& p, const BoxRow& row) {
   R.Ay = 2 * t * (b - 2 * t);
   if (!row.square) R.Az = 2 * t * (h - 2 * t);
   // The centre of gravity in the middle of the outer faces; a square's one modulus is about y.
-  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
-      partsbas::Extent{0, b, 0, h}, b / 2, h / 2, R.Iy, row.square ? 0.0 : R.Iz);
+  const partsbas::FibreModuli w = partsbas::ModuliAtCentre(b, h, R.Iy, row.square ? 0.0 : R.Iz);
   partsbas::RequirePositive({w.top});
   R.Wey1 = w.top;
   if (!row.square) {

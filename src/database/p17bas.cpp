@@ -4,7 +4,6 @@
 #include "database/sizetable.h"
 #include "general/fibres.h"
 #include "general/general.h"
-#include "general/geometry.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 
@@ -46,7 +45,7 @@ void Compute(shell::Program& p) {
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   // The round tube's extreme fibres: its outer face, D / 2 from the centre.
   const partsbas::FibreModuli w =
-      partsbas::ModuliAtFibres(partsbas::Extent{0, D, 0, D}, D / 2, D / 2, R.Iy, 0);
+      partsbas::ModuliAtCentre(D, D, R.Iy, 0);
   partsbas::RequirePositive({w.top});
   R.Wey1 = w.top;
   R.Wpy = (pow3(D) - pow3(di)) * (1.0 / 6);

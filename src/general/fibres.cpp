@@ -27,6 +27,10 @@ FibreModuli ModuliAtFibres(const Extent& e, double y, double z, double Iy, doubl
   return AtDistances(Iy, Iz, e.top - z, z - e.bottom, y - e.left, e.right - y);
 }
 
+FibreModuli ModuliAtCentre(double width, double height, double Iy, double Iz) {
+  return ModuliAtFibres(Extent{0, width, 0, height}, width / 2, height / 2, Iy, Iz);
+}
+
 FibreModuli ModuliAtDepth(const Extent& e, double y, double depth, double Iy, double Iz) {
   return AtDistances(Iy, Iz, depth, e.Height() - depth, y - e.left, e.right - y);
 }

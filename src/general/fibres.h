@@ -27,6 +27,10 @@ struct FibreModuli {
 // frame, with the second moments Iy (about the horizontal axis through it) and Iz.
 FibreModuli ModuliAtFibres(const Extent& e, double y, double z, double Iy, double Iz);
 
+// The same for a section symmetric about both axes, `width` x `height`: its centre of gravity
+// in the middle, its extreme fibres the faces of that box.
+FibreModuli ModuliAtCentre(double width, double height, double Iy, double Iz);
+
 // The same for a section whose centre of gravity is known by its depth below the top fibre
 // (its first moment summed from the top): the distance down to the bottom fibre is the
 // section's height less that depth.

@@ -33,8 +33,7 @@ void Compute(shell::Program& p) {
   r.Iy = r.Iz = I;
   r.iy = platform::Sqrt(platform::Div(I, A));
   // The ring ends at its outer diameter's ends, its centre of gravity in the middle.
-  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
-      {.left = 0, .right = D, .bottom = 0, .top = D}, D / 2, D / 2, I, 0);
+  const partsbas::FibreModuli w = partsbas::ModuliAtCentre(D, D, I, 0);
   partsbas::RequirePositive({w.minY});
   r.Wey1 = r.Wez1 = w.minY;
   r.Wpy = (std::pow(D, 3) - std::pow(Di, 3)) * (1.0 / 6.0);

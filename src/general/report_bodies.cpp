@@ -15,12 +15,6 @@ using namespace report;
 
 using unitbas::Basis;
 
-std::string Dim(const shell::Program& p, double v) {
-  return unitbas::DimensionText(p, v, Basis::DimensionUnit);
-}
-std::string Prop(const shell::Program& p, double v, int power) {
-  return unitbas::PropertyText(p, v, power, Basis::DimensionUnit);
-}
 // "OUTPUT:" with the weight and the perimeter area (the report adds no "(Perimeter area)").
 void OutputHead(shell::Program& p, platform::Canvas& page) {
   PrintOutputHead(p, page, unitbas::WeightText(p, p.Results.Weight, Basis::DimensionUnit),
@@ -30,44 +24,44 @@ void OutputHead(shell::Program& p, platform::Canvas& page) {
 // The dimension rows h, b, tw, tf of an I-like block; with the set-back a between b and tw.
 template <class Block>
 void PrintHbTwTf(shell::Program& p, platform::Canvas& page, const Block& in) {
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)},
-                               {"tf", Dim(p, in.tf)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.h)}, {"b", HeldDimension(p, in.b)}, {"tw", HeldDimension(p, in.tw)},
+                               {"tf", HeldDimension(p, in.tf)}});
 }
 template <class Block>
 void PrintHbATwTf(shell::Program& p, platform::Canvas& page, const Block& in) {
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
-                               {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.h)}, {"b", HeldDimension(p, in.b)}, {"a", HeldDimension(p, in.a)},
+                               {"tw", HeldDimension(p, in.tw)}, {"tf", HeldDimension(p, in.tf)}});
 }
 
 // "Area:" Ax and Ay, Az on the next line (which it ends when azEnds), then the moments of
 // inertia and the radii of gyration of both axes.
 void PrintAreaToGyration(shell::Program& p, platform::Canvas& page, bool azEnds = true) {
   const shell::Results& r = p.Results;
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
-  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)}, {}, azEnds);
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)},
-                {"Iz", Prop(p, r.Iz, 4)});
-  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)},
-                {"iz", Prop(p, r.iz, 1)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", HeldProperty(p, r.Ax, 2)}, {"Ay", HeldProperty(p, r.Ay, 2)});
+  PrintValueRow(p, page, 1, "", {"Az", HeldProperty(p, r.Az, 2)}, {}, azEnds);
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", HeldProperty(p, r.Iy, 4)},
+                {"Iz", HeldProperty(p, r.Iz, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", HeldProperty(p, r.iy, 1)},
+                {"iz", HeldProperty(p, r.iz, 1)});
 }
 
 // "Distance to CoG": the depths of the elastic and the plastic axis.
 void PrintAxisDepths(shell::Program& p, platform::Canvas& page) {
   const shell::Results& r = p.Results;
-  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, r.ezel)}, {"ezpl", Dim(p, r.ezpl)});
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", HeldDimension(p, r.ezel)}, {"ezpl", HeldDimension(p, r.ezpl)});
 }
 
 // "Section modulus:" of the two faces, Wey1 and Wey2, then Wpy on the next line (which it ends
 // when wpyEnds).
 void PrintFacesAndPlastic(shell::Program& p, platform::Canvas& page, bool wpyEnds) {
   const shell::Results& r = p.Results;
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
-                {"Wey2", Prop(p, r.Wey2, 3)});
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {}, wpyEnds);
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", HeldProperty(p, r.Wey1, 3)},
+                {"Wey2", HeldProperty(p, r.Wey2, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", HeldProperty(p, r.Wpy, 3)}, {}, wpyEnds);
 }
 
 void PrintTorsion(shell::Program& p, platform::Canvas& page) {
-  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, p.Results.Ix, 4)});
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", HeldProperty(p, p.Results.Ix, 4)});
 }
 
 }  // namespace
@@ -84,23 +78,23 @@ void PrintUnequalFlangesBody(shell::Program& p, platform::Canvas& page) {
   const shell::p32Input& in = p.Inputs.p32;
   const shell::Results& r = p.Results;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
-                               {"tw", Dim(p, in.tw)}, {"tf1", Dim(p, in.tf1)},
-                               {"tf2", Dim(p, in.tf2)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.h)}, {"b1", HeldDimension(p, in.b1)}, {"b2", HeldDimension(p, in.b2)},
+                               {"tw", HeldDimension(p, in.tw)}, {"tf1", HeldDimension(p, in.tf1)},
+                               {"tf2", HeldDimension(p, in.tf2)}});
   OutputHead(p, page);
   // The centre of gravity and the plastic neutral axis as depths below the top face; zs the
   // height of the shear centre above the centre of gravity.
   const double h = in.h;
-  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", Dim(p, h - r.ezel)},
-                {"ezpl", Dim(p, h - r.ezpl)});
-  PrintValueRow(p, page, 1, "", {"zs", Dim(p, r.zs)});
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ezel", HeldDimension(p, h - r.ezel)},
+                {"ezpl", HeldDimension(p, h - r.ezpl)});
+  PrintValueRow(p, page, 1, "", {"zs", HeldDimension(p, r.zs)});
   PrintAreaToGyration(p, page);
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
-                {"Wez1", Prop(p, r.Wez1, 3)});
-  PrintValueRow(p, page, 1, "", {"Wey2", Prop(p, r.Wey2, 3)}, {}, false);
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", HeldProperty(p, r.Wey1, 3)},
+                {"Wez1", HeldProperty(p, r.Wez1, 3)});
+  PrintValueRow(p, page, 1, "", {"Wey2", HeldProperty(p, r.Wey2, 3)}, {}, false);
+  PrintValueRow(p, page, 1, "", {"Wpy", HeldProperty(p, r.Wpy, 3)}, {"Wpz", HeldProperty(p, r.Wpz, 3)});
   PrintTorsion(p, page);
-  PrintValueRow(p, page, 2, "Warping constant:", {"Iw", Prop(p, r.Iw, 6)});
+  PrintValueRow(p, page, 2, "Warping constant:", {"Iw", HeldProperty(p, r.Iw, 6)});
 }
 
 namespace {
@@ -122,17 +116,17 @@ void PrintTOrLBody(shell::Program& p, platform::Canvas& page, bool isL) {
   }
   OutputHead(p, page);
   if (isL)
-    PrintValueRow(p, page, 2, "Distance to CoG", {"ey", Dim(p, r.eyel)}, {"ez", Dim(p, r.ezel)});
+    PrintValueRow(p, page, 2, "Distance to CoG", {"ey", HeldDimension(p, r.eyel)}, {"ez", HeldDimension(p, r.ezel)});
   else
-    PrintValueRow(p, page, 2, "Distance to CoG", {"ez", Dim(p, r.ezel)});
+    PrintValueRow(p, page, 2, "Distance to CoG", {"ez", HeldDimension(p, r.ezel)});
   PrintAreaToGyration(p, page);
   if (isL) {
-    PrintValueRow(p, page, 2, "Section modulus (min)", {"Wey", Prop(p, r.Wey1, 3)},
-                  {"Wez", Prop(p, r.Wez1, 3)});
+    PrintValueRow(p, page, 2, "Section modulus (min)", {"Wey", HeldProperty(p, r.Wey1, 3)},
+                  {"Wez", HeldProperty(p, r.Wez1, 3)});
   } else {
-    PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", Prop(p, r.Wey1, 3)},
-                  {"Wez1", Prop(p, r.Wez1, 3)}, false);
-    PrintValueRow(p, page, 1, "", {"Wey2", Prop(p, r.Wey2, 3)}, {}, false);
+    PrintValueRow(p, page, 2, "Section modulus:", {"Wey1", HeldProperty(p, r.Wey1, 3)},
+                  {"Wez1", HeldProperty(p, r.Wez1, 3)}, false);
+    PrintValueRow(p, page, 1, "", {"Wey2", HeldProperty(p, r.Wey2, 3)}, {}, false);
   }
   PrintTorsion(p, page);
 }
@@ -155,15 +149,15 @@ void PrintBoxUnsymmetricBody(shell::Program& p, platform::Canvas& page) {
   const shell::p35Input& in = p.Inputs.p35;
   const shell::Results& r = p.Results;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.hUnsym)}, {"b1", Dim(p, in.b1Unsym)},
-                               {"b2", Dim(p, in.b2Unsym)}, {"a", Dim(p, in.aUnsym)},
-                               {"tw", Dim(p, in.twUnsym)}, {"tf1", Dim(p, in.tf1Unsym)},
-                               {"tf2", Dim(p, in.tf2Unsym)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.hUnsym)}, {"b1", HeldDimension(p, in.b1Unsym)},
+                               {"b2", HeldDimension(p, in.b2Unsym)}, {"a", HeldDimension(p, in.aUnsym)},
+                               {"tw", HeldDimension(p, in.twUnsym)}, {"tf1", HeldDimension(p, in.tf1Unsym)},
+                               {"tf2", HeldDimension(p, in.tf2Unsym)}});
   OutputHead(p, page);
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)}, false);
+  PrintValueRow(p, page, 2, "Area:", {"Ax", HeldProperty(p, r.Ax, 2)}, {"Az", HeldProperty(p, r.Az, 2)}, false);
   PrintAxisDepths(p, page);
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {}, false);
-  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {}, false);
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", HeldProperty(p, r.Iy, 4)}, {}, false);
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", HeldProperty(p, r.iy, 1)}, {}, false);
   PrintFacesAndPlastic(p, page, /*wpyEnds=*/false);
 }
 
@@ -178,13 +172,13 @@ void PrintHsqProfileBody(shell::Program& p, platform::Canvas& page) {
   const shell::p36Input& in = p.Inputs.p36;
   const shell::Results& r = p.Results;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"a", Dim(p, in.a)},
-                               {"c", Dim(p, in.c)}, {"tw", Dim(p, in.tw)}, {"tf1", Dim(p, in.tf1)},
-                               {"tf2", Dim(p, in.tf2)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.h)}, {"b", HeldDimension(p, in.b)}, {"a", HeldDimension(p, in.a)},
+                               {"c", HeldDimension(p, in.c)}, {"tw", HeldDimension(p, in.tw)}, {"tf1", HeldDimension(p, in.tf1)},
+                               {"tf2", HeldDimension(p, in.tf2)}});
   OutputHead(p, page);
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)}, false);
+  PrintValueRow(p, page, 2, "Area:", {"Ax", HeldProperty(p, r.Ax, 2)}, {"Az", HeldProperty(p, r.Az, 2)}, false);
   PrintAxisDepths(p, page);
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {}, false);
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", HeldProperty(p, r.Iy, 4)}, {}, false);
   PrintFacesAndPlastic(p, page, /*wpyEnds=*/false);
 }
 
@@ -207,10 +201,10 @@ void PrintUProfileBody(shell::Program& p, platform::Canvas& page) {
   else
     PrintHbTwTf(p, page, in);
   OutputHead(p, page);
-  PrintValueRow(p, page, 2, "Distance to CoG", {"ey", Dim(p, r.eyel)}, {"eypl", Dim(p, r.eypl)});
+  PrintValueRow(p, page, 2, "Distance to CoG", {"ey", HeldDimension(p, r.eyel)}, {"eypl", HeldDimension(p, r.eypl)});
   PrintAreaToGyration(p, page, /*azEnds=*/false);
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey", Prop(p, r.Wey1, 3)}, {"Wez", Prop(p, r.Wez1, 3)});
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)}, false);
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey", HeldProperty(p, r.Wey1, 3)}, {"Wez", HeldProperty(p, r.Wez1, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", HeldProperty(p, r.Wpy, 3)}, {"Wpz", HeldProperty(p, r.Wpz, 3)}, false);
   PrintTorsion(p, page);
 }
 
@@ -218,13 +212,13 @@ void PrintHsqSeparateFlangeBody(shell::Program& p, platform::Canvas& page) {
   const shell::p41Input& in = p.Inputs.p41;
   const shell::Results& r = p.Results;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
-                               {"a", Dim(p, in.a)}, {"c", Dim(p, in.c)}, {"tw", Dim(p, in.tw)},
-                               {"tf1", Dim(p, in.tf1)}, {"tf2", Dim(p, in.tf2)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.h)}, {"b1", HeldDimension(p, in.b1)}, {"b2", HeldDimension(p, in.b2)},
+                               {"a", HeldDimension(p, in.a)}, {"c", HeldDimension(p, in.c)}, {"tw", HeldDimension(p, in.tw)},
+                               {"tf1", HeldDimension(p, in.tf1)}, {"tf2", HeldDimension(p, in.tf2)}});
   OutputHead(p, page);
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", HeldProperty(p, r.Ax, 2)}, {"Az", HeldProperty(p, r.Az, 2)});
   PrintAxisDepths(p, page);
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", HeldProperty(p, r.Iy, 4)});
   PrintFacesAndPlastic(p, page, /*wpyEnds=*/true);
 }
 
@@ -232,13 +226,13 @@ void PrintCProfileBody(shell::Program& p, platform::Canvas& page) {
   const shell::p42Input& in = p.Inputs.p42;
   const shell::Results& r = p.Results;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
-                               {"t", Dim(p, in.t)}, {"r", Dim(p, in.r)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.h)}, {"b1", HeldDimension(p, in.b1)}, {"b2", HeldDimension(p, in.b2)},
+                               {"t", HeldDimension(p, in.t)}, {"r", HeldDimension(p, in.r)}});
   OutputHead(p, page);
   PrintAxisDepths(p, page);
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Az", Prop(p, r.Az, 2)});
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)});
-  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", HeldProperty(p, r.Ax, 2)}, {"Az", HeldProperty(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", HeldProperty(p, r.Iy, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", HeldProperty(p, r.iy, 1)});
   PrintFacesAndPlastic(p, page, /*wpyEnds=*/true);
   PrintTorsion(p, page);
   // The note where the bottom flange is the longer one and the plastic axis lies in the

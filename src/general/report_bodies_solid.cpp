@@ -16,12 +16,6 @@ using namespace report;
 
 using unitbas::Basis;
 
-std::string Dim(const shell::Program& p, double v) {
-  return unitbas::DimensionText(p, v, Basis::DimensionUnit);
-}
-std::string Prop(const shell::Program& p, double v, int power) {
-  return unitbas::PropertyText(p, v, power, Basis::DimensionUnit);
-}
 
 // A row of the one-value layout: its "=" at Tab5 + 6 and its value ending at Tab6 + 6.
 void OneValueRow(shell::Program& p, platform::Canvas& page, float advance,
@@ -50,27 +44,27 @@ void PrintOneValueBody(shell::Program& p, platform::Canvas& page,
   PrintAt(page, L.Left, "Perimeter area: ");
   PrintRightAt(page, L.Tab6 + 6, unitbas::PerimeterText(p, r.PerimeterArea, Basis::DimensionUnit),
                true);
-  OneValueRow(p, page, 2, "Area:", "Ax", Prop(p, r.Ax, 2));
-  OneValueRow(p, page, 1, "", "Ay = Az", Prop(p, r.Ay, 2));
-  OneValueRow(p, page, 2, "Moment of Inertia:", "Iy = Iz", Prop(p, r.Iy, 4));
-  OneValueRow(p, page, 2, "Radius of gyration:", "iy = iz", Prop(p, r.iy, 1));
-  OneValueRow(p, page, 2, "Section modulus:", "Wey = Wez", Prop(p, r.Wey1, 3));
-  OneValueRow(p, page, 1, "", "Wpy = Wpz", Prop(p, r.Wpy, 3));
-  OneValueRow(p, page, 2, "St Venant Torsional Constant:", "Ix", Prop(p, r.Ix, 4));
+  OneValueRow(p, page, 2, "Area:", "Ax", HeldProperty(p, r.Ax, 2));
+  OneValueRow(p, page, 1, "", "Ay = Az", HeldProperty(p, r.Ay, 2));
+  OneValueRow(p, page, 2, "Moment of Inertia:", "Iy = Iz", HeldProperty(p, r.Iy, 4));
+  OneValueRow(p, page, 2, "Radius of gyration:", "iy = iz", HeldProperty(p, r.iy, 1));
+  OneValueRow(p, page, 2, "Section modulus:", "Wey = Wez", HeldProperty(p, r.Wey1, 3));
+  OneValueRow(p, page, 1, "", "Wpy = Wpz", HeldProperty(p, r.Wpy, 3));
+  OneValueRow(p, page, 2, "St Venant Torsional Constant:", "Ix", HeldProperty(p, r.Ix, 4));
 }
 
 }  // namespace
 
 void PrintSolidSquareBody(shell::Program& p, platform::Canvas& page) {
-  PrintOneValueBody(p, page, {{"b", Dim(p, p.Inputs.p21.b)}});
+  PrintOneValueBody(p, page, {{"b", HeldDimension(p, p.Inputs.p21.b)}});
 }
 
 void PrintRoundBarBody(shell::Program& p, platform::Canvas& page) {
-  PrintOneValueBody(p, page, {{"d", Dim(p, p.Inputs.p23.d)}});
+  PrintOneValueBody(p, page, {{"d", HeldDimension(p, p.Inputs.p23.d)}});
 }
 
 void PrintTubeBody(shell::Program& p, platform::Canvas& page) {
-  PrintOneValueBody(p, page, {{"d", Dim(p, p.Inputs.p38.d)}, {"t", Dim(p, p.Inputs.p38.t)}});
+  PrintOneValueBody(p, page, {{"d", HeldDimension(p, p.Inputs.p38.d)}, {"t", HeldDimension(p, p.Inputs.p38.t)}});
 }
 
 namespace {
@@ -81,13 +75,13 @@ void PrintBothAxesOutput(shell::Program& p, platform::Canvas& page) {
   const shell::Results& r = p.Results;
   PrintOutputHead(p, page, unitbas::WeightText(p, r.Weight, Basis::DimensionUnit),
                   unitbas::PerimeterText(p, r.PerimeterArea, Basis::DimensionUnit));
-  PrintValueRow(p, page, 2, "Area:", {"Ax", Prop(p, r.Ax, 2)}, {"Ay", Prop(p, r.Ay, 2)});
-  PrintValueRow(p, page, 1, "", {"Az", Prop(p, r.Az, 2)});
-  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", Prop(p, r.Iy, 4)}, {"Iz", Prop(p, r.Iz, 4)});
-  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", Prop(p, r.iy, 1)}, {"iz", Prop(p, r.iz, 1)});
-  PrintValueRow(p, page, 2, "Section modulus:", {"Wey", Prop(p, r.Wey1, 3)}, {"Wez", Prop(p, r.Wez1, 3)});
-  PrintValueRow(p, page, 1, "", {"Wpy", Prop(p, r.Wpy, 3)}, {"Wpz", Prop(p, r.Wpz, 3)});
-  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", Prop(p, r.Ix, 4)});
+  PrintValueRow(p, page, 2, "Area:", {"Ax", HeldProperty(p, r.Ax, 2)}, {"Ay", HeldProperty(p, r.Ay, 2)});
+  PrintValueRow(p, page, 1, "", {"Az", HeldProperty(p, r.Az, 2)});
+  PrintValueRow(p, page, 2, "Moment of Inertia:", {"Iy", HeldProperty(p, r.Iy, 4)}, {"Iz", HeldProperty(p, r.Iz, 4)});
+  PrintValueRow(p, page, 2, "Radius of gyration:", {"iy", HeldProperty(p, r.iy, 1)}, {"iz", HeldProperty(p, r.iz, 1)});
+  PrintValueRow(p, page, 2, "Section modulus:", {"Wey", HeldProperty(p, r.Wey1, 3)}, {"Wez", HeldProperty(p, r.Wez1, 3)});
+  PrintValueRow(p, page, 1, "", {"Wpy", HeldProperty(p, r.Wpy, 3)}, {"Wpz", HeldProperty(p, r.Wpz, 3)});
+  PrintValueRow(p, page, 2, "St Venant Torsional Constant:", {"Ix", HeldProperty(p, r.Ix, 4)});
 }
 
 }  // namespace
@@ -95,15 +89,15 @@ void PrintBothAxesOutput(shell::Program& p, platform::Canvas& page) {
 void PrintSolidRectangleBody(shell::Program& p, platform::Canvas& page) {
   const shell::p22Input& in = p.Inputs.p22;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}});
+  PrintDimensionRows(p, page, {{"h", HeldDimension(p, in.h)}, {"b", HeldDimension(p, in.b)}});
   PrintBothAxesOutput(p, page);
 }
 
 void PrintXProfileBody(shell::Program& p, platform::Canvas& page) {
   const shell::p40Input& in = p.Inputs.p40;
   PrintBodyHead(p, page);
-  PrintDimensionRows(p, page, {{"b", Dim(p, in.b)}, {"h", Dim(p, in.h)}, {"t1", Dim(p, in.t1)},
-                               {"t2", Dim(p, in.t2)}});
+  PrintDimensionRows(p, page, {{"b", HeldDimension(p, in.b)}, {"h", HeldDimension(p, in.h)}, {"t1", HeldDimension(p, in.t1)},
+                               {"t2", HeldDimension(p, in.t2)}});
   PrintBothAxesOutput(p, page);
 }
 

@@ -107,8 +107,7 @@ void Compute(shell::Program& p) {
   r.iy = platform::Sqrt(platform::Div(r.Iy, r.Ax));
   r.iz = platform::Sqrt(platform::Div(r.Iz, r.Ax));
   // The bar ends at its four faces, its centre of gravity in the middle.
-  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
-      {.left = 0, .right = b, .bottom = 0, .top = h}, b / 2, h / 2, r.Iy, r.Iz);
+  const partsbas::FibreModuli w = partsbas::ModuliAtCentre(b, h, r.Iy, r.Iz);
   partsbas::RequirePositive({w.minY, w.minZ});
   r.Wey1 = w.minY;
   r.Wez1 = w.minZ;
@@ -163,8 +162,7 @@ void Compute(shell::Program& p) {
   r.Iy = r.Iz = std::pow(D, 4) * pi / 64;
   r.iy = platform::Sqrt(platform::Div(r.Iy, A));
   // The bar ends at the diameter's ends, its centre of gravity in the middle.
-  const partsbas::FibreModuli w = partsbas::ModuliAtFibres(
-      {.left = 0, .right = D, .bottom = 0, .top = D}, D / 2, D / 2, r.Iy, 0);
+  const partsbas::FibreModuli w = partsbas::ModuliAtCentre(D, D, r.Iy, 0);
   partsbas::RequirePositive({w.minY});
   r.Wey1 = r.Wez1 = w.minY;
   r.Wpy = std::pow(D / 2, 3) * (4.0 / 3);

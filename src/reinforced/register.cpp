@@ -1,5 +1,7 @@
 #include "reinforced/register.h"
 
+#include <string>
+
 #include "reinforced/p91bas.h"
 #include "reinforced/p92bas.h"
 #include "reinforced/p93bas.h"
@@ -32,35 +34,22 @@ void RegisterTypes(const shell::RowLookup& row) {
   // its IPE form, and the closing plates set in by a or not; a kind outside the listed ones has
   // none.
   using shell::Program;
-  row(91).sketchName = [](const Program& p) -> std::string {
+  // "pic" and the code and the kind, for the kinds 0 to kinds - 1; nothing for another.
+  auto kindSketch = [](int code, int16_t kind, int kinds) -> std::string {
+    return kind >= 0 && kind < kinds ? "pic" + std::to_string(code) + std::to_string(kind) : "";
+  };
+  row(91).sketchName = [kindSketch](const Program& p) -> std::string {
     const shell::p91Input& in = p.Inputs.p91;
-    const bool ipe = in.Series == 2;
-    switch (in.Reinf) {
-      case 0: return ipe ? "pic910_IPE" : "pic910_HEA";
-      case 1: return ipe ? "pic911_IPE" : "pic911_HEA";
-      case 2: return ipe ? "pic912_IPE" : "pic912_HEA";
-      case 3:
-        if (in.a3 != 0) return ipe ? "pic913_IPEa" : "pic913_HEAa";
-        return ipe ? "pic913_IPE" : "pic913_HEA";
-      default: return "";
-    }
+    const std::string name = kindSketch(91, in.Reinf, 4);
+    if (name.empty()) return name;
+    return name + (in.Series == 2 ? "_IPE" : "_HEA") + (in.Reinf == 3 && in.a3 != 0 ? "a" : "");
   };
-  row(92).sketchName = [](const Program& p) -> std::string {
-    switch (p.Inputs.p92.Reinf) {
-      case 0: return "pic920";
-      case 1: return "pic921";
-      case 2: return "pic922";
-      case 3: return p.Inputs.p92.a3 != 0 ? "pic923a" : "pic923";
-      default: return "";
-    }
+  row(92).sketchName = [kindSketch](const Program& p) -> std::string {
+    const shell::p92Input& in = p.Inputs.p92;
+    return kindSketch(92, in.Reinf, 4) + (in.Reinf == 3 && in.a3 != 0 ? "a" : "");
   };
-  row(93).sketchName = [](const Program& p) -> std::string {
-    switch (p.Inputs.p93.Reinf) {
-      case 0: return "pic930";
-      case 1: return "pic931";
-      case 2: return "pic932";
-      default: return "";
-    }
+  row(93).sketchName = [kindSketch](const Program& p) -> std::string {
+    return kindSketch(93, p.Inputs.p93.Reinf, 3);
   };
 }
 

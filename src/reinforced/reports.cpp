@@ -11,21 +11,17 @@ namespace {
 
 using report::Item;
 
-// A typed dimension as held, in the dimension pattern with its suffix.
-std::string Dim(const shell::Program& p, double v) {
-  return unitbas::DimensionText(p, v, unitbas::Basis::DimensionUnit);
-}
 
 // The chosen kind's items of a block (a kind the type does not have: none).
 template <class Block>
 std::vector<Item> KindItems(const shell::Program& p, const Block& b, bool box) {
   switch (b.Reinf) {
-    case 0: return {{"hr", Dim(p, b.hr0)}, {"br", Dim(p, b.br0)}, {"twr", Dim(p, b.twr0)}, {"tfr", Dim(p, b.tfr0)}};
-    case 1: return {{"hr", Dim(p, b.hr1)}, {"tr", Dim(p, b.tr1)}};
-    case 2: return {{"hr", Dim(p, b.hr2)}, {"br", Dim(p, b.br2)}, {"tr", Dim(p, b.tr2)}};
+    case 0: return {{"hr", report::HeldDimension(p, b.hr0)}, {"br", report::HeldDimension(p, b.br0)}, {"twr", report::HeldDimension(p, b.twr0)}, {"tfr", report::HeldDimension(p, b.tfr0)}};
+    case 1: return {{"hr", report::HeldDimension(p, b.hr1)}, {"tr", report::HeldDimension(p, b.tr1)}};
+    case 2: return {{"hr", report::HeldDimension(p, b.hr2)}, {"br", report::HeldDimension(p, b.br2)}, {"tr", report::HeldDimension(p, b.tr2)}};
     case 3:
       if constexpr (requires { b.a3; })
-        if (box) return {{"tr", Dim(p, b.tr3)}, {"a", Dim(p, b.a3)}};
+        if (box) return {{"tr", report::HeldDimension(p, b.tr3)}, {"a", report::HeldDimension(p, b.a3)}};
       return {};
     default: return {};
   }
@@ -63,17 +59,17 @@ void PrintBody(shell::Program& p, platform::Canvas& page, int code) {
     // The base's millimetre height and width in the dimension unit, products in single
     // precision.
     const float f = p.Units.SecDimFactor;
-    Rows(p, page, {{"H", Dim(p, static_cast<float>(f * p.ChosenSize.h))},
-                   {"B", Dim(p, static_cast<float>(f * p.ChosenSize.b))}});
+    Rows(p, page, {{"H", report::HeldDimension(p, static_cast<float>(f * p.ChosenSize.h))},
+                   {"B", report::HeldDimension(p, static_cast<float>(f * p.ChosenSize.b))}});
     kind = KindItems(p, p.Inputs.p91, true);
   } else if (code == 92) {
     const shell::p92Input& in = p.Inputs.p92;
-    Rows(p, page, {{"h", Dim(p, in.h)}, {"b", Dim(p, in.b)}, {"tw", Dim(p, in.tw)}, {"tf", Dim(p, in.tf)}});
+    Rows(p, page, {{"h", report::HeldDimension(p, in.h)}, {"b", report::HeldDimension(p, in.b)}, {"tw", report::HeldDimension(p, in.tw)}, {"tf", report::HeldDimension(p, in.tf)}});
     kind = KindItems(p, in, true);
   } else {
     const shell::p93Input& in = p.Inputs.p93;
-    Rows(p, page, {{"h", Dim(p, in.h)}, {"b1", Dim(p, in.b1)}, {"b2", Dim(p, in.b2)},
-                   {"tw", Dim(p, in.tw)}, {"tf1", Dim(p, in.tf1)}, {"tf2", Dim(p, in.tf2)}});
+    Rows(p, page, {{"h", report::HeldDimension(p, in.h)}, {"b1", report::HeldDimension(p, in.b1)}, {"b2", report::HeldDimension(p, in.b2)},
+                   {"tw", report::HeldDimension(p, in.tw)}, {"tf1", report::HeldDimension(p, in.tf1)}, {"tf2", report::HeldDimension(p, in.tf2)}});
     kind = KindItems(p, in, false);
   }
   report::AdvanceAndSet(p, page, 2);

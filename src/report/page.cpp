@@ -10,8 +10,17 @@
 #include "shell/block.h"
 #include "shell/profileframe.h"
 #include "shell/registry.h"
+#include "shell/unitbas.h"
 
 namespace report {
+
+std::string HeldDimension(const shell::Program& p, double v) {
+  return unitbas::DimensionText(p, v, unitbas::Basis::DimensionUnit);
+}
+
+std::string HeldProperty(const shell::Program& p, double v, int power) {
+  return unitbas::PropertyText(p, v, power, unitbas::Basis::DimensionUnit);
+}
 namespace {
 
 // Takes the two text lines that open every type's document block: the project name and the

@@ -61,6 +61,11 @@ std::string TimeText(const platform::DateTime& t);
 // The file name as the header prints it: the whole path in lower case.
 std::string FileText(const std::string& fileName);
 
+// A length held in the section-dimension unit, as the report prints it (with its suffix), and
+// a property of length power `power` held the same way.
+std::string HeldDimension(const shell::Program& p, double v);
+std::string HeldProperty(const shell::Program& p, double v, int power);
+
 // Rounds to the nearest whole number, an exact half to the even neighbour, as a 16-bit
 // integer (the page measure).
 int16_t RoundHalfEven(double v);
