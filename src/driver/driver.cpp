@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -459,6 +460,29 @@ void Driver::Execute(const std::string& line) {
     if (platform_.printerDevice.pages.size() == before) throw DriverError{"nothing was printed"};
     if (!writePdf(platform_.printerDevice.pages.back(), file))
       throw DriverError{"cannot write " + file};
+  } else if (cmd == "close") {
+    platform::Form& f = FormNamed(Trim(rest));
+    if (!f.visible()) throw DriverError{"window " + f.name() + " is not shown"};
+    f.Unload();
+  } else if (cmd == "size") {
+    const platform::Form& f = FormNamed(Trim(rest));
+    out_ << f.name() << " = " << f.width() << " x " << f.height();
+    if (f.border == platform::BorderStyle::Sizable)
+      out_ << ", smallest " << f.minWidth << " x " << f.minHeight;
+    else
+      out_ << ", fixed";
+    out_ << "\n";
+  } else if (cmd == "resize") {
+    platform::Form& f = FormNamed(Word(rest));
+    int w = 0, h = 0;
+    if (!ParseInt(Word(rest), w) || !ParseInt(Trim(rest), h) || w <= 0 || h <= 0)
+      throw DriverError{"resize needs FORM W H"};
+    if (!f.visible()) throw DriverError{"window " + f.name() + " is not shown"};
+    if (f.border != platform::BorderStyle::Sizable)
+      throw DriverError{"window " + f.name() + " has a fixed border"};
+    // The window system keeps the border at the window's smallest size.
+    f.Move(f.left(), f.top(), std::max(w, f.minWidth), std::max(h, f.minHeight));
+    f.RaiseResize();
   } else {
     throw DriverError{"unknown command " + cmd};
   }

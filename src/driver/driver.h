@@ -45,6 +45,13 @@
 //                               the section's coordinates (the figure's mapping inverted), one
 //                               a line: FORM.CONTROL: (Y1, Z1)-(Y2, Z2) #RRGGBB WIDTH STYLE
 //   print FILE.pdf              the current report into a PDF file
+//   close FORM                  the window's close button
+//   size FORM                   the window's outer size in twips: "FORM = W x H", followed by
+//                               ", smallest W x H" for a window the user can size by its
+//                               border, ", fixed" for any other
+//   resize FORM W H             the user drags the border of a sizable window to W x H twips:
+//                               the window goes no smaller than its smallest size (a window
+//                               with a fixed border refuses the line)
 // A command that presses into a window (type, edit, enter, pick, click, move, drag, key, and
 // menu and button on the main window) activates that window first, as a real press does: the
 // window that was active is left, and what was typed in it and not yet left is taken. A press

@@ -935,16 +935,20 @@ void FormBinding::ApplyFormGeometry() {
   QSize px(std::max(1, ToPxX(cw)), std::max(1, ToPxY(ch)));
   lastClient_ = px;
   if (form_.border == platform::BorderStyle::Sizable) {
-    // The border goes no smaller than the form's smallest size.
-    client_->setMinimumSize(
+    // The border goes no smaller than the form's smallest size. The window's own limit is set
+    // here, each time the form is placed or shown, rather than left to its layout: the layout
+    // gives the window its limit once, when it is first laid out, and a window hidden and
+    // shown again (closed by its close button and opened once more) would keep none.
+    const QSize smallest(
         form_.minWidth > kFrameWidthTwips ? ToPxX(form_.minWidth - kFrameWidthTwips) : 0,
         form_.minHeight > kFrameHeightTwips ? ToPxY(form_.minHeight - kFrameHeightTwips) : 0);
+    client_->setMinimumSize(smallest);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // A window that was fixed before (declared before its border was set) keeps the fixed
-    // layout's limits until they are lifted.
-    window_->setMinimumSize(0, 0);
-    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     int menu = menuBar_->isVisibleTo(window_) ? menuBar_->sizeHint().height() : 0;
+    // A window that was fixed before (declared before its border was set) has the fixed
+    // layout's limits lifted here too.
+    window_->setMinimumSize(smallest.width(), smallest.height() > 0 ? smallest.height() + menu : 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     client_->resize(px);
     window_->resize(px.width(), px.height() + menu);
   } else {
@@ -1062,6 +1066,8 @@ void FormBinding::FormChanged(Form&, Prop p) {
       if (window_->isVisible()) {
         {
           Flag a(applying_);
+          // A window the user minimised comes back at the size and place it had.
+          if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
           window_->raise();
           window_->activateWindow();
         }
