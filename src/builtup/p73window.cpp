@@ -426,7 +426,7 @@ void OnLoad(shell::Program& p, Form& f) {
 }
 
 void OnActivate(shell::Program& p, Form& f) {
-  builtupwindow::ActivateLayout(p, f);
+  builtupwindow::ActivateLayout(f);
   profileframe::ActivationFocus(p, f);
   p.Document.CurrentType = 73;
   velmorabas::Recalculate(p);
@@ -438,7 +438,7 @@ void OnActivate(shell::Program& p, Form& f) {
 
 void Wire(shell::Program& p, Form& f) {
   f.onLoad = [&p, &f] { OnLoad(p, f); };
-  f.onResize = [&p, &f] { builtupwindow::ResizeLayout(p, f); };
+  f.onResize = [&f] { builtupwindow::ResizeLayout(f); };
   f.onActivate = [&p, &f] { OnActivate(p, f); };
   profileframe::WireTextBox(
       p, f, f["iproj"], [](shell::InputBlocks& in) -> std::string& { return in.p73.Project; },

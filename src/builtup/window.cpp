@@ -411,50 +411,45 @@ void OnPointerDown(shell::Program& p, const Spec& spec, Form& f, int16_t button,
 
 // ---- Layout ------------------------------------------------------------------------------
 
-void ResizeLayout(shell::Program& p, Form& f) {
-  shell::FormLayout& l = p.FormLayout;
+void ResizeLayout(Form& f) {
   const double W = f.width(), H = f.height();
-  l.InputWidth = Twips(0.45 * W);
-  l.FrameHeight = Twips(0.63 * H);
+  // The frames of this window from its own size (the input and figure frames 0.63 of its
+  // height, the output frame 0.3 under them).
+  const figure::WindowLayout l = figure::LayoutOf(f);
+  const int16_t frameHeight = Twips(0.63 * H);
   Control& fr1 = f["fr1"];
-  fr1.Move(Twips(0.01 * W), 0, l.InputWidth, l.FrameHeight);
+  fr1.Move(Twips(0.01 * W), 0, l.inputWidth, frameHeight);
   Control& pic1 = f["pic1"];
   pic1.Move(pic1.left(), pic1.top(), Twips(0.95 * fr1.width()), pic1.height());
-  l.GeometryWidth = Twips(0.51 * W);
-  l.GeometryHeight = Twips(0.6 * H);
-  f["fr2"].Move(Twips(0.47 * W), 0, l.GeometryWidth, l.FrameHeight);
-  l.OutputWidth = Twips(0.97 * W);
-  f["fr3"].Move(Twips(0.01 * W), l.FrameHeight, l.OutputWidth, Twips(0.3 * H));
+  f["fr2"].Move(Twips(0.47 * W), 0, l.geometryWidth, frameHeight);
+  f["fr3"].Move(Twips(0.01 * W), frameHeight, Twips(0.97 * W), Twips(0.3 * H));
   profileframe::WidenTextBoxes(f);
   Control& pic2 = f["pic2"];
-  pic2.Move(Twips((l.GeometryWidth - pic2.width()) / 2.0), Twips((l.GeometryHeight - pic2.height()) / 2.0));
+  pic2.Move(Twips((l.geometryWidth - pic2.width()) / 2.0), Twips((l.geometryHeight - pic2.height()) / 2.0));
 }
 
-void ActivateLayout(shell::Program& p, Form& f) {
-  shell::FormLayout& l = p.FormLayout;
+void ActivateLayout(Form& f) {
   const double W = f.width(), H = f.height();
+  // The input frame keeps its height; the others follow the window's own size.
+  const figure::WindowLayout l = figure::LayoutOf(f);
   Control& fr1 = f["fr1"];
-  l.InputWidth = Twips(0.45 * W);
-  l.FrameHeight = Twips(fr1.height());
+  const int16_t frameHeight = Twips(fr1.height());
   Control& pic1 = f["pic1"];
   pic1.Move(pic1.left(), pic1.top(), Twips(0.95 * fr1.width()), pic1.height());
   fr1.Move(Twips(0.01 * W), 0, fr1.width(), fr1.height());
-  l.GeometryWidth = Twips(0.51 * W);
-  l.GeometryHeight = Twips(0.6 * H);
-  f["fr2"].Move(Twips(0.47 * W), 0, l.GeometryWidth, l.FrameHeight);
-  l.OutputWidth = Twips(0.97 * W);
-  f["fr3"].Move(Twips(0.01 * W), l.FrameHeight, l.OutputWidth, Twips(0.9393 * H - fr1.height()));
+  f["fr2"].Move(Twips(0.47 * W), 0, l.geometryWidth, frameHeight);
+  f["fr3"].Move(Twips(0.01 * W), frameHeight, Twips(0.97 * W), Twips(0.9393 * H - fr1.height()));
   profileframe::WidenTextBoxes(f);
 }
 
 namespace {
 
 void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
-  const shell::FormLayout& l = p.FormLayout;
-  ActivateLayout(p, f);
+  ActivateLayout(f);
+  const figure::WindowLayout l = figure::LayoutOf(f);
   Control& pic2 = f["pic2"];
-  pic2.Move(Twips(0.025 * l.InputWidth), Twips(0.06 * l.GeometryHeight),
-            Twips(0.9457 * l.GeometryWidth), Twips(0.925 * l.GeometryHeight));
+  pic2.Move(Twips(0.025 * l.inputWidth), Twips(0.06 * l.geometryHeight),
+            Twips(0.9457 * l.geometryWidth), Twips(0.925 * l.geometryHeight));
   profileframe::ActivationFocus(p, f);
   f["fr2"].toolTip = kFigureHint;
   p.Document.CurrentType = spec.code;
@@ -482,7 +477,7 @@ void LoadLayout(shell::Program& p, Form& f) {
   // Every control shows at the size the window opens with: a sizable window goes no smaller.
   f.minWidth = width;
   f.minHeight = height;
-  ResizeLayout(p, f);
+  ResizeLayout(f);
 }
 
 std::string ModulusText(const shell::Program& p, double v) {
@@ -602,7 +597,7 @@ void Declare(shell::Program& p, const Spec& spec) {
   f.kit = FindKitControls(f, spec);
 
   f.onLoad = [&p, &f] { OnLoad(p, f); };
-  f.onResize = [&p, &f] { ResizeLayout(p, f); };
+  f.onResize = [&f] { ResizeLayout(f); };
   f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
   WireText(p, f, "iproj", spec.project, "iident");
   WireText(p, f, "iident", spec.identification, GridKey(spec, 0, 1));

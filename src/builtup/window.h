@@ -130,14 +130,14 @@ void Left(platform::Form& f, platform::Control& box, bool refocus, bool& edited)
 void TrackPointer(shell::Program& p, const platform::Control& box, float x, float y);
 void PlaceCursorLabel(const platform::Control& box, platform::Control& label, float x, float y);
 
-// The frames of a built-up window on Resize (the figure box centred in the figure frame) and
-// on Activate (the figure box left where it is).
-void ResizeLayout(shell::Program& p, platform::Form& f);
+// The frames of a built-up window from its own size, on Resize (the figure box centred in the
+// figure frame) and on Activate (the figure box left where it is).
+void ResizeLayout(platform::Form& f);
 // The first load: the figure box 4800 twips square, the window 2.8 x 2.4 times it, centred on
 // the main window inside the screen's work area (also the smallest size of the sizable 73
 // window), then the Resize layout.
 void LoadLayout(shell::Program& p, platform::Form& f);
-void ActivateLayout(shell::Program& p, platform::Form& f);
+void ActivateLayout(platform::Form& f);
 
 // The cursor label's text for the model point (y, z): its coordinates and the moduli a point
 // there would get (distances from the section's centroid); without values (a refused

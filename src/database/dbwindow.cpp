@@ -178,9 +178,9 @@ void SetTabOrder(Form& f, const WindowSpec& spec) {
   f["cbo"].tabIndex = k++;
 }
 
-void PlaceFigure(shell::Program& p, const WindowSpec& spec, Form& f) {
+void PlaceFigure(const WindowSpec& spec, Form& f) {
   if (spec.figureInLayoutArea) {
-    profileframe::PlaceFigure(f, p.FormLayout.GeometryWidth, p.FormLayout.GeometryHeight);
+    profileframe::PlaceFigureInLayout(f);
   } else {
     Control& fr2 = f["fr2"];
     profileframe::PlaceFigure(f, fr2.width(), fr2.height());
@@ -188,8 +188,8 @@ void PlaceFigure(shell::Program& p, const WindowSpec& spec, Form& f) {
 }
 
 // The layout steps of activation and resize: the frames and the project boxes' width.
-void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
-  profileframe::LayoutFrames(p, f, "fr3");
+void Layout(const WindowSpec& spec, Form& f) {
+  profileframe::LayoutFrames(f, "fr3");
   double base = spec.boxesFromPanel ? f["pic1"].width() : f["fr1"].width();
   int width = platform::ToInt16(0.95 * base);
   for (const char* name : {"iproj", "iident"}) {
@@ -201,16 +201,16 @@ void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
 void OnLoad(shell::Program& p, const WindowSpec& spec, Form& f) {
   profileframe::SizeOnLoad(p, f, spec.heightFactor);
   // The first display lays the window out (its resize).
-  Layout(p, spec, f);
-  PlaceFigure(p, spec, f);
+  Layout(spec, f);
+  PlaceFigure(spec, f);
   if (spec.fill) spec.fill(p);
   velmorabas::Recalculate(p);
 }
 
 void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
-  Layout(p, spec, f);
+  Layout(spec, f);
   if (spec.activation == Activation::KeepFocus) {
-    PlaceFigure(p, spec, f);
+    PlaceFigure(spec, f);
     // The first activation finds no focus yet: it starts in the project box.
     if (!f.focus()) f.SetFocus(f["iproj"]);
   } else {
@@ -218,7 +218,7 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
   }
   p.Document.CurrentType = spec.code;
   velmorabas::Recalculate(p);
-  if (spec.activation == Activation::FocusProjectPlaceLast) PlaceFigure(p, spec, f);
+  if (spec.activation == Activation::FocusProjectPlaceLast) PlaceFigure(spec, f);
 }
 
 
@@ -359,14 +359,14 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
   f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
   if (spec.resizeStep) {
     f.onResize = [&p, &spec, &f] {
-      Layout(p, spec, f);
-      PlaceFigure(p, spec, f);
+      Layout(spec, f);
+      PlaceFigure(spec, f);
     };
   }
   if (spec.panel != Panel::Design) {
     bool scaled = spec.panel == Panel::PlacedAndScaled;
     double boxes = spec.panel == Panel::PlacedWideBoxes ? 0.97 : 0;
-    f["pic1"].onPaint = [&p, &f, scaled, boxes] { profileframe::PaintPanel(p, f, scaled, boxes); };
+    f["pic1"].onPaint = [&f, scaled, boxes] { profileframe::PaintPanel(f, scaled, boxes); };
   }
   f["pic2"].onClick = [&p] { profileframe::ToggleFigure(p); };
   const std::string afterIdentification = spec.typed.empty() ? "cbo" : spec.typed.front().box;

@@ -259,19 +259,19 @@ void SetTabOrder(Form& f, const WindowSpec& spec) {
 
 // The steps of the layout that Resize and Activate share: the frames, the panel's width and
 // the output frame.
-void LayoutFrames(shell::Program& p, const WindowSpec& spec, Form& f) {
-  profileframe::LayoutFrames(p, f, spec.outputs.front().name);
+void LayoutFrames(const WindowSpec& spec, Form& f) {
+  profileframe::LayoutFrames(f, spec.outputs.front().name);
 }
 
 void OnLoad(shell::Program& p, const WindowSpec& spec, Form& f) {
   profileframe::SizeOnLoad(p, f, spec.heightFactor);
-  Layout(p, spec, f);
+  Layout(spec, f);
   if (spec.list.fill) spec.list.fill(p);
   velmorabas::Recalculate(p);
 }
 
 void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
-  LayoutFrames(p, spec, f);
+  LayoutFrames(spec, f);
   // The variants' frames stand at the place of the first ones.
   Control& out0 = f[spec.outputs.front().name];
   for (std::size_t k = 1; k < spec.outputs.size(); ++k)
@@ -289,10 +289,10 @@ void OnActivate(shell::Program& p, const WindowSpec& spec, Form& f) {
 
 }  // namespace
 
-void Layout(shell::Program& p, const WindowSpec& spec, Form& f) {
-  LayoutFrames(p, spec, f);
+void Layout(const WindowSpec& spec, Form& f) {
+  LayoutFrames(spec, f);
   profileframe::WidenTextBoxes(f);
-  profileframe::PlaceFigure(f, p.FormLayout.GeometryWidth, p.FormLayout.GeometryHeight);
+  profileframe::PlaceFigureInLayout(f);
 }
 
 void Declare(shell::Program& p, const WindowSpec& spec) {
@@ -335,9 +335,9 @@ void Declare(shell::Program& p, const WindowSpec& spec) {
 
   // Behaviour.
   f.onLoad = [&p, &spec, &f] { OnLoad(p, spec, f); };
-  f.onResize = [&p, &spec, &f] { Layout(p, spec, f); };
+  f.onResize = [&spec, &f] { Layout(spec, f); };
   f.onActivate = [&p, &spec, &f] { OnActivate(p, spec, f); };
-  f["pic1"].onPaint = [&p, &f] { profileframe::PaintPanel(p, f, true); };
+  f["pic1"].onPaint = [&f] { profileframe::PaintPanel(f, true); };
   figure.onClick = [&p] { profileframe::ToggleFigure(p); };
   WireTextBox(p, spec, f, "iproj", spec.project);
   WireTextBox(p, spec, f, "iident", spec.identification);

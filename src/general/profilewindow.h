@@ -171,9 +171,8 @@ const T& OwnControls(const platform::Form& f) {
 // window is loaded.
 void BlankOutput(shell::Program& p, const WindowSpec& spec);
 
-// The frames' layout for the window's current size (the Resize steps), also written into
-// FormLayout.
-void Layout(shell::Program& p, const WindowSpec& spec, platform::Form& f);
+// The frames' layout for the window's current size (the Resize steps).
+void Layout(const WindowSpec& spec, platform::Form& f);
 
 // The lower limits of the window's dimension boxes (every input set) on the values of `in`, in
 // the current dimension unit: what a typed entry refuses. The companion of the type's row

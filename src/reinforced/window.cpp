@@ -539,7 +539,7 @@ void CreateWindow(shell::Program& p, int code) {
     auto load = f.onLoad;
     f.onLoad = [&p, &f, &spec, load] {
       profileframe::SizeOnLoad(p, f, spec.heightFactor);
-      profilewindow::Layout(p, spec, f);
+      profilewindow::Layout(spec, f);
       LayoutInputFrames(f);
       FillSizeList(p);
       velmorabas::Recalculate(p);

@@ -103,28 +103,39 @@ void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor) {
   f.minHeight = height;
 }
 
-void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outputFrame) {
-  shell::FormLayout& l = p.FormLayout;
-  // The fractions are single-precision numbers (0.33 is 0.32999998).
+namespace {
+
+// The fractions of the layout are single-precision numbers (0.33 is 0.32999998).
+double Times(float fraction, double v) { return static_cast<double>(fraction) * v; }
+
+}  // namespace
+
+FrameLayout FramesOf(const platform::Form& f) {
   const double W = f.width(), H = f.height();
-  auto times = [](float fraction, double v) { return static_cast<double>(fraction) * v; };
-  l.InputWidth = Twips(times(0.45f, W));
-  l.FrameHeight = Twips(times(0.6f, H));
+  FrameLayout l;
+  l.inputWidth = Twips(Times(0.45f, W));
+  l.frameHeight = Twips(Times(0.6f, H));
+  l.geometryWidth = Twips(Times(0.51f, W));
+  l.geometryHeight = Twips(Times(0.6f, H));
+  l.outputWidth = Twips(Times(0.97f, W));
+  return l;
+}
+
+void LayoutFrames(platform::Form& f, const std::string& outputFrame) {
+  const FrameLayout l = FramesOf(f);
+  const double W = f.width(), H = f.height();
   platform::Control& fr1 = f["fr1"];
-  fr1.Move(Twips(times(0.01f, W)), 0, l.InputWidth, l.FrameHeight);
+  fr1.Move(Twips(Times(0.01f, W)), 0, l.inputWidth, l.frameHeight);
   platform::Control& panel = f["pic1"];
   panel.Move(panel.left(), panel.top(), Twips(0.95 * fr1.width()), panel.height());
-  l.GeometryWidth = Twips(times(0.51f, W));
-  l.GeometryHeight = Twips(times(0.6f, H));
-  f["fr2"].Move(Twips(times(0.47f, W)), 0, l.GeometryWidth, l.FrameHeight);
-  l.OutputWidth = Twips(times(0.97f, W));
+  f["fr2"].Move(Twips(Times(0.47f, W)), 0, l.geometryWidth, l.frameHeight);
   // The output frame takes a third of the outer height, but never more than the client area
   // leaves under the other two frames: in the lower windows the title bar would otherwise
   // cut off its bottom edge.
-  double height = times(0.33f, H);
+  double height = Times(0.33f, H);
   if (f.scaleHeight() > 0)
-    height = std::min(height, static_cast<double>(f.scaleHeight() - l.FrameHeight - kOutputBottomGap));
-  f[outputFrame].Move(Twips(times(0.01f, W)), l.FrameHeight, l.OutputWidth,
+    height = std::min(height, static_cast<double>(f.scaleHeight() - l.frameHeight - kOutputBottomGap));
+  f[outputFrame].Move(Twips(Times(0.01f, W)), l.frameHeight, l.outputWidth,
                       Twips(std::max(0.0, height)));
 }
 
@@ -135,11 +146,16 @@ void PlaceFigure(platform::Form& f, double width, double height) {
   label.Move(figure.left(), figure.top() + figure.height(), label.width(), label.height());
 }
 
-void PaintPanel(shell::Program& p, platform::Form& f, bool scaled, double boxFraction) {
-  const shell::FormLayout& l = p.FormLayout;
+void PlaceFigureInLayout(platform::Form& f) {
+  const FrameLayout l = FramesOf(f);
+  PlaceFigure(f, l.geometryWidth, l.geometryHeight);
+}
+
+void PaintPanel(platform::Form& f, bool scaled, double boxFraction) {
+  const FrameLayout l = FramesOf(f);
   platform::Control& panel = f["pic1"];
-  panel.Move(Twips(0.025f * l.InputWidth), Twips(0.06f * l.FrameHeight),
-             Twips(0.965f * l.InputWidth), Twips(0.925f * l.FrameHeight));
+  panel.Move(Twips(0.025f * l.inputWidth), Twips(0.06f * l.frameHeight),
+             Twips(0.965f * l.inputWidth), Twips(0.925f * l.frameHeight));
   if (scaled) {
     panel.canvas().Scale(0, 10, 40, 0);
     boxFraction = 39.0 / 40.0;

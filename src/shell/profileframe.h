@@ -1,7 +1,7 @@
 // The pieces that every profile window shares, whatever its family: its size on load and its
-// place centred on the main window, the layout of its three frames (also written into
-// FormLayout), the figure box centred in its frame with the mode label under it, the input
-// panel's own layout, the figure click that toggles the figure mode, the focus colours, the
+// place centred on the main window, the layout of its three frames from the window's own size,
+// the figure box centred in its frame with the mode label under it, the input panel's own
+// layout, the figure click that toggles the figure mode, the focus colours, the
 // dimension boxes' lower limits in the current unit and the text of the project and
 // identification boxes as stored.
 #pragma once
@@ -50,22 +50,37 @@ platform::Form* LoadedWindow(shell::Program& p, int code, std::string_view name)
 // also the smallest size a sizable window can be given.
 void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor);
 
+// The frame sizes in twips of a profile window at its current outer size W x H, each product
+// rounded to a whole twip (a half to the even neighbour). Every window lays itself out from
+// its own size, whichever window was laid out or activated last: nothing of one window's
+// layout is kept for another.
+struct FrameLayout {
+  int16_t inputWidth = 0;      // 0.45 W: the input frame fr1
+  int16_t frameHeight = 0;     // 0.6 H: the input and figure frames, the top of the output
+  int16_t geometryWidth = 0;   // 0.51 W: the figure frame fr2
+  int16_t geometryHeight = 0;  // 0.6 H: the area the figure box is centred in
+  int16_t outputWidth = 0;     // 0.97 W: the output frame
+};
+FrameLayout FramesOf(const platform::Form& f);
+
 // The frames for the window's current outer size W x H: input frame fr1 (0.45 W by 0.6 H at
 // 0.01 W), the input panel pic1 0.95 of fr1 wide, figure frame fr2 (0.51 W at 0.47 W), the
 // output frame (0.97 W by 0.33 H under the other two, less where the client area is too low
-// to show its bottom edge). The rounded products are written into
-// FormLayout.
-void LayoutFrames(shell::Program& p, platform::Form& f, const std::string& outputFrame);
+// to show its bottom edge).
+void LayoutFrames(platform::Form& f, const std::string& outputFrame);
 
 // The figure box pic2 centred in an area of width x height of its frame, the label
 // figtoscale right under it.
 void PlaceFigure(platform::Form& f, double width, double height);
+// The same in the window's own figure area (geometryWidth by geometryHeight of FramesOf).
+void PlaceFigureInLayout(platform::Form& f);
 
-// The input panel pic1 placed from the layout record (the window laid out last). With
-// `scaled` its inner area becomes 40 units across and 10 down, origin at the lower left, and
-// the project and identification boxes 39 of these units wide; with a boxFraction (and no
-// scale) the boxes are that fraction of the panel's width.
-void PaintPanel(shell::Program& p, platform::Form& f, bool scaled, double boxFraction = 0);
+// The input panel pic1 placed in the window's own input frame (FramesOf), whenever it is
+// painted, the window active or not. With `scaled` its inner area becomes 40 units across and
+// 10 down, origin at the lower left, and the project and identification boxes 39 of these
+// units wide; with a boxFraction (and no scale) the boxes are that fraction of the panel's
+// width.
+void PaintPanel(platform::Form& f, bool scaled, double boxFraction = 0);
 
 // The figure click: toggles the figure mode shared by all windows and redraws, without a
 // recalculation.

@@ -109,7 +109,6 @@ struct Program {
   shell::ChosenSize ChosenSize;   // the dimensions of the profile computed last
   shell::Parts Parts;             // the rectangle-parts store
   shell::Figure Figure;           // the figure of the last compute
-  shell::FormLayout FormLayout;   // the frames of the profile window laid out last
   shell::PrintLayout PrintLayout; // the report page printed last
   shell::SizeTables Tables;       // every size table of the database types
 };

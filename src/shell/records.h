@@ -159,16 +159,6 @@ struct Figure {
   bool operator==(const Figure&) const = default;
 };
 
-// The frame sizes in twips of the profile window laid out last (by its Resize or Activate).
-struct FormLayout {
-  int16_t InputWidth = 0;      // 0.45 x the window's width: the input frame
-  int16_t FrameHeight = 0;     // 0.6 x its height: input and figure frames, top of the output
-  int16_t GeometryWidth = 0;   // 0.51 x its width: the figure frame
-  int16_t GeometryHeight = 0;  // 0.6 x its height: the area the figure box is centred in
-  int16_t OutputWidth = 0;     // 0.97 x its width: the output frame
-  bool operator==(const FormLayout&) const = default;
-};
-
 // The dimensions of the profile being computed: copied (and a few derived) from the chosen
 // size-table row by a database type's compute, or the diameters of the circle types. A
 // compute writes only the fields of its family; the others keep what an earlier compute left.

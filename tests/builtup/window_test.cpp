@@ -76,7 +76,7 @@ TEST_F(Windows, OpeningShowsTheDefaultISection) {
   // Its own layout: the window 2.8 x 4800 by 2.4 x 4800, the figure box from the frames.
   EXPECT_EQ(f.width(), 13440);
   EXPECT_EQ(f.height(), 11520);
-  EXPECT_EQ(p().FormLayout.GeometryWidth, 6854);
+  EXPECT_EQ(f["fr2"].width(), 6854);  // 0.51 x 13440 = 6854.4
   EXPECT_EQ(f["pic2"].width(), 6482);  // 0.9457 x 6854
 }
 

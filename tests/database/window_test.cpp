@@ -26,12 +26,11 @@ TEST_F(Windows, TheHeaWindowOpenedByItsButton) {
   EXPECT_EQ(f.caption(), "HEA");
   EXPECT_EQ(f.width(), 9720);
   EXPECT_EQ(f.height(), 8862);
-  const shell::FormLayout& l = p().FormLayout;
-  EXPECT_EQ(l.InputWidth, 4374);
-  EXPECT_EQ(l.FrameHeight, 5317);
-  EXPECT_EQ(l.GeometryWidth, 4957);
-  EXPECT_EQ(l.GeometryHeight, 5317);
-  EXPECT_EQ(l.OutputWidth, 9428);
+  EXPECT_EQ(f["fr1"].width(), 4374);
+  EXPECT_EQ(f["fr1"].height(), 5317);
+  EXPECT_EQ(f["fr2"].width(), 4957);
+  EXPECT_EQ(f["fr2"].height(), 5317);
+  EXPECT_EQ(f["fr3"].width(), 9428);
   EXPECT_EQ(f["fr1"].left(), 97);  // 97.2
   EXPECT_EQ(f["fr2"].left(), 4568);  // 4568.4
   EXPECT_EQ(f["fr3"].top(), 5317);
@@ -241,8 +240,8 @@ TEST_F(Windows, TheAngleWindowsAreTallerAndShowAlfaAndTheDistancesInTheirUnits) 
   EXPECT_EQ(f.caption(), "L-equal");
   EXPECT_EQ(f.width(), 9720);
   EXPECT_EQ(f.height(), 10128);
-  EXPECT_EQ(p().FormLayout.FrameHeight, 6077);
-  EXPECT_EQ(p().FormLayout.GeometryHeight, 6077);
+  EXPECT_EQ(f["fr1"].height(), 6077);  // 0.6 x 10128 = 6076.8
+  EXPECT_EQ(f["fr2"].height(), 6077);
   EXPECT_EQ(f["fr3"].height(), 3342);  // 3342.24
   EXPECT_EQ(f["fr3"].text(), "Output");
   EXPECT_EQ(f["fr3"].font().name, "MS Sans Serif");

@@ -141,17 +141,13 @@ TEST(BuiltUpMapping, PaperMappingNeverMovesAWindowsMapping) {
   EXPECT_DOUBLE_EQ(after.ModelZ(30), before.ModelZ(30));
 }
 
-// The polygon window places its figure box from its own size, not from the layout values of
-// whichever window was laid out last.
+// The polygon window places its figure box from its own size.
 TEST(BuiltUpFrame, PolygonBoxIsPlacedFromItsOwnWindow) {
   figuretest::DispatcherSetup setup;
   setup.builtUp[73] = {{}, true};
   DispatcherFixture fx(setup);
   platform::Form& w = fx.Window(73, 1000, 1000, false);
   w.Move(0, 0, 10000, 8000);
-  fx.p().FormLayout.InputWidth = 999;
-  fx.p().FormLayout.GeometryWidth = 999;
-  fx.p().FormLayout.GeometryHeight = 999;
   fx.p().Document.CurrentType = 73;
   fx.p().Figure = Model(0, 0, 10, 10);
   velmorabas::DrawFigure(fx.p());

@@ -361,12 +361,11 @@ TEST_F(Windows, LayoutOnActivation) {
   platform::Form& f = Open(31);
   EXPECT_EQ(f.width(), 9720);
   EXPECT_EQ(f.height(), 8862);
-  const shell::FormLayout& l = p().FormLayout;
-  EXPECT_EQ(l.InputWidth, 4374);     // 0.45 x 9720
-  EXPECT_EQ(l.FrameHeight, 5317);    // 0.6 x 8862 = 5317.2
-  EXPECT_EQ(l.GeometryWidth, 4957);  // 0.51 x 9720 = 4957.2
-  EXPECT_EQ(l.GeometryHeight, 5317);
-  EXPECT_EQ(l.OutputWidth, 9428);    // 0.97 x 9720 = 9428.4
+  EXPECT_EQ(f["fr1"].width(), 4374);   // 0.45 x 9720
+  EXPECT_EQ(f["fr1"].height(), 5317);  // 0.6 x 8862 = 5317.2
+  EXPECT_EQ(f["fr2"].width(), 4957);   // 0.51 x 9720 = 4957.2
+  EXPECT_EQ(f["fr2"].height(), 5317);
+  EXPECT_EQ(f["fr3"].width(), 9428);   // 0.97 x 9720 = 9428.4
   EXPECT_EQ(f["fr2"].left(), 4568);  // 0.47 x 9720 = 4568.4
   EXPECT_EQ(f["fr3"].top(), 5317);
   EXPECT_EQ(f["fr3"].height(), 2924);  // 0.33 x 8862 = 2924.46
@@ -375,9 +374,18 @@ TEST_F(Windows, LayoutOnActivation) {
   EXPECT_EQ(f["pic2"].left(), (4957 - 3405) / 2);
   EXPECT_EQ(f["pic2"].width(), 3405);
   EXPECT_EQ(f["figtoscale"].top(), f["pic2"].top() + 3420);
-  // The window activated last holds the layout: p36 is 2.5 x 3165 = 7912.5 high.
-  Open(36);
-  EXPECT_EQ(p().FormLayout.FrameHeight, 4747);  // 0.6 x 7912 = 4747.2 (7912.5 to even)
+  // Each window keeps its own layout: p36 is 2.5 x 3165 = 7912.5 high, and p31, painted while
+  // p36 is the active window, lays its panel out in its own input frame: 0.965 x 4374 =
+  // 4220.9 wide, 0.925 x 5317 = 4918.2 high, at 0.025 x 4374 = 109.35 and 0.06 x 5317 = 319.02.
+  platform::Form& hsq = Open(36);
+  EXPECT_EQ(hsq["fr1"].height(), 4747);  // 0.6 x 7912 = 4747.2 (7912.5 to even)
+  f["pic1"].onPaint();
+  EXPECT_EQ(f["pic1"].width(), 4221);
+  EXPECT_EQ(f["pic1"].height(), 4918);
+  EXPECT_EQ(f["pic1"].left(), 109);
+  EXPECT_EQ(f["pic1"].top(), 319);
+  EXPECT_EQ(f["iproj"].width(), 4115);  // 39/40 x 4221 = 4115.475
+  EXPECT_LE(f["pic1"].left() + f["pic1"].width(), f["fr1"].width());
 }
 
 TEST_F(Windows, ActivationMakesTheTypeCurrentAndRecalculates) {
