@@ -332,6 +332,13 @@ void Form::SetClientSize(int w, int h) {
   scaleHeight_ = h;
 }
 
+int Form::clientTop() const {
+  if (observer_)
+    if (const std::optional<int> shown = observer_->ClientTop(*this)) return *shown;
+  const int border = std::max(0, width_ - scaleWidth_) / 2;
+  return top_ + std::max(0, height_ - scaleHeight_ - border);
+}
+
 Control& Form::Add(ControlKind kind, const std::string& name, int index) {
   auto c = std::make_unique<Control>(this, kind, name, index);
   std::string k = c->key();

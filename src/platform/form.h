@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -263,6 +264,9 @@ class FormObserver {
   virtual ~FormObserver() = default;
   virtual void ControlChanged(Control& c, Prop p) = 0;
   virtual void FormChanged(Form& f, Prop p) = 0;
+  // Where the form's client area begins on the screen, in twips from the screen's top, as the
+  // window system has placed it (nothing while the window is not shown).
+  virtual std::optional<int> ClientTop(const Form&) { return std::nullopt; }
 };
 
 enum class BorderStyle { Fixed, Sizable, Dialog };
@@ -289,6 +293,11 @@ class Form {
   int scaleWidth() const { return scaleWidth_; }
   int scaleHeight() const { return scaleHeight_; }
   void SetClientSize(int w, int h);
+  // The top of the client area on the screen in twips; in a window with a menu bar, the bottom
+  // of its menu bar. As the window system has it while the window is shown; otherwise the
+  // outer top plus what the outer height leaves above the client area, less a border at the
+  // bottom as wide as one at the side.
+  int clientTop() const;
 
   uint32_t backColour = 0xF0F0F0;
   BorderStyle border = BorderStyle::Fixed;

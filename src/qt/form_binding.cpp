@@ -1081,6 +1081,11 @@ void FormBinding::FormChanged(Form&, Prop p) {
   }
 }
 
+std::optional<int> FormBinding::ClientTop(const Form&) {
+  if (!window_ || !window_->isVisible()) return std::nullopt;
+  return static_cast<int>(std::lround(ToTwipsY(client_->mapToGlobal(QPoint(0, 0)).y())));
+}
+
 // --- events from Qt -----------------------------------------------------------------------
 
 void FormBinding::WindowActivated() {

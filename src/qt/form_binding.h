@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   // platform::FormObserver
   void ControlChanged(platform::Control& c, platform::Prop p) override;
   void FormChanged(platform::Form& f, platform::Prop p) override;
+  // The top of the client area (under the menu bar) on the screen, while the window is shown.
+  std::optional<int> ClientTop(const platform::Form& f) override;
 
   // Qt event filter: focus, keys and clicks of the controls' widgets.
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,8 +1,11 @@
 // Where the windows stand when they open, on the fakes' screen of 1920 x 1080 pixels at 96 dots
-// per inch (28800 x 16200 twips): a profile window centred on the main window, the Units,
-// Material and About windows centred on the screen, each moved inside the screen's work area
-// so that its title bar and its left edge can be reached, also when it is opened again; and a
-// sizable window goes no smaller than the size it opens with.
+// per inch (28800 x 16200 twips): a profile window centred on the main window but never above
+// the bottom of its menu bar, the Units, Material and About windows centred on the screen,
+// each moved inside the screen's work area so that its title bar and its left edge can be
+// reached, also when it is opened again; and a sizable window goes no smaller than the size it
+// opens with. Without a window system the main window's menu bar ends 510 twips below its top:
+// its outer height less its client area (570 twips) less the bottom border (60, as wide as one
+// side of the 120 its width loses).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +15,51 @@
 #include "shell/aboutwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/matwindow.h"
+#include "shell/placement.h"
 #include "shell/unitwindow.h"
 
 namespace {
 
 using platform::Form;
+using platform::ScreenArea;
+
+// The rule on its own: centred on the main window, the top moved down to the bottom of its
+// menu bar when centring puts it higher, then shifted inside the work area (whose rule wins
+// for a window too tall for both).
+TEST(WindowPlace, TheRuleCentresBelowTheMenuBarInsideTheWorkArea) {
+  const ScreenArea screen{0, 0, 28800, 16200};
+  struct Case {
+    const char* what;
+    ScreenArea main;
+    int menuBottom;
+    int width, height;
+    ScreenArea work;
+    int left, top;  // expected
+  };
+  const Case cases[] = {
+      // (12000 - 7912) / 2 = 2044 below the main window's top, under its menu bar at 510.
+      {"centred, under the menu bar", {0, 0, 20000, 12000}, 510, 9720, 7912, screen, 5140, 2044},
+      // The polygon window on the main window at its start-up size (1024 x 741 pixels):
+      // centring would put its top at (11116 - 11520) / 2 = -202, over the menus.
+      {"moved down to the menu bar", {0, 0, 15360, 11116}, 510, 13440, 11520, screen, 960, 510},
+      // Centring puts it right at the menu bar's bottom: 1000 + (12000 - 10000) / 2 = 2000.
+      {"at the menu bar's bottom", {0, 1000, 20000, 12000}, 2000, 9720, 10000, screen, 5140, 2000},
+      // Moved down to 6510 it would end at 18030, past the work area's bottom: moved up to
+      // 16200 - 11520 = 4680, over the menu bar again (too tall for both).
+      {"too tall for both", {0, 6000, 15360, 11116}, 6510, 13440, 11520, screen, 960, 4680},
+      // Taller than a work area of 9000: its top at the work area's top.
+      {"taller than the work area", {0, 0, 12000, 9000}, 510, 13440, 11520, {0, 0, 12000, 9000},
+       0, 0},
+      // A panel 600 high along the top: under the panel, which ends below the menu bar.
+      {"under a panel", {0, 0, 4500, 4500}, 510, 9720, 7912, {960, 600, 27840, 15600}, 960, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScreenArea centred = placement::CentredBelowMenu(c.main, c.menuBottom, c.width, c.height);
+    const ScreenArea at = placement::Inside(c.work, centred.left, centred.top, c.width, c.height);
+    EXPECT_EQ(at, (ScreenArea{c.left, c.top, c.width, c.height}));
+  }
+}
 
 struct Placed : ProgramFixture {
   Placed() : ProgramFixture(app::BuildRegistry()) {
@@ -42,11 +85,48 @@ TEST(WindowPlace, CentredOnTheMainWindowWhereItFits) {
   for (int code : kCodes) {
     SCOPED_TRACE(code);
     Placed t;
-    t.main().Move(3000, 1500, 20000, 12000);
+    t.main().Move(3000, 1500, 20000, 14000);
     Form& f = t.Open(code);
     ASSERT_NE(f.name(), "velmora");
     EXPECT_EQ(f.left(), 3000 + (20000 - f.width()) / 2);
-    EXPECT_EQ(f.top(), 1500 + (12000 - f.height()) / 2);
+    EXPECT_EQ(f.top(), 1500 + (14000 - f.height()) / 2);
+    EXPECT_GE(f.top(), 1500 + 510) << "under the menu bar";
+  }
+}
+
+// The main window at its start-up size and place (1024 x 741 pixels, 15360 x 11116 twips, at
+// the screen's corner): the built-up windows, 11520 twips high, would stand 202 twips above its
+// top if centred, the reinforced window (10128 high) at 494, over the menus; they open with
+// their top at the menu bar's bottom, 510, still centred across. The lower windows stay
+// centred. With the main window moved down to 6000, a window that would then run past the
+// work area's bottom (16200) under the menu bar at 6510 is moved up by the work area's rule.
+TEST(WindowPlace, NeverOverTheMainWindowsMenuBar) {
+  struct Case {
+    int code, height;
+    int top, topMovedDown;  // at the screen's corner, and with the main window's top at 6000
+  };
+  const Case cases[] = {
+      {22, 7912, 1602, 7602},    // (11116 - 7912) / 2; 6000 + 1602, ending at 15514
+      {1, 8862, 1127, 7127},     // (11116 - 8862) / 2; ending at 15989
+      {71, 11520, 510, 4680},    // -202 below the menu bar; 6510 would end at 18030
+      {73, 11520, 510, 4680},
+      {91, 10128, 510, 6072},    // 494; 6510 would end at 16638: 16200 - 10128
+      {55, 7912, 1602, 7602},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Placed t;
+    ASSERT_EQ(t.main().width(), 15360);
+    ASSERT_EQ(t.main().height(), 11116);
+    ASSERT_EQ(t.main().clientTop(), 510);
+    Form& f = t.Open(c.code);
+    ASSERT_EQ(f.height(), c.height);
+    EXPECT_EQ(f.left(), (15360 - f.width()) / 2);
+    EXPECT_EQ(f.top(), c.top);
+    f.Unload();
+    t.main().Move(0, 6000, 15360, 11116);
+    Form& again = t.Open(c.code);
+    EXPECT_EQ(again.top(), c.topMovedDown);
   }
 }
 
