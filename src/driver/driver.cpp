@@ -86,6 +86,10 @@ std::string Shown(const platform::Control& c) {
     case K::OptionButton:
     case K::CheckBox:
       return c.value() ? "1" : "0";
+    case K::MenuItem:
+      // An item that shows a mark says whether it has one.
+      return c.checkable || c.checked() ? c.text() + (c.checked() ? " (checked)" : " (not checked)")
+                                        : c.text();
     default:
       return c.text();
   }

@@ -33,7 +33,8 @@
 //                               (an item that is hidden or disabled, itself or its menu, and
 //                               a separator line are refused: a user cannot choose them)
 //   list FORM.CONTROL           every entry:     FORM.CONTROL[N] = TEXT
-//   get FORM.CONTROL            FORM.CONTROL = TEXT
+//   get FORM.CONTROL            FORM.CONTROL = TEXT (a menu item that shows a check mark
+//                               adds " (checked)" or " (not checked)")
 //   caption FORM                FORM = CAPTION
 //   dump FORM                   every control with a text or caption, in declaration order
 //   focus                       the active window and the control that has its focus, with

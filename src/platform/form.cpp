@@ -396,6 +396,7 @@ void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
   if (set_ && set_->active == this) set_->active = nullptr;
+  if (set_ && set_->before == this) set_->before = nullptr;
   NotifyForm(Prop::Visible);
 }
 
@@ -469,6 +470,7 @@ void Form::RaiseActivate() {
     // This form is the active one from here on, so that an activation the deactivation step
     // brings about (a message box that closes) does not run this one's activation twice.
     Form* previous = std::exchange(set_->active, this);
+    set_->before = previous;
     if (previous && set_->onDeactivate) set_->onDeactivate(*previous);
     if (set_->aroundActivate) {
       set_->aroundActivate(*this, [this] {

@@ -152,6 +152,9 @@ class Control {
 
   // Option buttons and check boxes: true/false; menu items: checked mark.
   bool value() const { return value_; }
+  // Menu items: the item shows whether it is checked (a mark or its place), as the items of a
+  // choice do; an item that is not checkable shows a mark only while it is checked.
+  bool checkable = false;
   void SetValueSilently(bool v);                   // no Click (check boxes, clearing options)
   bool checked() const { return checked_; }
   void SetChecked(bool c);
@@ -305,6 +308,8 @@ class Form {
   // (0: no limit).
   int minWidth = 0, minHeight = 0;
   bool modal = false;
+  // The Escape key pressed in the window closes it, as its close box does.
+  bool escapeCloses = false;
   std::string owner;         // name of the owning form, empty for the main window
 
   // Declaration: controls are kept in declaration order.
@@ -402,6 +407,9 @@ class FormSet {
   std::function<void(Form&)> onCreate;
   // The form that was activated last (the window system's active window).
   Form* active = nullptr;
+  // The form that was the active one before `active` was activated (nullptr when none was, or
+  // it was hidden while it was active).
+  Form* before = nullptr;
   // A form stops being the active window: another one of the set is activated (told before
   // that one's onActivate), or the window system deactivated it.
   std::function<void(Form&)> onDeactivate;

@@ -880,7 +880,7 @@ void FormBinding::ApplyMenu(Control& c, Prop) {
   act->setVisible(c.visible());
   act->setEnabled(c.enabled());
   if (!act->menu()) {
-    if (c.checked()) act->setCheckable(true);
+    if (c.checkable || c.checked()) act->setCheckable(true);
     if (act->isCheckable()) act->setChecked(c.checked());
     QKeySequence keys(Q(c.shortcut));
     if (act->shortcut() != keys) act->setShortcut(keys);
@@ -1247,6 +1247,14 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         WindowCloseRequested();
         return true;
+      // The Escape key that no control of the window took (it reaches the window itself).
+      case QEvent::KeyPress:
+        if (form_.escapeCloses && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+          WindowCloseRequested();
+          return true;
+        }
+        break;
       default: break;
     }
     return false;

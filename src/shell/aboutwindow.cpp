@@ -108,6 +108,7 @@ void CreateAboutWindow(shell::Program& p) {
   Form& f = p.forms.Create("about");
   f.border = platform::BorderStyle::Fixed;
   f.modal = true;
+  f.escapeCloses = true;
   f.owner = "velmora";
   f.backColour = kWindowColour;
   // The design's size is the window's inside; the frame comes on top of it.

@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/checked.h"
@@ -126,6 +128,7 @@ void OpenManual(shell::Program& p, const char* file) {
 
 void SetFigureMode(shell::Program& p, int16_t notToScale) {
   p.Document.FigureNotToScale = notToScale;
+  profileframe::MarkFigureMode(p);
   try {
     velmorabas::DrawFigure(p);
   } catch (const platform::RuntimeFault&) {
@@ -135,6 +138,30 @@ void SetFigureMode(shell::Program& p, int16_t notToScale) {
 
 void Print(shell::Program& p) {
   if (const auto& print = p.registry.hooks().printDocument) print(p);
+}
+
+// A profile window of the program (a type's window), not the main window or its Units,
+// Material and About windows.
+bool IsProfileWindow(const shell::Program& p, const platform::Form& f) {
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (row.windowName == f.name()) return true;
+  return false;
+}
+
+// A command of the main window that the user gave while a profile window was the active one
+// (the press on the menu made the main window active): when it ends, that profile window is
+// the active one again, with the focus where it was, unless the command showed a profile
+// window itself (Open, a recent file), which is then the active one. Whatever the command
+// asked on the way (its dialog, a warning) has been answered by then.
+std::function<void()> BackToProfileWindow(shell::Program& p, std::function<void()> command) {
+  return [&p, command = std::move(command)] {
+    platform::Form* main = p.forms.Find("velmora");
+    platform::Form* back = main && p.forms.active == main ? p.forms.before : nullptr;
+    if (back && (!back->visible() || !IsProfileWindow(p, *back))) back = nullptr;
+    command();
+    if (!back || !back->visible() || (p.forms.active && p.forms.active != main)) return;
+    back->Show();
+  };
 }
 
 }  // namespace
@@ -165,15 +192,16 @@ void CreateMainWindow(shell::Program& p) {
   f.Move(0, 0, static_cast<int>(width), static_cast<int>(height));
 
   Menu(f, "mnufile", "File", "");
-  Menu(f, "mnufileopen", "&Open", "mnufile").onClick = [&p] { Open(p); };
-  Menu(f, "mnufilesave", "&Save", "mnufile").onClick = [&p] { Save(p); };
-  Menu(f, "mnufilesaveas", "Save &As", "mnufile").onClick = [&p] { SaveAs(p); };
+  Menu(f, "mnufileopen", "&Open", "mnufile").onClick = BackToProfileWindow(p, [&p] { Open(p); });
+  Menu(f, "mnufilesave", "&Save", "mnufile").onClick = BackToProfileWindow(p, [&p] { Save(p); });
+  Menu(f, "mnufilesaveas", "Save &As", "mnufile").onClick =
+      BackToProfileWindow(p, [&p] { SaveAs(p); });
   Menu(f, "mnuspace0", "-", "mnufile");
-  Menu(f, "mnuprint1", "Print", "mnufile").onClick = [&p] { Print(p); };
+  Menu(f, "mnuprint1", "Print", "mnufile").onClick = BackToProfileWindow(p, [&p] { Print(p); });
   for (int k = 0; k <= 4; ++k) {
     platform::Control& item = Menu(f, "mnurecentfile", k == 0 ? "-" : "", "mnufile", k);
     item.SetVisible(false);
-    if (k > 0) item.onClick = [&p, k] { PickRecentFile(p, k); };
+    if (k > 0) item.onClick = BackToProfileWindow(p, [&p, k] { PickRecentFile(p, k); });
   }
   Menu(f, "mnuspace1", "-", "mnufile");
   Menu(f, "mnuexit", "Exit", "mnufile").onClick = [&p] { ExitProgram(p); };
@@ -181,13 +209,16 @@ void CreateMainWindow(shell::Program& p) {
   Menu(f, "mnumat", "&Material", "").onClick = [&p] { ShowMaterialWindow(p); };
   Menu(f, "mnuunit", "&Units", "").onClick = [&p] { ShowUnitWindow(p); };
 
-  Menu(f, "mnufigure", "Figure", "");
-  Menu(f, "mnutruefigure", "Figure to Scale", "mnufigure").onClick = [&p] { SetFigureMode(p, 0); };
-  Menu(f, "mnustaticfigure", "Figure not to Scale", "mnufigure").onClick = [&p] {
-    SetFigureMode(p, 1);
-  };
+  // The menu marks the mode in force each time it opens (a click on a figure toggles it too).
+  Menu(f, "mnufigure", "Figure", "").onClick = [&p] { profileframe::MarkFigureMode(p); };
+  platform::Control& toScale = Menu(f, "mnutruefigure", "Figure to Scale", "mnufigure");
+  toScale.checkable = true;
+  toScale.onClick = [&p] { SetFigureMode(p, 0); };
+  platform::Control& notToScale = Menu(f, "mnustaticfigure", "Figure not to Scale", "mnufigure");
+  notToScale.checkable = true;
+  notToScale.onClick = [&p] { SetFigureMode(p, 1); };
 
-  Menu(f, "mnuprint", "Print", "").onClick = [&p] { Print(p); };
+  Menu(f, "mnuprint", "Print", "").onClick = BackToProfileWindow(p, [&p] { Print(p); });
 
   Menu(f, "mnuhelp", "Help", "");
   Menu(f, "mnuUpdate", "Update Information", "mnuhelp").onClick = [&p] {

@@ -170,7 +170,17 @@ void PaintPanel(platform::Form& f, bool scaled, double boxFraction) {
 
 void ToggleFigure(shell::Program& p) {
   p.Document.FigureNotToScale = p.Document.FigureNotToScale == 0 ? 1 : 0;
+  MarkFigureMode(p);
   velmorabas::DrawFigure(p);
+}
+
+void MarkFigureMode(shell::Program& p) {
+  platform::Form* main = p.forms.Find("velmora");
+  if (!main) return;
+  platform::Control* toScale = main->Find("mnutruefigure");
+  platform::Control* notToScale = main->Find("mnustaticfigure");
+  if (toScale) toScale->SetChecked(p.Document.FigureNotToScale == 0);
+  if (notToScale) notToScale->SetChecked(p.Document.FigureNotToScale != 0);
 }
 
 UnitLimit LimitInUnit(const shell::Program& p, double limitMm, double resetMm,

@@ -85,6 +85,9 @@ void PaintPanel(platform::Form& f, bool scaled, double boxFraction = 0);
 // The figure click: toggles the figure mode shared by all windows and redraws, without a
 // recalculation.
 void ToggleFigure(shell::Program& p);
+// The main window's Figure menu marks the figure mode in force: of its two items ("Figure to
+// Scale", "Figure not to Scale") the one of the mode is checked.
+void MarkFigureMode(shell::Program& p);
 
 // What one value label of a window shows: a section property of a power (2 area, 4 second
 // moment or torsion constant, 3 modulus, 1 radius, 6 warping constant), a distance in the

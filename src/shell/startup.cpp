@@ -70,6 +70,7 @@ void Start(shell::Program& p, const StartOptions& options) {
   ColourBritishLabel(p);
   p.Document.CurrentType = 1;
   velmorabas::NewDocument(p);
+  profileframe::MarkFigureMode(p);
   matbas::LoadMaterials(p);
   velmorabas::DetectDecimalSeparator(p);
   unitbas::ApplyAll(p);
