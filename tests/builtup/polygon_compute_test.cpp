@@ -8,6 +8,7 @@
 // and the point moduli.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -786,6 +787,105 @@ TEST_F(Polygon, ExtremeFibresOfTheNetSection) {
   EXPECT_NEAR(R().eyel, 40, 1e-6);
   EXPECT_REL(R().Wez1, 100 * 80.0 * 80 * 80 / 12 / 40, 1e-6);
   EXPECT_REL(R().Wez2, 100 * 80.0 * 80 * 80 / 12 / 40, 1e-6);
+}
+
+// The moduli at the faces of the net section's box from exact integrals: Weyt, Weyb, Wezl,
+// Wezr.
+std::array<double, 4> ExactModuli(const Net& n, double left, double right, double bottom, double top) {
+  return {n.Iy / (top - n.ez), n.Iy / (n.ez - bottom), n.Iz / (n.ey - left), n.Iz / (right - n.ey)};
+}
+
+// Two sections whose material or faces were lost with the distance from the origin, placed at
+// the origin and moved by 1e6 and 2e6 in y and z (the rounding of the points 1e-6 of the
+// largest coordinate: 1e-4, 1 and 2):
+// - the 7-point outline (31.8, 35.2), (14.1, 33.6), (8.7, 32.25), (4.8, 30.8), (0.5, 8.25),
+//   (27.9, 1.8), (53.44, 5.5), whose top vertex stands 1.6 above its neighbour: the slab between
+//   them holds a wedge 18.87 wide at its foot (the steep edge at y = 31.8 + 21.64 x 1.6 / 29.7
+//   = 32.97 there) and 1.70 thick across the shallow edge. Exact (shoelace): A 1203.05, ez
+//   17.4133, Iy 85767.1, so Weyt = Iy / (35.2 - ez) = 4822.0 and Weyb = Iy / (ez - 1.8) =
+//   5493.2. Moved by 1e6 the two edges were one (1.70 across at the foot, the half of it at the
+//   slab's middle), by 2e6 the slab was none (1.6 high, less than the rounding): the top fibre
+//   fell to 33.6, Weyt 5291 and 5320;
+// - the triangle (0, 0), (100, 20), (0, 100) with cut-out 1 (100, 20), (60, 20.0004), (70, 40)
+//   inside it touching the outline at (100, 20) alone: the cut-out's edge to (70, 40) and the
+//   outline's edge to (0, 100) part there at 5 degrees (6e-5 apart at the height 20.0004, 3.1
+//   at 40); the hole is closed, its faces are not painted: S = sqrt(100^2 + 20^2) + sqrt(100^2
+//   + 80^2) + 100 = 330.04 (it was 428.5 at the origin, and 365 moved by 2e6). The same with
+//   the cut-out's second point at (60, 20).
+TEST_F(Polygon, WedgeAndCutOutTouchingAtAPointWhereverTheSectionStands) {
+  const std::vector<Pt> seven{{31.8, 35.2}, {14.1, 33.6}, {8.7, 32.25}, {4.8, 30.8}, {0.5, 8.25}, {27.9, 1.8}, {53.44, 5.5}};
+  const std::vector<Pt> triangle{{0, 0}, {100, 20}, {0, 100}};
+  struct Case {
+    const char* what;
+    std::vector<Pt> outer, cut;
+    double left, right, bottom, top;  // the material's box
+  };
+  const Case cases[] = {
+      {"wedge at the top", seven, {}, 0.5, 53.44, 1.8, 35.2},
+      {"touching at a point, next vertex 4e-4 up", triangle, {{100, 20}, {60, 20.0004}, {70, 40}}, 0, 100, 0, 100},
+      {"touching at a point, next vertex level", triangle, {{100, 20}, {60, 20}, {70, 40}}, 0, 100, 0, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<Pt>> holes;
+    if (!c.cut.empty()) holes.push_back(c.cut);
+    const Net exact = NetOf(c.outer, holes);
+    const std::array<double, 4> W = ExactModuli(exact, c.left, c.right, c.bottom, c.top);
+    double perimeter = 0;
+    for (std::size_t i = 0; i < c.outer.size(); ++i) {
+      const Pt a = c.outer[i], b = c.outer[(i + 1) % c.outer.size()];
+      perimeter += std::hypot(b.y - a.y, b.z - a.z);
+    }
+    for (double shift : {0.0, 1e6, 2e6}) {
+      SCOPED_TRACE(shift);
+      auto moved = [shift](std::vector<Pt> pts) {
+        for (Pt& q : pts) q = {q.y + shift, q.z + shift};
+        return pts;
+      };
+      in().CutOut1On = 0;
+      Outer(moved(c.outer));
+      if (!c.cut.empty()) Cut(1, moved(c.cut));
+      Recalc(73);
+      ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+      // The strips' own error at 2000 points: within 1e-4 (second order, no edge along them).
+      EXPECT_REL(R().Ax, exact.A, 1e-4);
+      EXPECT_NEAR(R().ezel, exact.ez - c.bottom, 1e-3);
+      EXPECT_NEAR(R().eyel, exact.ey - c.left, 1e-3);
+      EXPECT_REL(R().Wey1, W[0], 1e-4);
+      EXPECT_REL(R().Wey2, W[1], 1e-4);
+      EXPECT_REL(R().Wez1, W[2], 1e-4);
+      EXPECT_REL(R().Wez2, W[3], 1e-4);
+      EXPECT_NEAR(R().PerimeterArea, perimeter, 1e-9 * perimeter);
+    }
+  }
+}
+
+// One outline moved across 1e0 to 1e7 along y, along z and along both keeps its centroid and
+// moduli within the strips' accuracy against the exact values: the 7-point outline of the test
+// above, whose top wedge stands 1.6 above its neighbour, its vertices' heights 1.45 to 2.75
+// apart at the top and 2.75 to 3.7 at the bottom (far from the origin the rounding, 10 at 1e7,
+// makes several of them one).
+TEST_F(Polygon, ModuliKeepTheStripAccuracyFarFromTheOrigin) {
+  const std::vector<Pt> seven{{31.8, 35.2}, {14.1, 33.6}, {8.7, 32.25}, {4.8, 30.8}, {0.5, 8.25}, {27.9, 1.8}, {53.44, 5.5}};
+  const Net exact = NetOf(seven, {});
+  const std::array<double, 4> W = ExactModuli(exact, 0.5, 53.44, 1.8, 35.2);
+  for (int e = 0; e <= 7; ++e) {
+    for (const Pt dir : {Pt{1, 0}, Pt{0, 1}, Pt{1, 1}}) {
+      const double d = std::pow(10.0, e);
+      SCOPED_TRACE(testing::Message() << "moved by " << d * dir.y << ", " << d * dir.z);
+      std::vector<Pt> pts = seven;
+      for (Pt& q : pts) q = {q.y + d * dir.y, q.z + d * dir.z};
+      Outer(pts);
+      Recalc(73);
+      ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+      EXPECT_NEAR(R().ezel, exact.ez - 1.8, 1e-3);
+      EXPECT_NEAR(R().eyel, exact.ey - 0.5, 1e-3);
+      EXPECT_REL(R().Wey1, W[0], 1e-4);
+      EXPECT_REL(R().Wey2, W[1], 1e-4);
+      EXPECT_REL(R().Wez1, W[2], 1e-4);
+      EXPECT_REL(R().Wez2, W[3], 1e-4);
+    }
+  }
 }
 
 TEST_F(Polygon, ResetKeepsWhatIsOffAndTheIntegrationPoints) {
