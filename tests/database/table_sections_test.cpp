@@ -84,6 +84,8 @@ TEST_F(TableSections, TheTextTableIIsTheTypedI) {
       {"flange thinner than the web at its root", 240, 120, 30, 4, 1674000.0 / 60, 900, 960 + 6960},
       // Two flanges 60 thick in a height of 100 leave a web of -20.
       {"flanges thicker than half the height", 100, 50, 5, 60, 0, 0, 0},
+      // A web of no thickness: the two flanges are apart.
+      {"web of no thickness", 200, 100, 0, 10, 0, 0, 0},
   };
   const std::vector<const char*> labels = {"osta", "ostay", "ostaz", "ostiy", "ostiz", "ostsqriy",
                                            "ostsqriz", "ostwey", "ostwez", "ostwpy", "ostwpz",
