@@ -40,7 +40,7 @@ void RectanglesDrawerType31(benchmark::State& state) {
   platform::Canvas canvas(3240, 3165);
   for (auto _ : state) {
     canvas.Cls();
-    figure::DrawToScale(p, canvas, 31, 0, 0, canvas.scaleWidth(), canvas.scaleHeight());
+    figure::DrawToScale(p, canvas, 0, 0, canvas.scaleWidth(), canvas.scaleHeight());
     canvas.SetScaleMode(platform::ScaleMode::Twips);
     benchmark::DoNotOptimize(canvas.list().ops.data());
   }

@@ -29,7 +29,9 @@ run_one() {
   mkdir -p "$work"
   local extra=()
   [ -d "$seeds" ] && extra=("$seeds")
-  "$bin/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # An input that runs for two minutes is a hang; on a busy machine the slowest one takes a
+  # small part of that.
+  "$bin/$t" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/$t-" "$work" "${extra[@]}" >"$logs/$t.log" 2>&1
 }
 

@@ -124,53 +124,47 @@ struct SectionSums {
   std::optional<StripSums> cut1, cut2;
 };
 
-// The net section from its sums, about the outer box's corner: area, centroid, the centroid
-// moments (the centroid from the mean areas, each second moment from its own pass, as the
-// strips were laid) and the product moment, each pass's own about the net centroid and the two
-// passes' mean.
+// The net section from its sums, about the outer box's corner: area (the two passes' mean),
+// centroid and centroid moments each from one pass with that pass's own area, sums and
+// moments (z and the moment about y from the y pass, y and the moment about z from the z
+// pass), the product moment each pass's own about its net centroid and the two passes' mean.
+// Each pass's moments are then those of the section as its strips hold it, so their error is
+// the strips' own and does not grow with the centroid's distance from the box's corner (with
+// the mean area for the centroid and one pass's for the moment, a pass's first-order error in
+// the area came back times the square of that distance over the radius of gyration) and no
+// moment comes out negative.
 struct Net {
   double Ax = 0, ey = 0, ez = 0, Iy = 0, Iz = 0, Iyz = 0;
 };
 Net Combine(const SectionSums& s) {
-  const StripSums& o = s.outer;
-  std::vector<std::pair<const StripSums*, std::array<double, 7>>> cuts;
-  for (const auto* c : {&s.cut1, &s.cut2})
-    if (*c) cuts.emplace_back(&**c, CutOutBlock(**c));
-  const double Ax0 = (o.A + o.Ap) / 2;
-  double net = Ax0;
-  for (const auto& [sums, b] : cuts) net -= b[1];
+  StripSums n = s.outer;
+  for (const auto* c : {&s.cut1, &s.cut2}) {
+    if (!*c) continue;
+    const StripSums& cut = **c;
+    n.A -= cut.A;
+    n.S -= cut.S;
+    n.T -= cut.T;
+    n.I -= cut.I;
+    n.P -= cut.P;
+    n.Ap -= cut.Ap;
+    n.Sp -= cut.Sp;
+    n.Tp -= cut.Tp;
+    n.Ip -= cut.Ip;
+    n.Pp -= cut.Pp;
+  }
+  const double Ax0 = (s.outer.A + s.outer.Ap) / 2;
   // Cut-outs that take away as much as the outline holds, or more (a cut-out larger than the
   // outline, or lying outside it), leave no section: nothing is shown or printed of it. An
   // area within rounding of zero counts as none.
-  if (net <= 1e-9 * Ax0) throw NoValues(kNoNetArea);
+  if (std::min(n.A, n.Ap) <= 1e-9 * Ax0) throw NoValues(kNoNetArea);
   Net r;
-  r.Ax = net;
-  double Sz = o.S, Sy = o.Sp;
-  for (const auto& [sums, b] : cuts) {
-    Sz -= b[2] * b[1];
-    Sy -= b[3] * b[1];
-  }
-  r.ez = Div(Sz, net);
-  r.ey = Div(Sy, net);
-  r.Iy = o.I - r.ez * r.ez * o.A;
-  r.Iz = o.Ip - r.ey * r.ey * o.Ap;
-  for (const auto& [sums, b] : cuts) {
-    r.Iy -= b[4] - r.ez * r.ez * b[1];
-    r.Iz -= b[5] - r.ey * r.ey * b[1];
-  }
+  r.Ax = (n.A + n.Ap) / 2;
+  r.ez = Div(n.S, n.A);
+  r.ey = Div(n.Sp, n.Ap);
+  r.Iy = n.I - r.ez * n.S;
+  r.Iz = n.Ip - r.ey * n.Sp;
   // Each pass's product moment about its own net centroid: P - (first moment of y)(first
   // moment of z) / area, all of that pass.
-  StripSums n = o;
-  for (const auto& [sums, b] : cuts) {
-    n.A -= sums->A;
-    n.S -= sums->S;
-    n.T -= sums->T;
-    n.P -= sums->P;
-    n.Ap -= sums->Ap;
-    n.Sp -= sums->Sp;
-    n.Tp -= sums->Tp;
-    n.Pp -= sums->Pp;
-  }
   r.Iyz = ((n.P - n.T * Div(n.S, n.A)) + (n.Pp - n.Sp * Div(n.Tp, n.Ap))) / 2;
   return r;
 }
@@ -392,8 +386,8 @@ void Compute(shell::Program& p) {
   for (double v : {net.Ax, net.ey, net.ez, net.Iy, net.Iz, net.Iyz})
     if (!std::isfinite(v)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow", velmorabas::kTooLarge);
   if (!MomentsStand(net)) {
-    // A sound outline's moments are positive; strips too coarse for it can make one negative
-    // (the centroid from the mean area, each moment from one pass's area).
+    // A sound outline's moments are positive; strips too coarse for it can make the principal
+    // one negative (Iy and Iz each from its own pass, the product moment the passes' mean).
     if (N < kMostIntegrationPoints && StandsWithMostStrips(in, refY, refZ)) throw NoValues(kTooFewIntegrationPoints);
     throw NoValues(velmorabas::kNoSection);
   }

@@ -1,12 +1,7 @@
 #include "database/p18bas.h"
 
 #include "database/sizetable.h"
-#include "general/figurepoints.h"
-#include "general/fibres.h"
-#include "general/general.h"
-#include "general/geometry.h"
-#include "general/partsbas.h"
-#include "platform/checked.h"
+#include "general/p31bas.h"
 
 namespace p18bas {
 
@@ -41,50 +36,8 @@ void Compute(shell::Program& p) {
   s.b = T[2];
   s.tw = T[3];
   s.tf = T[4];
-  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
-
-  // Flange at z = h, web, flange at z = 0 (z upward from the lower face).
-  p.Parts.Count = 3;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, h - 2 * tf, (b - tw) / 2, tf);
-  partsbas::SetRectangle(p, 3, b, tf, 0, 0);
-  partsbas::FillRows(p);  // also Ix, the thin-rectangle torsion sum
-  partsbas::SumColumns(p);
-
-  shell::Results& R = p.Results;
-  R.Ax = partsbas::Total(p, 1);
-  R.Az = (h - 2 * tf) * tw;
-  R.Ay = 2 * b * tf;
-  R.Weight = general::Density(p) * R.Ax * 1e-6;
-  R.PerimeterArea = 4 * b + 2 * h - 2 * tw;  // sharp corners
-  partsbas::CentroidAndMoments(p);           // eyel, ezel, Iy, Iz
-  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
-  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  // The top face and the flange edge at y = b.
-  const partsbas::FibreModuli w =
-      partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, R.eyel, R.ezel, R.Iy, R.Iz);
-  partsbas::RequirePositive({w.top});
-  R.Wey1 = w.top;
-  partsbas::RequirePositive({w.right});
-  R.Wez1 = w.right;
-  R.Wpy = (h - tf) * tf * b + (h - 2 * tf) * (h - 2 * tf) * tw / 4;
-  R.Wpz = tw * tw * (h - 2 * tf) / 4 + b * b * tf / 2;
-  R.Iw = b * b * b * tf * (h - tf) * (h - tf) / 24;
-
-  // The figure: the three rectangles by opposite corners, z down from the top face.
-  shell::Figure& f = p.Figure;
-  auto corner = [&f](int i, double y, double z) { general::Corner(f, i, y, z); };
-  corner(1, 0, 0);
-  corner(2, b, tf);
-  corner(3, b / 2 - tw / 2, tf);
-  corner(4, b / 2 + tw / 2, h - tf);
-  corner(5, 0, h - tf);
-  corner(6, b, h);
-  f.RectCount = 3;
-  f.Height = s.h;
-  f.Width = s.b;
-  f.CentroidZ = s.h / 2;
-  f.CentroidY = b / 2;
+  // The section the typed I places from the same four values.
+  p31bas::ComputeSection(p, s.h, s.b, s.tw, s.tf);
 }
 
 void ShowInput(shell::Program& p) {

@@ -1,7 +1,8 @@
 // Type 18 "I-database": doubly symmetric I sections whose h, b, tw and tf come from the text
-// table "i.dat", read again each time the window fills its list. The section is summed as
-// three rectangles by the rectangle-parts engine; every property is closed-form, without
-// fillets; the figure is the three rectangles.
+// table "i.dat", read again each time the window fills its list. A row is the section the
+// typed I-profile places from the same four values (three rectangles, no fillets): its
+// extreme fibres and painted outline from their union, its sums by the rectangle-parts
+// engine, the rest closed-form; the figure is the three rectangles.
 #pragma once
 
 #include "database/dbwindow.h"

@@ -1,11 +1,6 @@
 #include "database/p19bas.h"
 
-#include "general/figurepoints.h"
-#include "general/fibres.h"
-#include "general/general.h"
-#include "general/geometry.h"
-#include "general/partsbas.h"
-#include "platform/checked.h"
+#include "general/p33bas.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
 
@@ -22,38 +17,6 @@ using profileframe::kWeight;
 
 }  // namespace
 
-void ComputeTSection(shell::Program& p, double h, double b, double tw, double tf) {
-  p.Parts.Count = 2;
-  partsbas::SetRectangle(p, 1, b, tf, 0, h - tf);
-  partsbas::SetRectangle(p, 2, tw, h - tf, (b - tw) / 2, 0);
-  partsbas::FillRows(p);  // also Ix
-  partsbas::SumColumns(p);
-  shell::Results& R = p.Results;
-  const double A = partsbas::Total(p, 1);
-  R.Ax = A;
-  R.Az = tw * (h - tf);
-  R.Ay = b * tf;
-  R.Weight = general::Density(p) * A * 1e-6;
-  R.PerimeterArea = 2 * (b + h);
-  R.eyel = platform::Div(partsbas::Total(p, 4), A);
-  const double zc = platform::Div(partsbas::Total(p, 5), A);
-  R.Iy = partsbas::Total(p, 7) + partsbas::Total(p, 8) - zc * zc * A;
-  R.Iz = partsbas::Total(p, 9) + partsbas::Total(p, 6) - R.eyel * R.eyel * A;
-  R.iy = platform::Sqrt(platform::Div(R.Iy, A));
-  R.iz = platform::Sqrt(platform::Div(R.Iz, A));
-  R.ezel = h - zc;
-  // The centre of gravity ezel below the flange's outer face and on the web's axis, b / 2
-  // from the flange tips.
-  const partsbas::FibreModuli w =
-      partsbas::ModuliAtDepth(partsbas::Extent{0, b, 0, h}, b / 2, R.ezel, R.Iy, R.Iz);
-  partsbas::RequirePositive({w.top});
-  R.Wey1 = w.top;  // the flange's outer face
-  partsbas::RequirePositive({w.bottom});
-  R.Wey2 = w.bottom;  // the free end of the web
-  partsbas::RequirePositive({w.right});
-  R.Wez1 = w.right;  // the flange tips
-}
-
 void LoadTable(shell::Program& p) { p.Tables.TLastRow = LoadTSections(p, p.Tables.T); }
 
 void FillSizeList(shell::Program& p) {
@@ -69,20 +32,8 @@ void Compute(shell::Program& p) {
   s.b = T[2];
   s.tw = T[3];
   s.tf = T[4];
-  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
-  ComputeTSection(p, h, b, tw, tf);
-
-  // The two rectangles by opposite corners, z down from the flange's outer face.
-  shell::Figure& f = p.Figure;
-  general::Corner(f, 1, 0, 0);
-  general::Corner(f, 2, b, tf);
-  general::Corner(f, 3, b / 2 - tw / 2, tf);
-  general::Corner(f, 4, tw / 2 + b / 2, h);
-  f.RectCount = 2;
-  f.Height = s.h;
-  f.Width = s.b;
-  f.CentroidZ = p.Results.ezel;
-  f.CentroidY = b / 2;
+  // The section the typed T places from the same four values.
+  p33bas::ComputeSection(p, s.h, s.b, s.tw, s.tf);
 }
 
 void ShowInput(shell::Program& p) {

@@ -1,5 +1,6 @@
-// T sections from the text table (type 19): the T summed as two rectangles; the loader and
-// list of "t.dat" and the T section model, which the plate with a T stiffener uses too.
+// T sections from the text table (type 19): a row is the section the typed T-profile places
+// from the same four values (two rectangles, no fillets); the loader and list of "t.dat",
+// which the plate with a T stiffener reads into a table of its own.
 #pragma once
 
 #include <array>
@@ -31,14 +32,6 @@ std::vector<sizetable::Entry> TSectionEntries(const shell::Program& p,
                                          const shell::SizeTable<R, 5>& table, int lastRow) {
   return sizetable::MillimetreEntries(p, table, lastRow + 1, "T ", {1, 2, 3, 4});
 }
-
-// The T section of h, b, tw, tf (mm), y from the flange's left edge and z up from the free
-// end of the web: the flange b x tf on top of the web tw x (h - tf), summed by the
-// rectangle-parts engine (Parts.Count 2, Ix the thin-rectangle sum), and its results: Ax, Ay
-// (the flange), Az (the web), eyel, ezel from the flange's outer face, Iy, Iz, iy, iz, Wey1 at
-// the flange's face, Wey2 at the web's end, Wez1 at the flange tips, weight and the outline
-// 2 (b + h). A zero area is a run-time failure.
-void ComputeTSection(shell::Program& p, double h, double b, double tw, double tf);
 
 void LoadTable(shell::Program& p);
 void FillSizeList(shell::Program& p);

@@ -110,10 +110,12 @@ void RegisterTypes(const shell::RowLookup& row) {
     r.figure = {.Drawer = shell::FigureDrawer::Outline, .WidthLabel = "b"};
   }
   // The figures: an outline dimensioned b and h, but for the circular hollow section (circles,
-  // d) and the I and T of their tables (rectangles, over the whole width), and the rail's width
-  // b2; the oval always shows its sketch.
+  // d) and the I and T of their tables (rectangles, b over the top flange, as the typed I and
+  // T: a web wider than the flanges does not widen it), and the rail's width b2; the oval
+  // always shows its sketch.
   row(17).figure = {.Drawer = shell::FigureDrawer::Circles, .WidthLabel = "", .HeightLabel = "d"};
-  for (int code : {18, 19}) row(code).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b"};
+  for (int code : {18, 19})
+    row(code).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b", .LabelledRect = 1};
   row(24).figure.WidthLabel = "b2";
   row(151).figureShown = shell::FigureShown::Sketch;
 

@@ -18,8 +18,10 @@ using platform::Sqrt;
 
 void Compute(shell::Program& p) {
   const shell::p31Input& in = p.Inputs.p31;
-  const float h = in.h, b = in.b, tw = in.tw, tf = in.tf;
+  ComputeSection(p, in.h, in.b, in.tw, in.tf);
+}
 
+void ComputeSection(shell::Program& p, float h, float b, float tw, float tf) {
   // Top flange, web, bottom flange; y from the left edge, z up from the bottom edge.
   const partsbas::PlacedSection placed = partsbas::PlaceTyped(
       [](auto h, auto b, auto tw, auto tf) {

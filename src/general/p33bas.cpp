@@ -16,7 +16,10 @@ using platform::Sqrt;
 
 void Compute(shell::Program& p) {
   const shell::p33Input& in = p.Inputs.p33;
-  const float h = in.h, b = in.b, tw = in.tw, tf = in.tf;
+  ComputeSection(p, in.h, in.b, in.tw, in.tf);
+}
+
+void ComputeSection(shell::Program& p, float h, float b, float tw, float tf) {
   const double H = h, B = b, TW = tw, TF = tf;
 
   // Flange and web; y from the flange's left edge, z up from the web's lower end.

@@ -11,6 +11,12 @@ namespace p33bas {
 // Two rectangles through the rectangle-parts engine; the centre of gravity is then measured
 // down from the top of the flange; the figure's two rectangles.
 void Compute(shell::Program& p);
+// The T of height h, flange b x tf and web tw (any one length unit), placed once as its two
+// rectangles: the store's parts, the extreme fibres and the painted outline from their union,
+// every result Compute gives and the figure. The T of the text table computes its rows
+// through it, so that a row and the same four values typed give the same values. Dimensions
+// that form no section fail the recalculation with the union's cause.
+void ComputeSection(shell::Program& p, float h, float b, float tw, float tf);
 // The items of a legacy "P33" file: project, identification, material index, density, h, b, tw, tf.
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 // The window p33.

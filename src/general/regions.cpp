@@ -30,17 +30,38 @@ struct Line {
   double yLo, yMid, yHi;  // y at the slab's bottom, middle and top
   double length;          // of the edge piece within the slab
   Inside flip;
+  Edge edge;              // the (first) edge of the line, whole
 };
 
-// How far apart two lines of a slab lie across them, at the slab's middle: the width in y
-// turned by the steeper line's slope (lines that run nearly level a hair apart are far apart in
-// y and a hair across).
-double Across(const Line& l, const Line& r, double zLo, double zHi) {
-  return (r.yMid - l.yMid) * (zHi - zLo) / std::max(l.length, r.length);
+// The distance of the point (y, z) from the line through an edge (not level: it spans a slab).
+double FromLine(const Edge& e, double y, double z) {
+  const double dy = e.y1 - e.y0, dz = e.z1 - e.z0;
+  return std::fabs(dy * (z - e.z0) - dz * (y - e.y0)) / std::hypot(dy, dz);
 }
 
-// One slab: its lines left to right and the gaps between them, gap j right of line j (gap 0
-// left of every line, the last right of every line: both outside).
+// How far apart two edges lie over the whole of the heights they share: the farthest that a
+// point of either, at the bottom or the top of those heights, lies from the other's line (the
+// distance between two straight edges is largest at an end of their common heights). Edges on
+// one line to the rounding, held a hair apart or crossing at a hair's angle, lie within it;
+// edges that meet at a vertex and part from there do not, however close they run beside it.
+double Apart(const Edge& a, const Edge& b) {
+  const double zLo = std::max(a.z0, b.z0), zHi = std::min(a.z1, b.z1);
+  double far = 0;
+  for (double t : {zLo, zHi}) far = std::max({far, FromLine(b, YAt(a, t), t), FromLine(a, YAt(b, t), t)});
+  return far;
+}
+
+// How thick the ground between two lines of a slab is across them, at the thicker of the
+// slab's two ends: the width in y turned by the more nearly level line's slope (lines that run
+// nearly level a hair apart are far apart in y and a hair across). A wedge between lines that
+// meet at one end is as thick as its foot.
+double Across(const Line& l, const Line& r, double zLo, double zHi) {
+  const double width = std::max(std::fabs(r.yLo - l.yLo), std::fabs(r.yHi - l.yHi));
+  return width * (zHi - zLo) / std::max(l.length, r.length);
+}
+
+// One slab: its lines left to right and the gaps between them, gap j right of line j - 1 (gap
+// 0 left of every line, the last right of every line: both outside).
 struct Slab {
   double zLo, zHi;
   std::vector<Line> lines;
@@ -155,10 +176,10 @@ Slabs SlabsOf(const std::vector<Edge>& edges, const std::vector<double>& events,
     for (const Edge& e : edges)
       if (e.z0 < zMid && zMid < e.z1)
         spanning.push_back({YAt(e, s.zLo), YAt(e, zMid), YAt(e, s.zHi),
-                            std::hypot(YAt(e, s.zHi) - YAt(e, s.zLo), s.zHi - s.zLo), e.bit});
+                            std::hypot(YAt(e, s.zHi) - YAt(e, s.zLo), s.zHi - s.zLo), e.bit, e});
     std::sort(spanning.begin(), spanning.end(), [](const Line& a, const Line& b) { return a.yMid < b.yMid; });
     for (const Line& l : spanning) {
-      if (!s.lines.empty() && Across(s.lines.back(), l, s.zLo, s.zHi) <= rounding) s.lines.back().flip ^= l.flip;
+      if (!s.lines.empty() && Apart(s.lines.back().edge, l.edge) <= rounding) s.lines.back().flip ^= l.flip;
       else s.lines.push_back(l);
     }
     // Lines whose edges cancel (an edge of a ring run twice, there and back) are none.
@@ -172,8 +193,7 @@ Slabs SlabsOf(const std::vector<Edge>& edges, const std::vector<double>& events,
       s.solid.push_back(false);
       if (!s.material.back() || j + 1 == s.lines.size()) continue;
       const Line &l = s.lines[j], &r = s.lines[j + 1];
-      const double width = r.yMid - l.yMid;
-      m.area += width * (s.zHi - s.zLo);
+      m.area += (r.yMid - l.yMid) * (s.zHi - s.zLo);
       if (Across(l, r, s.zLo, s.zHi) <= rounding) continue;
       s.solid.back() = true;
       const Extent trapezoid{std::min(l.yLo, l.yHi), std::max(r.yLo, r.yHi), s.zLo, s.zHi};
@@ -185,6 +205,24 @@ Slabs SlabsOf(const std::vector<Edge>& edges, const std::vector<double>& events,
     out.nodes += static_cast<int>(s.material.size());
     out.slabs.push_back(std::move(s));
   }
+  return out;
+}
+
+// 4. The vertices whose heights lie within the rounding of another's and were made one with it
+// bound no slab: the edges between them span none, and the wedge they hold (the tip of an
+// outline whose vertex stands less than the rounding above its neighbour, however wide) is
+// in no trapezoid. Such a vertex within the rounding of the material's box belongs to it.
+Extent WithPassedOver(const Extent& box, const std::vector<Ring>& rings, const std::vector<double>& heights,
+                      double rounding) {
+  Extent out = box;
+  for (const Ring& r : rings)
+    for (std::size_t i = 0; i < std::min(r.y.size(), r.z.size()); ++i) {
+      const double y = r.y[i], z = r.z[i];
+      if (std::binary_search(heights.begin(), heights.end(), z)) continue;
+      const double dy = std::max({box.left - y, 0.0, y - box.right});
+      const double dz = std::max({box.bottom - z, 0.0, z - box.top});
+      if (std::hypot(dy, dz) <= rounding) out = out.Including(y, z);
+    }
   return out;
 }
 
@@ -216,7 +254,7 @@ Union Disjoint(int nodes) {
   return u;
 }
 
-// 4. The open ground (gaps without material) joined where it meets: beside a line with no
+// 5. The open ground (gaps without material) joined where it meets: beside a line with no
 // material on either side, and across a boundary between slabs along a stretch longer than the
 // rounding. The outer gaps of every slab, and all beyond the lowest and highest, are the
 // unbounded outside (node 0).
@@ -249,7 +287,7 @@ bool Unpainted(std::span<const Face> faces, double y0, double z0, double y1, dou
   });
 }
 
-// 5. The outer boundary: edge pieces and stretches with material on one side and the outside on
+// 6. The outer boundary: edge pieces and stretches with material on one side and the outside on
 // the other, but for those on an unpainted face.
 double OuterBoundary(const Slabs& s, Union& ground, double rounding, std::span<const Face> unpainted) {
   double length = 0;
@@ -272,7 +310,7 @@ double OuterBoundary(const Slabs& s, Union& ground, double rounding, std::span<c
   return length;
 }
 
-// 6. The pieces: the gaps that hold material joined beside a line with such material on both
+// 7. The pieces: the gaps that hold material joined beside a line with such material on both
 // sides, and across a boundary between slabs along a stretch longer than the rounding.
 int Pieces(const Slabs& s, double rounding) {
   Union u = Disjoint(s.nodes);
@@ -300,9 +338,10 @@ Measures Measure(const std::vector<Ring>& rings, const Region& region, double ro
       if (!std::all_of(c->begin(), c->end(), [](double v) { return std::isfinite(v); })) return {};
   std::vector<double> vertices;
   const std::vector<Edge> edges = EdgesOf(rings, vertices);
-  const std::vector<double> heights = SlabHeights(edges, std::move(vertices), rounding);
+  const std::vector<double> heights = SlabHeights(edges, vertices, rounding);
   Measures m;
   const Slabs slabs = SlabsOf(edges, heights, region, rounding, m);
+  if (m.any) m.extent = WithPassedOver(m.extent, rings, heights, rounding);
   Union ground = OpenGround(slabs, rounding);
   m.outerBoundary = OuterBoundary(slabs, ground, rounding, unpainted);
   m.pieces = Pieces(slabs, rounding);

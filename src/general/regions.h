@@ -38,8 +38,9 @@ using Extent = partsbas::Extent;
 struct Measures {
   double area = 0;
   // The box of the region's material: the union of the trapezoids thicker than the rounding
-  // across their edges (a sliver that thin holds no material). Valid when `any`: the region
-  // holds some.
+  // across their edges at either end of their slab (a sliver that thin holds no material; a
+  // wedge thicker at its foot holds it), and the vertices within the rounding of it whose
+  // heights were made one with another's. Valid when `any`: the region holds some.
   bool any = false;
   Extent extent;
   // The boundary between the region and the outside it is reached from: the edges with the
@@ -57,11 +58,13 @@ struct Measures {
 // stretches of the outer boundary that lie on it, within the rounding, are left out.
 using Face = partsbas::Face;
 
-// Edges that lie no farther apart across them than `rounding` count as one, at whatever slope
-// (points held in single precision on an edge that runs nearly level leave a sliver wide in y
-// and a hair across: it is no material, and what it would part is joined), and stretches no
-// longer than it join nothing: the rounding of the coordinates as they are held. Rings with a
-// point that is not finite measure nothing (no area, no material, no piece).
+// Edges that lie no farther apart than `rounding` over the whole of the heights they share
+// count as one, at whatever slope (points held in single precision on an edge that runs nearly
+// level leave a sliver wide in y and a hair across: it is no material, and what it would part is
+// joined); edges that meet at a vertex and part from there stay two, however thin the wedge
+// between them near the vertex. Heights within the rounding of each other are one, and
+// stretches no longer than it join nothing: the rounding of the coordinates as they are held. Rings with a point that is not finite measure
+// nothing (no area, no material, no piece).
 Measures Measure(const std::vector<Ring>& rings, const Region& region, double rounding,
                  std::span<const Face> unpainted = {});
 

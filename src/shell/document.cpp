@@ -1,6 +1,8 @@
 #include "shell/document.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -48,14 +50,42 @@ std::string OutsideRange(double v, int lo, int hi) {
   return platform::FileDouble(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi);
 }
 
+// The range that a type's document walk gives a field's integer item (nothing for a field the
+// walk does not visit as one).
+using OwnRange = std::function<std::optional<std::pair<int, int>>(const void* field)>;
+
+// Finds the range the walk gives one field.
+class RangeFinder : public shell::BlockVisitor {
+ public:
+  explicit RangeFinder(const void* field) : field_(field) {}
+  void Text(std::string&) override {}
+  void Int(int16_t& v, int lo, int hi) override {
+    if (&v == field_) range = {lo, hi};
+  }
+  void PrintFormInt(int16_t& v) override {
+    if (&v == field_) range = {INT16_MIN, INT16_MAX};
+  }
+  void Single(float&) override {}
+  void Double(double&) override {}
+  std::optional<std::pair<int, int>> range;
+
+ private:
+  const void* field_;
+};
+
 // Reads the items of a document or a legacy file through the one item reader: text items are
 // whole lines; a numeric item that is missing or not wholly a number fails the read, and so
-// does a value outside its item's range. In a document every numeric item fills its line, as
-// the writer puts them. The line of every field read is kept, so that a check made after the
-// read can name it.
+// does a value outside its item's range. An integer item's range is its own: what the walk
+// being read gives it, narrowed, where the reader is told of it, by the range the type's
+// document walk gives the same field (a legacy file's size index or kind is judged by the
+// document's, at once, and so is a value beyond what its 16 bits hold: "40000 is outside 0 to
+// 1", not the field's storage). In a document every numeric item fills its line, as the writer
+// puts them. The line of every field read is kept, so that a check made after the read can
+// name it.
 class FileReader : public shell::BlockVisitor {
  public:
-  FileReader(platform::ItemReader& r, bool oneItemALine) : r_(r), oneItemALine_(oneItemALine) {}
+  FileReader(platform::ItemReader& r, bool oneItemALine, OwnRange ownRange = {})
+      : r_(r), oneItemALine_(oneItemALine), ownRange_(std::move(ownRange)) {}
   void Text(std::string& v) override {
     auto line = r_.Line();
     if (!line) throw ReadFailure{platform::OnLine(r_.NextLine(), "missing")};
@@ -69,6 +99,9 @@ class FileReader : public shell::BlockVisitor {
     v = static_cast<float>(d);
   }
   void Double(double& v) override { v = Number(&v); }
+  // A whole-number item that no field holds (the first item of a document, a marker or a
+  // material index as its value says): any whole number.
+  double Whole(const void* field) { return WholeNumber(field); }
   bool OlderDocument() const override { return older_; }
   void SetOlder(bool o) { older_ = o; }
   // The name of a field's integer item in its refusal ("material index 11 is outside 0 to 10").
@@ -101,12 +134,18 @@ class FileReader : public shell::BlockVisitor {
     return n.value;
   }
   int16_t ToInt(const void* field, double v, int lo, int hi) const {
+    if (ownRange_)
+      if (const auto own = ownRange_(field)) {
+        lo = std::max(lo, own->first);
+        hi = std::min(hi, own->second);
+      }
     if (v >= lo && v <= hi) return static_cast<int16_t>(v);
     auto name = names_.find(field);
     Refuse((name == names_.end() ? "" : name->second + " ") + OutsideRange(v, lo, hi));
   }
   platform::ItemReader& r_;
   bool oneItemALine_;
+  OwnRange ownRange_;
   bool older_ = false;
   int line_ = 0;
   std::map<const void*, int> lines_;
@@ -117,20 +156,6 @@ class FileReader : public shell::BlockVisitor {
 struct Refusal {
   const void* field = nullptr;
   std::string reason;
-};
-
-// Checks a block against the ranges its document walk gives its integer items, so that a
-// block read from elsewhere can always be written as a document and read back.
-class RangeChecker : public shell::BlockVisitor {
- public:
-  void Text(std::string&) override {}
-  void Int(int16_t& v, int lo, int hi) override {
-    if ((v < lo || v > hi) && !refused.field) refused = {&v, OutsideRange(v, lo, hi)};
-  }
-  void PrintFormInt(int16_t&) override {}
-  void Single(float&) override {}
-  void Double(double&) override {}
-  Refusal refused;
 };
 
 // The name of a value in its window's limit message (" tf >= 0.1 " names tf).
@@ -318,13 +343,15 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
     reader.NameField(&h.materialIndex, "material index");
     for (int i = 0; i < 8; ++i) reader.NameField(&h.choices[i], kChoiceName[i]);
     reader.NameField(&h.typeCode, "type code");
-    int16_t first = 0;
-    reader.Int(first, INT16_MIN, INT16_MAX);
+    // Above 455 the first item is the format marker, whose value is not kept: any whole
+    // number; up to 455 it is the material index.
+    double first = 0;
+    first = reader.Whole(&first);
     h.older = first <= kOlderDocumentLimit;
     if (h.older) {
       if (first < 0 || first >= shell::kMaxMaterials)
         reader.Refuse("material index " + OutsideRange(first, 0, shell::kMaxMaterials - 1));
-      h.materialIndex = first;
+      h.materialIndex = static_cast<int16_t>(first);
     } else {
       reader.Int(h.materialIndex, 0, shell::kMaxMaterials - 1);
     }
@@ -398,15 +425,15 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
   shell::LegacyFrame frame;
   try {
     platform::ItemReader r(std::move(text));
-    FileReader reader(r, /*oneItemALine=*/false);
+    // The file's integer items are judged by the ranges of the document's.
+    FileReader reader(r, /*oneItemALine=*/false, [&p, row](const void* field) {
+      RangeFinder find(field);
+      if (row->walkBlock) row->walkBlock(p.Inputs, find);
+      return find.range;
+    });
     reader.NameField(&frame.MaterialIndex, "material index");
     row->walkLegacy(p.Inputs, frame, reader);
     if (frame.MaterialIndex >= 0) CheckDensity(reader, frame.Density);
-    if (row->walkBlock) {
-      RangeChecker check;
-      row->walkBlock(p.Inputs, check);
-      if (check.refused.field) RefuseAt(reader, check.refused);
-    }
     shell::LegacyFrame seen;
     const Refusal beyond = BeyondLimits(p, p.Inputs, *row, false, [&](shell::BlockVisitor& v) {
       row->walkLegacy(p.Inputs, seen, v);

@@ -333,7 +333,7 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
   v.Text(b.Project);
   v.Text(b.Identification);
   v.Int(frame.MaterialIndex, 0, shell::kMaxMaterials - 1);
-  v.Int(b.StiffenerKind);  // the staged read checks the kind and the row with the document's walk
+  v.Int(b.StiffenerKind);  // the reader judges the kind and the row by the document's ranges
   v.Int(b.TBIndex);
   v.Single(frame.Density);
   for (float* x : {&b.b1, &b.t1, &b.h, &b.b, &b.tw, &b.tf, &b.htb, &b.twtb}) v.Single(*x);

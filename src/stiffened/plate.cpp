@@ -211,7 +211,7 @@ void PlateLegacyItems(std::string& project, std::string& identification, int16_t
                       float& b1, float& t1, shell::LegacyFrame& frame, shell::BlockVisitor& v) {
   v.Text(project);
   v.Text(identification);
-  v.Int(sizeIndex);  // the staged read checks it against the table with the document's walk
+  v.Int(sizeIndex);  // the reader judges it by the document's range, the table's rows
   v.Int(frame.MaterialIndex, 0, shell::kMaxMaterials - 1);
   v.Single(frame.Density);
   v.Single(b1);

@@ -8,6 +8,7 @@
 // and the point moduli.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -287,15 +288,17 @@ TEST_F(Polygon, StripIntegrationMatchesExactIntegrals) {
     std::vector<Pt> outer;
     std::vector<std::vector<Pt>> holes;
     // An edge along the strips that falls inside a strip is counted whole or not at all: a
-    // first-order error of up to half a strip's width times the edge's length over the area
-    // (for the L's inner edge at y = 40: 0.5 x 0.15 x 460 / 30400 = 1.1e-3 at most); the
-    // other outlines have none such and are second order.
+    // first-order error of up to half a strip's width times what the edge bounds, in the area
+    // its length (for the L's inner edge at y = 40: 0.5 x 0.15 x 460 / 30400 = 1.13e-3 at
+    // most), in the moment about y the integral of (z - 171.3)^2 along it from 40 to 500,
+    // 1.259e7 (0.075 x 1.259e7 / 7.800e8 = 1.21e-3 at most); the other outlines have none such
+    // and are second order.
     double bound = 1e-4;
   };
   const std::vector<Case> cases = {
       {"square", kSquare, {}},
       {"triangle", kTriangle, {}},
-      {"L", {{0, 0}, {300, 0}, {300, 40}, {40, 40}, {40, 500}, {0, 500}}, {}, 5e-4},
+      {"L", {{0, 0}, {300, 0}, {300, 40}, {40, 40}, {40, 500}, {0, 500}}, {}, 1.25e-3},
       {"L with its inner edges on strip edges", {{0, 0}, {300, 0}, {300, 60}, {60, 60}, {60, 500}, {0, 500}}, {}},
       {"concave", {{0, 0}, {400, 0}, {400, 300}, {300, 300}, {200, 80}, {100, 300}, {0, 300}}, {}},
       {"square with two cut-outs", {{0, 0}, {500, 0}, {500, 400}, {0, 400}},
@@ -492,26 +495,38 @@ TEST_F(Polygon, IntegrationPointsOutsideTheRangeSaySo) {
   EXPECT_NEAR(R().Ax, 10000, 1e-6);
 }
 
-// Strips too coarse for a sound outline are said to be too few. One strip each way cuts the
-// default triangle at y = 200 (z from 133.333 to 400, area 106666.7) and at z = 200 (y from 150
-// to 350, area 80000): the centroid from the mean area 93333.3 lies at z = 106666.7 x 266.667 /
-// 93333.3 = 304.76 above the bottom, and the moment about y from the y pass, 400 x 266.667 x
-// (266.667^2 / 12 + 266.667^2) - 304.76^2 x 106666.7, is negative. Two strips do no better;
-// from three on the triangle computes. A cut-out outside a square, 10 x 10 at (1000, 1000),
-// would leave a positive net area but a moment about z below zero however many the strips: it
-// is refused, with few strips or many, as lying outside the outline.
+// Strips too coarse for a sound outline are said to be too few. The bar (0, 0), (100, 100),
+// (100, 101), (0, 1) along the diagonal, 1 high (A 100, I2 = 100 x (1 / sqrt 2)^2 / 12 =
+// 4.1667): with 4 strips the y pass cuts it at y = 12.5, 37.5, 62.5, 87.5, each from z = y to
+// y + 1 (area 100, Iy = 100 / 12 + 25 x (2 x 37.5^2 + 2 x 12.5^2) = 78133.3, its own product
+// moment 78125), the z pass (its box 101 high) at z = 12.625, 37.875, 63.125, 88.375, each from
+// y = z - 1 to z (area 101, Iz = 101 / 12 + 25.25 x (2 x 37.875^2 + 2 x 12.625^2) = 80500.7,
+// product 80492.3). With the two passes' mean product 79308.6, I2 = (Iy + Iz) / 2 -
+// sqrt(((Iy - Iz) / 2)^2 + 79308.6^2) = -0.46: too few. With 100 strips it computes. Each
+// moment comes from its own pass, so one strip each way still gives the default triangle's
+// own pieces: the y pass's strip at y = 200 from z = 133.333 to 400 (Iy = 400 x 266.667^3 / 12
+// = 6.3210E+8), the z pass's at z = 200 from y = 150 to 350 (Iz = 400 x 200^3 / 12 =
+// 2.6667E+8), the mean area 93333.3. A cut-out outside a square, 10 x 10 at (1000, 1000),
+// would leave a positive net area but no section however many the strips: it is refused,
+// with few strips or many, as lying outside the outline.
 TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
-  for (int16_t N : {1, 2}) {
-    SCOPED_TRACE(N);
-    in().IntegrationPoints = N;
-    Recalc(73);
-    EXPECT_TRUE(Failed(73));
-    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
-  }
-  in().IntegrationPoints = 3;
+  Outer({{0, 0}, {100, 100}, {100, 101}, {0, 1}});
+  in().IntegrationPoints = 4;
   Recalc(73);
-  EXPECT_FALSE(Failed(73));
+  EXPECT_TRUE(Failed(73));
+  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
+  in().IntegrationPoints = 100;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73));
   EXPECT_TRUE(p().Document.RecalcFailure[73].empty());
+  EXPECT_GT(R().I2, 0);
+  Outer(kTriangle);
+  in().IntegrationPoints = 1;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+  EXPECT_REL(R().Iy, 400 * std::pow(800.0 / 3, 3) / 12, 1e-9);
+  EXPECT_REL(R().Iz, 400 * 200.0 * 200 * 200 / 12, 1e-9);
+  EXPECT_REL(R().Ax, (106666.66666666667 + 80000) / 2, 1e-9);
   for (int16_t N : {1, 2000}) {
     SCOPED_TRACE(N);
     in().IntegrationPoints = N;
@@ -788,6 +803,105 @@ TEST_F(Polygon, ExtremeFibresOfTheNetSection) {
   EXPECT_REL(R().Wez2, 100 * 80.0 * 80 * 80 / 12 / 40, 1e-6);
 }
 
+// The moduli at the faces of the net section's box from exact integrals: Weyt, Weyb, Wezl,
+// Wezr.
+std::array<double, 4> ExactModuli(const Net& n, double left, double right, double bottom, double top) {
+  return {n.Iy / (top - n.ez), n.Iy / (n.ez - bottom), n.Iz / (n.ey - left), n.Iz / (right - n.ey)};
+}
+
+// Two sections whose material or faces were lost with the distance from the origin, placed at
+// the origin and moved by 1e6 and 2e6 in y and z (the rounding of the points 1e-6 of the
+// largest coordinate: 1e-4, 1 and 2):
+// - the 7-point outline (31.8, 35.2), (14.1, 33.6), (8.7, 32.25), (4.8, 30.8), (0.5, 8.25),
+//   (27.9, 1.8), (53.44, 5.5), whose top vertex stands 1.6 above its neighbour: the slab between
+//   them holds a wedge 18.87 wide at its foot (the steep edge at y = 31.8 + 21.64 x 1.6 / 29.7
+//   = 32.97 there) and 1.70 thick across the shallow edge. Exact (shoelace): A 1203.05, ez
+//   17.4133, Iy 85767.1, so Weyt = Iy / (35.2 - ez) = 4822.0 and Weyb = Iy / (ez - 1.8) =
+//   5493.2. Moved by 1e6 the two edges were one (1.70 across at the foot, the half of it at the
+//   slab's middle), by 2e6 the slab was none (1.6 high, less than the rounding): the top fibre
+//   fell to 33.6, Weyt 5291 and 5320;
+// - the triangle (0, 0), (100, 20), (0, 100) with cut-out 1 (100, 20), (60, 20.0004), (70, 40)
+//   inside it touching the outline at (100, 20) alone: the cut-out's edge to (70, 40) and the
+//   outline's edge to (0, 100) part there at 5 degrees (6e-5 apart at the height 20.0004, 3.1
+//   at 40); the hole is closed, its faces are not painted: S = sqrt(100^2 + 20^2) + sqrt(100^2
+//   + 80^2) + 100 = 330.04 (it was 428.5 at the origin, and 365 moved by 2e6). The same with
+//   the cut-out's second point at (60, 20).
+TEST_F(Polygon, WedgeAndCutOutTouchingAtAPointWhereverTheSectionStands) {
+  const std::vector<Pt> seven{{31.8, 35.2}, {14.1, 33.6}, {8.7, 32.25}, {4.8, 30.8}, {0.5, 8.25}, {27.9, 1.8}, {53.44, 5.5}};
+  const std::vector<Pt> triangle{{0, 0}, {100, 20}, {0, 100}};
+  struct Case {
+    const char* what;
+    std::vector<Pt> outer, cut;
+    double left, right, bottom, top;  // the material's box
+  };
+  const Case cases[] = {
+      {"wedge at the top", seven, {}, 0.5, 53.44, 1.8, 35.2},
+      {"touching at a point, next vertex 4e-4 up", triangle, {{100, 20}, {60, 20.0004}, {70, 40}}, 0, 100, 0, 100},
+      {"touching at a point, next vertex level", triangle, {{100, 20}, {60, 20}, {70, 40}}, 0, 100, 0, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::vector<Pt>> holes;
+    if (!c.cut.empty()) holes.push_back(c.cut);
+    const Net exact = NetOf(c.outer, holes);
+    const std::array<double, 4> W = ExactModuli(exact, c.left, c.right, c.bottom, c.top);
+    double perimeter = 0;
+    for (std::size_t i = 0; i < c.outer.size(); ++i) {
+      const Pt a = c.outer[i], b = c.outer[(i + 1) % c.outer.size()];
+      perimeter += std::hypot(b.y - a.y, b.z - a.z);
+    }
+    for (double shift : {0.0, 1e6, 2e6}) {
+      SCOPED_TRACE(shift);
+      auto moved = [shift](std::vector<Pt> pts) {
+        for (Pt& q : pts) q = {q.y + shift, q.z + shift};
+        return pts;
+      };
+      in().CutOut1On = 0;
+      Outer(moved(c.outer));
+      if (!c.cut.empty()) Cut(1, moved(c.cut));
+      Recalc(73);
+      ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+      // The strips' own error at 2000 points: within 1e-4 (second order, no edge along them).
+      EXPECT_REL(R().Ax, exact.A, 1e-4);
+      EXPECT_NEAR(R().ezel, exact.ez - c.bottom, 1e-3);
+      EXPECT_NEAR(R().eyel, exact.ey - c.left, 1e-3);
+      EXPECT_REL(R().Wey1, W[0], 1e-4);
+      EXPECT_REL(R().Wey2, W[1], 1e-4);
+      EXPECT_REL(R().Wez1, W[2], 1e-4);
+      EXPECT_REL(R().Wez2, W[3], 1e-4);
+      EXPECT_NEAR(R().PerimeterArea, perimeter, 1e-9 * perimeter);
+    }
+  }
+}
+
+// One outline moved across 1e0 to 1e7 along y, along z and along both keeps its centroid and
+// moduli within the strips' accuracy against the exact values: the 7-point outline of the test
+// above, whose top wedge stands 1.6 above its neighbour, its vertices' heights 1.45 to 2.75
+// apart at the top and 2.75 to 3.7 at the bottom (far from the origin the rounding, 10 at 1e7,
+// makes several of them one).
+TEST_F(Polygon, ModuliKeepTheStripAccuracyFarFromTheOrigin) {
+  const std::vector<Pt> seven{{31.8, 35.2}, {14.1, 33.6}, {8.7, 32.25}, {4.8, 30.8}, {0.5, 8.25}, {27.9, 1.8}, {53.44, 5.5}};
+  const Net exact = NetOf(seven, {});
+  const std::array<double, 4> W = ExactModuli(exact, 0.5, 53.44, 1.8, 35.2);
+  for (int e = 0; e <= 7; ++e) {
+    for (const Pt dir : {Pt{1, 0}, Pt{0, 1}, Pt{1, 1}}) {
+      const double d = std::pow(10.0, e);
+      SCOPED_TRACE(testing::Message() << "moved by " << d * dir.y << ", " << d * dir.z);
+      std::vector<Pt> pts = seven;
+      for (Pt& q : pts) q = {q.y + d * dir.y, q.z + d * dir.z};
+      Outer(pts);
+      Recalc(73);
+      ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+      EXPECT_NEAR(R().ezel, exact.ez - 1.8, 1e-3);
+      EXPECT_NEAR(R().eyel, exact.ey - 0.5, 1e-3);
+      EXPECT_REL(R().Wey1, W[0], 1e-4);
+      EXPECT_REL(R().Wey2, W[1], 1e-4);
+      EXPECT_REL(R().Wez1, W[2], 1e-4);
+      EXPECT_REL(R().Wez2, W[3], 1e-4);
+    }
+  }
+}
+
 TEST_F(Polygon, ResetKeepsWhatIsOffAndTheIntegrationPoints) {
   Outer(kSquare);
   Cut(2, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
@@ -919,3 +1033,32 @@ TEST_F(Polygon, DocumentBlockFollowsTheFlags) {
 }
 
 }  // namespace
+
+// The 14-point I-like outline (-10, 0), (110, 0), (100, 10), (55, 10), (55, 90), (100, 90),
+// (110, 100), (110, 110), (-10, 110), (-10, 100), (0, 90), (45, 90), (45, 10), (-10, 10): a
+// web 10 thick between a bottom flange 10 and a top flange 20 thick, with sloped ends. Exact
+// (shoelace): A 4250, centroid (49.333, 65.020), Iy 7.7054E+6, Iz 3.8423E+6. Its edges along
+// the strips fall inside strips: in the y pass (strips 120 / N wide) the web's faces y = 45
+// and 55, each bounding the integral of (z - 65.02)^2 from 10 to 90, 60714; in the z pass
+// (110 / N wide) the flanges' inner faces z = 10 (from y = -10 to 100, less the web) and
+// z = 90 (0 to 100, less the web), bounding the integral of (y - 49.33)^2 along them,
+// 112894 and 83290 (the box's own faces lie on strip boundaries). A strip counts such an edge
+// whole or not at all, so each moment about its own pass's centroid is off by at most half a
+// strip times these: Iy by 60 / N x 121428 / 7.7054E+6 = 0.946 / N, Iz by 55 / N x 196184 /
+// 3.8423E+6 = 2.81 / N, falling with the integration points. Each moment takes its own pass's
+// area, sums and centroid; with the mean area for the centroid it was 3.0e-3 and 4.8e-3 off at
+// 2000 strips (against the bounds 4.7e-4 and 1.4e-3), 1.1e-2 and 2.5e-2 at 250.
+TEST_F(Polygon, ThinWalledMomentsWithinTheFirstOrderBound) {
+  const std::vector<Pt> I{{-10, 0}, {110, 0}, {100, 10}, {55, 10}, {55, 90}, {100, 90}, {110, 100},
+                          {110, 110}, {-10, 110}, {-10, 100}, {0, 90}, {45, 90}, {45, 10}, {-10, 10}};
+  const Net exact = NetOf(I, {});
+  for (int16_t N : {200, 250, 500, 1000, 2000, 4000, 8000, 16383}) {
+    SCOPED_TRACE(N);
+    Outer(I);
+    in().IntegrationPoints = N;
+    Recalc(73);
+    ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+    EXPECT_REL(R().Iy, exact.Iy, 0.946 / N);
+    EXPECT_REL(R().Iz, exact.Iz, 2.81 / N);
+  }
+}

@@ -380,7 +380,9 @@ TEST_F(PolygonWindow, RefusedSectionKeepsItsOutlinesOnTheFigure) {
       {"cut-out without area", triangle, {}, {{200, 200}, {250, 250}, {300, 300}}, 2000, velmorabas::kNoSection,
        {false, false, true}},
       // A sound geometry refused: no mark.
-      {"one strip", triangle, {}, {}, 1, p73bas::kTooFewIntegrationPoints, {false, false, false}},
+      // The diagonal bar (0, 0), (100, 100), (100, 101), (0, 1) with 4 strips: I2 comes out below 0.
+      {"four strips across a diagonal bar", {{0, 0}, {100, 100}, {100, 101}, {0, 1}}, {}, {}, 4,
+       p73bas::kTooFewIntegrationPoints, {false, false, false}},
       {"cut-out as large as the outline", triangle, triangle, {}, 2000, p73bas::kNoNetArea, {false, false, false}},
   };
   platform::Form& f = Open();

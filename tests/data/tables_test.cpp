@@ -425,6 +425,77 @@ TEST(SizeTableValues, TabulatedTablesHoldThePublishedFigures) {
   }
 }
 
+// The European rolled I sections and channels show the torsion and warping constants of their
+// tables as they stand: those columns carry the catalogue's figure wherever the source publishes
+// one, each to the figure's own rounding, and the computed value only where none is published
+// (the Iw of INP, UNP and the old N.P. series, the It of the N.P. sizes between the INP ones).
+// Every other column of these tables is computed from the outline.
+struct PublishedConstant {
+  const char* file;
+  int column;
+  const char* pubColumn;
+  double scale;  // file value = scale x published value
+};
+const PublishedConstant kConstants[] = {
+    // HEA, HEB, HEM, IPE: It cm4 to 10^6 mm4, Iw cm6 to 10^9 mm6
+    {"hea.dat", 10, "pub_It_cm4", 1e-2}, {"hea.dat", 11, "pub_Iw_cm6", 1e-3},
+    {"heb.dat", 10, "pub_It_cm4", 1e-2}, {"heb.dat", 11, "pub_Iw_cm6", 1e-3},
+    {"hem.dat", 10, "pub_It_cm4", 1e-2}, {"hem.dat", 11, "pub_Iw_cm6", 1e-3},
+    {"ipe.dat", 9, "pub_It_cm4", 1e-2},  {"ipe.dat", 10, "pub_Iw_cm6", 1e-3},
+    // INP and UPE: It cm4 to 10^3 mm4; UPE Iw dm6 to 10^3 cm6; UNP It cm4 to 10^6 mm4
+    {"inp.dat", 10, "pub_It_cm4", 10},   {"upe.dat", 13, "pub_It_cm4", 10},
+    {"upe.dat", 14, "pub_Iw_dm6", 1e3},  {"unp.dat", 12, "pub_It_cm4", 1e-2},
+    // old N.P. series: It cm4, published for the sizes with the dimensions of an INP size
+    {"inp_old.dat", 8, "pub_It_cm4", 1},
+};
+
+TEST(SizeTableValues, RolledTablesCarryThePublishedTorsionAndWarpingConstants) {
+  int published = 0, computed = 0;
+  std::map<std::string, std::set<int>> constantColumns;
+  for (const PublishedConstant& k : kConstants) {
+    constantColumns[k.file].insert(k.column);
+    const Layout& l = layoutOf(k.file);
+    const Table t = loadBinary(l.file, l.records, l.values);
+    const Table c = fromBytes(computedBytes(l.file), l.records, l.values);
+    const CsvTable s = source(l.source);
+    for (std::size_t r = 0; r < s.rows(); ++r) {
+      const int row = static_cast<int>(r);
+      const std::string& text = s.text(r, k.pubColumn);
+      SCOPED_TRACE(std::string(k.file) + " " + s.text(r, "designation") + " " + k.pubColumn);
+      if (text.empty()) {
+        EXPECT_EQ(t.at(row, k.column), c.at(row, k.column));
+        ++computed;
+      } else {
+        EXPECT_NEAR(t.at(row, k.column) / k.scale, s.number(r, k.pubColumn), roundingOf(text));
+        ++published;
+      }
+    }
+  }
+  // 24 sizes of HEA, HEB and HEM and 18 of IPE with both constants, It of the 21 INP, 16 UNP
+  // and 12 old N.P. sizes, both constants of the 14 UPE; 11 N.P. sizes without an INP twin.
+  EXPECT_EQ(published, 3 * 24 * 2 + 18 * 2 + 21 + 16 + 14 * 2 + 12);
+  EXPECT_EQ(computed, 11);
+  for (const auto& [file, columns] : constantColumns) {
+    const Layout& l = layoutOf(file);
+    const Table t = loadBinary(l.file, l.records, l.values);
+    const Table c = fromBytes(computedBytes(l.file), l.records, l.values);
+    for (int r = 0; r < l.records; ++r)
+      for (int k = 1; k <= l.values; ++k)
+        if (!columns.count(k)) {
+          EXPECT_EQ(t.at(r, k), c.at(r, k)) << file << " row " << r << " column " << k;
+        }
+  }
+  // HEA 300 (row 10), by hand from the catalogue: It 84.24 cm4 = 842 400 mm4, held in 10^6 mm4
+  // (the outline's El Darwish and Johnston formula gives 87.76 cm4); Iw 1 170 000 cm6 = 1170 x 10^9 mm6.
+  const Table hea = loadBinary("hea.dat", 26, 11);
+  EXPECT_EQ(hea.at(10, 1), 300.0f);
+  EXPECT_NEAR(hea.at(10, 10) * 1e6, 842400.0, 50.0);
+  EXPECT_NEAR(hea.at(10, 11), 1170.0, 1e-3);
+  // UPE 80 (row 0): Iw 0.00022 dm6 = 0.22 x 10^3 cm6; UNP 380 (row 14): It 59.1 cm4.
+  EXPECT_NEAR(loadBinary("upe.dat", 14, 14).at(0, 14), 0.22, 5e-3);
+  EXPECT_NEAR(loadBinary("unp.dat", 16, 15).at(14, 12) * 100, 59.1, 0.05);
+}
+
 // The oval table's fields hold the published figures (field 13, the torsion modulus, is not
 // published and not read by the program); the generator's computed fields agree with them.
 TEST(SizeTableValues, OvalFieldsPublishedAndComputed) {

@@ -178,6 +178,25 @@ TEST(Catalogue, BritishSectionsShowThePublishedFiguresOfEverySize) {
   EXPECT_EQ(CheckEverySize(103, "prof2", "ch.csv", kAreaAndMass), 17 * 2);
 }
 
+// The European rolled I sections and channels show the catalogue's torsion and warping
+// constants of every size (HEA 300: Ix 8.424E+5 mm4, the published 84.24 cm4); INP and UNP
+// publish no warping constant.
+TEST(Catalogue, RolledSectionsShowThePublishedTorsionConstantsOfEverySize) {
+  const std::vector<Tabulated> both = {{"ostix", "pub_It_cm4", 1e4}, {"ostiw", "pub_Iw_cm6", 1e6}};
+  const std::vector<Tabulated> torsion = {{"ostix", "pub_It_cm4", 1e4}};
+  EXPECT_EQ(CheckEverySize(1, nullptr, "hea.csv", both), 24 * 2);
+  EXPECT_EQ(CheckEverySize(2, nullptr, "heb.csv", both), 24 * 2);
+  EXPECT_EQ(CheckEverySize(3, nullptr, "hem.csv", both), 24 * 2);
+  EXPECT_EQ(CheckEverySize(4, nullptr, "ipe.csv", both), 18 * 2);
+  EXPECT_EQ(CheckEverySize(5, nullptr, "inp.csv", torsion), 21);
+  EXPECT_EQ(CheckEverySize(6, nullptr, "upe.csv", {{"ostix", "pub_It_cm4", 1e4}, {"ostiw", "pub_Iw_dm6", 1e12}}),
+            14 * 2);
+  EXPECT_EQ(CheckEverySize(8, nullptr, "unp.csv", torsion), 16);
+  const auto hea300 = catalogue::RunDriver("start\nbutton 1\npick p01.cbo 10\nget p01.cbo\nget p01.ostix\n");
+  EXPECT_EQ(hea300.at("p01.cbo"), "HEA300");
+  EXPECT_EQ(hea300.at("p01.ostix"), "8.424E+5 mm4");
+}
+
 // The hollow sections show their tables' tabulated columns as they stand: every size shows the
 // published area, second moments, plastic moduli and torsion constant (the ovals also the
 // elastic moduli and the painted surface).

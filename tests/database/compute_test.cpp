@@ -127,7 +127,10 @@ TEST_F(Computes, TextTableIWorkedExample) {
   p18bas::Compute(p());
   const shell::Results& R = p().Results;
   EXPECT_NEAR(R.Ax, 2724.8, 1e-3);
-  EXPECT_NEAR(R.eyel, 50, 1e-9);
+  // The web stands at (b - tw) / 2 = 47.2 held in single precision, as the typed I places it:
+  // the centre of gravity lies within that rounding (half a unit in the last place of 47.2,
+  // 1.9e-6) of b / 2.
+  EXPECT_NEAR(R.eyel, 50, 1.9e-6);
   EXPECT_NEAR(R.ezel, 100, 1e-9);
   EXPECT_NEAR(R.Iy, 18455902, 0.5);
   EXPECT_NEAR(R.Iz, 1419345, 0.5);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <unistd.h>
 
 #include "database/p13bas.h"
 #include "database/p14bas.h"
@@ -213,7 +214,8 @@ TEST_F(HollowCompute, OvalTakesItsValuesFromTheTableAndLeavesTheFigure) {
 }
 
 TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
-  const auto folder = std::filesystem::temp_directory_path() / "velmora-hollow-oval";
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("velmora-hollow-oval-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   {
     std::ofstream out(folder / "oval.dat");

@@ -3,6 +3,8 @@
 // the section's parts, spanning the figure's whole frame.
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "general_fixture.h"
@@ -22,6 +24,15 @@ struct Section : GeneralFixture {
     velmorabas::Recalculate(p());
     ASSERT_FALSE(p().Document.RecalcFailed[static_cast<std::size_t>(code)])
         << p().Document.RecalcFailure[static_cast<std::size_t>(code)];
+  }
+  // The type's compute alone on a size-table row put into its table by hand, with the figure's
+  // drawing its row gives, as the recalculation runs it before its show steps (which would
+  // select the row in a size list that a data folder fills, and there is none here).
+  void ComputeRow(int code) {
+    const shell::TypeRow* row = p().registry.Find(code);
+    ASSERT_NE(row, nullptr);
+    p().Figure.Drawing = row->figure;
+    row->compute(p());
   }
   const shell::FigureDrawing& Drawing() { return p().Figure.Drawing; }
 };
@@ -160,64 +171,192 @@ std::vector<Box> FigureBoxes(const shell::Figure& f) {
   return boxes;
 }
 
-double Tolerance(const shell::Figure& f) { return 1e-9 * std::max(f.Width, f.Height); }
+// A float holds 24 significant bits: a value rounded to single precision lies within 2^-24 of
+// itself, relatively (the unit roundoff).
+constexpr double kSingleRounding = 1.0 / (1 << 24);
+// The store takes a type's typed values and places its parts in single precision, as the
+// engine has always rounded them (h - tf, (b - tw) / 2, t1 + h - tf: each operation rounded to
+// the nearest float), while the figure draws the same placement in double precision, and the
+// figure's frame (Width, Height) is held in single precision. A coordinate of the store is at
+// most four such roundings of values no larger than the section's extent, the frame one
+// more, and reading a drawn corner back across the frame (Height - z) a sixth: within
+// 6 x 2^-24 of the extent of each other (the cases below stay within 0.75 x 2^-24).
+// 8 x 2^-24 of the extent (4.8e-7 of it, 0.29 um on a section 600 mm deep) leaves room for
+// two roundings more; a part misplaced by a thousandth of a millimetre on that section is
+// 3.5 times that.
+double Tolerance(const shell::Figure& f) {
+  return 8 * kSingleRounding * std::max(f.Width, f.Height);
+}
 
-// Every rectangle-drawn type given by its dimensions, on its defaults and the variants that
-// move its parts: the figure's rectangles span the figure's whole frame, and they are the
-// rectangle-parts store's parts, placed alike (one shift for all; the stiffened plates' store
-// holds every part at y = 0, so there only their heights, widths and levels), their areas
-// summing to Ax. The closed stiffeners of 58, 60 and 61 are drawn by their outer and inner
-// faces (rectangles 2 and 3): there Ax is the plate and the outer rectangle less the inner.
+// Every rectangle-drawn type, on its defaults, on dimensions in decimals (which no float
+// holds exactly: the store's single-precision placement and the figure's double-precision one
+// differ in their last bits) and the variants that move its parts; the types that take their
+// section from a size table on rows of their own: the figure's rectangles span the figure's
+// whole frame, and they are the rectangle-parts store's parts, placed alike (one shift for
+// all; the stiffened plates' store holds every part at y = 0, so there only their heights,
+// widths and levels), their areas summing to Ax, each within the single-precision rounding
+// above (an area within that rounding of each side: tol (w + h) + tol^2). The closed
+// stiffeners of 58, 60 and 61 are drawn by their outer and inner faces (rectangles 2 and 3):
+// there Ax is the plate and the outer rectangle less the inner.
 TEST(FigureRecord, TheRectanglesDrawnAreTheSectionsParts) {
-  using In = shell::InputBlocks;
+  using P = shell::Program;
+  auto i18 = [](float h, float b, float tw, float tf) {
+    return [=](P& p) { p.Tables.I[0] = {0, h, b, tw, tf, 0}; p.Inputs.p18.SizeIndex = 0; };
+  };
+  auto t19 = [](float h, float b, float tw, float tf) {
+    return [=](P& p) {
+      p.Tables.T[0] = {0, h, b, tw, tf};
+      p.Tables.TLastRow = 0;
+      p.Inputs.p19.SizeIndex = 0;
+    };
+  };
+  auto fb51 = [](float h, float t, float b1, float t1) {
+    return [=](P& p) { p.Tables.PlateFB[7] = {0, h, t}; p.Inputs.p51 = {"", "", 7, b1, t1}; };
+  };
+  auto t56 = [](float h, float b, float tw, float tf, float b1, float t1) {
+    return [=](P& p) {
+      p.Tables.PlateT[0] = {0, h, b, tw, tf};
+      p.Tables.PlateTLastRow = 0;
+      p.Inputs.p56 = {"", "", 0, b1, t1};
+    };
+  };
   struct Case {
     const char* name;
     int code;
-    Set set;
+    std::function<void(P&)> set;
   } cases[] = {
+      {"18", 18, i18(600, 300, 12, 15)},
+      {"18 decimals", 18, i18(300.7f, 150.3f, 7.1f, 10.3f)},
+      {"18 web wider than the flanges", 18, i18(200, 20, 60, 10)},
+      {"19", 19, t19(100, 100, 10, 10)},
+      {"19 decimals", 19, t19(120.5f, 64.3f, 4.4f, 6.3f)},
+      {"19 web wider than the flange", 19, t19(100, 20, 40, 10)},
       {"31", 31, {}},
-      {"31 web wider than the flanges", 31, [](In& in) { in.p31.tw = 400; }},
+      {"31 decimals", 31, [](P& p) { p.Inputs.p31.h = 300.7f; p.Inputs.p31.tf = 10.3f; }},
+      {"31 web wider than the flanges", 31, [](P& p) { p.Inputs.p31.tw = 400; }},
       {"32 b1 > b2", 32, {}},
-      {"32 b1 < b2", 32, [](In& in) { in.p32.b1 = 150; }},
+      {"32 b1 < b2", 32, [](P& p) { p.Inputs.p32.b1 = 150; }},
+      {"32 decimals", 32,
+       [](P& p) { p.Inputs.p32 = {"", "", 500.3f, 250.7f, 180.2f, 8.3f, 12.7f, 9.1f}; }},
       {"33", 33, {}},
+      {"33 decimals", 33, [](P& p) { p.Inputs.p33 = {"", "", 300.7f, 150.3f, 7.1f, 10.3f}; }},
       {"34", 34, {}},
-      {"34 a 0", 34, [](In& in) { in.p34.a = 0; }},
+      {"34 a 0", 34, [](P& p) { p.Inputs.p34.a = 0; }},
+      {"34 decimals", 34, [](P& p) { p.Inputs.p34.h = 260.3f; p.Inputs.p34.tf = 12.7f; }},
       {"35", 35, {}},
-      {"35 unsymmetric", 35, [](In& in) { in.p35.Unsymmetric = 1; }},
-      {"35 unsymmetric b1 > b2", 35, [](In& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 700; }},
-      {"35 unsymmetric b1 < b2", 35, [](In& in) { in.p35.Unsymmetric = 1; in.p35.b1Unsym = 520; }},
+      {"35 decimals", 35,
+       [](P& p) {
+         shell::p35Input& b = p.Inputs.p35;
+         b.h = 400.3f; b.b = 300.7f; b.a = 10.1f; b.tw = 12.3f; b.tf = 15.7f;
+       }},
+      {"35 unsymmetric", 35, [](P& p) { p.Inputs.p35.Unsymmetric = 1; }},
+      {"35 unsymmetric b1 > b2", 35,
+       [](P& p) { p.Inputs.p35.Unsymmetric = 1; p.Inputs.p35.b1Unsym = 700; }},
+      {"35 unsymmetric b1 < b2", 35,
+       [](P& p) { p.Inputs.p35.Unsymmetric = 1; p.Inputs.p35.b1Unsym = 520; }},
+      {"35 unsymmetric decimals", 35,
+       [](P& p) {
+         shell::p35Input& b = p.Inputs.p35;
+         b.Unsymmetric = 1;
+         b.hUnsym = 600.3f; b.b1Unsym = 600.7f; b.b2Unsym = 590.1f; b.aUnsym = 490.3f;
+         b.twUnsym = 10.1f; b.tf1Unsym = 20.3f; b.tf2Unsym = 19.7f;
+       }},
       {"36", 36, {}},
-      {"36 a 0, c 0", 36, [](In& in) { in.p36.a = 0; in.p36.c = 0; }},
+      {"36 a 0, c 0", 36, [](P& p) { p.Inputs.p36.a = 0; p.Inputs.p36.c = 0; }},
+      {"36 decimals", 36,
+       [](P& p) { p.Inputs.p36 = {"", "", 285.3f, 540.7f, 120.1f, 5.3f, 6.1f, 25.3f, 15.7f}; }},
       {"37", 37, {}},
-      {"37 h < b", 37, [](In& in) { in.p37.h = 200; }},
+      {"37 h < b", 37, [](P& p) { p.Inputs.p37.h = 200; }},
+      {"37 decimals", 37, [](P& p) { p.Inputs.p37 = {"", "", 400.3f, 300.7f, 12.1f, 15.3f}; }},
       {"39", 39, {}},
-      {"39 a 0", 39, [](In& in) { in.p39.a = 0; }},
+      {"39 a 0", 39, [](P& p) { p.Inputs.p39.a = 0; }},
+      {"39 decimals", 39,
+       [](P& p) { p.Inputs.p39 = {"", "", 600.3f, 300.7f, 10.3f, 12.1f, 15.3f}; }},
       {"40", 40, {}},
+      {"40 decimals", 40, [](P& p) { p.Inputs.p40 = {"", "", 300.7f, 250.3f, 12.1f, 15.3f}; }},
       {"41", 41, {}},
-      {"41 b2 < b1", 41, [](In& in) { in.p41.b2 = 200; }},
+      {"41 b2 < b1", 41, [](P& p) { p.Inputs.p41.b2 = 200; }},
+      {"41 decimals", 41,
+       [](P& p) {
+         p.Inputs.p41 = {"", "", 285.3f, 300.7f, 430.1f, 10.3f, 5.3f, 6.1f, 25.3f, 15.7f};
+       }},
+      {"51", 51, fb51(100, 10, 300, 12)},
+      {"51 decimals", 51, fb51(120.3f, 10.7f, 300.7f, 12.3f)},
+      {"51 plate narrower than the bar", 51, fb51(65, 40, 0.7f, 20.8f)},
       {"53", 53, {}},
-      {"53 a 0", 53, [](In& in) { in.p53.a = 0; }},
+      {"53 a 0", 53, [](P& p) { p.Inputs.p53.a = 0; }},
+      {"53 decimals", 53,
+       [](P& p) { p.Inputs.p53 = {"", "", 300.7f, 12.3f, 300.7f, 100.3f, 10.1f, 15.3f, 10.1f}; }},
       {"55", 55, {}},
-      {"55 plate narrower than the stiffener", 55, [](In& in) { in.p55.b1 = 50; }},
+      {"55 plate narrower than the stiffener", 55, [](P& p) { p.Inputs.p55.b1 = 50; }},
+      {"55 decimals", 55,
+       [](P& p) { p.Inputs.p55 = {"", "", 300.7f, 12.3f, 300.7f, 100.3f, 10.1f, 15.3f}; }},
+      {"56", 56, t56(100, 100, 10, 10, 300, 12)},
+      {"56 decimals", 56, t56(120.5f, 64.3f, 4.4f, 6.3f, 300.7f, 12.3f)},
+      {"56 flange wider than the plate", 56, t56(100, 100, 10, 10, 50.3f, 6.1f)},
       {"57 welded T", 57, {}},
+      {"57 welded T decimals", 57,
+       [](P& p) {
+         shell::p57Input& b = p.Inputs.p57;
+         b.b1 = 300.7f; b.t1 = 12.3f; b.h = 600.3f; b.b = 250.7f; b.tw = 10.1f; b.tf = 20.3f;
+       }},
       {"58", 58, {}},
+      {"58 decimals", 58,
+       [](P& p) { p.Inputs.p58 = {"", "", 300.7f, 12.3f, 200.3f, 100.7f, 10.1f, 15.3f}; }},
       {"60", 60, {}},
+      {"60 decimals", 60, [](P& p) { p.Inputs.p60 = {"", "", 300.7f, 12.3f, 100.3f, 10.1f}; }},
       {"61", 61, {}},
-      {"61 h < b", 61, [](In& in) { in.p61.h = 50; }},
+      {"61 h < b", 61, [](P& p) { p.Inputs.p61.h = 50; }},
+      {"61 decimals", 61,
+       [](P& p) { p.Inputs.p61 = {"", "", 300.7f, 12.3f, 300.3f, 100.7f, 10.1f}; }},
       {"92 kind 0", 92, {}},
-      {"92 kind 1", 92, [](In& in) { in.p92.Reinf = 1; }},
-      {"92 kind 2", 92, [](In& in) { in.p92.Reinf = 2; }},
-      {"92 kind 3", 92, [](In& in) { in.p92.Reinf = 3; }},
-      {"92 kind 3, a 20", 92, [](In& in) { in.p92.Reinf = 3; in.p92.a3 = 20; }},
+      {"92 kind 1", 92, [](P& p) { p.Inputs.p92.Reinf = 1; }},
+      {"92 kind 2", 92, [](P& p) { p.Inputs.p92.Reinf = 2; }},
+      {"92 kind 3", 92, [](P& p) { p.Inputs.p92.Reinf = 3; }},
+      {"92 kind 3, a 20", 92, [](P& p) { p.Inputs.p92.Reinf = 3; p.Inputs.p92.a3 = 20; }},
       {"93 kind 0", 93, {}},
-      {"93 kind 1", 93, [](In& in) { in.p93.Reinf = 1; }},
-      {"93 kind 2", 93, [](In& in) { in.p93.Reinf = 2; }},
-      {"93 b1 < b2", 93, [](In& in) { in.p93.b1 = 100; }},
+      {"93 kind 1", 93, [](P& p) { p.Inputs.p93.Reinf = 1; }},
+      {"93 kind 2", 93, [](P& p) { p.Inputs.p93.Reinf = 2; }},
+      {"93 b1 < b2", 93, [](P& p) { p.Inputs.p93.b1 = 100; }},
   };
-  for (const Case& c : cases) {
+  // 92 and 93 in decimals, every kind: the I's dimensions and the plates'.
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (int16_t kind = 0; kind <= 3; ++kind)
+    all.push_back({"92 decimals", 92, [kind](P& p) {
+                     shell::p92Input& b = p.Inputs.p92;
+                     b.h = 300.7f; b.b = 200.3f; b.tw = 10.1f; b.tf = 15.3f; b.Reinf = kind;
+                     b.hr0 = 100.3f; b.br0 = 200.3f; b.twr0 = 10.1f; b.tfr0 = 10.3f;
+                     b.hr1 = 50.3f; b.tr1 = 10.1f; b.hr2 = 50.3f; b.br2 = 25.3f; b.tr2 = 5.1f;
+                     b.a3 = 10.3f; b.tr3 = 10.1f;
+                   }});
+  for (int16_t kind = 0; kind <= 2; ++kind)
+    all.push_back({"93 decimals", 93, [kind](P& p) {
+                     shell::p93Input& b = p.Inputs.p93;
+                     b.h = 500.3f; b.b1 = 300.7f; b.b2 = 200.3f; b.tw = 10.1f; b.tf1 = 25.3f;
+                     b.tf2 = 15.7f; b.Reinf = kind;
+                     b.hr0 = 100.3f; b.br0 = 200.3f; b.twr0 = 10.1f; b.tfr0 = 10.3f;
+                     b.hr1 = 50.3f; b.tr1 = 10.1f; b.hr2 = 100.3f; b.br2 = 50.3f; b.tr2 = 10.1f;
+                   }});
+
+  // Every rectangle-drawn type is among the cases.
+  std::set<int> codes;
+  for (const Case& c : all) codes.insert(c.code);
+  {
+    Section s;
+    for (int code : shell::TypeCodes())
+      if (s.p().registry.Find(code)->figure.Drawer == FigureDrawer::Rectangles)
+        EXPECT_TRUE(codes.count(code)) << "type " << code << " has no case";
+  }
+
+  for (const Case& c : all) {
     SCOPED_TRACE(c.name);
     Section s;
-    s.Compute(c.code, c.set);
+    if (c.set) c.set(s.p());
+    if (c.code == 18 || c.code == 19 || c.code == 51 || c.code == 56)
+      s.ComputeRow(c.code);
+    else
+      s.Compute(c.code);
+    if (::testing::Test::HasFatalFailure()) continue;
     const shell::Figure& f = s.p().Figure;
     ASSERT_EQ(f.Drawing.Drawer, FigureDrawer::Rectangles);
     const double tol = Tolerance(f);
@@ -234,10 +373,13 @@ TEST(FigureRecord, TheRectanglesDrawnAreTheSectionsParts) {
 
     const bool nested = c.code == 58 || c.code == 60 || c.code == 61;
     auto area = [](const Box& b) { return (b.y2 - b.y1) * (b.z2 - b.z1); };
-    double sum = 0;
-    for (std::size_t k = 0; k < drawn.size(); ++k)
-      sum += nested && k == 2 ? -area(drawn[k]) : area(drawn[k]);
-    EXPECT_NEAR(sum, s.p().Results.Ax, 1e-9 * s.p().Results.Ax);
+    double sum = 0, areaTol = 0;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      const Box& b = drawn[k];
+      sum += nested && k == 2 ? -area(b) : area(b);
+      areaTol += tol * ((b.y2 - b.y1) + (b.z2 - b.z1)) + tol * tol;
+    }
+    EXPECT_NEAR(sum, s.p().Results.Ax, areaTol);
     if (nested) continue;
 
     // The unsymmetric box sums rows of its own, not the store: its area and extent are checked.

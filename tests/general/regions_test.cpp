@@ -85,9 +85,10 @@ TEST(Regions, EvenOddOutlines) {
 // Edges a hair apart across them are one, at whatever slope: the parallelogram (0, 0),
 // (1000, 10), (1000, 10 + h), (0, h) is 100 h wide in y and h cos(atan 0.01) = 0.99995 h thick
 // across; with the rounding 1e-3 it holds no material at h = 5e-4 (though 0.05 wide in y) and
-// holds its area at h = 2e-3 but for its two ends, triangles h high and 100 h long that are
-// thinner than the rounding across (2 x 100 h^2 / 2). A wall standing upright the same: 5e-4
-// thick none, 2e-3 its area and box.
+// holds its whole area at h = 2e-3, its two ends too: triangles h high and 100 h long between
+// edges that meet at a vertex and part by 100 h in y, h across, at the triangle's other end
+// (they were one while the edges were judged at the slab's middle, half as far apart). A wall
+// standing upright the same: 5e-4 thick none, 2e-3 its area and box.
 TEST(Regions, SliversThinnerThanTheRoundingHoldNoMaterial) {
   for (double h : {5e-4, 2e-3}) {
     SCOPED_TRACE(h);
@@ -95,7 +96,7 @@ TEST(Regions, SliversThinnerThanTheRoundingHoldNoMaterial) {
     for (const Ring& r : {Ring{{0, 1000, 1000, 0}, {0, 10, 10 + h, h}}, RectRing(5, 0, 5 + h, 100)}) {
       const regions::Measures m = regions::Measure({r}, Net, 1e-3);
       EXPECT_EQ(m.any, any);
-      EXPECT_NEAR(m.area, any ? Shoelace(r) - (r.y[1] == 1000 ? 100 * h * h : 0) : 0, 1e-12);
+      EXPECT_NEAR(m.area, any ? Shoelace(r) : 0, 1e-12);
     }
   }
   const regions::Measures wall = regions::Measure({RectRing(5, 0, 5 + 2e-3, 100)}, Net, 1e-3);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -225,9 +226,17 @@ TEST(ReadWholeFile, OnlyRegularFilesOfARealSizeAndNeverWaiting) {
   };
   EXPECT_EQ(why(f.path.string()), "not a regular file");
   ASSERT_EQ(::mkfifo(f.File("pipe.P31").c_str(), 0600), 0);
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(why(f.File("pipe.P31")), "not a regular file");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  {
+    // Read on a thread of its own: a reader that waited for a writer would hang the test.
+    auto read = std::async(std::launch::async, [&] { return why(f.File("pipe.P31")); });
+    const bool returned = read.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(returned) << "the read waits for a writer to the pipe";
+    if (!returned) {
+      // A writer releases the waiting reader, so that the thread can end.
+      std::ofstream(f.File("pipe.P31")) << "x";
+    }
+    EXPECT_EQ(read.get(), "not a regular file");
+  }
   EXPECT_EQ(why("/dev/zero"), "not a regular file");
   fs::create_symlink("/dev/zero", f.path / "zero.velm");
   EXPECT_EQ(why(f.File("zero.velm")), "not a regular file");

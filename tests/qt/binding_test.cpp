@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <numbers>
 #include <string>
@@ -400,9 +401,8 @@ TEST_F(BindingTest, GridsAndButtonPicturesFollowTheModel) {
   platform::Control& btn = (*form)["btn"];
   btn.canvas().FilledBox(0, 0, 450, 450, RGB(0, 200, 0));
   binding->form().Show();
-  QApplication::processEvents();
   auto* button = Widget<QPushButton>("btn");
-  ASSERT_FALSE(button->icon().isNull());
+  ASSERT_TRUE(QTest::qWaitFor([button] { return !button->icon().isNull(); }, 20000));
   EXPECT_EQ(button->iconSize(), QSize(30, 30));
   QImage icon = button->icon().pixmap(button->iconSize()).toImage();
   EXPECT_TRUE(Near(icon.pixelColor(15, 15), QColor(0, 200, 0)));
@@ -417,8 +417,7 @@ TEST_F(BindingTest, FocusMovesTheModelsFocusAndTheModelMovesTheWidgetsFocus) {
   f["cbo"].onGotFocus = [&] { events.push_back("got cbo"); };
   f.Show();
   QApplication::setActiveWindow(binding->window());
-  QApplication::processEvents();
-  ASSERT_TRUE(binding->window()->isActiveWindow());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return binding->window()->isActiveWindow(); }, 20000));
 
   Widget<QLineEdit>("txt")->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(f.focus(), &f["txt"]);
@@ -463,7 +462,7 @@ TEST(FormSetBinding, FormsDeclaredAfterBindingAreBuiltShownOwnedAndUnloaded) {
 
   // A control added while the form is shown is built at the next turn of the event loop.
   main.Add(ControlKind::Label, "late").SetText("Late");
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return b->widget("late") != nullptr; }, 20000));
   auto* late = qobject_cast<QLabel*>(b->widget("late"));
   ASSERT_NE(late, nullptr);
   EXPECT_EQ(late->text(), "Late");

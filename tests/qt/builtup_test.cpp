@@ -24,8 +24,9 @@ struct BuiltUpWindow : scenario::ScenarioTest {
   platform::Form& Open(int code) {
     p().Document.CurrentType = static_cast<int16_t>(code);
     velmora::ShowProfileWindow(p());
-    QApplication::processEvents();
-    return p().forms["p" + std::to_string(code)];
+    const std::string form = "p" + std::to_string(code);
+    WaitActive(form);
+    return p().forms[form];
   }
   // The pixel of the figure box over the model point (y, z).
   QPoint Over(platform::Form& f, QWidget* box, double y, double z) {
@@ -49,11 +50,11 @@ TEST_F(BuiltUpWindow, GridKeysAndFigureMouse) {
 
   // Typing in the grid: the top flange 300 wide; Enter moves on and the value is stored.
   b1->setFocus();
-  QApplication::processEvents();
+  Settle();
   b1->selectAll();
   QTest::keyClicks(b1, "300");
   QTest::keyClick(b1, Qt::Key_Return);
-  QApplication::processEvents();
+  Settle();
   EXPECT_FLOAT_EQ(p().Inputs.p71.b[1], 300);
   EXPECT_EQ(f["ib(1)"].text(), "300.0");
   EXPECT_EQ(f["osta"].text(), "1.760E+4 mm2");  // 6000 + 8000 + 3600
@@ -72,7 +73,7 @@ TEST_F(BuiltUpWindow, GridKeysAndFigureMouse) {
   const QPoint at = Over(f, box, 350, 300);
   QTest::mouseMove(box, at);
   MouseAt(box, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-  QApplication::processEvents();
+  Settle();
   auto* tip = qobject_cast<QLabel*>(Widget("p71", "tooltipinfo"));
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(tip->isVisible());
@@ -83,7 +84,7 @@ TEST_F(BuiltUpWindow, GridKeysAndFigureMouse) {
 
   // A left click places point 1 there.
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(p().Inputs.p71.CpCount, 1);
   EXPECT_NEAR(p().Inputs.p71.CpY[1], 350, 2);
   EXPECT_NEAR(p().Inputs.p71.CpZ[1], 300, 2);
@@ -94,7 +95,7 @@ TEST_F(BuiltUpWindow, GridKeysAndFigureMouse) {
   MouseAt(box, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
   MouseAt(box, QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton);
   MouseAt(box, QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  Settle();
   EXPECT_NEAR(p().Inputs.p71.CpZ[1], 290, 2);
   EXPECT_EQ(p().Inputs.p71.CpCount, 1);
 
@@ -112,7 +113,7 @@ TEST_F(BuiltUpWindow, StripsWindowWithItsCursorLabel) {
   MouseAt(box, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
   MouseAt(box, QEvent::MouseMove, Over(f, box, 120, 330), Qt::NoButton, Qt::NoButton);
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(p().Inputs.p72.CpCount, 1);
   EXPECT_TRUE(f["tooltipinfo"].visible());
   Screenshots("p72-cursor");

@@ -37,7 +37,8 @@ struct LimitsOnQt : scenario::ScenarioTest {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
-    QTest::qWait(30);  // a warning box would be up and answered by now
+    // A warning box is modal: the key returns once it has been answered.
+    Settle();
   }
   // Every warning shown since the last look, each in quotes.
   std::string Warnings() {

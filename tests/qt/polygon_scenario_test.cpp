@@ -19,11 +19,15 @@ class PolygonScenario : public ScenarioTest {
   // clicks the one captioned `choose` (nothing when empty: the menu is closed with Escape).
   QStringList RightClickMenu(QWidget* figure, QPoint at, const QString& choose) {
     QStringList offered;
-    bool opened = false;
-    QTimer::singleShot(50, [&] {
+    bool answered = false;
+    // The menu runs its own event loop: it is looked for from a timer until it is up.
+    QTimer looker;
+    looker.setInterval(5);
+    QObject::connect(&looker, &QTimer::timeout, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      opened = true;
+      if (!menu || !menu->isVisible()) return;
+      looker.stop();
+      answered = true;
       MenuSeen(menu);
       QAction* pick = nullptr;
       for (QAction* a : menu->actions()) {
@@ -36,10 +40,13 @@ class PolygonScenario : public ScenarioTest {
       else
         QTest::keyClick(menu, Qt::Key_Escape);
     });
+    looker.start();
     ActivateWindowOf(figure);
     QTest::mouseClick(figure, Qt::RightButton, Qt::NoModifier, at);
+    scenario::WaitFor([&] { return answered; }, "the figure's context menu to open");
+    looker.stop();
+    if (QWidget* left = QApplication::activePopupWidget()) left->close();
     Settle();
-    EXPECT_TRUE(opened) << "no context menu opened";
     return offered;
   }
 };

@@ -1,9 +1,12 @@
 // The program on Qt's offscreen platform, driven as a user drives it: the fixture starts the
 // whole program with its real windows, finds a window's widget by form and control name, and
 // clicks, types and presses keys on it with QTest events. Warning boxes are answered by a
-// click on their OK button and their texts kept; the printer dialog is answered with its Print
-// button. Nothing here calls the program's models: what a scenario checks is read from the
-// widgets (and from the printed page).
+// click on their OK button and their texts kept; a file dialog, once it is ready for the user,
+// gets the answer's path typed into its file name box and a click on its Open or Save button;
+// the printer dialog is answered with its Print button. Every wait waits for a named condition
+// with a bounded time-out. A scenario that fails lists every box and dialog it met.
+// Nothing here calls the program's models: what a scenario checks is read from the widgets
+// (and from the printed page).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +15,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -55,6 +61,46 @@ inline std::string Joined(const std::vector<std::string>& texts) {
   return out;
 }
 
+// How long a wait for a condition lasts before the scenario fails: far longer than any step
+// takes on a loaded machine, short enough that a scenario that waits in vain ends.
+constexpr int kWaitMs = 20000;
+
+// Counts the events delivered to the program's objects, to tell when the event loop has
+// nothing left to deliver (the fixture's own answerer is not counted).
+class EventCounter : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent*) override {
+    if (o != ignored) ++delivered;
+    return false;
+  }
+  unsigned long long delivered = 0;
+  QObject* ignored = nullptr;
+};
+
+inline EventCounter& Events() {
+  static EventCounter* counter = [] {
+    auto* c = new EventCounter();
+    QCoreApplication::instance()->installEventFilter(c);
+    return c;
+  }();
+  return *counter;
+}
+
+// Waits until the condition holds, letting the event loop run; a failure names what was
+// awaited. True when it holds.
+template <class Condition>
+bool WaitFor(Condition condition, const std::string& what, int ms = kWaitMs) {
+  if (QTest::qWaitFor(condition, ms)) return true;
+  ADD_FAILURE() << "waited " << ms << " ms in vain for " << what;
+  return false;
+}
+
+// The widget's class name and window title, as a failure message names a dialog.
+inline std::string Described(QWidget* w) {
+  return std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() +
+         "\"";
+}
+
 class ScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,21 +118,44 @@ class ScenarioTest : public ::testing::Test {
     answerer_ = new QTimer();
     answerer_->setInterval(10);
     QObject::connect(answerer_, &QTimer::timeout, [this] { AnswerModal(); });
+    Events().ignored = answerer_;
     answerer_->start();
     application_->program().forms["velmora"].Show();
-    Settle();
+    WaitActive("velmora");
   }
 
   void TearDown() override {
+    // A failure says what the scenario met on its way: the boxes and dialogs, their texts and
+    // how each was answered.
+    if (HasFailure()) {
+      std::string seen;
+      for (const std::string& m : met_) seen += "\n  " + m;
+      ADD_FAILURE() << "The scenario met " << met_.size() << " boxes and dialogs:"
+                    << (met_.empty() ? std::string(" none") : seen);
+    }
+    Events().ignored = nullptr;
     delete answerer_;
     binding_.reset();
     application_.reset();
     sys_.reset();
   }
 
-  // Lets the event loop deliver what is queued (activations, focus, deferred work).
+  // Lets the event loop deliver what is queued (activations, focus, deferred work) until a
+  // turn finds nothing left to deliver.
   static void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EventCounter& events = Events();
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+      const unsigned long long before = events.delivered;
+      QCoreApplication::sendPostedEvents();
+      QApplication::processEvents();
+      if (events.delivered == before) return;
+      if (clock.elapsed() > kWaitMs) {
+        ADD_FAILURE() << "the event loop did not fall idle within " << kWaitMs << " ms";
+        return;
+      }
+    }
   }
 
   qtui::FormBinding& Window(const std::string& form) {
@@ -116,9 +185,10 @@ class ScenarioTest : public ::testing::Test {
   void WaitActive(const std::string& form) {
     QWidget* w = Window(form).window();
     ASSERT_NE(w, nullptr) << form;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << form;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitMs)) << form << " was not shown";
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << form;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitMs)) << form << " did not become active";
+    Settle();
   }
 
   // A number as the user types it on this system: pointText with the system's decimal
@@ -133,6 +203,8 @@ class ScenarioTest : public ::testing::Test {
     if (QApplication::activeWindow() != top) {
       top->activateWindow();
       QApplication::setActiveWindow(top);
+      WaitFor([top] { return QApplication::activeWindow() == top; },
+              "the window " + Described(top) + " to become active");
       Settle();
     }
   }
@@ -171,11 +243,8 @@ class ScenarioTest : public ::testing::Test {
     }
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                       bar->actionGeometry(menu->menuAction()).center());
-    Settle();
-    if (!menu->isVisible()) {
-      ADD_FAILURE() << "the menu of " << item << " did not open";
+    if (!WaitFor([menu] { return menu->isVisible(); }, "the menu of " + item + " to open"))
       return;
-    }
     MenuSeen(menu);
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(act).center());
     Settle();
@@ -193,8 +262,8 @@ class ScenarioTest : public ::testing::Test {
     }
     ActivateWindowOf(main.window());
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(act).center());
-    Settle();
-    if (!act->menu()->isVisible()) return nullptr;
+    QMenu* menu = act->menu();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, kWaitMs)) return nullptr;
     MenuSeen(act->menu());
     return act->menu();
   }
@@ -262,8 +331,12 @@ class ScenarioTest : public ::testing::Test {
     return {};
   }
 
-  // The file dialog that opens next is answered with this path (its Open or Save button).
+  // The file dialog that opens next is answered with this path: typed into its file name box,
+  // then its Open or Save button.
   void AnswerFileDialog(const QString& path) { fileAnswers_.push_back(path); }
+
+  // Every box and dialog met so far, with its text and its answer.
+  const std::vector<std::string>& Met() const { return met_; }
 
   // The texts of the warning boxes answered since the last call.
   std::vector<std::string> TakeWarnings() { return std::exchange(warnings_, {}); }
@@ -313,50 +386,135 @@ class ScenarioTest : public ::testing::Test {
  private:
   void AnswerModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
+    if (!modal || !modal->isVisible() || answering_ == modal) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       warnings_.push_back(box->text().toStdString());
       QAbstractButton* ok = box->button(QMessageBox::Ok);
-      if (ok) QTest::mouseClick(ok, Qt::LeftButton);
-      else box->reject();
+      met_.push_back(Described(box) + ": \"" + box->text().toStdString() + "\", answered " +
+                     (ok ? "OK" : "by closing it"));
+      if (ok) Press(box, ok);
+      else Later(box, [box] { box->reject(); });
       return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-      if (accepting_ == files) return;  // its answer is on its way
-      if (fileAnswers_.empty()) {
-        files->reject();
-        return;
-      }
-      files->selectFile(fileAnswers_.front());
-      fileAnswers_.erase(fileAnswers_.begin());
-      // As its Open or Save button does, from the event loop: a question the dialog asks on
-      // the way (a file it does not see, an existing file) is a modal box of its own, which
-      // this answerer can only answer once it has returned.
-      accepting_ = files;
-      QMetaObject::invokeMethod(
-          files,
-          [this, files] {
-            accepting_ = nullptr;
-            static_cast<QDialog*>(files)->accept();
-          },
-          Qt::QueuedConnection);
+      AnswerFiles(files);
       return;
     }
     if (qobject_cast<QPrintDialog*>(modal)) {
+      auto* dialog = static_cast<QDialog*>(modal);
+      if (!dialog->isActiveWindow()) {  // the user answers what is in front
+        if (WaitedTooLong(dialog, "it to become active")) Later(dialog, [dialog] { dialog->reject(); });
+        return;
+      }
       for (auto* buttons : modal->findChildren<QDialogButtonBox*>()) {
         if (QPushButton* print = buttons->button(QDialogButtonBox::Ok)) {
-          QTest::mouseClick(print, Qt::LeftButton);
+          met_.push_back(Described(modal) + ", answered " + print->text().toStdString());
+          Press(modal, print);
           return;
         }
       }
     }
   }
 
+  // A file dialog is answered once the user could type into it: shown and active, the keyboard
+  // in its file name box, and its list (filled from a background thread) in step with the disk
+  // for the answer's file when the list shows the file's folder. Until then the answerer looks
+  // again; a dialog that does not get there is closed and the scenario fails, saying why.
+  void AnswerFiles(QFileDialog* files) {
+    const std::string seen = Described(files);
+    if (fileAnswers_.empty()) {
+      met_.push_back(seen + ", closed: the scenario gave it no answer");
+      Later(files, [files] { files->reject(); });
+      return;
+    }
+    const QString path = fileAnswers_.front();
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
+    QPushButton* accept =
+        buttons ? buttons->button(files->acceptMode() == QFileDialog::AcceptSave
+                                      ? QDialogButtonBox::Save
+                                      : QDialogButtonBox::Open)
+                : nullptr;
+    std::string notYet;
+    if (!name || !accept) notYet = "its file name box and its Open or Save button";
+    else if (!files->isActiveWindow()) notYet = "it to become active";
+    else if (!name->hasFocus()) notYet = "the keyboard in its file name box";
+    else if (!ListInStepWithDisk(files, path)) notYet = "its list of the folder to show what the disk holds";
+    if (!notYet.empty()) {
+      if (!WaitedTooLong(files, notYet)) return;
+      fileAnswers_.erase(fileAnswers_.begin());
+      Later(files, [files] { files->reject(); });
+      return;
+    }
+    fileAnswers_.erase(fileAnswers_.begin());
+    met_.push_back(seen + " in " + files->directory().absolutePath().toStdString() +
+                   ", answered with " + path.toStdString());
+    name->setText(path);
+    Press(files, accept);
+  }
+
+  // Whether the dialog has waited the whole time-out for what it lacks (then the scenario fails,
+  // naming it, and the dialog is to be closed); the clock starts when the dialog is first seen.
+  bool WaitedTooLong(QWidget* dialog, const std::string& lacking) {
+    if (waitingFor_ != dialog) {
+      waitingFor_ = dialog;
+      waitingSince_.start();
+    }
+    if (waitingSince_.elapsed() < kWaitMs) return false;
+    ADD_FAILURE() << "waited " << kWaitMs << " ms in vain for " << lacking << " in "
+                  << Described(dialog);
+    met_.push_back(Described(dialog) + ", closed: it never got " + lacking);
+    waitingFor_ = nullptr;
+    return true;
+  }
+
+  // Whether the dialog's list agrees with the disk on the answer's file: when the dialog shows
+  // the file's folder, the file is listed exactly when it exists.
+  static bool ListInStepWithDisk(QFileDialog* files, const QString& path) {
+    const QFileInfo file(path);
+    if (QFileInfo(files->directory().absolutePath()).canonicalFilePath() !=
+        QFileInfo(file.absolutePath()).canonicalFilePath())
+      return true;
+    auto* model = files->findChild<QFileSystemModel*>();
+    if (!model) return true;
+    const QModelIndex folder = model->index(file.absolutePath());
+    bool listed = false;
+    for (int row = 0; row < model->rowCount(folder); ++row)
+      if (model->fileName(model->index(row, 0, folder)) == file.fileName()) listed = true;
+    return listed == file.exists();
+  }
+
+  // Clicks the button from the event loop, as the user's click arrives: a question the dialog
+  // asks on the way is a modal box of its own, which this answerer can only answer once it has
+  // returned.
+  void Press(QWidget* dialog, QAbstractButton* button) {
+    QPointer<QAbstractButton> b(button);
+    Later(dialog, [b] {
+      if (b) QTest::mouseClick(b, Qt::LeftButton);
+    });
+  }
+
+  template <class Action>
+  void Later(QWidget* dialog, Action action) {
+    answering_ = dialog;
+    QMetaObject::invokeMethod(
+        dialog,
+        [this, action] {
+          answering_ = nullptr;
+          action();
+        },
+        Qt::QueuedConnection);
+  }
+
   QTemporaryDir settingsDir_;
   QTimer* answerer_ = nullptr;
   std::vector<std::string> warnings_;
   std::vector<QString> fileAnswers_;
-  QPointer<QFileDialog> accepting_;
+  std::vector<std::string> met_;
+  // The dialog whose answer is on its way, and the file dialog the answerer waits on.
+  QPointer<QWidget> answering_;
+  QPointer<QWidget> waitingFor_;
+  QElapsedTimer waitingSince_;
 };
 
 }  // namespace scenario

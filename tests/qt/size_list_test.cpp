@@ -81,11 +81,13 @@ TEST_F(ScenarioTest, TheColdFormedSquareListOffersItsSizesOnlyAndEveryPickShowsI
   ASSERT_TRUE(view->isVisible()) << "the click did not open the list";
   const QModelIndex eleventh = view->model()->index(10, 0);
   view->scrollTo(eleventh);
-  // The opened list takes no click within a double-click time of its opening; a user reads
-  // the list first.
-  QTest::qWait(QApplication::doubleClickInterval() + 100);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    view->visualRect(eleventh).center());
+  Settle();
+  // The pointer moves from the box down to the entry, then clicks it. (The opened list takes
+  // no click before the pointer has moved, within a double-click time of its opening.)
+  const QPoint entry = view->visualRect(eleventh).center();
+  ASSERT_TRUE(view->viewport()->rect().contains(entry));
+  QTest::mouseMove(view->viewport(), entry);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
   Settle();
   EXPECT_FALSE(view->isVisible());
   EXPECT_EQ(sizes->currentText().toStdString(), "CFRHS 50x50x3");

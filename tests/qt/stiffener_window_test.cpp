@@ -36,7 +36,7 @@ void Retype(QLineEdit* box, const QString& text) {
 TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   p().Document.CurrentType = 20;
   velmora::ShowProfileWindow(p());
-  QApplication::processEvents();
+  WaitActive("p20");
   auto* h = As<QLineEdit>("p20", "isth");
   auto* tw = As<QLineEdit>("p20", "isttw");
   auto* list = As<QComboBox>("p20", "cbo");
@@ -50,7 +50,7 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   // 0 refused: the message, the focus back in the box, the stored 450 shown again.
   Retype(h, "0");
   QTest::keyClick(h, Qt::Key_Tab);
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(TakeWarnings(), std::vector<std::string>{" h > 0 "});
   EXPECT_TRUE(h->hasFocus());
   EXPECT_EQ(h->text(), "450.0");
@@ -60,11 +60,11 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   // h 200 and tw 10 with Enter: the focus goes on to tw, then to the list.
   Retype(h, "200");
   QTest::keyClick(h, Qt::Key_Return);
-  QApplication::processEvents();
+  Settle();
   EXPECT_TRUE(tw->hasFocus());
   Retype(tw, "10");
   QTest::keyClick(tw, Qt::Key_Return);
-  QApplication::processEvents();
+  Settle();
   EXPECT_TRUE(list->hasFocus());
   EXPECT_EQ(p().Inputs.p20.h, 200.0f);
   EXPECT_EQ(p().Inputs.p20.tw, 10.0f);
@@ -73,7 +73,7 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
 
   // The arrow key picks the next bulb: 60 x 25, A 13.5 cm2 on a web of 175 x 10.
   QTest::keyClick(list, Qt::Key_Down);
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(p().Inputs.p20.SizeIndex, 1);
   EXPECT_EQ(area->text(), "3.100E+3 mm2");
 
@@ -82,7 +82,7 @@ TEST_F(QtProgram, TBulbWindowTypedBoxesListAndFigure) {
   ASSERT_NE(figure, nullptr);
   const int mode = p().Document.FigureNotToScale;
   QTest::mouseClick(figure, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-  QApplication::processEvents();
+  Settle();
   EXPECT_EQ(p().Document.FigureNotToScale, 1 - mode);
   EXPECT_EQ(As<QLabel>("p20", "figtoscale")->text(),
             mode ? "Figure to Scale" : "Figure not to Scale");

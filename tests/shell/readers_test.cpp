@@ -722,3 +722,65 @@ TEST(Readers, OpenRefusesAPipeAndADeviceWithoutWaiting) {
                                       "can't read file - " + zero + why, "can't read file - " + docPipe + why}));
   EXPECT_TRUE(before.SameAs(p));
 }
+
+// A whole-number item is judged by its own range, also where its value lies beyond what the
+// field's 16 bits hold: a legacy file's size index and kind by the ranges the document gives
+// them (HEA rows 0 to 25, flat bars 0 to 252, 57's kind 0 or 1 and its T-bulb row 0 to 10),
+// whatever the value; a document's flags (35's box, 73's cut-outs) take any value of their
+// 16-bit field, -32768 to 32767; the first item of a document above 455 is the format
+// marker, whose value is not kept (any whole number), and up to 455 the material index (0 to
+// 10). Each refusal names the item's line; nothing changes.
+TEST(Readers, WholeNumberItemsAreJudgedByTheirOwnRange) {
+  const std::string header = "512\r\n0\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n";
+  auto polygon = [&](const std::string& flag) {
+    return header + "73\r\nP\r\nI\r\n3\r\n3\r\n3\r\n0\r\n" + flag + "\r\n0\r\n0\r\n0\r\n400\r\n400\r\n400\r\n300\r\n0\r\n";
+  };
+  auto box = [&](const std::string& flag) {
+    return header + "35\r\nP\r\nI\r\n" + flag + "\r\n300\r\n200\r\n10\r\n10\r\n10\r\n10\r\n10\r\n";
+  };
+  auto first = [](const std::string& item) {
+    return item + "\r\n0\r\n7850\r\n0\r\n1\r\n2\r\n3\r\n0\r\n1\r\n0\r\n3\r\n31\r\nP\r\nI\r\n300\r\n150\r\n7.1\r\n10.7\r\n";
+  };
+  struct Case {
+    const char* what;
+    int legacy;  // the legacy type code; 0: a document
+    std::string text;
+    const char* why;  // nullptr: read
+  };
+  const Case cases[] = {
+      {"73 cut-out flag 40000", 0, polygon("40000"), "line 19: 40000 is outside -32768 to 32767"},
+      {"73 cut-out flag -40000", 0, polygon("-40000"), "line 19: -40000 is outside -32768 to 32767"},
+      {"73 cut-out flag 32767", 0, polygon("32767"), nullptr},
+      {"73 cut-out flag -32768", 0, polygon("-32768"), nullptr},
+      {"35 box flag 40000", 0, box(" 40000 "), "line 15: 40000 is outside -32768 to 32767"},
+      {"35 box flag 7", 0, box(" 7 "), nullptr},
+      {"first item 40000, a marker", 0, first("40000"), nullptr},
+      {"first item 1e12, a marker", 0, first("1000000000000"), nullptr},
+      {"first item -40000, a material index", 0, first("-40000"), "line 1: material index -40000 is outside 0 to 10"},
+      {"HEA row 40000 in a document", 0, header + "1\r\nP\r\nI\r\n40000\r\n", "line 15: 40000 is outside 0 to 25"},
+      {"HEA row 40000", 1, "H\nI\n40000,0,7850\n", "line 3: 40000 is outside 0 to 25"},
+      {"HEA row 26", 1, "H\nI\n26,0,7850\n", "line 3: 26 is outside 0 to 25"},
+      {"HEA row 25", 1, "H\nI\n25,0,7850\n", nullptr},
+      {"flat bar row 40000", 51, "H\nI\n40000,0,7850,300,12\n", "line 3: 40000 is outside 0 to 252"},
+      {"57 kind 40000", 57, "H\nI\n0,40000,1,7850,300,12,600,250,10,20,600,10\n", "line 3: 40000 is outside 0 to 1"},
+      {"57 kind 5", 57, "H\nI\n0,5,1,7850,300,12,600,250,10,20,600,10\n", "line 3: 5 is outside 0 to 1"},
+      {"57 T-bulb row -40000", 57, "H\nI\n0,1,-40000,7850,300,12,600,250,10,20,600,10\n",
+       "line 3: -40000 is outside 0 to 10"},
+      {"57 sound", 57, "H\nI\n0,1,1,7850,300,12,600,250,10,20,600,10\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Readers r;
+    programstate::Snapshot before(r.p());
+    velmorabas::ReadReport report;
+    const FileStatus status = c.legacy ? velmorabas::ReadLegacyText(r.p(), c.legacy, c.text, "x.P", &report)
+                                       : velmorabas::ReadDocumentText(r.p(), c.text, "x.velm", &report);
+    if (!c.why) {
+      EXPECT_EQ(status, FileStatus::Ok) << report.why;
+      continue;
+    }
+    EXPECT_EQ(status, FileStatus::Unreadable);
+    EXPECT_EQ(report.why, c.why);
+    EXPECT_TRUE(before.SameAs(r.p()));
+  }
+}

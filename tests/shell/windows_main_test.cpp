@@ -392,7 +392,8 @@ std::string WriteTypeOneDocument(const std::string& folder) {
 }  // namespace
 
 TEST(WindowsMain, FirstActivationOpensTheCommandLineDocumentOnce) {
-  std::string folder = (std::filesystem::temp_directory_path() / "velmora_windows_first").string();
+  std::string folder = (std::filesystem::temp_directory_path() /
+                        ("velmora_windows_first-" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(folder);
   std::string path = WriteTypeOneDocument(folder);
 

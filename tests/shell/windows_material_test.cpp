@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "fixture.h"
 #include "platform/textfile.h"
@@ -188,7 +189,8 @@ TEST(WindowsMaterial, OkWeighsWithTheStoredDensityInsideTheRangeOrNot) {
 }
 
 TEST(WindowsMaterial, SaveToFileWritesTheListIntoTheUserCopy) {
-  std::string folder = (std::filesystem::temp_directory_path() / "velmora_windows_mat").string();
+  std::string folder = (std::filesystem::temp_directory_path() /
+                        ("velmora_windows_mat-" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   MaterialFixture f;

@@ -55,9 +55,9 @@ private:
   Figures figures_;
 };
 
-// A column of a table that shows its row as tabulated: `scale` x the published
-// figure where the source gives one (and it is not evidently wrong), else the
-// computed value (already in the file's unit).
+// A column that carries the catalogue's figure: `scale` x the published figure
+// where the source gives one (and it is not evidently wrong), else the computed
+// value (already in the file's unit).
 double tabulated(const Sources& src, const Row& r, const char* pubColumn, double scale, double computed) {
   if (src.figures() == Figures::Computed || !r.t.hasColumn(pubColumn)) return computed;
   const std::optional<double> pub = r.t.optionalNumber(r.i, pubColumn);
@@ -83,7 +83,10 @@ BinaryTable europeanI(const Sources& src, const std::string& series, int records
     const RolledProperties p = guarded(r, [&] { return rolledI(s); });
     std::vector<double> v;
     if (!ipe) v.push_back(r.dim("size"));
-    for (double x : {s.h, s.b, s.flange.tf, s.tw, s.r1, p.A, p.Iy / 1e6, p.Iz / 1e6, p.It / 1e6, p.Iw / 1e9})
+    // The torsion and warping constants are the catalogue's (cm4 and cm6 to 10^6 mm4 and
+    // 10^9 mm6); the other properties are computed from the outline.
+    for (double x : {s.h, s.b, s.flange.tf, s.tw, s.r1, p.A, p.Iy / 1e6, p.Iz / 1e6,
+                     tabulated(src, r, "pub_It_cm4", 1e-2, p.It / 1e6), tabulated(src, r, "pub_Iw_cm6", 1e-3, p.Iw / 1e9)})
       v.push_back(x);
     out.rows.push_back(std::move(v));
   }
@@ -101,8 +104,9 @@ BinaryTable inp(const Sources& src) {
     const double b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
     const IShape s{r.dim("h_mm"), b, tw, inpFlange(b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
     const RolledProperties p = guarded(r, [&] { return rolledI(s); });
-    out.rows.push_back({s.h, s.b, tf, s.tw, p.A / 1e3, p.Iy / 1e6, p.Wply / 1e3, p.Iz / 1e6, p.Wplz / 1e3, p.It / 1e3,
-                        p.Iw / 1e9});
+    // The published It (cm4 to 10^3 mm4); no Iw is published, so it is the computed one.
+    out.rows.push_back({s.h, s.b, tf, s.tw, p.A / 1e3, p.Iy / 1e6, p.Wply / 1e3, p.Iz / 1e6, p.Wplz / 1e3,
+                        tabulated(src, r, "pub_It_cm4", 10, p.It / 1e3), p.Iw / 1e9});
   }
   return out;
 }
@@ -195,8 +199,10 @@ BinaryTable upe(const Sources& src) {
     const Row r{t, i};
     const ChannelShape s{r.dim("h_mm"), r.dim("b_mm"), r.dim("tw_mm"), {r.dim("tf_mm"), 0.0, 0.0}, r.dimOrZero("r_mm"), 0.0};
     const RolledProperties p = guarded(r, [&] { return rolledChannel(s); });
+    // The published It (cm4 to 10^3 mm4) and Iw (dm6 to 10^3 cm6).
     out.rows.push_back({s.h, s.b, s.tw, s.flange.tf, s.r1, p.e, p.es, p.A, p.Iy / 1e4, p.Iz / 1e4, p.Wply / 1e3,
-                        p.Wplz / 1e3, p.It / 1e3, p.Iw / 1e9});
+                        p.Wplz / 1e3, tabulated(src, r, "pub_It_cm4", 10, p.It / 1e3),
+                        tabulated(src, r, "pub_Iw_dm6", 1e3, p.Iw / 1e9)});
   }
   return out;
 }
@@ -210,8 +216,9 @@ BinaryTable unp(const Sources& src) {
     const double h = r.dim("h_mm"), b = r.dim("b_mm"), tw = r.dim("tw_mm"), tf = r.dim("tf_mm");
     const ChannelShape s{h, b, tw, unpFlange(h, b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
     const RolledProperties p = guarded(r, [&] { return rolledChannel(s); });
-    out.rows.push_back({h, b, tw, tf, s.r1, s.r2, p.e, p.e + p.es, p.A, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e6, p.Iw / 1e9,
-                        p.Wply / 1e3, p.Wplz / 1e3});
+    // The published It (cm4 to 10^6 mm4); no Iw is published, so it is the computed one.
+    out.rows.push_back({h, b, tw, tf, s.r1, s.r2, p.e, p.e + p.es, p.A, p.Iy / 1e4, p.Iz / 1e4,
+                        tabulated(src, r, "pub_It_cm4", 1e-2, p.It / 1e6), p.Iw / 1e9, p.Wply / 1e3, p.Wplz / 1e3});
   }
   return out;
 }
@@ -348,7 +355,10 @@ BinaryTable oldInp(const Sources& src) {
     if (r.num("slope_pct") != 14.0) t.fail(i, "the table takes flanges of 14 % slope only");
     const IShape s{h, b, tw, inpFlange(b, tw, tf), r.dim("r1_mm"), r.dimOrZero("r2_mm")};
     const RolledProperties p = guarded(r, [&] { return rolledI(s); });
-    out.rows.push_back({h / 10.0, b, tf, tw, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e4, p.Iw / 1e6});
+    // It is the published INP figure for the sizes with the dimensions of an INP size,
+    // computed for the others; everything else is computed from the outline.
+    out.rows.push_back({h / 10.0, b, tf, tw, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4,
+                        tabulated(src, r, "pub_It_cm4", 1, p.It / 1e4), p.Iw / 1e6});
   }
   return out;
 }
