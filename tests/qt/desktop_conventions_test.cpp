@@ -21,7 +21,7 @@ class DesktopConventions : public ScenarioTest {
   ::testing::AssertionResult ActiveWithFocus(const std::string& form, const std::string& control) {
     QWidget* w = Window(form).window();
     if (QTest::qWaitFor([&] { return QApplication::activeWindow() == w && FocusedName() == control; },
-                        5000))
+                        scenario::kWaitMs))
       return ::testing::AssertionSuccess();
     QWidget* active = QApplication::activeWindow();
     return ::testing::AssertionFailure()
@@ -42,7 +42,7 @@ class DesktopConventions : public ScenarioTest {
     EXPECT_TRUE(notToScale->isCheckable());
     const std::pair<bool, bool> marks{toScale->isChecked(), notToScale->isChecked()};
     QTest::keyClick(menu, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, scenario::kWaitMs));
     return marks;
   }
 };
@@ -52,24 +52,24 @@ class DesktopConventions : public ScenarioTest {
 TEST_F(DesktopConventions, EscapeClosesTheAboutBox) {
   ChooseMenu("mnuhelpabout");
   QWidget* about = Window("about").window();
-  ASSERT_TRUE(QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }, scenario::kWaitMs));
   Screenshots("about");
   // The key goes where the keyboard focus is: the About box's own window, no control of it
   // taking keys.
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : about;
   QTest::keyClick(target, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([about] { return !about->isVisible(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([about] { return !about->isVisible(); }, scenario::kWaitMs));
   EXPECT_FALSE(program().forms["about"].loaded());
   // Another key leaves it open.
   ChooseMenu("mnuhelpabout");
-  ASSERT_TRUE(QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }, scenario::kWaitMs));
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_A);
   Settle();
   EXPECT_TRUE(about->isVisible());
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([about] { return !about->isVisible(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([about] { return !about->isVisible(); }, scenario::kWaitMs));
   ChooseMenu("mnuunit");
-  EXPECT_TRUE(QTest::qWaitFor([this] { return Window("unit").window()->isVisible(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Window("unit").window()->isVisible(); }, scenario::kWaitMs));
 }
 
 // "Figure not to Scale" is checked at start-up; the menu's other item checks "Figure to

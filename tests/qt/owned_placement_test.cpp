@@ -50,12 +50,12 @@ TEST_F(OwnedPlacement, TheBuiltUpWindowsLeaveTheMenuBarFree) {
     EXPECT_LE(at.bottom(), WorkArea().bottom());
     Screenshots(std::string("below-menu-") + form);
     ChooseMenu("mnuunit");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Window("unit").window()->isVisible(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Window("unit").window()->isVisible(); }, scenario::kWaitMs))
         << "the Units menu did not open its window";
     Window("unit").window()->close();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window("unit").window()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window("unit").window()->isVisible(); }, scenario::kWaitMs));
     w->close();
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(OwnedPlacement, TheBuiltUpWindowsLeaveTheMenuBarFree) {
 TEST_F(OwnedPlacement, AWindowOnALowMainWindowOpensUnderItsMenuBar) {
   Main()->resize(700, 260);
   Main()->move(WorkArea().left(), WorkArea().top() + 40);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Main()->height() == 260; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Main()->height() == 260; }, scenario::kWaitMs));
   const QRect bar = MenuBarOnScreen();
   QWidget* w = Open("p22");
   const QRect at = w->frameGeometry();
@@ -86,20 +86,20 @@ TEST_F(OwnedPlacement, TheShellWindowsKeepTheirPlaceOnTheScreen) {
     QWidget* w = Window(form).window();
     auto open = [&] {
       ChooseMenu(menu);
-      EXPECT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }, 5000)) << form << " did not open";
+      EXPECT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }, scenario::kWaitMs)) << form << " did not open";
       return w->frameGeometry();
     };
     auto close = [&] {
       w->close();
-      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, 5000));
+      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
     };
     Main()->resize(600, 300);
     Main()->move(WorkArea().topLeft());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Main()->height() == 300; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Main()->height() == 300; }, scenario::kWaitMs));
     const QRect first = open();
     close();
     Main()->move(WorkArea().left(), WorkArea().top() + 400);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Main()->y() == WorkArea().top() + 400; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Main()->y() == WorkArea().top() + 400; }, scenario::kWaitMs));
     ASSERT_LT(first.top(), MenuBarOnScreen().bottom()) << "a window under the menu bar would move";
     EXPECT_EQ(open(), first);
     close();

@@ -25,7 +25,7 @@ class SizableWindows : public ScenarioTest {
     EXPECT_EQ(w->minimumSize(), opened);
     const platform::Form& f = program().forms[form];
     // The form's size in twips as the window's whole pixels give it back (15 twips a pixel).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(f.width() - f.minWidth) <= 15; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(f.width() - f.minWidth) <= 15; }, scenario::kWaitMs))
         << f.width() << " twips wide, the smallest " << f.minWidth;
     EXPECT_NEAR(f.height(), f.minHeight, 15);
     for (const auto& c : f.controls()) {
@@ -40,7 +40,7 @@ class SizableWindows : public ScenarioTest {
   void CloseWithItsButton(const std::string& form) {
     QWidget* w = Window(form).window();
     w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 2000)) << form << " stays open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, scenario::kWaitMs)) << form << " stays open";
   }
 };
 
@@ -78,7 +78,7 @@ TEST_F(SizableWindows, KeepTheirSmallestSizeOnEveryShow) {
         {"its type button after it was minimised",
          [&] {
            w->showMinimized();
-           ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMinimized(); }, 2000));
+           ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMinimized(); }, scenario::kWaitMs));
          },
          [&] { Click("velmora", button); }},
     };
