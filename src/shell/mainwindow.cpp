@@ -140,14 +140,6 @@ void Print(shell::Program& p) {
   if (const auto& print = p.registry.hooks().printDocument) print(p);
 }
 
-// A profile window of the program (a type's window), not the main window or its Units,
-// Material and About windows.
-bool IsProfileWindow(const shell::Program& p, const platform::Form& f) {
-  for (const shell::TypeRow& row : p.registry.rows())
-    if (row.windowName == f.name()) return true;
-  return false;
-}
-
 // A command of the main window that the user gave while a profile window was the active one
 // (the press on the menu made the main window active): when it ends, that profile window is
 // the active one again, with the focus where it was, unless the command showed a profile
@@ -157,7 +149,7 @@ std::function<void()> BackToProfileWindow(shell::Program& p, std::function<void(
   return [&p, command = std::move(command)] {
     platform::Form* main = p.forms.Find("velmora");
     platform::Form* back = main && p.forms.active == main ? p.forms.before : nullptr;
-    if (back && (!back->visible() || !IsProfileWindow(p, *back))) back = nullptr;
+    if (back && (!back->visible() || !profileframe::TypeOfWindow(p, *back))) back = nullptr;
     command();
     if (!back || !back->visible() || (p.forms.active && p.forms.active != main)) return;
     back->Show();

@@ -346,16 +346,11 @@ void Refocus(platform::Form& f, platform::Control& box, bool& edited) {
   edited = keep;
 }
 
-namespace {
-
-// The type whose profile window f is, or nullptr (the program's other windows).
 const shell::TypeRow* TypeOfWindow(const shell::Program& p, const platform::Form& f) {
   for (const shell::TypeRow& row : p.registry.rows())
     if (row.windowName == f.name()) return &row;
   return nullptr;
 }
-
-}  // namespace
 
 bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal) {
   platform::Control* box = f.loaded() ? f.focus() : nullptr;

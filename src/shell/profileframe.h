@@ -44,6 +44,9 @@ platform::Form& DeclaredWindow(shell::Program& p, int code, std::string_view nam
 void ShowFailureLine(shell::Program& p, int code, std::string_view name);
 // The same window when it is declared and loaded, else nullptr.
 platform::Form* LoadedWindow(shell::Program& p, int code, std::string_view name);
+// The type whose profile window f is, or nullptr (the main window, the Units, Material and
+// About windows).
+const shell::TypeRow* TypeOfWindow(const shell::Program& p, const platform::Form& f);
 
 // The window's outer size on load: 3 times the figure box's declared width, heightFactor times
 // its declared height, placed centred on the main window inside the screen's work area; it is
