@@ -20,7 +20,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const shell::p52Input& in = p.Inputs.p52;
-  const auto& row = sizetable::SizeRow(p.Tables.PlateL3, in.SizeIndex);
+  const auto& row = sizetable::SizeRow(p, "l3.dat", p.Tables.PlateL3, in.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = row[1];
   s.b = row[2];
