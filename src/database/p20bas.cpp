@@ -52,6 +52,7 @@ std::string NoTBulbTable(const shell::Program& p) {
 
 const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
                                     long long lastRow) {
+  if (sizetable::IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
   return sizetable::SizeRow(p, "tb.dat", table, index, lastRow, NoTBulbTable(p));
 }
 

@@ -165,6 +165,16 @@ bool HoldsSizes(const shell::SizeTable<R, C>& table, long long lastRow) {
   return false;
 }
 
+// Whether row `index` of a table is one of rows 0 to lastRow and holds a size.
+template <std::size_t R, std::size_t C>
+bool IsSizeRow(const shell::SizeTable<R, C>& table, long long index, long long lastRow) {
+  if (index < 0 || index > lastRow || index >= static_cast<long long>(R)) return false;
+  const std::array<float, C>& row = table[static_cast<std::size_t>(index)];
+  for (std::size_t c = 1; c < C; ++c)
+    if (row[c] != 0) return true;
+  return false;
+}
+
 // Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
 // an index outside them, or a row whose values are all zero (a file missing or too short, a
 // damaged record), is a run-time failure, never a section of no material. Its cause: the
@@ -175,27 +185,25 @@ const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long lo
                                     long long lastRow = static_cast<long long>(R) - 1,
                                     const std::string& noSizes = velmorabas::kNoSizes,
                                     const std::string& notInTable = velmorabas::kSizeNotInTable) {
-  auto missing = [&](platform::RuntimeFault::Kind kind, const char* what) {
-    return platform::RuntimeFault(kind, what, HoldsSizes(table, lastRow) ? notInTable : noSizes);
-  };
-  if (index < 0 || index > lastRow || index >= static_cast<long long>(R))
-    throw missing(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
-  const std::array<float, C>& row = table[static_cast<std::size_t>(index)];
-  for (std::size_t c = 1; c < C; ++c)
-    if (row[c] != 0) return row;
-  throw missing(platform::RuntimeFault::DivisionByZero, "Division by zero");
+  if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
+  const bool outside = index < 0 || index > lastRow || index >= static_cast<long long>(R);
+  throw platform::RuntimeFault(
+      outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
+      outside ? "Subscript out of range" : "Division by zero",
+      HoldsSizes(table, lastRow) ? notInTable : noSizes);
 }
 
 // The same for a table read from `file` of the data folder: the cause names the file and its
 // fault when it was refused or the chosen row is one of its damaged records. `otherwise` is the
 // cause of a table without sizes whose file has no fault.
 template <std::size_t R, std::size_t C>
-const std::array<float, C>& SizeRow(const shell::Program& p, const std::string& file,
+const std::array<float, C>& SizeRow(const shell::Program& p, std::string_view file,
                                     const shell::SizeTable<R, C>& table, long long index,
                                     long long lastRow = static_cast<long long>(R) - 1,
-                                    const std::string& otherwise = velmorabas::kNoSizes) {
-  const std::string damaged = DamagedRowCause(p, file, index);
-  return SizeRow(table, index, lastRow, NoSizesCause(p, file, otherwise),
+                                    std::string_view otherwise = velmorabas::kNoSizes) {
+  if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
+  const std::string name(file), damaged = DamagedRowCause(p, name, index);
+  return SizeRow(table, index, lastRow, NoSizesCause(p, name, std::string(otherwise)),
                  damaged.empty() ? std::string(velmorabas::kSizeNotInTable) : damaged);
 }
 
