@@ -76,6 +76,7 @@ void LoadTable(shell::Program& p) { LoadShipAngles(p, p.Tables.L3); }
 
 void FillSizeList(shell::Program& p) {
   sizetable::FillList(dbwindow::SizeList(p, Window()), ShipAngleEntries(p, p.Tables.L3));
+  sizetable::WarnDamaged(p, "l3.dat");
 }
 
 void Compute(shell::Program& p) {

@@ -155,6 +155,21 @@ std::string NoSizesCause(const shell::Program& p, const std::string& file, const
   return otherwise;
 }
 
+void WarnDamaged(shell::Program& p, const std::string& file) {
+  const std::string path = DataPath(p, file);
+  auto at = p.Tables.Damaged.find(path);
+  if (at == p.Tables.Damaged.end() || at->second.empty()) return;
+  std::string text = at->second.size() == 1 ? "size table read with a damaged record - "
+                                            : "size table read with damaged records - ";
+  text += path;
+  bool first = true;
+  for (const auto& [row, why] : at->second) {
+    text += (first ? " - " : "; ") + OnRecord(row, why);
+    first = false;
+  }
+  p.platform.Warning(text);
+}
+
 std::string DamagedRowCause(const shell::Program& p, const std::string& file, long long index) {
   const std::string path = DataPath(p, file);
   auto at = p.Tables.Damaged.find(path);

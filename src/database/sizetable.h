@@ -112,6 +112,10 @@ int Noted(shell::Program& p, const std::string& path, int rows, const std::strin
 // `otherwise`.
 std::string NoSizesCause(const shell::Program& p, const std::string& file,
                          const std::string& otherwise = velmorabas::kNoSizes);
+// Warns, when the table `file` of the data folder held damaged records at its last read, that
+// its list leaves them out: "size table read with damaged records - PATH - record 2: h is not
+// a number; record 3: b is infinite" (the records in their order in the file).
+void WarnDamaged(shell::Program& p, const std::string& file);
 // The cause of a recalculation of row `index` of a table read from `file` when that row is a
 // damaged record of the file ("can't read file - PATH - record 4: h is not a number"), else
 // empty.

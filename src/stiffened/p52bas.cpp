@@ -16,6 +16,7 @@ namespace p52bas {
 void FillSizeList(shell::Program& p) {
   p11bas::LoadShipAngles(p, p.Tables.PlateL3);
   sizetable::FillList(p.forms["p52"]["cbo"], p11bas::ShipAngleEntries(p, p.Tables.PlateL3));
+  sizetable::WarnDamaged(p, "l3.dat");
 }
 
 void Compute(shell::Program& p) {

@@ -109,7 +109,8 @@ TEST(ShipAngleRecord, FiniteSizesAboveZeroAndRadiiOfZeroOrMore) {
 }
 
 // The good records list and compute, the damaged ones neither, in the ship angle's window and
-// in the plate with an angle (its own copy read at its window's load). A stored index of a
+// in the plate with an angle (its own copy read at its window's load), whose load names the
+// records it leaves out. A stored index of a
 // damaged record (from a document) names the file, the record and why.
 TEST(DamagedShipAngles, TheListLeavesThemOutAndTheirCauseNamesFileRecordAndWhy) {
   DataFolder folder;
@@ -121,8 +122,13 @@ TEST(DamagedShipAngles, TheListLeavesThemOutAndTheirCauseNamesFileRecordAndWhy) 
   const std::vector<int> rows = {0, 6, 9, 10};
   for (int code : {11, 52}) {
     SCOPED_TRACE(code);
+    f.fake.warnings.clear();
     platform::Form& w = f.Open(code);
     EXPECT_EQ(w["cbo"].items(), listed);
+    // The window's load says that its list leaves records out, and which and why.
+    std::string said = "size table read with damaged records - " + path;
+    for (const DamagedRecord& d : kDamaged) said += std::string(d.row == 1 ? " - " : "; ") + d.why;
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{said});
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(sizetable::RowAt(w["cbo"], static_cast<int>(i)), rows[i]);
     for (const DamagedRecord& d : kDamaged) {
       SizeIndexOf(f.p(), code) = static_cast<int16_t>(d.row);
