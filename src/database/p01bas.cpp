@@ -107,7 +107,7 @@ void ShowIInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long s
 // ---- HEA ---------------------------------------------------------------------------------
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "hea.dat"), p.Tables.HEA, kRecords, kValues);
+  sizetable::LoadBinary(p, "hea.dat", p.Tables.HEA, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -117,7 +117,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeRolled(p, sizetable::SizeRow(p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
+  ComputeRolled(p, sizetable::SizeRow(p, "hea.dat", p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

@@ -6,7 +6,7 @@
 namespace p02bas {
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "heb.dat"), p.Tables.HEB, 26, 11);
+  sizetable::LoadBinary(p, "heb.dat", p.Tables.HEB, 26, 11);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -16,7 +16,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.HEB, p.Inputs.p02.SizeIndex), 2);
+  p01bas::ComputeRolled(p, sizetable::SizeRow(p, "heb.dat", p.Tables.HEB, p.Inputs.p02.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p02.SizeIndex); }

@@ -6,7 +6,7 @@
 namespace p03bas {
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "hem.dat"), p.Tables.HEM, 26, 11);
+  sizetable::LoadBinary(p, "hem.dat", p.Tables.HEM, 26, 11);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -16,7 +16,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
+  p01bas::ComputeRolled(p, sizetable::SizeRow(p, "hem.dat", p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }

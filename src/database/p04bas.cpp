@@ -6,7 +6,7 @@
 namespace p04bas {
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "ipe.dat"), p.Tables.IPE, 20, 10);
+  sizetable::LoadBinary(p, "ipe.dat", p.Tables.IPE, 20, 10);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -17,7 +17,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
+  p01bas::ComputeRolled(p, sizetable::SizeRow(p, "ipe.dat", p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

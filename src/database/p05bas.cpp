@@ -18,7 +18,7 @@ constexpr double kFlangeSlope = 7.97;  // degrees: a slope of 14 %
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "inp.dat"), p.Tables.INP, kRecords, kValues);
+  sizetable::LoadBinary(p, "inp.dat", p.Tables.INP, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -28,7 +28,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.INP, p.Inputs.p05.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "inp.dat", p.Tables.INP, p.Inputs.p05.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -19,7 +19,7 @@ constexpr int kRecords = 14, kValues = 14, kListed = 14;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "upe.dat"), p.Tables.UPE, kRecords, kValues);
+  sizetable::LoadBinary(p, "upe.dat", p.Tables.UPE, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -48,7 +48,7 @@ void DeriveChannel(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.UPE, p.Inputs.p06.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "upe.dat", p.Tables.UPE, p.Inputs.p06.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -14,7 +14,7 @@ constexpr int kRecords = 16, kValues = 15, kListed = 16;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "unp.dat"), p.Tables.UNP, kRecords, kValues);
+  sizetable::LoadBinary(p, "unp.dat", p.Tables.UNP, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -24,7 +24,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "unp.dat", p.Tables.UNP, p.Inputs.p08.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

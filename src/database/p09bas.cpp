@@ -23,7 +23,7 @@ char Separator(const shell::Program& p) { return p.platform.DecimalSeparator(); 
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "l1.dat"), p.Tables.L1, kRecords, kValues);
+  sizetable::LoadBinary(p, "l1.dat", p.Tables.L1, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -32,7 +32,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeAngle(p, AngleRowOf(sizetable::SizeRow(p.Tables.L1, p.Inputs.p09.SizeIndex),
+  ComputeAngle(p, AngleRowOf(sizetable::SizeRow(p, "l1.dat", p.Tables.L1, p.Inputs.p09.SizeIndex),
                              {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}));
 }
 

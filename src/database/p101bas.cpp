@@ -18,13 +18,13 @@ platform::RuntimeFault NoSeries() {
 }  // namespace
 
 void LoadTableUB(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "ub.dat"), p.Tables.UB, 81, kValues);
+  sizetable::LoadBinary(p, "ub.dat", p.Tables.UB, 81, kValues);
 }
 void LoadTableUC(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "uc.dat"), p.Tables.UC, 31, kValues);
+  sizetable::LoadBinary(p, "uc.dat", p.Tables.UC, 31, kValues);
 }
 void LoadTableUBP(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "ubp.dat"), p.Tables.UBP, 18, kValues);
+  sizetable::LoadBinary(p, "ubp.dat", p.Tables.UBP, 18, kValues);
 }
 void LoadTables(shell::Program& p) {
   LoadTableUB(p);
@@ -65,9 +65,9 @@ void FillSizeList(shell::Program& p) {
 std::span<const float> ChosenRow(const shell::Program& p) {
   const shell::p101Input& in = p.Inputs.p101;
   switch (in.Series) {
-    case 1: return sizetable::SizeRow(p.Tables.UB, in.SizeIndexUB);
-    case 2: return sizetable::SizeRow(p.Tables.UC, in.SizeIndexUC);
-    case 3: return sizetable::SizeRow(p.Tables.UBP, in.SizeIndexUBP);
+    case 1: return sizetable::SizeRow(p, "ub.dat", p.Tables.UB, in.SizeIndexUB);
+    case 2: return sizetable::SizeRow(p, "uc.dat", p.Tables.UC, in.SizeIndexUC);
+    case 3: return sizetable::SizeRow(p, "ubp.dat", p.Tables.UBP, in.SizeIndexUBP);
     default: throw NoSeries();
   }
 }

@@ -12,7 +12,7 @@ constexpr int kRecords = 13, kListed = 13;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "j.dat"), p.Tables.J, kRecords, p101bas::kValues);
+  sizetable::LoadBinary(p, "j.dat", p.Tables.J, kRecords, p101bas::kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -24,7 +24,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SizeRow(p.Tables.J, p.Inputs.p102.SizeIndex);
+  const auto& row = sizetable::SizeRow(p, "j.dat", p.Tables.J, p.Inputs.p102.SizeIndex);
   p.Document.TypeName = "J ";
   // The tapered flanges: the tips drawn 0.6 tf thick.
   p101bas::ComputeBritishI(p, row, 0.6);

@@ -17,10 +17,10 @@ constexpr std::size_t kRootRow = 4, kToeRow = 5;
 }  // namespace
 
 void LoadTablePFC(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "pfc.dat"), p.Tables.PFC, 16, 21);
+  sizetable::LoadBinary(p, "pfc.dat", p.Tables.PFC, 16, 21);
 }
 void LoadTableCH(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "ch.dat"), p.Tables.CH, 17, 22);
+  sizetable::LoadBinary(p, "ch.dat", p.Tables.CH, 17, 22);
 }
 void LoadTables(shell::Program& p) {
   LoadTablePFC(p);
@@ -53,8 +53,8 @@ void FillSizeList(shell::Program& p) {
 std::span<const float> ChosenRow(const shell::Program& p) {
   const shell::p103Input& in = p.Inputs.p103;
   switch (in.Series) {
-    case 1: return sizetable::SizeRow(p.Tables.PFC, in.SizeIndexPFC);
-    case 2: return sizetable::SizeRow(p.Tables.CH, in.SizeIndexCH);
+    case 1: return sizetable::SizeRow(p, "pfc.dat", p.Tables.PFC, in.SizeIndexPFC);
+    case 2: return sizetable::SizeRow(p, "ch.dat", p.Tables.CH, in.SizeIndexCH);
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
                                    "Subscript out of range", velmorabas::kSizeNotInTable);

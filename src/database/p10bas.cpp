@@ -11,7 +11,7 @@ constexpr int kRecords = 49, kValues = 16, kListed = 49;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "l2.dat"), p.Tables.L2, kRecords, kValues);
+  sizetable::LoadBinary(p, "l2.dat", p.Tables.L2, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -20,7 +20,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(sizetable::SizeRow(p.Tables.L2, p.Inputs.p10.SizeIndex),
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(sizetable::SizeRow(p, "l2.dat", p.Tables.L2, p.Inputs.p10.SizeIndex),
                                              {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16}));
 }
 

@@ -20,8 +20,8 @@ using unitbas::Basis;
 
 }  // namespace
 
-void LoadBulbFlats(const shell::Program& p, Table& table) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "hp.dat"), table, kRecords, kValues);
+void LoadBulbFlats(shell::Program& p, Table& table) {
+  sizetable::LoadBinary(p, "hp.dat", table, kRecords, kValues);
 }
 
 std::vector<sizetable::Entry> BulbFlatEntries(const shell::Program& p, const Table& table) {
@@ -49,7 +49,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const EquivalentAngle a =
-      EquivalentAngleOf(sizetable::SizeRow(p.Tables.HP, p.Inputs.p12.SizeIndex));
+      EquivalentAngleOf(sizetable::SizeRow(p, "hp.dat", p.Tables.HP, p.Inputs.p12.SizeIndex));
   shell::ChosenSize& s = p.ChosenSize;
   s.h = a.h;
   s.tw = a.tw;

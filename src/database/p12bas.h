@@ -19,7 +19,7 @@ inline constexpr int kRecords = 47, kValues = 5;
 using Table = shell::SizeTable<47, 6>;
 
 // Reads "hp.dat" (47 records of h, tw, c, r, A in cm2) into a table of bulb flats.
-void LoadBulbFlats(const shell::Program& p, Table& table);
+void LoadBulbFlats(shell::Program& p, Table& table);
 // "BF 200x10" for the 47 rows, followed by " mm" when the dimension unit is not mm.
 std::vector<sizetable::Entry> BulbFlatEntries(const shell::Program& p, const Table& table);
 

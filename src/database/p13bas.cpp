@@ -123,7 +123,7 @@ dbwindow::OutputFrame OneAxisOutput() {
 // ---- Type 13 --------------------------------------------------------------------------------
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "shs.dat"), p.Tables.SHS, kRecords, kValues);
+  sizetable::LoadBinary(p, "shs.dat", p.Tables.SHS, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -136,7 +136,7 @@ std::string SizeText(const shell::Program& p, const std::array<float, 7>& row) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.SHS, p.Inputs.p13.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "shs.dat", p.Tables.SHS, p.Inputs.p13.SizeIndex);
   BoxRow row;
   row.h = row.b = T[1];
   row.t = T[2];

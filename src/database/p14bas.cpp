@@ -11,7 +11,7 @@ constexpr int kRecords = 105, kValues = 7, kListed = 105;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "cfshs.dat"), p.Tables.CFSHS, kRecords, kValues);
+  sizetable::LoadBinary(p, "cfshs.dat", p.Tables.CFSHS, kRecords, kValues);
 }
 
 std::string SizeText(const shell::Program& p, const std::array<float, 8>& row) {
@@ -24,7 +24,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "cfshs.dat", p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
   p13bas::BoxRow row;
   row.h = row.b = T[1];
   row.t = T[3];

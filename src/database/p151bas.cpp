@@ -29,9 +29,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.Oval, p.Inputs.p151.SizeIndex,
-                                     static_cast<long long>(p.Tables.Oval.size()) - 1,
-                                     sizetable::NoSizesCause(p, "oval.dat"));
+  const auto& T = sizetable::SizeRow(p, "oval.dat", p.Tables.Oval, p.Inputs.p151.SizeIndex,
+                                     static_cast<long long>(p.Tables.Oval.size()) - 1);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];

@@ -12,7 +12,7 @@ constexpr int kRecords = 159, kValues = 9, kListed = 158;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "rhs.dat"), p.Tables.RHS, kRecords, kValues);
+  sizetable::LoadBinary(p, "rhs.dat", p.Tables.RHS, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -21,7 +21,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.RHS, p.Inputs.p15.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "rhs.dat", p.Tables.RHS, p.Inputs.p15.SizeIndex);
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::HotFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - 0.8 * row.t);

@@ -12,7 +12,7 @@ constexpr int kRecords = 119, kValues = 9, kListed = 119;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "cfrhs.dat"), p.Tables.CFRHS, kRecords, kValues);
+  sizetable::LoadBinary(p, "cfrhs.dat", p.Tables.CFRHS, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -21,7 +21,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.CFRHS, p.Inputs.p16.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "cfrhs.dat", p.Tables.CFRHS, p.Inputs.p16.SizeIndex);
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::ColdFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));

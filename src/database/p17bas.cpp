@@ -15,7 +15,7 @@ constexpr int kRecords = 82, kValues = 2, kListed = 82;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "chs.dat"), p.Tables.CHS, kRecords, kValues);
+  sizetable::LoadBinary(p, "chs.dat", p.Tables.CHS, kRecords, kValues);
 }
 
 std::string SizeText(const shell::Program& p, const std::array<float, 3>& row) {
@@ -28,7 +28,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.CHS, p.Inputs.p17.SizeIndex);
+  const auto& T = sizetable::SizeRow(p, "chs.dat", p.Tables.CHS, p.Inputs.p17.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.d = T[1];

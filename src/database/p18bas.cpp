@@ -29,8 +29,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1,
-                                     sizetable::NoSizesCause(p, "i.dat"));
+  const auto& T = sizetable::SizeRow(p, "i.dat", p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -52,10 +52,8 @@ std::string NoTBulbTable(const shell::Program& p) {
 
 const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
                                     long long lastRow) {
-  if (!sizetable::HoldsSizes(table, lastRow))
-    throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range",
-                                 sizetable::NoSizesCause(p, "tb.dat", NoTBulbTable(p)));
-  return sizetable::SizeRow(table, index, lastRow);
+  if (sizetable::IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
+  return sizetable::SizeRow(p, "tb.dat", table, index, lastRow, NoTBulbTable(p));
 }
 
 void ComputeTBulb(shell::Program& p, const std::array<float, 7>& T, double h, double t) {

@@ -46,8 +46,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow,
-                                     sizetable::NoSizesCause(p, "rail.dat"));
+  const auto& T = sizetable::SizeRow(p, "rail.dat", p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];

@@ -84,13 +84,13 @@ void PrintBody(shell::Program& p, platform::Canvas& page) {
 // ---- DIPEX ------------------------------------------------------------------------------------
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "dipex.dat"), p.Tables.DIPEX, kRecords, kValues);
+  sizetable::LoadBinary(p, "dipex.dat", p.Tables.DIPEX, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) { FillOldIList(p, Window(), p.Tables.DIPEX, kListed, "DIPEX"); }
 
 void Compute(shell::Program& p) {
-  ComputeOldI(p, sizetable::SizeRow(p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
+  ComputeOldI(p, sizetable::SizeRow(p, "dipex.dat", p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p81.SizeIndex); }

@@ -13,7 +13,7 @@ constexpr int kRecords = 33, kValues = 10, kListed = 32;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "dimel.dat"), p.Tables.DIMEL, kRecords, kValues);
+  sizetable::LoadBinary(p, "dimel.dat", p.Tables.DIMEL, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -21,7 +21,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, sizetable::SizeRow(p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed - 1));
+  p81bas::ComputeOldI(p, sizetable::SizeRow(p, "dimel.dat", p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p82.SizeIndex); }

@@ -13,7 +13,7 @@ constexpr int kRecords = 33, kValues = 10, kListed = 32;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "dip.dat"), p.Tables.DIP, kRecords, kValues);
+  sizetable::LoadBinary(p, "dip.dat", p.Tables.DIP, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -21,7 +21,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, sizetable::SizeRow(p.Tables.DIP, p.Inputs.p83.SizeIndex, kListed - 1));
+  p81bas::ComputeOldI(p, sizetable::SizeRow(p, "dip.dat", p.Tables.DIP, p.Inputs.p83.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p83.SizeIndex); }

@@ -13,7 +13,7 @@ constexpr int kRecords = 33, kValues = 10, kListed = 32;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "dimax.dat"), p.Tables.DIMAX, kRecords, kValues);
+  sizetable::LoadBinary(p, "dimax.dat", p.Tables.DIMAX, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -21,7 +21,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, sizetable::SizeRow(p.Tables.DIMAX, p.Inputs.p84.SizeIndex, kListed - 1));
+  p81bas::ComputeOldI(p, sizetable::SizeRow(p, "dimax.dat", p.Tables.DIMAX, p.Inputs.p84.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p84.SizeIndex); }

@@ -21,7 +21,7 @@ dbwindow::OutputFrame Output() {
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "inp_old.dat"), p.Tables.INPOld, kRecords, kValues);
+  sizetable::LoadBinary(p, "inp_old.dat", p.Tables.INPOld, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -31,7 +31,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
+  const auto& T = sizetable::SizeRow(p, "inp_old.dat", p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1] * 10;  // cm
   s.b = T[2];

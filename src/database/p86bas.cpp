@@ -10,13 +10,13 @@ constexpr int kRecords = 62, kValues = 9, kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
 const auto& ListedRow(const shell::Program& p) {
-  return sizetable::SizeRow(p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
+  return sizetable::SizeRow(p, "l1_old.dat", p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
 }
 
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "l1_old.dat"), p.Tables.L1Old, kRecords, kValues);
+  sizetable::LoadBinary(p, "l1_old.dat", p.Tables.L1Old, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {

@@ -10,13 +10,13 @@ constexpr int kRecords = 62, kValues = 13, kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
 const auto& ListedRow(const shell::Program& p) {
-  return sizetable::SizeRow(p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
+  return sizetable::SizeRow(p, "l2_old.dat", p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
 }
 
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "l2_old.dat"), p.Tables.L2Old, kRecords, kValues);
+  sizetable::LoadBinary(p, "l2_old.dat", p.Tables.L2Old, kRecords, kValues);
 }
 
 void FillSizeList(shell::Program& p) {

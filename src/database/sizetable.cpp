@@ -16,23 +16,51 @@ std::string DataPath(const shell::Program& p, const std::string& file) {
   return p.Shell.DataFolder + file;
 }
 
-void LoadBinary(const std::string& path, std::span<float> cells, std::size_t rows,
-                std::size_t columns, int records, int values) {
+bool ReadTableFile(const std::string& path, bool wholeFile, std::size_t count, std::string& bytes,
+                   std::string* refusal) {
+  std::string why;
+  const platform::FileResult read = wholeFile ? platform::ReadWholeFile(path, bytes, &why)
+                                              : platform::ReadFileStart(path, count, bytes, &why);
+  if (read == platform::FileResult::Ok) return true;
+  if (refusal) *refusal = read == platform::FileResult::Failed ? why : std::string();
+  return false;
+}
+
+LoadFaults LoadBinary(const std::string& path, std::span<float> cells, std::size_t rows,
+                      std::size_t columns, int records, int values, RecordCheck check) {
+  LoadFaults faults;
+  const std::size_t wanted = std::min(records > 0 ? static_cast<std::size_t>(records) : 0, rows);
+  const std::size_t perRecord = values > 0 ? static_cast<std::size_t>(values) : 0;
   std::string bytes;
-  if (platform::ReadWholeFile(path, bytes) != platform::FileResult::Ok) return;
+  if (!ReadTableFile(path, false, wanted * perRecord * 4, bytes, &faults.refusal)) return faults;
+  std::vector<float> record(perRecord);
   std::size_t pos = 0;
-  std::size_t wanted = records > 0 ? static_cast<std::size_t>(records) : 0;
-  for (std::size_t r = 0; r < wanted && r < rows; ++r) {
-    for (int c = 1; c <= values; ++c) {
-      if (pos + 4 > bytes.size()) return;  // the file ends
+  for (std::size_t r = 0; r < wanted; ++r) {
+    std::size_t read = 0;
+    for (; read < perRecord && pos + 4 <= bytes.size(); ++read, pos += 4) {
       uint32_t bits = 0;
       for (int k = 0; k < 4; ++k)
         bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[pos + k])) << (8 * k);
-      pos += 4;
-      // A value beyond the row's columns is read past, never stored.
-      if (static_cast<std::size_t>(c) < columns) cells[r * columns + c] = std::bit_cast<float>(bits);
+      record[read] = std::bit_cast<float>(bits);
     }
+    if (read == 0) break;  // the file ends before the record
+    std::string why;
+    if (check) why = read < perRecord ? "cut short by the end of the file" : check(record);
+    // A value beyond the row's columns is read past, never stored; a damaged record stores
+    // none of its values and leaves its row without a size.
+    for (std::size_t c = 1; c <= (why.empty() ? read : perRecord); ++c)
+      if (c < columns) cells[r * columns + c] = why.empty() ? record[c - 1] : 0.0f;
+    if (!why.empty()) faults.damaged[static_cast<int>(r)] = why;
+    if (read < perRecord) break;  // the file ends inside the record
   }
+  return faults;
+}
+
+void Note(shell::Program& p, const std::string& path, const LoadFaults& faults) {
+  if (faults.refusal.empty()) p.Tables.Refused.erase(path);
+  else p.Tables.Refused[path] = faults.refusal;
+  if (faults.damaged.empty()) p.Tables.Damaged.erase(path);
+  else p.Tables.Damaged[path] = faults.damaged;
 }
 
 namespace {
@@ -81,7 +109,7 @@ int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
              std::size_t columns, int perRow, std::string* refusal) {
   Clear(refusal);
   std::string text;
-  if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok || perRow < 1) return 0;
+  if (!ReadTableFile(path, true, 0, text, refusal) || perRow < 1) return 0;
   platform::ItemReader r(std::move(text));
   // The rows are read whole before any is stored: a damaged file stores nothing.
   std::vector<float> values;
@@ -97,16 +125,58 @@ int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
 }
 
 int Noted(shell::Program& p, const std::string& path, int rows, const std::string& refusal) {
-  if (refusal.empty()) p.Tables.Refused.erase(path);
-  else p.Tables.Refused[path] = refusal;
+  Note(p, path, LoadFaults{refusal, {}});
   return rows;
 }
 
+namespace {
+
+std::string CantRead(const std::string& path, const std::string& why) {
+  return "can't read file - " + path + " - " + why;
+}
+
+std::string OnRecord(int row, const std::string& why) {
+  return "record " + std::to_string(row + 1) + ": " + why;
+}
+
+}  // namespace
+
 std::string NoSizesCause(const shell::Program& p, const std::string& file, const std::string& otherwise) {
   const std::string path = DataPath(p, file);
-  auto at = p.Tables.Refused.find(path);
-  if (at == p.Tables.Refused.end()) return otherwise;
-  return "can't read file - " + path + " - " + at->second;
+  if (auto at = p.Tables.Refused.find(path); at != p.Tables.Refused.end())
+    return CantRead(path, at->second);
+  if (auto at = p.Tables.Damaged.find(path); at != p.Tables.Damaged.end() && !at->second.empty()) {
+    const auto& [row, why] = *at->second.begin();
+    std::string cause = CantRead(path, OnRecord(row, why));
+    if (const std::size_t more = at->second.size() - 1)
+      cause += ", and " + std::to_string(more) + " more damaged record" + (more > 1 ? "s" : "");
+    return cause;
+  }
+  return otherwise;
+}
+
+void WarnDamaged(shell::Program& p, const std::string& file) {
+  const std::string path = DataPath(p, file);
+  auto at = p.Tables.Damaged.find(path);
+  if (at == p.Tables.Damaged.end() || at->second.empty()) return;
+  std::string text = at->second.size() == 1 ? "size table read with a damaged record - "
+                                            : "size table read with damaged records - ";
+  text += path;
+  bool first = true;
+  for (const auto& [row, why] : at->second) {
+    text += (first ? " - " : "; ") + OnRecord(row, why);
+    first = false;
+  }
+  p.platform.Warning(text);
+}
+
+std::string DamagedRowCause(const shell::Program& p, const std::string& file, long long index) {
+  const std::string path = DataPath(p, file);
+  auto at = p.Tables.Damaged.find(path);
+  if (at == p.Tables.Damaged.end()) return "";
+  auto record = at->second.find(static_cast<int>(std::clamp<long long>(index, -1, 1 << 20)));
+  if (record == at->second.end()) return "";
+  return CantRead(path, OnRecord(record->first, record->second));
 }
 
 int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
@@ -137,7 +207,7 @@ int LoadNamedText(const std::string& path, std::span<std::string> names, std::sp
                   std::size_t rows, std::size_t columns, int perRow, std::string* refusal) {
   Clear(refusal);
   std::string text;
-  if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok) return 0;
+  if (!ReadTableFile(path, true, 0, text, refusal)) return 0;
   return ReadNamedText(text, names, cells, rows, columns, perRow, refusal);
 }
 
@@ -204,7 +274,7 @@ int LoadTabText(const shell::Program& p, const std::string& path, std::span<floa
                 std::size_t rows, std::size_t columns, int fields, std::string* refusal) {
   Clear(refusal);
   std::string text;
-  if (platform::ReadWholeFile(path, text) != platform::FileResult::Ok) return 0;
+  if (!ReadTableFile(path, true, 0, text, refusal)) return 0;
   return ReadTabText(p, text, cells, rows, columns, fields, refusal);
 }
 

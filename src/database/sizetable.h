@@ -4,15 +4,25 @@
 //
 // A binary size table file is a sequence of records without header or gaps; a record holds a
 // fixed number of values, each a 4-byte little-endian IEEE 754 single. Record r fills row r,
-// its values columns 1 onwards. Reading is sequential from the start; it stops without a
-// message when the file cannot be opened or ends, or when the records wanted (or the rows the
-// table holds) are read; what is not read keeps its value. Bytes after the last record are
-// not read.
+// its values columns 1 onwards. Reading is sequential from the start; it stops when the file
+// ends, or when the records wanted (or the rows the table holds) are read; what is not read
+// keeps its value. Bytes after the last record are not read, so a binary file may be of any
+// length.
+//
+// Every table file, binary or text, is read through one step (ReadTableFile): a file that is
+// missing is no fault (a text table has no rows, a binary one keeps what it held); one that is
+// no regular file (a folder, a pipe, a device), cannot be read, or (a text table) is larger
+// than 16 MB is refused with the reason, and a refused file stores nothing. What a load of the
+// data folder's table found wrong is noted in the program's tables by its path, and the
+// recalculation of a type without a size names the file and the reason in the words of every
+// reader ("can't read file - PATH - not a regular file", "... - line 3: not a number",
+// "... - record 4: h is not a number").
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,14 +39,47 @@ namespace sizetable {
 // The path of a file of the data folder (the folder ends with its separator).
 std::string DataPath(const shell::Program& p, const std::string& file);
 
+// Why a record of a binary table is no size ("h is not a number", "tw -9 is not above 0"),
+// from its values 1 to K (values[0] is value 1); empty for a record that is a size.
+using RecordCheck = std::string (*)(std::span<const float> values);
+
+// What a load found wrong with its file: the file refused whole and why ("not a regular
+// file", "line 3: not a number"), or the records of a binary file that are no size (by row).
+struct LoadFaults {
+  std::string refusal;
+  std::map<int, std::string> damaged;
+};
+
+// The one read of a table's file: the whole file for a text table (wholeFile), or its first
+// `count` bytes for a binary one. False when nothing was read: the file is missing (refusal
+// left empty) or refused (*refusal says why).
+bool ReadTableFile(const std::string& path, bool wholeFile, std::size_t count, std::string& bytes,
+                   std::string* refusal);
+
 // The one binary loader: at most `records` records of `values` singles into a table of `rows`
-// rows of `columns` cells held row after row in `cells`. Never stores beyond the table.
-void LoadBinary(const std::string& path, std::span<float> cells, std::size_t rows,
-                std::size_t columns, int records, int values);
+// rows of `columns` cells held row after row in `cells`. Never stores beyond the table. With a
+// check, a record that it finds no size, or that the end of the file cuts short, is a
+// damaged record: its row's cells are set to 0 (no size, never listed) and the fault says why.
+LoadFaults LoadBinary(const std::string& path, std::span<float> cells, std::size_t rows,
+                      std::size_t columns, int records, int values, RecordCheck check = nullptr);
 
 template <std::size_t R, std::size_t C>
-void LoadBinary(const std::string& path, shell::SizeTable<R, C>& table, int records, int values) {
-  LoadBinary(path, std::span<float>(table.front().data(), R * C), R, C, records, values);
+LoadFaults LoadBinary(const std::string& path, shell::SizeTable<R, C>& table, int records,
+                      int values, RecordCheck check = nullptr) {
+  return LoadBinary(path, std::span<float>(table.front().data(), R * C), R, C, records, values,
+                    check);
+}
+
+// Keeps what the load of the table at path found wrong in the program's tables (nothing found:
+// its notes are cleared).
+void Note(shell::Program& p, const std::string& path, const LoadFaults& faults);
+
+// Loads the binary table `file` of the data folder and notes what it found wrong.
+template <std::size_t R, std::size_t C>
+void LoadBinary(shell::Program& p, const std::string& file, shell::SizeTable<R, C>& table,
+                int records, int values, RecordCheck check = nullptr) {
+  const std::string path = DataPath(p, file);
+  Note(p, path, LoadBinary(path, table, records, values, check));
 }
 
 // The text tables are read through the program's one item reader (platform::ItemReader) and
@@ -62,11 +105,21 @@ int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow,
 // Keeps why the text table at path was refused (an empty refusal: it was read) in the
 // program's tables, and returns rows.
 int Noted(shell::Program& p, const std::string& path, int rows, const std::string& refusal);
-// The cause of a recalculation of a table that holds no sizes, read from the text table `file`
-// of the data folder: its refusal as every reader words it ("can't read file - PATH - line 3:
-// not a number") when the file was refused, else `otherwise`.
+// The cause of a recalculation of a table that holds no sizes, read from the table `file` of
+// the data folder, as every reader words it: its refusal ("can't read file - PATH - line 3:
+// not a number") when the file was refused, its first damaged record ("can't read file - PATH
+// - record 1: h is not a number, and 10 more damaged records") when it held some, else
+// `otherwise`.
 std::string NoSizesCause(const shell::Program& p, const std::string& file,
                          const std::string& otherwise = velmorabas::kNoSizes);
+// Warns, when the table `file` of the data folder held damaged records at its last read, that
+// its list leaves them out: "size table read with damaged records - PATH - record 2: h is not
+// a number; record 3: b is infinite" (the records in their order in the file).
+void WarnDamaged(shell::Program& p, const std::string& file);
+// The cause of a recalculation of row `index` of a table read from `file` when that row is a
+// damaged record of the file ("can't read file - PATH - record 4: h is not a number"), else
+// empty.
+std::string DamagedRowCause(const shell::Program& p, const std::string& file, long long index);
 
 // The text table with a name before each row's numbers (the rail table). A name is a text in
 // double quotes or the text up to the next comma or line end (its trailing blanks dropped); then
@@ -116,25 +169,46 @@ bool HoldsSizes(const shell::SizeTable<R, C>& table, long long lastRow) {
   return false;
 }
 
+// Whether row `index` of a table is one of rows 0 to lastRow and holds a size.
+template <std::size_t R, std::size_t C>
+bool IsSizeRow(const shell::SizeTable<R, C>& table, long long index, long long lastRow) {
+  if (index < 0 || index > lastRow || index >= static_cast<long long>(R)) return false;
+  const std::array<float, C>& row = table[static_cast<std::size_t>(index)];
+  for (std::size_t c = 1; c < C; ++c)
+    if (row[c] != 0) return true;
+  return false;
+}
+
 // Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
-// an index outside them, or a row whose values are all zero (a file missing or too short),
-// is a run-time failure, never a section of no material. Its cause: the table holds no sizes
-// at all, or not the one chosen.
-// `noSizes` is the cause when no row holds a size (a text table's refusal, NoSizesCause).
+// an index outside them, or a row whose values are all zero (a file missing or too short, a
+// damaged record), is a run-time failure, never a section of no material. Its cause: the
+// table holds no sizes at all (`noSizes`, a file's fault by NoSizesCause), or not the one
+// chosen (`notInTable`).
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
                                     long long lastRow = static_cast<long long>(R) - 1,
-                                    const std::string& noSizes = velmorabas::kNoSizes) {
-  auto missing = [&](platform::RuntimeFault::Kind kind, const char* what) {
-    return platform::RuntimeFault(kind, what,
-                                  HoldsSizes(table, lastRow) ? velmorabas::kSizeNotInTable : noSizes);
-  };
-  if (index < 0 || index > lastRow || index >= static_cast<long long>(R))
-    throw missing(platform::RuntimeFault::IndexOutOfRange, "Subscript out of range");
-  const std::array<float, C>& row = table[static_cast<std::size_t>(index)];
-  for (std::size_t c = 1; c < C; ++c)
-    if (row[c] != 0) return row;
-  throw missing(platform::RuntimeFault::DivisionByZero, "Division by zero");
+                                    const std::string& noSizes = velmorabas::kNoSizes,
+                                    const std::string& notInTable = velmorabas::kSizeNotInTable) {
+  if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
+  const bool outside = index < 0 || index > lastRow || index >= static_cast<long long>(R);
+  throw platform::RuntimeFault(
+      outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
+      outside ? "Subscript out of range" : "Division by zero",
+      HoldsSizes(table, lastRow) ? notInTable : noSizes);
+}
+
+// The same for a table read from `file` of the data folder: the cause names the file and its
+// fault when it was refused or the chosen row is one of its damaged records. `otherwise` is the
+// cause of a table without sizes whose file has no fault.
+template <std::size_t R, std::size_t C>
+const std::array<float, C>& SizeRow(const shell::Program& p, std::string_view file,
+                                    const shell::SizeTable<R, C>& table, long long index,
+                                    long long lastRow = static_cast<long long>(R) - 1,
+                                    std::string_view otherwise = velmorabas::kNoSizes) {
+  if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
+  const std::string name(file), damaged = DamagedRowCause(p, name, index);
+  return SizeRow(table, index, lastRow, NoSizesCause(p, name, std::string(otherwise)),
+                 damaged.empty() ? std::string(velmorabas::kSizeNotInTable) : damaged);
 }
 
 // The short text of a single in a designation, with the system's decimal separator:

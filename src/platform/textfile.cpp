@@ -36,49 +36,94 @@ FileResult Refused(std::string* why, std::string reason) {
 
 }  // namespace
 
-FileResult ReadWholeFile(const std::string& path, std::string& text, std::string* why) {
-  if (path.empty()) return FileResult::NotFound;
-  // Opened without waiting, so that a pipe without a writer cannot hold the program; only a
-  // regular file of a size a real file has is read.
+namespace {
+
+// Opens path without waiting (a pipe without a writer cannot hold the program) and only as a
+// regular file: its descriptor and size, or -1 with the result that refuses it.
+int OpenRegular(const std::string& path, std::uintmax_t& size, FileResult& result,
+                std::string* why) {
+  if (path.empty()) {
+    result = FileResult::NotFound;
+    return -1;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    if (error == ENOENT || error == ENOTDIR) return FileResult::NotFound;
-    return Refused(why, ReadError(error));
+    if (error == ENOENT || error == ENOTDIR) {
+      result = FileResult::NotFound;
+      return -1;
+    }
+    result = Refused(why, ReadError(error));
+    return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return Refused(why, "not a regular file");
+    result = Refused(why, "not a regular file");
+    return -1;
   }
-  constexpr const char* kTooLarge = "larger than 16 MB";
-  static_assert(kMaxReadBytes == 16u * 1024u * 1024u, "the refusal names the limit");
-  if (static_cast<std::uintmax_t>(st.st_size) > kMaxReadBytes) {
-    ::close(fd);
-    return Refused(why, kTooLarge);
-  }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  size = static_cast<std::uintmax_t>(st.st_size);
+  return fd;
+}
+
+// Reads fd to its end, or up to `count` bytes, into bytes (closing fd); `limit` (when set)
+// refuses a file that holds more. Empty on success, else why it failed.
+std::string ReadOpen(int fd, std::size_t count, std::size_t limit, const char* tooLarge,
+                     std::string& bytes) {
   char chunk[1 << 16];
-  // A file that grows while it is read is still held to the limit.
   std::string failure;
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+  while (bytes.size() < count) {
+    const std::size_t want = std::min(sizeof chunk, count - bytes.size());
+    const ssize_t n = ::read(fd, chunk, want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       failure = ReadError(errno);
       break;
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) {
-      failure = kTooLarge;
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) {
+      failure = tooLarge;
       break;
     }
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  return failure;
+}
+
+}  // namespace
+
+FileResult ReadWholeFile(const std::string& path, std::string& text, std::string* why) {
+  std::uintmax_t size = 0;
+  FileResult result = FileResult::Ok;
+  const int fd = OpenRegular(path, size, result, why);
+  if (fd < 0) return result;
+  constexpr const char* kTooLarge = "larger than 16 MB";
+  static_assert(kMaxReadBytes == 16u * 1024u * 1024u, "the refusal names the limit");
+  if (size > kMaxReadBytes) {
+    ::close(fd);
+    return Refused(why, kTooLarge);
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size));
+  // A file that grows while it is read is still held to the limit.
+  std::string failure = ReadOpen(fd, SIZE_MAX, kMaxReadBytes, kTooLarge, bytes);
   if (!failure.empty()) return Refused(why, std::move(failure));
   text = std::move(bytes);
+  return FileResult::Ok;
+}
+
+FileResult ReadFileStart(const std::string& path, std::size_t count, std::string& bytes,
+                         std::string* why) {
+  std::uintmax_t size = 0;
+  FileResult result = FileResult::Ok;
+  const int fd = OpenRegular(path, size, result, why);
+  if (fd < 0) return result;
+  std::string read;
+  read.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, count)));
+  std::string failure = ReadOpen(fd, count, SIZE_MAX, "", read);
+  if (!failure.empty()) return Refused(why, std::move(failure));
+  bytes = std::move(read);
   return FileResult::Ok;
 }
 

@@ -22,6 +22,12 @@ inline constexpr std::size_t kMaxReadBytes = 16u * 1024u * 1024u;
 // at once).
 FileResult ReadWholeFile(const std::string& path, std::string& text, std::string* why = nullptr);
 
+// Reads at most the first `count` bytes of a file (all of a shorter one) into bytes, whatever
+// its size: the bytes after them are never read. NotFound and Failed as ReadWholeFile gives
+// them, but for the size.
+FileResult ReadFileStart(const std::string& path, std::size_t count, std::string& bytes,
+                         std::string* why = nullptr);
+
 // Writes text to a temporary file in the target's folder, flushes it to the disk and renames
 // it over the target, so a failed write (or a power cut) never destroys the previous file:
 // the temporary file is removed again whatever fails. NotFound when the folder does not

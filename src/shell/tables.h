@@ -84,6 +84,9 @@ struct SizeTables {
   // Why a text table was refused at its last load, by its path ("line 3: not a number"); no
   // entry for a table that was read or not found.
   std::map<std::string, std::string> Refused{};
+  // The records of a binary table's file that are no size at its last load, by its path: the
+  // row of each and why ("h is not a number"); no entry for a file without one.
+  std::map<std::string, std::map<int, std::string>> Damaged{};
   bool operator==(const SizeTables&) const = default;
 };
 

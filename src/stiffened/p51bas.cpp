@@ -11,14 +11,14 @@ namespace p51bas {
 inline constexpr int kRecords = 253, kValues = 2;
 
 void FillSizeList(shell::Program& p) {
-  sizetable::LoadBinary(sizetable::DataPath(p, "fb.dat"), p.Tables.PlateFB, kRecords, kValues);
+  sizetable::LoadBinary(p, "fb.dat", p.Tables.PlateFB, kRecords, kValues);
   sizetable::FillList(p.forms["p51"]["cbo"],
                       sizetable::MillimetreEntries(p, p.Tables.PlateFB, kRecords, "Fb ", {1, 2}));
 }
 
 void Compute(shell::Program& p) {
   const shell::p51Input& in = p.Inputs.p51;
-  const auto& row = sizetable::SizeRow(p.Tables.PlateFB, in.SizeIndex);
+  const auto& row = sizetable::SizeRow(p, "fb.dat", p.Tables.PlateFB, in.SizeIndex);
   const double h = row[1], t = row[2];
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
 

@@ -16,8 +16,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const shell::p56Input& in = p.Inputs.p56;
-  const auto& row = sizetable::SizeRow(p.Tables.PlateT, in.SizeIndex, p.Tables.PlateTLastRow,
-                                       sizetable::NoSizesCause(p, "t.dat"));
+  const auto& row = sizetable::SizeRow(p, "t.dat", p.Tables.PlateT, in.SizeIndex, p.Tables.PlateTLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = row[1];
   s.b = row[2];
@@ -45,8 +44,7 @@ void Compute(shell::Program& p) {
 
 std::string Designation(const shell::Program& p) {
   const auto& row =
-      sizetable::SizeRow(p.Tables.PlateT, p.Inputs.p56.SizeIndex, p.Tables.PlateTLastRow,
-                         sizetable::NoSizesCause(p, "t.dat"));
+      sizetable::SizeRow(p, "t.dat", p.Tables.PlateT, p.Inputs.p56.SizeIndex, p.Tables.PlateTLastRow);
   return "T " + sizetable::JoinedColumns(p, row, {1, 2, 3, 4}) + sizetable::MillimetreEnding(p);
 }
 

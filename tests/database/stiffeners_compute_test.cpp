@@ -152,8 +152,8 @@ TEST_F(Stiffeners, BulbFlatTorsionConstantAndPerimeterWithoutSlope) {
 }
 
 // The ship angle and the bulb flat name their pair of moduli the minimum: on every row of the
-// bundled tables the moduli stand at the legs' free ends (the Part's fibres, the values as
-// shown so far), and those are the farther fibres, the web's end at least as far as the
+// bundled tables the moduli stand at the legs' free ends (Wey at the web's end, Wez at the
+// flange's edge), and those are the farther fibres, the web's end at least as far as the
 // flange's underside and the flange's edge at least as far as the web's back (the legs hold
 // b >= tw).
 TEST_F(Stiffeners, EveryTableRowsMinimumModuliAtTheLegsFreeEnds) {

@@ -6,6 +6,8 @@
 // whatever was read, and rows of its table and just outside it are computed and
 // shown (the rows about the end of the list and a few the bytes choose): a row the list does
 // not offer fails its recalculation, and no row crashes or shows a value that is no number.
+// The same bytes are also the ship-angle table: no record that is not finite and positive
+// where a size must be is listed or computed.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "database/p11bas.h"
 #include "database/p81bas.h"
 #include "database/p82bas.h"
 #include "database/p83bas.h"
@@ -25,6 +28,7 @@
 #include "database/p85bas.h"
 #include "database/p86bas.h"
 #include "database/p87bas.h"
+#include "stiffened/p52bas.h"
 #include "database/sizetable.h"
 #include "platform/fake/fake_platform.h"
 #include "shell/recalc.h"
@@ -122,6 +126,49 @@ void OldSeriesOn(const uint8_t* data, size_t size, const OldSeries& s) {
   }
 }
 
+// The same bytes as the ship-angle table, read by the ship angle and by the plate with an
+// angle: every listed row is a record of finite sizes above 0 and radii of 0 or more, a row
+// the list does not offer fails its recalculation, and a computed row shows only numbers.
+void ShipAnglesOn(const uint8_t* data, size_t size) {
+  static World w;
+  shell::Program& p = w.app.program();
+  {
+    std::ofstream out(w.folder + "/l3.dat", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  for (int code : {11, 52}) {
+    p11bas::Table& table = code == 11 ? p.Tables.L3 : p.Tables.PlateL3;
+    for (auto& row : table) row.fill(0.0f);
+    p.Document.CurrentType = static_cast<int16_t>(code);
+    if (code == 11) {
+      p11bas::LoadShipAngles(p, table);
+      p11bas::FillSizeList(p);
+    } else {
+      p52bas::FillSizeList(p);  // its load reads its own copy
+    }
+    const std::vector<sizetable::Entry> listed = p11bas::ShipAngleEntries(p, table);
+    std::vector<bool> offered(p11bas::kRecords, false);
+    for (const sizetable::Entry& e : listed) {
+      const auto& row = table[static_cast<std::size_t>(e.row)];
+      if (!p11bas::ShipAngleRecordFault(std::span<const float>(row.data() + 1, p11bas::kValues)).empty())
+        std::abort();
+      offered[static_cast<std::size_t>(e.row)] = true;
+    }
+    int16_t& index = code == 11 ? p.Inputs.p11.SizeIndex : p.Inputs.p52.SizeIndex;
+    for (int i = -1; i <= p11bas::kRecords; ++i) {
+      index = static_cast<int16_t>(i);
+      velmorabas::Recalculate(p);
+      const bool failed = p.Document.RecalcFailed[static_cast<std::size_t>(code)];
+      const bool isOffered = i >= 0 && i < p11bas::kRecords && offered[static_cast<std::size_t>(i)];
+      if (!isOffered && !failed) std::abort();
+      if (failed) continue;
+      const shell::Results& R = p.Results;
+      for (double v : {R.Ax, R.Ay, R.Az, R.Iy, R.Iz, R.Ix, R.iy, R.iz, R.Weight, R.PerimeterArea})
+        if (!std::isfinite(v)) std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -150,5 +197,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::size_t i = 0; i < kGuard; ++i)
     if (cells[i] != kMark || cells[cells.size() - 1 - i] != kMark) std::abort();
   OldSeriesOn(data + 3, size - 3, kOld[data[0] % std::size(kOld)]);
+  ShipAnglesOn(data + 3, size - 3);
   return 0;
 }
