@@ -115,7 +115,7 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {
   R.Az = (h - tf) * tw;
   R.Weight = general::Density(p) * A * 1e-6;
   // The straight L outline with a quarter circle for 2 r1 at the root and two for 4 r2 at the
-  // toe (the toe's share counted twice, as the perimeter has always been given).
+  // toe (the toe's share counted twice in the perimeter).
   R.PerimeterArea = 2 * (b + h) - 2 * r1 + pi * r1 / 2 - 4 * r2 + pi * r2;
   const double ey = platform::Div(partsbas::Total(p, 4), A);
   const double z0 = platform::Div(partsbas::Total(p, 5), A);

@@ -228,22 +228,18 @@ void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   if (!window) return;
   const int code = p.Document.CurrentType;
   if (row->figureShown == shell::FigureShown::BuiltUp) {
-    // A built-up figure is also where its inputs are edited: it shows what it can of them.
-    DrawBuiltUpOf(p, *window, code, builtUp);
+    // A built-up figure is also where its inputs are edited: it shows what it can of them,
+    // and a box in which even that cannot be drawn stays blank.
+    try {
+      DrawBuiltUpOf(p, *window, code, builtUp);
+    } catch (const platform::RuntimeFault&) {
+      window->figure->canvas().Cls();
+    }
     return;
   }
   window->figure->canvas().Cls();
   // The label still names the mode a click on the box switches.
   SetCaption(*window, p.Document.FigureNotToScale != 0 ? kNotToScaleCaption : kToScaleCaption);
-}
-
-void SetFigureMode(shell::Program& p, int notToScale) {
-  p.Document.FigureNotToScale = static_cast<int16_t>(notToScale);
-  velmorabas::DrawFigure(p);
-}
-
-void ToggleFigureMode(shell::Program& p) {
-  SetFigureMode(p, p.Document.FigureNotToScale == 0 ? 1 : 0);
 }
 
 }  // namespace figure

@@ -61,15 +61,9 @@ bool DrawToScale(const shell::Program& p, platform::Canvas& c, double left, doub
 // no window is created for it. The built-up types draw through the frames given.
 void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp = {});
 
-// Clears the current type's figure box (after a failed recalculation); a built-up figure
-// draws what its refused steps show of the inputs (DrawBuiltUp).
+// Clears the current type's figure box (after a failed recalculation or drawing); a built-up
+// figure draws what its refused steps show of the inputs (DrawBuiltUp), and stays blank where
+// that fails too.
 void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp = {});
-
-// Sets the figure mode (0 to scale, any other value not to scale) and redraws the current
-// type's figure: the Figure menu's two items.
-void SetFigureMode(shell::Program& p, int notToScale);
-
-// A click on a figure box: 0 becomes 1, any other value 0, then the redraw.
-void ToggleFigureMode(shell::Program& p);
 
 }  // namespace figure

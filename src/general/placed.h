@@ -27,8 +27,8 @@ struct PlacedSection {
   std::vector<Face> unpainted;
   std::vector<Fillet> fillets;
   // The same parts in double precision where `parts` hold what the store's sums take in
-  // single precision (h - tf of two typed values, rounded as the engine has always rounded
-  // it): the figure draws the real positions. Empty: the figure draws `parts`. PlaceTyped
+  // single precision (h - tf of two typed values, rounded to the nearest float as the engine
+  // rounds it): the figure draws the real positions. Empty: the figure draws `parts`. PlaceTyped
   // fills both from one placement.
   std::vector<Part> drawn;
 

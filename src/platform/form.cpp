@@ -76,7 +76,8 @@ void Control::SetText(std::string&& t) {
 }
 
 void Control::TextChanged() {
-  if (selStart_ > static_cast<int>(text_.size())) selStart_ = static_cast<int>(text_.size());
+  // A text put in a box's place (by typing, or written from code) leaves the caret at its end.
+  selStart_ = static_cast<int>(text_.size());
   selLength_ = 0;
   Notify(Prop::Text);
 }
@@ -398,6 +399,7 @@ void Form::Hide() {
   if (set_ && set_->active == this) set_->active = nullptr;
   if (set_ && set_->before == this) set_->before = nullptr;
   NotifyForm(Prop::Visible);
+  if (set_ && set_->onHidden) set_->onHidden(*this);
 }
 
 void Form::Unload() {

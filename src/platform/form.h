@@ -105,7 +105,8 @@ class Control {
   // Text of a box, caption of a label, frame, button, option, check box or menu item.
   const std::string& text() const { return text_; }
   // An unchanged text changes nothing (no notification); a text built for the control is
-  // moved in rather than copied.
+  // moved in rather than copied. A changed text leaves a text box's caret at its end, nothing
+  // selected.
   void SetText(std::string_view t);
   void SetText(std::string&& t);
   void SetText(const char* t) { SetText(std::string_view(t)); }
@@ -410,6 +411,9 @@ class FormSet {
   // The form that was the active one before `active` was activated (nullptr when none was, or
   // it was hidden while it was active).
   Form* before = nullptr;
+  // A shown form is hidden (closed, unloaded or hidden from code): told once it is no longer
+  // shown, nor the active one.
+  std::function<void(Form&)> onHidden;
   // A form stops being the active window: another one of the set is activated (told before
   // that one's onActivate), or the window system deactivated it.
   std::function<void(Form&)> onDeactivate;

@@ -510,12 +510,6 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
   switch (c.kind()) {
     case ControlKind::TextBox: {
       auto* e = static_cast<QLineEdit*>(w);
-      connect(e, &QLineEdit::textEdited, this, [this, cp](const QString& s) {
-        if (applying_) return;
-        Write([&] { cp->SetText(s.toStdString()); });
-        if (cp->onChange) cp->onChange();
-        RefreshPictures();
-      });
       auto selection = [this, cp, e] {
         if (applying_) return;
         int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
@@ -523,6 +517,14 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
         if (start == cp->selStart() && length == cp->selLength()) return;
         Write([&] { cp->SetSelection(start, length); });
       };
+      connect(e, &QLineEdit::textEdited, this, [this, cp, selection](const QString& s) {
+        if (applying_) return;
+        Write([&] { cp->SetText(s.toStdString()); });
+        // The caret stands where the typing left it (a key that deletes does not move it).
+        selection();
+        if (cp->onChange) cp->onChange();
+        RefreshPictures();
+      });
       connect(e, &QLineEdit::selectionChanged, this, selection);
       connect(e, &QLineEdit::cursorPositionChanged, this, selection);
       break;
@@ -626,7 +628,11 @@ void FormBinding::Apply(Control& c, Prop p) {
       switch (k) {
         case ControlKind::TextBox: {
           auto* e = static_cast<QLineEdit*>(w);
-          if (e->text() != Q(c.text())) e->setText(Q(c.text()));
+          if (e->text() != Q(c.text())) {
+            e->setText(Q(c.text()));
+            // The caret or selection the model gives the new text, not the line edit's own.
+            Apply(c, Prop::Selection);
+          }
           break;
         }
         case ControlKind::Label: static_cast<QLabel*>(w)->setText(StripMnemonic(c.text())); break;

@@ -10,6 +10,7 @@
 #include "shell/block.h"
 #include "shell/profileframe.h"
 #include "shell/registry.h"
+#include "shell/startup.h"
 #include "shell/unitbas.h"
 
 namespace report {
@@ -112,6 +113,7 @@ std::string TimeText(const platform::DateTime& t) {
 }
 
 std::string FileText(const std::string& fileName) {
+  if (fileName != velmorabas::kNewFile) return fileName;
   std::string s = fileName;
   for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return s;

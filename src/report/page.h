@@ -58,7 +58,9 @@ std::string CutToWidth(const platform::Canvas& page, const std::string& text, do
 std::string DateText(const platform::DateTime& t);
 std::string TimeText(const platform::DateTime& t);
 
-// The file name as the header prints it: the whole path in lower case.
+// The file name as the header prints it: a document's path as it is, letter case included (on
+// a file system that tells cases apart, another case names another file); a type never saved
+// nor opened prints "new file".
 std::string FileText(const std::string& fileName);
 
 // A length held in the section-dimension unit, as the report prints it (with its suffix), and

@@ -7,12 +7,13 @@
 #include "shell/recalc.h"
 #include "shell/recent.h"
 #include "shell/registry.h"
+#include "shell/startup.h"
 #include "shell/unitbas.h"
 
 namespace velmora {
 namespace {
 
-constexpr const char* kNewFile = "New File";
+using velmorabas::kNewFile;
 
 std::string& CurrentFileName(shell::Program& p) {
   return p.Document.FileName[static_cast<std::size_t>(p.Document.CurrentType)];

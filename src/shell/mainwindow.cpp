@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -126,34 +127,81 @@ void OpenManual(shell::Program& p, const char* file) {
     p.platform.Warning("no program to show the manual was found - " + path);
 }
 
-void SetFigureMode(shell::Program& p, int16_t notToScale) {
-  p.Document.FigureNotToScale = notToScale;
-  profileframe::MarkFigureMode(p);
-  try {
-    velmorabas::DrawFigure(p);
-  } catch (const platform::RuntimeFault&) {
-    // A figure that cannot be drawn stays as it was; the program goes on.
-  }
-}
-
 void Print(shell::Program& p) {
   if (const auto& print = p.registry.hooks().printDocument) print(p);
+}
+
+// The profile window that a command of the main window was given from, while the window that
+// the command showed (the Units, Material or About window) is open: that window's closing
+// gives it back.
+struct GivenBack {
+  platform::Form* shown = nullptr;
+  platform::Form* back = nullptr;
+};
+
+bool IsShownProfileWindow(const shell::Program& p, const platform::Form* f) {
+  return f && f->visible() && profileframe::TypeOfWindow(p, *f);
 }
 
 // A command of the main window that the user gave while a profile window was the active one
 // (the press on the menu made the main window active): when it ends, that profile window is
 // the active one again, with the focus where it was, unless the command showed a profile
 // window itself (Open, a recent file), which is then the active one. Whatever the command
-// asked on the way (its dialog, a warning) has been answered by then.
-std::function<void()> BackToProfileWindow(shell::Program& p, std::function<void()> command) {
-  return [&p, command = std::move(command)] {
+// asked on the way (its dialog, a warning) has been answered by then. A command that shows a
+// window of the main window's own (Units, Material, About) gives the profile window back
+// when that window closes.
+std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<GivenBack> pending,
+                                          std::function<void()> command) {
+  return [&p, pending = std::move(pending), command = std::move(command)] {
     platform::Form* main = p.forms.Find("velmora");
     platform::Form* back = main && p.forms.active == main ? p.forms.before : nullptr;
-    if (back && (!back->visible() || !profileframe::TypeOfWindow(p, *back))) back = nullptr;
+    if (!IsShownProfileWindow(p, back)) back = nullptr;
     command();
-    if (!back || !back->visible() || (p.forms.active && p.forms.active != main)) return;
+    if (!back || !back->visible()) return;
+    platform::Form* now = p.forms.active;
+    if (now && now != main) {
+      if (!profileframe::TypeOfWindow(p, *now)) *pending = {now, back};
+      return;
+    }
     back->Show();
   };
+}
+
+// The window that a command showed closes while it is the active one (its OK button, its
+// close box, Escape in the About box): the profile window the user was in last before it
+// (else the one the command was given from) is the active one again, with the focus where it
+// was. A window closed while another is active leaves the activation where it is.
+void GiveBackWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pending) {
+  p.forms.onHidden = [&p, pending](platform::Form& closed) {
+    if (pending->shown != &closed) return;
+    platform::Form* back = std::exchange(*pending, {}).back;
+    platform::Form* main = p.forms.Find("velmora");
+    if (p.forms.active && p.forms.active != main) return;
+    if (IsShownProfileWindow(p, p.forms.before)) back = p.forms.before;
+    if (IsShownProfileWindow(p, back)) back->Show();
+  };
+}
+
+// A menu of the menu bar that holds items of its own (it only opens).
+bool HoldsItems(const platform::Form& f, const platform::Control& menu) {
+  const std::string key = menu.key();
+  for (const auto& c : f.controls())
+    if (c->kind() == platform::ControlKind::MenuItem && c->menuParent == key) return true;
+  return false;
+}
+
+// Every command of the main window's menus gives the profile window it was given from back
+// (BackToProfileWindow): the file commands, Print, Material, Units, the Figure menu's items,
+// the manuals and About; Exit and the menus that only open aside.
+void GiveBackAfterEveryCommand(shell::Program& p, platform::Form& f) {
+  auto pending = std::make_shared<GivenBack>();
+  for (const auto& c : f.controls()) {
+    if (c->kind() != platform::ControlKind::MenuItem || !c->onClick || c->name() == "mnuexit" ||
+        HoldsItems(f, *c))
+      continue;
+    c->onClick = BackToProfileWindow(p, pending, std::move(c->onClick));
+  }
+  GiveBackWhenClosed(p, pending);
 }
 
 }  // namespace
@@ -184,16 +232,15 @@ void CreateMainWindow(shell::Program& p) {
   f.Move(0, 0, static_cast<int>(width), static_cast<int>(height));
 
   Menu(f, "mnufile", "File", "");
-  Menu(f, "mnufileopen", "&Open", "mnufile").onClick = BackToProfileWindow(p, [&p] { Open(p); });
-  Menu(f, "mnufilesave", "&Save", "mnufile").onClick = BackToProfileWindow(p, [&p] { Save(p); });
-  Menu(f, "mnufilesaveas", "Save &As", "mnufile").onClick =
-      BackToProfileWindow(p, [&p] { SaveAs(p); });
+  Menu(f, "mnufileopen", "&Open", "mnufile").onClick = [&p] { Open(p); };
+  Menu(f, "mnufilesave", "&Save", "mnufile").onClick = [&p] { Save(p); };
+  Menu(f, "mnufilesaveas", "Save &As", "mnufile").onClick = [&p] { SaveAs(p); };
   Menu(f, "mnuspace0", "-", "mnufile");
-  Menu(f, "mnuprint1", "Print", "mnufile").onClick = BackToProfileWindow(p, [&p] { Print(p); });
+  Menu(f, "mnuprint1", "Print", "mnufile").onClick = [&p] { Print(p); };
   for (int k = 0; k <= 4; ++k) {
     platform::Control& item = Menu(f, "mnurecentfile", k == 0 ? "-" : "", "mnufile", k);
     item.SetVisible(false);
-    if (k > 0) item.onClick = BackToProfileWindow(p, [&p, k] { PickRecentFile(p, k); });
+    if (k > 0) item.onClick = [&p, k] { PickRecentFile(p, k); };
   }
   Menu(f, "mnuspace1", "-", "mnufile");
   Menu(f, "mnuexit", "Exit", "mnufile").onClick = [&p] { ExitProgram(p); };
@@ -205,12 +252,12 @@ void CreateMainWindow(shell::Program& p) {
   Menu(f, "mnufigure", "Figure", "").onClick = [&p] { profileframe::MarkFigureMode(p); };
   platform::Control& toScale = Menu(f, "mnutruefigure", "Figure to Scale", "mnufigure");
   toScale.checkable = true;
-  toScale.onClick = [&p] { SetFigureMode(p, 0); };
+  toScale.onClick = [&p] { profileframe::SetFigureMode(p, 0); };
   platform::Control& notToScale = Menu(f, "mnustaticfigure", "Figure not to Scale", "mnufigure");
   notToScale.checkable = true;
-  notToScale.onClick = [&p] { SetFigureMode(p, 1); };
+  notToScale.onClick = [&p] { profileframe::SetFigureMode(p, 1); };
 
-  Menu(f, "mnuprint", "Print", "").onClick = BackToProfileWindow(p, [&p] { Print(p); });
+  Menu(f, "mnuprint", "Print", "").onClick = [&p] { Print(p); };
 
   Menu(f, "mnuhelp", "Help", "");
   Menu(f, "mnuUpdate", "Update Information", "mnuhelp").onClick = [&p] {
@@ -221,6 +268,7 @@ void CreateMainWindow(shell::Program& p) {
   };
   Menu(f, "mnuspace", "-", "mnuhelp");
   Menu(f, "mnuhelpabout", "About Velmora", "mnuhelp").onClick = [&p] { ShowAboutWindow(p); };
+  GiveBackAfterEveryCommand(p, f);
 
   AddButtonPanel(p, f);
 

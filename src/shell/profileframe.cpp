@@ -168,10 +168,18 @@ void PaintPanel(platform::Form& f, bool scaled, double boxFraction) {
   }
 }
 
-void ToggleFigure(shell::Program& p) {
-  p.Document.FigureNotToScale = p.Document.FigureNotToScale == 0 ? 1 : 0;
+void SetFigureMode(shell::Program& p, int16_t notToScale) {
+  p.Document.FigureNotToScale = notToScale;
   MarkFigureMode(p);
-  velmorabas::DrawFigure(p);
+  try {
+    velmorabas::DrawFigure(p);
+  } catch (const platform::RuntimeFault&) {
+    if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
+  }
+}
+
+void ToggleFigure(shell::Program& p) {
+  SetFigureMode(p, p.Document.FigureNotToScale == 0 ? 1 : 0);
 }
 
 void MarkFigureMode(shell::Program& p) {
@@ -290,11 +298,17 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
     if (!edit->leaving) take();
   };
   box.hasEdit = [edit, holds] { return !edit->leaving && holds(); };
-  box.onValidate = [&box, edit, holds, take] {
+  box.onValidate = [&box, edit, holds, take, selectAll] {
     if (edit->leaving || !holds()) return true;
+    const std::string typed = box.text();
     const bool taken = take();
-    // The box was not left: it keeps the focus and its colour.
-    if (box.form() && box.form()->focus() == &box) box.SetBackColour(kFocusColour);
+    // The box was not left: it keeps the focus and its colour, and a text the taking rewrote
+    // ("610" shown as "610.0") is selected as when the box takes the focus, so that the next
+    // key types over it; a box that selects nothing then keeps its caret at the text's end.
+    if (box.form() && box.form()->focus() == &box) {
+      box.SetBackColour(kFocusColour);
+      if (selectAll && box.text() != typed) box.SetSelection(0, static_cast<int>(box.text().size()));
+    }
     return taken;
   };
 }

@@ -85,8 +85,14 @@ void PlaceFigureInLayout(platform::Form& f);
 // width.
 void PaintPanel(platform::Form& f, bool scaled, double boxFraction = 0);
 
-// The figure click: toggles the figure mode shared by all windows and redraws, without a
-// recalculation.
+// The figure mode's one step, which the Figure menu's two items and a click on a figure take
+// alike: the mode shared by all windows becomes notToScale (0 to scale, 1 not to scale), the
+// Figure menu marks it, and the current type's figure is drawn anew without a recalculation.
+// A figure that cannot be drawn (a run-time failure of the drawing) is cleared as a failed
+// recalculation clears it, its label naming the mode: nothing half drawn, nor drawn in the
+// other mode, stays in the box; the mode holds and the program goes on without a message.
+void SetFigureMode(shell::Program& p, int16_t notToScale);
+// The figure click: the figure mode step to the other mode (1 from 0, 0 from any other value).
 void ToggleFigure(shell::Program& p);
 // The main window's Figure menu marks the figure mode in force: of its two items ("Figure to
 // Scale", "Figure not to Scale") the one of the mode is checked.
@@ -184,7 +190,9 @@ void WireTextBox(shell::Program& p, platform::Form& f, platform::Control& box, T
 // the box is left again) or clear it. Green while it has the focus (with selectAll its whole
 // text selected), the leave step turns it white.
 // An edit the user has not yet left is taken by the same leave step when the box's window
-// stops being the active one and before a command (TakeTyping); the box keeps the focus.
+// stops being the active one and before a command (TakeTyping); the box keeps the focus, and
+// a text that the taking rewrote is then selected as when the box takes the focus (with
+// selectAll; otherwise the caret stands at its end).
 using LeaveBox = std::function<void(bool& edited)>;
 void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave);
 

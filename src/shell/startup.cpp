@@ -16,7 +16,7 @@ void NewDocument(shell::Program& p) {
   shell::DocumentState& d = p.Document;
   for (int code = 0; code < shell::kTypeCodes; ++code)
     d.FileName[static_cast<std::size_t>(code)] =
-        (code >= 1 && code <= 110) || code == 151 ? "New File" : "";
+        (code >= 1 && code <= 110) || code == 151 ? kNewFile : "";
   d.FigureNotToScale = 1;
   d.MaterialIndex = 0;
   d.Pi = 3.141593;

@@ -7,6 +7,9 @@
 
 namespace velmorabas {
 
+// The file name of a type whose document was never saved nor opened.
+inline constexpr const char* kNewFile = "New File";
+
 // The new-document defaults: the shell's document record, the unit choices with their
 // stems, and every registered type's input block.
 void NewDocument(shell::Program& p);

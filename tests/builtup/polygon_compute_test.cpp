@@ -817,15 +817,15 @@ std::array<double, 4> ExactModuli(const Net& n, double left, double right, doubl
 //   them holds a wedge 18.87 wide at its foot (the steep edge at y = 31.8 + 21.64 x 1.6 / 29.7
 //   = 32.97 there) and 1.70 thick across the shallow edge. Exact (shoelace): A 1203.05, ez
 //   17.4133, Iy 85767.1, so Weyt = Iy / (35.2 - ez) = 4822.0 and Weyb = Iy / (ez - 1.8) =
-//   5493.2. Moved by 1e6 the two edges were one (1.70 across at the foot, the half of it at the
-//   slab's middle), by 2e6 the slab was none (1.6 high, less than the rounding): the top fibre
-//   fell to 33.6, Weyt 5291 and 5320;
+//   5493.2. Moved by 1e6 the two edges stay two (1.70 across at the foot, the half of it at the
+//   slab's middle), and moved by 2e6 the slab 1.6 high stays material: the top fibre stays at
+//   35.2;
 // - the triangle (0, 0), (100, 20), (0, 100) with cut-out 1 (100, 20), (60, 20.0004), (70, 40)
 //   inside it touching the outline at (100, 20) alone: the cut-out's edge to (70, 40) and the
 //   outline's edge to (0, 100) part there at 5 degrees (6e-5 apart at the height 20.0004, 3.1
 //   at 40); the hole is closed, its faces are not painted: S = sqrt(100^2 + 20^2) + sqrt(100^2
-//   + 80^2) + 100 = 330.04 (it was 428.5 at the origin, and 365 moved by 2e6). The same with
-//   the cut-out's second point at (60, 20).
+//   + 80^2) + 100 = 330.04 at the origin and moved by 2e6 alike. The same with the cut-out's
+//   second point at (60, 20).
 TEST_F(Polygon, WedgeAndCutOutTouchingAtAPointWhereverTheSectionStands) {
   const std::vector<Pt> seven{{31.8, 35.2}, {14.1, 33.6}, {8.7, 32.25}, {4.8, 30.8}, {0.5, 8.25}, {27.9, 1.8}, {53.44, 5.5}};
   const std::vector<Pt> triangle{{0, 0}, {100, 20}, {0, 100}};
@@ -1046,8 +1046,9 @@ TEST_F(Polygon, DocumentBlockFollowsTheFlags) {
 // whole or not at all, so each moment about its own pass's centroid is off by at most half a
 // strip times these: Iy by 60 / N x 121428 / 7.7054E+6 = 0.946 / N, Iz by 55 / N x 196184 /
 // 3.8423E+6 = 2.81 / N, falling with the integration points. Each moment takes its own pass's
-// area, sums and centroid; with the mean area for the centroid it was 3.0e-3 and 4.8e-3 off at
-// 2000 strips (against the bounds 4.7e-4 and 1.4e-3), 1.1e-2 and 2.5e-2 at 250.
+// area, sums and centroid; the mean area of the two passes taken for the centroid would be
+// 3.0e-3 and 4.8e-3 off at 2000 strips (against the bounds 4.7e-4 and 1.4e-3), 1.1e-2 and
+// 2.5e-2 at 250.
 TEST_F(Polygon, ThinWalledMomentsWithinTheFirstOrderBound) {
   const std::vector<Pt> I{{-10, 0}, {110, 0}, {100, 10}, {55, 10}, {55, 90}, {100, 90}, {110, 100},
                           {110, 110}, {-10, 110}, {-10, 100}, {0, 90}, {45, 90}, {45, 10}, {-10, 10}};

@@ -14,6 +14,7 @@
 #include "figure/builtupframe.h"
 #include "figure/figure.h"
 #include "shell/filecommands.h"
+#include "shell/profileframe.h"
 #include "shell/unitbas.h"
 
 namespace {
@@ -406,7 +407,7 @@ TEST_F(PolygonWindow, RefusedSectionKeepsItsOutlinesOnTheFigure) {
     EXPECT_EQ(p().Document.RecalcFailure[73], c.cause);
     EXPECT_EQ(f["osta"].text(), "");
     for (int16_t mode : {1, 0}) {
-      figure::SetFigureMode(p(), mode);
+      profileframe::SetFigureMode(p(), mode);
       const platform::Canvas& canvas = f["pic2"].canvas();
       const figure::BuiltUpMapping m = figure::ScreenMapping(p().Figure, f["pic2"]);
       ASSERT_TRUE(m.valid);

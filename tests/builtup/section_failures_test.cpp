@@ -45,7 +45,8 @@ const Row kBuiltUpRows[] = {
      kNoSection},
     // A plate 0.9 high at z = 1e16, where doubles lie 2 apart: its top face rounds to 1e16 + 0
     // while its centre stands 0.45 above its bottom, so the top fibre lies below the centroid.
-    // There is no modulus at a fibre on the centroid's far side (it was shown as -54): refused.
+    // There is no modulus at a fibre on the centroid's far side (Iy over the distance gives
+    // -54): refused.
     {"71 a plate thinner than the rounding of where it stands", 71,
      [](shell::InputBlocks& in) {
        OneRectangle(in, 400, 0.9);

@@ -1,11 +1,19 @@
 // The figure dispatcher: the to-scale branch with its square scale centred in the figure box,
 // the not-to-scale branch with the type's sketch, a row that always shows its sketch (the
 // oval), a row shown through the built-up frame, codes without a type, windows that are not
-// loaded, and the figure mode set by the menu and toggled by a click.
+// loaded, and the figure mode's one step, which the menu and a click take (a drawing that
+// fails leaves the box blank).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "dispatcher_fixture.h"
 #include "figure/figure.h"
+#include "platform/checked.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 
 namespace {
@@ -165,8 +173,8 @@ TEST(NotToScale, BoxKeepsItsSizeWhenTheModeChangesBack) {
   platform::Form& w = fx.Window(31, 3240, 3165);
   fx.p().Document.CurrentType = 31;
   OneRectangle(fx.p().Figure, 200, 400);
-  figure::SetFigureMode(fx.p(), 1);
-  figure::SetFigureMode(fx.p(), 0);
+  profileframe::SetFigureMode(fx.p(), 1);
+  profileframe::SetFigureMode(fx.p(), 0);
   const platform::Canvas& c = w["pic2"].canvas();
   EXPECT_EQ(c.widthTwips(), 3240);
   EXPECT_EQ(c.heightTwips(), 3165);
@@ -224,11 +232,11 @@ TEST(Dispatch, OnlyTheCurrentTypesWindowChanges) {
   platform::Form& b = fx.Window(33, 720, 720);
   OneRectangle(fx.p().Figure, 200, 400);
   fx.p().Document.CurrentType = 31;
-  figure::SetFigureMode(fx.p(), 0);
+  profileframe::SetFigureMode(fx.p(), 0);
   fx.p().Document.CurrentType = 33;
-  figure::SetFigureMode(fx.p(), 0);
+  profileframe::SetFigureMode(fx.p(), 0);
   fx.p().Document.CurrentType = 31;
-  figure::SetFigureMode(fx.p(), 1);
+  profileframe::SetFigureMode(fx.p(), 1);
   EXPECT_EQ(a["figtoscale"].text(), "Figure not to Scale");
   EXPECT_EQ(b["figtoscale"].text(), "Figure to Scale");
   EXPECT_FALSE(b["pic2"].canvas().list().ops.empty());
@@ -255,9 +263,9 @@ TEST(FigureMode, MenuSetsAndClickToggles) {
     fx.p().Document.FigureNotToScale = c.before;
     OneRectangle(fx.p().Figure, 200, 400);
     if (c.toggle)
-      figure::ToggleFigureMode(fx.p());
+      profileframe::ToggleFigure(fx.p());
     else
-      figure::SetFigureMode(fx.p(), c.setTo);
+      profileframe::SetFigureMode(fx.p(), static_cast<int16_t>(c.setTo));
     EXPECT_EQ(fx.p().Document.FigureNotToScale, c.after) << c.before;
     EXPECT_EQ(w["figtoscale"].text(), c.caption) << c.before;
   }
@@ -275,15 +283,15 @@ TEST(Dispatch, AFailedTypeKeepsItsBoxBlankInEitherMode) {
   fx.p().Document.RecalcFailed[31] = true;
   platform::Control& box = w["pic2"];
   for (int mode : {0, 1, 0}) {
-    figure::SetFigureMode(fx.p(), mode);
+    profileframe::SetFigureMode(fx.p(), static_cast<int16_t>(mode));
     EXPECT_TRUE(box.canvas().list().ops.empty()) << mode;
     EXPECT_EQ(w["figtoscale"].text(), mode ? "Figure not to Scale" : "Figure to Scale");
     EXPECT_EQ(box.borderStyle, mode ? 0 : 1);
   }
   fx.p().Document.RecalcFailed[31] = false;
-  figure::SetFigureMode(fx.p(), 1);
+  profileframe::SetFigureMode(fx.p(), 1);
   EXPECT_EQ(box.canvas().list().ops.size(), 1u);  // the sketch
-  figure::SetFigureMode(fx.p(), 0);
+  profileframe::SetFigureMode(fx.p(), 0);
   EXPECT_FALSE(box.canvas().list().ops.empty());
 }
 
@@ -362,7 +370,7 @@ TEST(BuiltUp, AFailedTypeDrawsOnlyItsRefusedSteps) {
   fx.p().Document.CurrentType = 71;
   fx.p().Document.RecalcFailed[71] = true;
   auto redraws = std::vector<std::function<void()>>{
-      [&fx] { figure::SetFigureMode(fx.p(), 1); }, [&fx] { figure::SetFigureMode(fx.p(), 0); },
+      [&fx] { profileframe::SetFigureMode(fx.p(), 1); }, [&fx] { profileframe::SetFigureMode(fx.p(), 0); },
       [&fx] { fx.p().registry.hooks().clearFigure(fx.p()); }};
   for (const auto& redraw : redraws) {
     calls.clear();
@@ -384,9 +392,51 @@ TEST(BuiltUp, AFailedTypeDrawsOnlyItsRefusedSteps) {
   fx.p().Document.CurrentType = 72;
   fx.p().Document.RecalcFailed[72] = true;
   for (int mode : {1, 0}) {
-    figure::SetFigureMode(fx.p(), mode);
+    profileframe::SetFigureMode(fx.p(), static_cast<int16_t>(mode));
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(fx.p().forms["p72"]["pic2"].canvas().list().ops.empty());
+  }
+}
+
+// The figure mode step that the Figure menu and a click on a figure take: a drawing that fails
+// (a run-time failure in one of the figure's steps, after another has drawn) leaves the box
+// blank in either mode, the mode set and marked in the Figure menu, and the program goes on.
+TEST(FigureMode, ADrawingThatFailsLeavesTheBoxBlankAndTheModeSet) {
+  DispatcherSetup setup;
+  std::vector<std::string> calls;
+  const figure::BuiltUpStep failing = [&calls](shell::Program&, platform::Canvas&,
+                                               const figure::BuiltUpMapping&, figure::BuiltUpLabels&) {
+    calls.push_back("parts");
+    platform::Div(1, 0);
+  };
+  setup.builtUp[71] = {{RecordingStep(calls, "axes"), failing}, false};
+  DispatcherFixture fx(setup);
+  platform::Form& main = fx.p().forms.Create("velmora");
+  const platform::Control& toScale = main.Add(platform::ControlKind::MenuItem, "mnutruefigure");
+  const platform::Control& notToScale = main.Add(platform::ControlKind::MenuItem, "mnustaticfigure");
+  platform::Form& w = fx.Window(71, 1500, 1125, /*withLabel=*/false);
+  fx.p().Document.CurrentType = 71;
+  fx.p().Figure.Box = {0, 100, 0, 50};
+  fx.p().Document.FigureNotToScale = 1;
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    int16_t mode;
+  };
+  const Step steps[] = {
+      {"the menu's Figure to Scale", [&fx] { profileframe::SetFigureMode(fx.p(), 0); }, 0},
+      {"a click", [&fx] { profileframe::ToggleFigure(fx.p()); }, 1},
+      {"a click", [&fx] { profileframe::ToggleFigure(fx.p()); }, 0},
+      {"the menu's Figure not to Scale", [&fx] { profileframe::SetFigureMode(fx.p(), 1); }, 1},
+  };
+  for (const Step& step : steps) {
+    calls.clear();
+    EXPECT_NO_THROW(step.run()) << step.what;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "parts"), calls.end()) << step.what;
+    EXPECT_EQ(fx.p().Document.FigureNotToScale, step.mode) << step.what;
+    EXPECT_EQ(toScale.checked(), step.mode == 0) << step.what;
+    EXPECT_EQ(notToScale.checked(), step.mode != 0) << step.what;
+    EXPECT_TRUE(w["pic2"].canvas().list().ops.empty()) << step.what;
   }
 }
 

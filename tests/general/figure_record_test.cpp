@@ -175,7 +175,7 @@ std::vector<Box> FigureBoxes(const shell::Figure& f) {
 // itself, relatively (the unit roundoff).
 constexpr double kSingleRounding = 1.0 / (1 << 24);
 // The store takes a type's typed values and places its parts in single precision, as the
-// engine has always rounded them (h - tf, (b - tw) / 2, t1 + h - tf: each operation rounded to
+// engine rounds them (h - tf, (b - tw) / 2, t1 + h - tf: each operation rounded to
 // the nearest float), while the figure draws the same placement in double precision, and the
 // figure's frame (Width, Height) is held in single precision. A coordinate of the store is at
 // most four such roundings of values no larger than the section's extent, the frame one

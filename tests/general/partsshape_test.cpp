@@ -180,7 +180,7 @@ TEST(PartsShape, PartsSmallerThanTheRoundingOfAHugeOneAddNothing) {
   EXPECT_TRUE(s.OnePiece());
   EXPECT_NEAR(s.Extent().right, 300, 1e-9);
   EXPECT_NEAR(s.Outline() / (2 * 1e19), 1, 1e-12);
-  // The union is no longer that of the parts: it says so, and the section is refused.
+  // The union is not that of the parts: it says so, and the section is refused.
   EXPECT_TRUE(s.PartLost());
   EXPECT_EQ(Refusal(parts), velmorabas::kPartTooSmall);
 }

@@ -216,7 +216,7 @@ TEST_F(Windows, UnsymmetricBoxBoxesShowTheirMessages) {
 }
 
 // With a decimal point as with a decimal comma a text that is not wholly a number brings
-// "Input string mismatch " and changes nothing (it used to give its leading number: 12).
+// "Input string mismatch " and changes nothing (its leading number, 12, is not taken).
 TEST_F(Windows, PointModeTakesOnlyAWholeNumber) {
   platform::Form& f = Open(31);
   Type(f, "isth", "1,5");

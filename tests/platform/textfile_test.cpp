@@ -213,8 +213,8 @@ TEST(ReadWholeFile, ReadsARegularFileAndTellsAMissingOne) {
   EXPECT_EQ(platform::ReadWholeFile("", text), platform::FileResult::NotFound);
 }
 
-// A folder, a pipe without a writer and a device are refused at once (a pipe used to hold the
-// program for ever, /dev/zero to fill the memory); so is a file larger than any real one. Each
+// A folder, a pipe without a writer and a device are refused at once (read, a pipe would hold
+// the program for ever, /dev/zero fill the memory); so is a file larger than any real one. Each
 // refusal says why.
 TEST(ReadWholeFile, OnlyRegularFilesOfARealSizeAndNeverWaiting) {
   Folder f;

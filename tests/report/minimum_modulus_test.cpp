@@ -23,17 +23,17 @@ struct MinimumCase {
 const MinimumCase kMinimumCases[] = {
     // The new-document L: yc = 68.34375, zc = 190.3125; Iy = 4.47082875E+8, Iz = 8.307295875E+7.
     // The farther fibres are the web's upper end (409.6875 > 190.3125) and the flange's right
-    // edge (231.65625 > 68.34375): Wey = 1.0912778E+6, Wez = 3.5860444E+5 as before.
+    // edge (231.65625 > 68.34375): Wey = 1.0912778E+6, Wez = 3.5860444E+5.
     {"34 defaults", 34, 600, 300, 10, 12, 15, "1.091E+6 mm3", "3.586E+5 mm3"},
     // The web moved to a = 250 leaves Iy and zc: Wey as above. yc = (4500 x 150 + 7020 x 256) /
     // 11520 = 214.59375; Iz = 33750000 + 4500 x 64.59375^2 + 84240 + 7020 x 41.40625^2 =
     // 64645458.75. The left edge is the farther (214.59375 > 300 - 214.59375 = 85.40625):
-    // Wez = Iz / 214.59375 = 3.0124577E+5 (the right edge's 7.569E+5 was shown).
+    // Wez = Iz / 214.59375 = 3.0124577E+5 (not the right edge's 7.569E+5).
     {"34 web far right", 34, 600, 300, 250, 12, 15, "1.091E+6 mm3", "3.012E+5 mm3"},
     // A flange narrower than the web (b 20, tw 60): zc = (200 x 5 + 17400 x 155) / 17600 =
     // 153.29545 above the underside, 146.70455 below the web's end; Iy = 1666.67 + 200 x
     // 148.29545^2 + 121945000 + 17400 x 1.70455^2 = 126395530.3. The underside is the farther:
-    // Wey = Iy / 153.29545 = 8.2452236E+5 (the web end's 8.616E+5 was shown). yc = (200 x 10 +
+    // Wey = Iy / 153.29545 = 8.2452236E+5 (not the web end's 8.616E+5). yc = (200 x 10 +
     // 17400 x 30) / 17600 = 29.77273, the web's right face 30.22727 away is the farther;
     // Iz = 10 x 20^3/12 + 200 x 19.77273^2 + 290 x 60^3/12 + 17400 x 0.22727^2 = 5305757.58,
     // Wez = Iz / 30.22727 = 1.7552882E+5.
@@ -42,15 +42,15 @@ const MinimumCase kMinimumCases[] = {
     // 71.31579 away are the farther: W = 2.5240467E+4 both.
     {"34 equal angle", 34, 100, 100, 0, 10, 10, "2.524E+4 mm3", "2.524E+4 mm3"},
     // The new-document U: yc = 92.13636, Iy = 9.55368E+8, Iz = 1.3736563E+8; the tips 207.86364
-    // away are the farther: Wey = Iy / 300 = 3.18456E+6, Wez = 6.6084491E+5 as before.
+    // away are the farther: Wey = Iy / 300 = 3.18456E+6, Wez = 6.6084491E+5.
     {"39 defaults", 39, 600, 300, 10, 12, 15, "3.185E+6 mm3", "6.608E+5 mm3 (min)"},
     // The web at a = 200: yc = (9000 x 150 + 6840 x 206) / 15840 = 174.18182; Iz = 67500000 +
     // 9000 x 24.18182^2 + 82080 + 6840 x 31.81818^2 = 79769716.36. The back ends are the
-    // farther (174.18182 > 125.81818): Wez = Iz / 174.18182 = 4.5796810E+5 (6.340E+5 was shown).
+    // farther (174.18182 > 125.81818): Wez = Iz / 174.18182 = 4.5796810E+5 (not the tips' 6.340E+5).
     {"39 web far forward", 39, 600, 300, 200, 12, 15, "3.185E+6 mm3", "4.580E+5 mm3 (min)"},
     // The web past the tips (a + tw = 181.6 > b = 178.4): yc = 145.72158, Iz = 14717249.54; the
     // back ends are the farther (145.72158 > 181.6 - 145.72158 = 35.87842): Wez = Iz /
-    // 145.72158 = 1.0099568E+5 (the web face's 4.102E+5 was shown). Iy = 2 (178.4 x 5.5^3/12 +
+    // 145.72158 = 1.0099568E+5 (not the web face's 4.102E+5). Iy = 2 (178.4 x 5.5^3/12 +
     // 981.2 x 136.35^2) + 14.5 x 267.2^3/12 = 59539895.03, Wey = Iy / 139.1 = 4.2803663E+5.
     {"39 web past the tips", 39, 278.2f, 178.4f, 167.1f, 14.5f, 5.5f, "4.280E+5 mm3",
      "1.010E+5 mm3 (min)"},

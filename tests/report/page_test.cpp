@@ -165,9 +165,30 @@ TEST(PageHeader, DateTimeAndFileForms) {
   f.p().Document.FileName[31] = "/Home/Eng/Beam A.VELM";
   f.fake.now = {2027, 1, 2, 14, 0, 0};
   const auto texts = TextsOf(f.PrintType(31));
-  ExpectTexts(texts, {{"File: /home/eng/beam a.velm", kLeft + 0.5, 5.9},
+  ExpectTexts(texts, {{"File: /Home/Eng/Beam A.VELM", kLeft + 0.5, 5.9},
                       {"Time: 14:0", kLeft + 80.5, 5},
                       {"Date: 2027-01-02", kLeft + 80.5, 4.1}});
+}
+
+// A document's path prints with its own letter case, every character as it is (on a file
+// system that tells cases apart, /work/HEA300.velm and /work/hea300.velm are two files); a
+// type never saved prints "new file".
+TEST(PageHeader, FileLineKeepsThePathsCase) {
+  struct Case { std::string fileName, printed; };
+  const Case cases[] = {
+      {"/work/HEA300.velm", "File: /work/HEA300.velm"},
+      {"/work/hea300.velm", "File: /work/hea300.velm"},
+      {"/Projekte/Halle Ü3/Stütze B.Velm", "File: /Projekte/Halle Ü3/Stütze B.Velm"},
+      {"/data/New File", "File: /data/New File"},
+      {"New File", "File: new file"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(report::FileText(c.fileName), c.printed.substr(6)) << c.fileName;
+    ReportFixture f;
+    f.p().Document.FileName[31] = c.fileName;
+    const auto texts = TextsOf(f.PrintType(31));
+    ExpectTexts(texts, {{c.printed, kLeft + 0.5, 5.9}});
+  }
 }
 
 TEST(PageInput, HeadingAndTabColumns) {

@@ -34,8 +34,8 @@ void Check(char sep, char group, const Case& c) {
 }  // namespace
 
 // With a decimal point a text is taken only when it is wholly a number, as with a decimal
-// comma: the leading number of a longer text is no longer read ("1,234.5" gave 1.234, "300 400"
-// 300400, "12abc" 12, "&H10" 16).
+// comma: the leading number of a longer text is not read ("1,234.5" is not 1.234, "300 400"
+// not 300400, "12abc" not 12, "&H10" not 16).
 TEST(ParseNumber, PointModeTakesOnlyAWholeNumber) {
   const Case cases[] = {
       {"12,5", "12.5", 12.5f},         {"   7", "7", 7.0f},

@@ -234,8 +234,8 @@ TEST(Readers, ADamagedItemRefusesTheWholeFileInEveryFamily) {
   }
 }
 
-// The reproductions: a density that is no number no longer makes Steel's density 0, and two
-// numbers on one line are no longer joined (tw = 1215, h = 300150).
+// A density that is no number leaves Steel's density as it was (not 0), and two numbers on one
+// line are never joined into one (tw = 1215, h = 300150).
 TEST(Readers, NoDensityReadsAsZeroAndNoDigitsAreJoined) {
   Readers r;
   shell::Program& p = r.p();
