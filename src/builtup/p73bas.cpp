@@ -19,6 +19,11 @@ namespace {
 using platform::Div;
 using platform::RuntimeFault;
 
+// The share of the largest coordinate of the rings in use within which a point lies on an
+// edge, a sliver holds no material and a stretch opens nothing: some 17 times the rounding of a
+// coordinate held in single precision (2^-24 of it).
+constexpr double kOnEdgeShare = 1e-6;
+
 // A section that cannot be computed, for the reason given (the words the window shows).
 RuntimeFault NoValues(const char* cause) {
   return RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call", cause);
@@ -177,7 +182,9 @@ SectionSums IntegrateSection(const shell::p73Input& in, int16_t N, double refY, 
   SectionSums s;
   auto sums = [&](const Polygon& poly, shell::EdgeExtents& e) {
     StripSums r = Integrate(poly, N, e, refY, refZ);
-    if (EnclosesNoArea(poly, r)) noArea();
+    if (EnclosesNoArea(poly)) noArea();
+    // An outline of some thickness whose strips in a pass miss it all.
+    if (!(r.A > 0 && r.Ap > 0)) throw NoValues(kTooFewIntegrationPoints);
     return r;
   };
   if (in.CutOut1On == 1) s.cut1 = sums(CutOut1(in), *edges[1]);
@@ -226,8 +233,8 @@ struct NetShape {
 // Checks that each cut-out that is on lies inside the outline and that the two lie apart, and
 // measures the net section. The rings are taken from the reference point (the outline's box
 // corner). The rounding is that of the coordinates of the rings in use as they are held
-// (kNoAreaShare of the largest of them, the rule of an outline without area): what lies within
-// it of an edge is on the edge, a sliver no thicker holds no material and a stretch no longer
+// (kOnEdgeShare of the largest of them): what lies within it of an edge is on the edge, a
+// sliver no thicker holds no material and a stretch no longer
 // opens nothing, so a cut-out that reaches past the outline (or into the other cut-out) by
 // more than it, a vertex that far out or a piece that thick, is not inside (or overlaps). The
 // allowance is a distance, so a cut-out far smaller than the section is held to it as a large
@@ -250,7 +257,7 @@ NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ, const buil
     for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j)
       largest = std::max({largest, std::fabs(poly.y[j]), std::fabs(poly.z[j])});
   }
-  const double rounding = kNoAreaShare * largest;
+  const double rounding = kOnEdgeShare * largest;
   auto holds = [&](const regions::Region& region) { return regions::Measure(rings, region, rounding).any; };
   // Whether a vertex of ring k lies deeper than the rounding in ring j (inside: 1, outside: -1).
   auto reaches = [&](std::size_t k, std::size_t j, double side) {
@@ -332,17 +339,21 @@ StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& e, doubl
   return s;
 }
 
-bool EnclosesNoArea(const Polygon& poly, const StripSums& s) {
-  // Points rounded to single precision move by a share of their size: the sliver they leave
-  // between points on one line is at most about that share of |y| times the height plus |z|
-  // times the width.
+bool EnclosesNoArea(const Polygon& poly) {
+  const auto [refY, refZ] = Corner(poly);
+  // Each coordinate as a share of the largest of its kind, so that its rounding (2^-24 of it)
+  // is alike along both axes.
   double y = 0, z = 0;
   for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j) {
     y = std::max(y, std::fabs(poly.y[j]));
     z = std::max(z, std::fabs(poly.z[j]));
   }
-  const double least = kNoAreaShare * (y * s.box.Height() + z * s.box.Width());
-  return !(s.A > least && s.Ap > least);
+  // All y or all z 0: a box of no width or height.
+  if (!(y > 0 && z > 0)) return true;
+  regions::Ring ring = RingOf(poly, refY, refZ);
+  for (double& v : ring.y) v /= y;
+  for (double& v : ring.z) v /= z;
+  return !regions::Measure({ring}, [](regions::Inside i) { return i == 1; }, kNoAreaShare).any;
 }
 
 std::array<double, 7> CutOutBlock(const StripSums& s) {
@@ -366,7 +377,7 @@ void Compute(shell::Program& p) {
   auto noArea = [&p, &st, hadNoArea] {
     st.NoArea = true;
     if (!hadNoArea) p.platform.Warning(kNoAreaWarning);
-    throw RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero", velmorabas::kNoSection);
+    throw NoValues(kNoArea);
   };
   const SectionSums sums =
       IntegrateSection(in, N, refY, refZ, {&st.OuterEdges, &st.CutOut1Edges, &st.CutOut2Edges}, noArea);

@@ -22,16 +22,26 @@ inline constexpr int kMostCharPoints = 3;
 inline constexpr int16_t kMostIntegrationPoints = 16383;  // 2 x N still fits 16 bits
 inline constexpr const char* kIntegrationPointsRange = " 1 <= Integration points <= 16383 ";
 // The warning when a recalculation finds an outline (the outer line or a cut-out that is on)
-// that encloses no area: shown once as the section enters that state, not again while the
-// recalculations that follow find it so. The recalculation fails ("the dimensions do not form
-// a section"); nothing is reset.
+// no thicker than the rounding of its points: shown once as the section enters that state, not
+// again while the recalculations that follow find it so. The recalculation fails (kNoArea);
+// nothing is reset.
 inline constexpr const char* kNoAreaWarning =
-    " An outline encloses no area (its points lie on one line): the values stay blank, the points are kept";
-// An outline encloses no area when the strips find less than this share of the largest |y|
-// of its points times its height plus the largest |z| times its width: points on one line,
-// typed in single precision (steps of 2^-24 of a coordinate), leave a sliver of a few such
-// steps across the line, and the measure is the same in every unit.
-inline constexpr double kNoAreaShare = 1e-6;
+    " An outline is no thicker than the rounding of its points: the values stay blank, the points are kept";
+// Why a section with such an outline is not computed.
+inline constexpr const char* kNoArea = "an outline is no thicker than the rounding of its points";
+// The rounding of an outline's points: each coordinate is typed in single precision, held to
+// 2^-24 of its size. With every y measured as a share of the largest |y| of the outline's
+// points and every z of the largest |z|, each point lies within 2^-24 of where it was meant
+// along each axis, 2^-24 sqrt 2 across any line, and two points meant on one line stand up to
+// twice that apart across it: this share. An outline whose material, so measured, is nowhere
+// thicker than that (across its edges, slab by slab, as the cut-outs' check measures it)
+// cannot be told from points on one line: points typed on one line (held a hair off it), a box
+// of no width or height, or an outline too small for where it stands. The measure is the
+// outline's own, the same in every unit; far from the origin it is its points' rounding only:
+// moved by (1e7, 1e7) the triangle (0, 50), (30, 30), (30, 70), 16.6 thick across (30 wide at
+// z = 50 over its slant edge, 36.1 long in a slab 20 high), 1.66e-6 of 1e7, computes; a right
+// triangle with legs 2, 1.41 thick across its long side, 1.41e-7 of 1e7, does not.
+inline constexpr double kNoAreaShare = 0x1p-23 * 1.4142135623730951;
 // The insertion with the cursor on two points at one place (an edge of no length).
 inline constexpr const char* kNoInsertion = " No point inserted - two points lie at the cursor";
 // Why a section whose moments come out of no value with its integration points, but which
@@ -82,9 +92,10 @@ struct StripSums {
 StripSums Integrate(const Polygon& poly, int16_t N, shell::EdgeExtents& edges, double refY = 0,
                     double refZ = 0);
 
-// True when the strips find no area in the polygon to the rounding of its coordinates
-// (kNoAreaShare): points on one line, or a box of no width or height.
-bool EnclosesNoArea(const Polygon& poly, const StripSums& s);
+// True when the polygon holds no material thicker than the rounding of its points
+// (kNoAreaShare), its coordinates taken from its own box corner as shares of the largest of
+// each kind.
+bool EnclosesNoArea(const Polygon& poly);
 
 // The result block of a cut-out (items 1 to 6) from its sums, about their reference point:
 // mean area, centroid z from the y pass, centroid y from the z pass, I, I', the mean product
@@ -108,8 +119,10 @@ Polygon CutOut2(const shell::p73Input& in);
 // figure's box stays the outline's. The product moment is each pass's own
 // about the net centroid, the two passes' mean, so that a symmetric outline has none to
 // rounding whatever its strips. Every failure ends the computation, with its cause:
-// - an outline that encloses no area: kNoAreaWarning, once as the section enters that state
-//   (p73State.NoArea), and "the dimensions do not form a section"; nothing is reset;
+// - an outline no thicker than the rounding of its points: kNoAreaWarning, once as the section
+//   enters that state (p73State.NoArea), and kNoArea; nothing is reset;
+// - an outline of some thickness in which a pass's strips find no area (a bow tie whose one
+//   strip runs through its crossing): kTooFewIntegrationPoints;
 // - integration points below 1, or a section whose moments come out of no value with its
 //   integration points but not with the most: kTooFewIntegrationPoints;
 // - a cut-out that is on and reaches out of the outline (by the even-odd rule) by more than

@@ -48,21 +48,18 @@ int Count(const Outline& o) {
 using Marks = std::array<bool, 3>;
 
 // The outlines at fault in a refused section: the cut-out that the refusal names (both when
-// they overlap) and each outline that encloses no area. Refusals of a sound geometry (too few
-// integration points, no net area, a value too large) mark none.
+// they overlap) and each outline no thicker than the rounding of its points.
+// Refusals of a sound geometry (too few integration points, no net area, a value too large)
+// mark none.
 Marks MarksOf(const shell::Program& p) {
   Marks marks{};
   const std::string& cause = p.Document.RecalcFailure[73];
   marks[kCutOut1] = cause == kCutOut1Outside || cause == kCutOutsOverlap;
   marks[kCutOut2] = cause == kCutOut2Outside || cause == kCutOutsOverlap;
   const shell::p73Input& in = p.Inputs.p73;
-  if (p.Inputs.p73s.NoArea && in.IntegrationPoints >= 1) {
+  if (p.Inputs.p73s.NoArea) {
     const Polygon polys[] = {Outer(in), CutOut1(in), CutOut2(in)};
-    for (const Outline& o : Outlines(in)) {
-      shell::EdgeExtents scratch;
-      const Polygon& poly = polys[o.which];
-      marks[o.which] = marks[o.which] || EnclosesNoArea(poly, Integrate(poly, in.IntegrationPoints, scratch));
-    }
+    for (const Outline& o : Outlines(in)) marks[o.which] = marks[o.which] || EnclosesNoArea(polys[o.which]);
   }
   return marks;
 }

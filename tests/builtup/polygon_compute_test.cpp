@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -401,11 +402,12 @@ TEST_F(Polygon, ResetInTheCurrentUnit) {
 // Points on one line have no area, judged against the outline's own size, so the same in
 // every unit: the line from (0, 0) through (10.1, 30.3) to (30.3, 90.9) typed in millimetres,
 // a tenth of it in centimetres, and (0.4, 1.2), (1.2, 3.6) in inches. Single precision holds
-// each a hair off the line (a sliver of some 1e-7 of the box), which is no area all the same.
-// The warning comes once as the section enters that state, however many recalculations follow
-// while it lasts; the recalculation fails with the failure line of a section that does not
-// exist; the points, characteristic points included, stay as given. Leaving the state and
-// coming back warns again.
+// each a hair off the line (a sliver of 4.8e-5 mm2 in millimetres, 2.5e-8 thick across with y
+// as a share of the largest |y| and z of the largest |z|, 6e-9 in centimetres, 2.1e-8 in
+// inches), thinner than the rounding of its points (2^-23 sqrt 2 = 1.7e-7), so no area all
+// the same. The warning comes once as the section enters that state, however many
+// recalculations follow while it lasts; the recalculation fails with its cause; the points,
+// characteristic points included, stay as given. Leaving the state and coming back warns again.
 TEST_F(Polygon, PointsOnALineWarnOnceInEveryUnit) {
   struct Case {
     int16_t unit;
@@ -427,10 +429,10 @@ TEST_F(Polygon, PointsOnALineWarnOnceInEveryUnit) {
     in().CpY[1] = 5;
     for (int k = 0; k < 3; ++k) Recalc(73);
     EXPECT_TRUE(Failed(73));
-    EXPECT_EQ(p().Document.RecalcFailure[73], velmorabas::kNoSection);
+    EXPECT_EQ(p().Document.RecalcFailure[73], "an outline is no thicker than the rounding of its points");
     ASSERT_EQ(fake.warnings.size(), 1u);
     EXPECT_EQ(fake.warnings[0],
-              " An outline encloses no area (its points lie on one line): the values stay blank, the points are kept");
+              " An outline is no thicker than the rounding of its points: the values stay blank, the points are kept");
     EXPECT_EQ(in().PointCount, 3);
     EXPECT_EQ(in().Y1[2], c.y2);
     EXPECT_EQ(in().Z1[3], c.z3);
@@ -468,6 +470,91 @@ TEST_F(Polygon, CutOutOnALineWarnsOnce) {
   EXPECT_FALSE(Failed(73));
   EXPECT_NEAR(R().Ax, 10000, 1e-6);
   EXPECT_EQ(fake.warnings.size(), 1u);
+}
+
+// The square (0, 0), (100, 0), (100, 100), (0, 100) less the triangle (0, 50), (30, 30),
+// (30, 70), which touches its left edge at (0, 50), computes alike wherever it stands: at the
+// origin, moved by (1e7, 0), (0, 1e7), (8e6, 8e6) and (1e7, 1e7) (every point a whole number,
+// held exactly in single precision; the triangle is 16.6 thick across, 30 wide at z = 50 over
+// its slant edge 36.1 long in a slab 20 high, 1.66e-6 of 1e7, against the rounding of its
+// points 2^-23 sqrt 2 = 1.7e-7). By hand: the square A 10000, centroid (50, 50), Iy = Iz = 100^4 / 12; the
+// triangle, apex (0, 50) and base 40 along y = 30, A 600, centroid (20, 50), its own moment
+// about z (of (y - 20)^2) = 40 x 30^3 / 36 = 30000 and about y (of (z - 50)^2) = 600 / 12 x
+// (0^2 + 20^2 + 20^2) = 40000, symmetric about z = 50. Net: A = 9400, ey = (10000 x 50 - 600 x
+// 20) / 9400 = 2440 / 47 = 51.9149, ez = 50; Iy = 8333333.33 - 40000 = 8293333.33; Iz =
+// 8333333.33 + 10000 x (50 - ey)^2 - 30000 - 600 x (20 - ey)^2 = 8333333.33 + 36668.18 -
+// 30000 - 611136.27 = 7728865.25; Iyz = 0; the hole is closed: S 400; Ix = 9400^4 / 40 /
+// (Iy + Iz) = 1.21823E+7. The strips hold the square and the triangle's base exactly (edges
+// along strip boundaries), its slant edges to second order: 1e-6. Far out the points from the
+// outline's corner are the same numbers, so every value is the origin's to the last digit.
+TEST_F(Polygon, CutOutComputesAlikeFarFromTheOrigin) {
+  const double ey = 2440.0 / 47, Iy = 1e8 / 12 - 40000;
+  const double Iz = 1e8 / 12 + 10000 * (50 - ey) * (50 - ey) - 30000 - 600 * (20 - ey) * (20 - ey);
+  std::optional<shell::Results> atOrigin;
+  for (const Pt at : {Pt{0, 0}, Pt{1e7, 0}, Pt{0, 1e7}, Pt{8e6, 8e6}, Pt{1e7, 1e7}}) {
+    SCOPED_TRACE(testing::Message() << "at " << at.y << ", " << at.z);
+    auto moved = [at](std::vector<Pt> pts) {
+      for (Pt& q : pts) q = {q.y + at.y, q.z + at.z};
+      return pts;
+    };
+    Outer(moved(kSquare));
+    Cut(1, moved({{0, 50}, {30, 30}, {30, 70}}));
+    fake.warnings.clear();
+    Recalc(73);
+    ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+    EXPECT_TRUE(fake.warnings.empty());
+    EXPECT_REL(R().Ax, 9400, 1e-6);
+    EXPECT_NEAR(R().eyel, ey, 1e-4);
+    EXPECT_NEAR(R().ezel, 50, 1e-9);
+    EXPECT_REL(R().Iy, Iy, 1e-6);
+    EXPECT_REL(R().Iz, Iz, 1e-6);
+    EXPECT_NEAR(R().Iyz, 0, 1e-9 * Iy);
+    EXPECT_REL(R().Ix, 9400.0 * 9400 * 9400 * 9400 / 40 / (Iy + Iz), 1e-5);
+    EXPECT_NEAR(R().PerimeterArea, 400, 1e-9);
+    EXPECT_REL(R().Wey1, Iy / 50, 1e-6);
+    EXPECT_REL(R().Wez1, Iz / ey, 1e-6);
+    EXPECT_REL(R().Wez2, Iz / (100 - ey), 1e-6);
+    if (!atOrigin) {
+      atOrigin = R();
+      continue;
+    }
+    for (auto field : {&shell::Results::Ax, &shell::Results::eyel, &shell::Results::ezel, &shell::Results::Iy,
+                       &shell::Results::Iz, &shell::Results::Iyz, &shell::Results::Ix, &shell::Results::PerimeterArea})
+      EXPECT_EQ(R().*field, (*atOrigin).*field);
+  }
+}
+
+// A cut-out no thicker than the rounding of its points is refused with that cause, wherever it
+// stands; the same cut-out where its points are held finer computes. The rounding: 2^-23
+// sqrt 2 = 1.7e-7 of the largest |y| and |z| of the cut-out's points. In the 100 square at
+// (1e7, 1e7) (1e-5 of 1e7 wide) the triangle (50, 50), (52, 50), (50, 52) from the square's
+// corner is 2 / sqrt 2 = 1.41 thick across its long side, 1.41e-7 of 1e7: refused, once
+// warned; with legs 10, 7.07 thick, 7.1e-7: computes, A = 10000 - 50. At the origin the
+// triangle with legs 2 is 1.41 / 52 = 0.027 of its largest coordinate thick: A = 9998.
+TEST_F(Polygon, CutOutBelowTheRoundingOfItsPointsIsRefused) {
+  struct Case {
+    double at, leg;
+    bool refused;
+  };
+  for (const Case c : {Case{1e7, 2, true}, Case{1e7, 10, false}, Case{0, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << "at " << c.at << ", legs " << c.leg);
+    Outer({{c.at, c.at}, {c.at + 100, c.at}, {c.at + 100, c.at + 100}, {c.at, c.at + 100}});
+    Cut(1, {{c.at + 50, c.at + 50}, {c.at + 50 + c.leg, c.at + 50}, {c.at + 50, c.at + 50 + c.leg}});
+    fake.warnings.clear();
+    Recalc(73);
+    Recalc(73);
+    if (c.refused) {
+      EXPECT_TRUE(Failed(73));
+      EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kNoArea);
+      ASSERT_EQ(fake.warnings.size(), 1u);
+      EXPECT_EQ(fake.warnings[0], p73bas::kNoAreaWarning);
+      EXPECT_EQ(in().CutOut1Y[2], c.at + 52);  // kept
+      continue;
+    }
+    ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+    EXPECT_TRUE(fake.warnings.empty());
+    EXPECT_REL(R().Ax, 10000 - c.leg * c.leg / 2, 1e-9);
+  }
 }
 
 // Integration points outside what the integration takes, which the window does not let
@@ -527,6 +614,30 @@ TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
   EXPECT_REL(R().Iy, 400 * std::pow(800.0 / 3, 3) / 12, 1e-9);
   EXPECT_REL(R().Iz, 400 * 200.0 * 200 * 200 / 12, 1e-9);
   EXPECT_REL(R().Ax, (106666.66666666667 + 80000) / 2, 1e-9);
+  // The bow tie (0, 0), (100, 100), (100, 0), (0, 100), two triangles of 2500 meeting at
+  // (50, 50), is thick, but one strip each way runs through its crossing (y = 50, z = 50),
+  // where it has none: too few. With 2000 its area is 5000; as a cut-out of the 200 square
+  // around it, 40000 - 5000 = 35000.
+  Outer({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+  in().CutOut1On = 0;
+  in().IntegrationPoints = 1;
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
+  in().IntegrationPoints = 2000;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+  EXPECT_REL(R().Ax, 5000, 1e-6);
+  Outer({{-50, -50}, {150, -50}, {150, 150}, {-50, 150}});
+  Cut(1, {{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+  in().IntegrationPoints = 1;
+  Recalc(73);
+  EXPECT_TRUE(Failed(73));
+  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
+  in().IntegrationPoints = 2000;
+  Recalc(73);
+  ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+  EXPECT_REL(R().Ax, 35000, 1e-6);
   for (int16_t N : {1, 2000}) {
     SCOPED_TRACE(N);
     in().IntegrationPoints = N;

@@ -376,9 +376,15 @@ TEST_F(PolygonWindow, RefusedSectionKeepsItsOutlinesOnTheFigure) {
       // At z = 150 cut-out 1 spans y = 230 to 272.5 and cut-out 2 from 250.
       {"overlapping", triangle, {{200, 200}, {310, 300}, {260, 100}}, {{250, 150}, {330, 150}, {300, 250}},
        2000, p73bas::kCutOutsOverlap, {false, true, true}},
-      {"outer line without area", {{0, 0}, {400, 400}, {200, 200}}, {}, {}, 2000, velmorabas::kNoSection,
+      {"outer line without area", {{0, 0}, {400, 400}, {200, 200}}, {}, {}, 2000, p73bas::kNoArea,
        {true, false, false}},
-      {"cut-out without area", triangle, {}, {{200, 200}, {250, 250}, {300, 300}}, 2000, velmorabas::kNoSection,
+      {"cut-out without area", triangle, {}, {{200, 200}, {250, 250}, {300, 300}}, 2000, p73bas::kNoArea,
+       {false, false, true}},
+      // Far from the origin, where the rounding of a point is 2^-23 sqrt 2 x 1e7 = 1.7 across
+      // a line, the 100 square at (1e7, 1e7) stands; cut-out 2 with legs 2, 1.41 thick across
+      // its long side, is no thicker.
+      {"cut-out below the rounding far out", {{1e7, 1e7}, {1e7 + 100, 1e7}, {1e7 + 100, 1e7 + 100}, {1e7, 1e7 + 100}},
+       {}, {{1e7 + 50, 1e7 + 50}, {1e7 + 52, 1e7 + 50}, {1e7 + 50, 1e7 + 52}}, 2000, p73bas::kNoArea,
        {false, false, true}},
       // A sound geometry refused: no mark.
       // The diagonal bar (0, 0), (100, 100), (100, 101), (0, 1) with 4 strips: I2 comes out below 0.

@@ -110,9 +110,11 @@ class FailureLine : public scenario::ScenarioTest {};
 
 // Dimensions that do not form a section blank the values, and the output frame says why; the
 // line goes when the values come back. One window of each kit: the general profiles (I), the
-// polygon, the reinforced I, and the T-bulb of the database kit, whose table is empty.
+// polygon (its third point moved onto the line of the other two), the reinforced I, and the
+// T-bulb of the database kit, whose table is empty.
 TEST_F(FailureLine, TheOutputFrameSaysWhyTheValuesAreBlankUntilTheyComeBack) {
   const std::string noSection = "Output: no values - the dimensions do not form a section";
+  const std::string onALine = "Output: no values - an outline is no thicker than the rounding of its points";
   struct Case {
     const char* button;
     const char* form;
@@ -120,10 +122,11 @@ TEST_F(FailureLine, TheOutputFrameSaysWhyTheValuesAreBlankUntilTheyComeBack) {
     const char* failing;
     const char* good;
     const char* frame;
+    const std::string& cause;
   };
-  for (const Case& c : {Case{"p31i", "p31", "isttf", "400", "15", "fr3"},
-                        Case{"p92i", "p92", "isttfp92", "200", "15", "fr3"},
-                        Case{"p73i", "p73", "iz1(3)", "400", "0", "fr3"}}) {
+  for (const Case& c : {Case{"p31i", "p31", "isttf", "400", "15", "fr3", noSection},
+                        Case{"p92i", "p92", "isttfp92", "200", "15", "fr3", noSection},
+                        Case{"p73i", "p73", "iz1(3)", "400", "0", "fr3", onALine}}) {
     SCOPED_TRACE(c.form);
     Click("velmora", c.button);
     WaitActive(c.form);
@@ -134,7 +137,7 @@ TEST_F(FailureLine, TheOutputFrameSaysWhyTheValuesAreBlankUntilTheyComeBack) {
     Key(Qt::Key_Tab);
     TakeWarnings();
     EXPECT_EQ(Text(c.form, "osta"), "");
-    EXPECT_EQ(Caption(frame), noSection);
+    EXPECT_EQ(Caption(frame), c.cause);
     Screenshots(std::string("failure-") + c.form);
     TypeInto(c.form, c.box, QString::fromStdString(Number(c.good)));
     Key(Qt::Key_Tab);
