@@ -115,7 +115,7 @@ class TextBoxWidget : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* e) override {
     QLineEdit::focusInEvent(e);
-    b_->FocusEntered(*c_, e->reason());
+    b_->Guarded([&] { b_->FocusEntered(*c_, e->reason()); });
   }
 
  private:
@@ -149,7 +149,7 @@ class PictureWidget : public QFrame {
     QFrame::paintEvent(e);
     if (!c_->autoRedraw && c_->onPaint) {
       Flag f(painting);
-      c_->onPaint();
+      b_->Guarded([this] { c_->onPaint(); });
     }
     QPainter p(this);
     QRect r = contentsRect();
@@ -169,7 +169,7 @@ class PictureWidget : public QFrame {
   void mouseDoubleClickEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 3, e, Local(e)); }
   void leaveEvent(QEvent* e) override {
     QFrame::leaveEvent(e);
-    if (c_->onMouseLeave) c_->onMouseLeave();
+    if (c_->onMouseLeave) b_->Guarded([this] { c_->onMouseLeave(); });
   }
 
  private:
@@ -371,6 +371,40 @@ void FormBinding::Write(F f) {
   f();
 }
 
+namespace {
+
+// A failure is being told (its message is on its way or shown): the failures that come
+// meanwhile are its repeats (a step that fails at every paint or move while the box is up) and
+// are not told again.
+bool telling = false;
+
+}  // namespace
+
+void FormBinding::Fault(std::exception_ptr failure) {
+  platform::FormSet* set = set_;
+  if (!set || !set->onFault) {
+    qWarning("a step of window %s failed; its event was ended there", form_.name().c_str());
+    return;
+  }
+  if (telling) return;
+  telling = true;
+  // The telling ends when the failure has been told, or when the window goes before it is.
+  struct Telling {
+    ~Telling() { telling = false; }
+  };
+  auto told = std::make_shared<Telling>();
+  // Told once the event is over: a box shown from inside a paint or a resize would run its
+  // own event loop there.
+  QTimer::singleShot(0, this, [set, failure, told]() mutable {
+    try {
+      set->onFault(failure);
+    } catch (...) {
+      qWarning("a failure could not be told");
+    }
+    told.reset();
+  });
+}
+
 void FormBinding::Build() {
   window_ = new QWidget(nullptr);
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -391,7 +425,7 @@ void FormBinding::Build() {
   auto* timer = new QTimer(this);
   timer->setInterval(100);
   connect(timer, &QTimer::timeout, this, [this] {
-    if (window_ && window_->isVisible()) RefreshPictures(true);
+    if (window_ && window_->isVisible()) Guarded([this] { RefreshPictures(true); });
   });
   timer->start();
 
@@ -512,16 +546,18 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* e = static_cast<QLineEdit*>(w);
       connect(e, &QLineEdit::textEdited, this, [this, cp](const QString& s) {
         if (applying_) return;
-        Write([&] { cp->SetText(s.toStdString()); });
-        if (cp->onChange) cp->onChange();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetText(s.toStdString()); });
+          if (cp->onChange) cp->onChange();
+          RefreshPictures();
+        });
       });
       auto selection = [this, cp, e] {
         if (applying_) return;
         int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
         int length = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
         if (start == cp->selStart() && length == cp->selLength()) return;
-        Write([&] { cp->SetSelection(start, length); });
+        Guarded([&] { Write([&] { cp->SetSelection(start, length); }); });
       };
       connect(e, &QLineEdit::selectionChanged, this, selection);
       connect(e, &QLineEdit::cursorPositionChanged, this, selection);
@@ -531,9 +567,11 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* b = static_cast<QComboBox*>(w);
       connect(b, &QComboBox::activated, this, [this, cp](int i) {
         if (applying_) return;
-        Write([&] { cp->SetListIndex(i); });
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetListIndex(i); });
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -541,12 +579,14 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* l = static_cast<QListWidget*>(w);
       connect(l, &QListWidget::currentRowChanged, this, [this, cp](int row) {
         if (applying_ || row == cp->listIndex()) return;
-        Write([&] { cp->SetListIndex(row); });
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetListIndex(row); });
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       connect(l, &QListWidget::itemDoubleClicked, this, [this, cp](QListWidgetItem*) {
-        if (cp->onDblClick) cp->onDblClick();
+        if (cp->onDblClick) Guarded([cp] { cp->onDblClick(); });
       });
       break;
     }
@@ -554,13 +594,15 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* r = static_cast<QRadioButton*>(w);
       connect(r, &QRadioButton::clicked, this, [this, cp](bool) {
         if (applying_) return;
-        if (cp->value()) {
-          if (cp->onClick) cp->onClick();
-        } else {
-          // The model clears the other options of the container and raises the Click.
-          form_.SetOptionValue(*cp, true);
-        }
-        RefreshPictures();
+        Guarded([&] {
+          if (cp->value()) {
+            if (cp->onClick) cp->onClick();
+          } else {
+            // The model clears the other options of the container and raises the Click.
+            form_.SetOptionValue(*cp, true);
+          }
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -568,9 +610,11 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* x = static_cast<QCheckBox*>(w);
       connect(x, &QCheckBox::clicked, this, [this, cp](bool on) {
         if (applying_) return;
-        Write([&] { cp->SetValueSilently(on); });
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetValueSilently(on); });
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -578,11 +622,13 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* t = static_cast<QTableWidget*>(w);
       connect(t, &QTableWidget::cellClicked, this, [this, cp](int, int) {
         if (applying_) return;
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
-      connect(t, &QTableWidget::cellDoubleClicked, this, [cp](int, int) {
-        if (cp->onDblClick) cp->onDblClick();
+      connect(t, &QTableWidget::cellDoubleClicked, this, [this, cp](int, int) {
+        if (cp->onDblClick) Guarded([cp] { cp->onDblClick(); });
       });
       break;
     }
@@ -593,8 +639,10 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
         // The press ended where the box it left called the focus back, as the warning box
         // that came up under the mouse ends it.
         if (std::exchange(refusedPress_, nullptr) == cp) return;
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -847,8 +895,8 @@ void FormBinding::BuildMenus() {
         menuObjects_.push_back(m);
         menus[c->key()] = m;
         act = m->menuAction();
-        connect(m, &QMenu::aboutToShow, this, [c] {
-          if (c->onClick) c->onClick();
+        connect(m, &QMenu::aboutToShow, this, [this, c] {
+          if (c->onClick) Guarded([c] { c->onClick(); });
         });
       } else {
         act = new QAction(owner);
@@ -896,9 +944,14 @@ void FormBinding::PopupMenu(Control& menu) {
 
 void FormBinding::MenuTriggered(Control& c) {
   if (applying_) return;
-  if (c.onClick) c.onClick();
-  ApplyMenu(c, Prop::Checked);
-  RefreshPictures();  // a checkable action toggles itself: the model decides
+  Guarded([&] {
+    if (c.onClick) c.onClick();
+  });
+  // A checkable action toggles itself: the model decides, whether its Click ended or failed.
+  Guarded([&] {
+    ApplyMenu(c, Prop::Checked);
+    RefreshPictures();
+  });
 }
 
 // --- form -------------------------------------------------------------------------------
@@ -1030,7 +1083,7 @@ void FormBinding::ScheduleNewControls() {
   if (newControlsPending_) return;
   newControlsPending_ = true;
   QTimer::singleShot(0, this, [this] {
-    if (newControlsPending_) AddNewControls();
+    if (newControlsPending_) Guarded([this] { AddNewControls(); });
   });
 }
 
@@ -1210,6 +1263,10 @@ bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
 }
 
 void FormBinding::PictureMouse(Control& c, int what, QMouseEvent* e, QPoint pos) {
+  Guarded([&] { PictureMouseStep(c, what, e, pos); });
+}
+
+void FormBinding::PictureMouseStep(Control& c, int what, QMouseEvent* e, QPoint pos) {
   double tx = ToTwipsX(pos.x()), ty = ToTwipsY(pos.y());
   float x = static_cast<float>(tx), y = static_cast<float>(ty);
   if (c.hasCanvas()) {
@@ -1236,6 +1293,14 @@ void FormBinding::PictureMouse(Control& c, int what, QMouseEvent* e, QPoint pos)
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  // An event whose step failed goes on to its widget as Qt delivers it, but for a close (the
+  // window stays, as its form does) and a key (it types nothing that the program did not take).
+  bool taken = event->type() == QEvent::Close || event->type() == QEvent::KeyPress;
+  Guarded([&] { taken = Filter(watched, event); });
+  return taken;
+}
+
+bool FormBinding::Filter(QObject* watched, QEvent* event) {
   if (watched == window_) {
     switch (event->type()) {
       case QEvent::WindowActivate: WindowActivated(); break;

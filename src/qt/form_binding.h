@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,8 +86,23 @@ class FormBinding : public QObject, public platform::FormObserver {
   // Qt event filter: focus, keys and clicks of the controls' widgets.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // Every call Qt makes into the program (an event of the filter, a widget's signal, a timer, a
+  // picture's paint or mouse) runs its step through here: a failure that escapes the step ends
+  // it there, never reaches Qt, and is told to the set's onFault once the event is over.
+  template <class Step>
+  void Guarded(Step&& step) noexcept {
+    try {
+      step();
+    } catch (...) {
+      Fault(std::current_exception());
+    }
+  }
+
  private:
   void Build();
+  // Tells the set's onFault of a failure after the current event, one failure at a time.
+  void Fault(std::exception_ptr failure);
+  bool Filter(QObject* watched, QEvent* event);
   QWidget* BuildControl(platform::Control& c);
   QWidget* ContainerFor(const platform::Control& c);
   void BuildMenus();
@@ -125,6 +141,9 @@ class FormBinding : public QObject, public platform::FormObserver {
   // Told by a picture box's widget of the mouse: what is 0 down, 1 move, 2 up, 3 double
   // click; pos is the pixel inside the picture.
   void PictureMouse(platform::Control& c, int what, QMouseEvent* e, QPoint pos);
+
+ private:
+  void PictureMouseStep(platform::Control& c, int what, QMouseEvent* e, QPoint pos);
 
  private:
   platform::Form& form_;
