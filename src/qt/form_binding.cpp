@@ -1008,10 +1008,35 @@ void FormBinding::ApplyFormGeometry() {
     client_->setFixedSize(px);
     window_->adjustSize();
   }
-  window_->move(ToPxX(form_.left()), ToPxY(form_.top()));
+  PlaceFrame();
   // The window system tells the form its client area.
   form_.SetClientSize(static_cast<int>(std::lround(ToTwipsX(px.width()))),
                       static_cast<int>(std::lround(ToTwipsY(px.height()))));
+}
+
+void FormBinding::RememberFrame() {
+  if (!window_->isVisible()) return;
+  const QRect client = window_->geometry(), frame = window_->frameGeometry();
+  frame_ = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void FormBinding::PlaceFrame() {
+  // The frame's corner stands at the form's place, whatever the window went through before:
+  // shown for the first time, or closed after the user moved it and shown again. Once the
+  // window manager has framed the window, the frame's width on each side is known, and the
+  // client area is asked for that far inside the corner: a request without the frame, which the
+  // window manager takes as the client's own place (X11: static gravity). A hidden window's
+  // frame is not known to Qt (on X11 the window manager takes it away with the window), so that
+  // a place asked for as the frame's would put the client there, a title bar too high. Before
+  // the window is first framed, the place is asked for as the frame's corner, which the window
+  // manager resolves as it frames the window (X11: north-west gravity).
+  const QPoint corner(ToPxX(form_.left()), ToPxY(form_.top()));
+  RememberFrame();
+  if (frame_)
+    window_->setGeometry(QRect(corner + QPoint(frame_->left(), frame_->top()), window_->size()));
+  else
+    window_->move(corner);
 }
 
 void FormBinding::ApplyFormVisible() {
@@ -1041,6 +1066,7 @@ void FormBinding::ApplyFormVisible() {
     }
     if (Control* f = form_.focus()) Apply(*f, Prop::Focus);
   } else if (window_->isVisible()) {
+    RememberFrame();
     {
       Flag a(applying_);
       window_->hide();

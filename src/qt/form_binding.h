@@ -4,6 +4,7 @@
 // own.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -110,6 +111,10 @@ class FormBinding : public QObject, public platform::FormObserver {
   void Apply(platform::Control& c, platform::Prop p);
   void ApplyMenu(platform::Control& c, platform::Prop p);
   void ApplyFormGeometry();
+  // Puts the window's frame at the form's place (left, top: the frame's corner).
+  void PlaceFrame();
+  // Keeps the frame's width on each side while the window is shown.
+  void RememberFrame();
   void ApplyFormVisible();
   void ApplyWindowFlags(QWidget* parent);
   void ApplyTabOrder();
@@ -160,6 +165,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   // What a command button's picture looked like when it was last drawn.
   std::map<platform::Control*, CanvasLook> buttonLooks_;
   QSize lastClient_;
+  // The frame the window manager gave the window when it was last shown (none before).
+  std::optional<QMargins> frame_;
   // Set while the binding writes into the model on behalf of a widget: the model's echo of
   // that write is not mirrored back.
   bool writing_ = false;
