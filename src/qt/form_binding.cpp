@@ -1015,8 +1015,10 @@ void FormBinding::ApplyFormGeometry() {
 }
 
 void FormBinding::RememberFrame() {
-  if (!window_->isVisible()) return;
+  if (!window_->isVisible() || window_->isMinimized()) return;
   const QRect client = window_->geometry(), frame = window_->frameGeometry();
+  // A window not framed (yet) keeps the frame it had.
+  if (frame == client) return;
   frame_ = QMargins(client.left() - frame.left(), client.top() - frame.top(),
                     frame.right() - client.right(), frame.bottom() - client.bottom());
 }

@@ -113,7 +113,7 @@ class FormBinding : public QObject, public platform::FormObserver {
   void ApplyFormGeometry();
   // Puts the window's frame at the form's place (left, top: the frame's corner).
   void PlaceFrame();
-  // Keeps the frame's width on each side while the window is shown.
+  // Keeps the frame's width on each side while the window is shown and framed.
   void RememberFrame();
   void ApplyFormVisible();
   void ApplyWindowFlags(QWidget* parent);
