@@ -43,7 +43,7 @@ const builtupwindow::Output& Results() {
   return o;
 }
 
-int16_t Twips(double v) { return platform::ToInt16(v); }
+using platform::Twips;
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // One of the three grids: its boxes, heads, count options, frame and list.

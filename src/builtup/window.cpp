@@ -34,7 +34,7 @@ constexpr uint32_t kHeadColour = platform::RGB(192, 192, 192);
 constexpr uint32_t kCursorLabelColour = platform::RGB(255, 255, 192);
 constexpr int kCursorLabelWidth = 1815, kCursorLabelHeight = 855;
 
-int16_t Twips(double v) { return platform::ToInt16(v); }
+using platform::Twips;
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The number of rows in use, within the grid whatever the block holds.
@@ -416,7 +416,7 @@ void ResizeLayout(Form& f) {
   // The frames of this window from its own size (the input and figure frames 0.63 of its
   // height, the output frame 0.3 under them).
   const figure::WindowLayout l = figure::LayoutOf(f);
-  const int16_t frameHeight = Twips(0.63 * H);
+  const int frameHeight = Twips(0.63 * H);
   Control& fr1 = f["fr1"];
   fr1.Move(Twips(0.01 * W), 0, l.inputWidth, frameHeight);
   Control& pic1 = f["pic1"];
@@ -433,7 +433,7 @@ void ActivateLayout(Form& f) {
   // The input frame keeps its height; the others follow the window's own size.
   const figure::WindowLayout l = figure::LayoutOf(f);
   Control& fr1 = f["fr1"];
-  const int16_t frameHeight = Twips(fr1.height());
+  const int frameHeight = Twips(fr1.height());
   Control& pic1 = f["pic1"];
   pic1.Move(pic1.left(), pic1.top(), Twips(0.95 * fr1.width()), pic1.height());
   fr1.Move(Twips(0.01 * W), 0, fr1.width(), fr1.height());

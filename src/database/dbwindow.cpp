@@ -191,7 +191,7 @@ void PlaceFigure(const WindowSpec& spec, Form& f) {
 void Layout(const WindowSpec& spec, Form& f) {
   profileframe::LayoutFrames(f, "fr3");
   double base = spec.boxesFromPanel ? f["pic1"].width() : f["fr1"].width();
-  int width = platform::ToInt16(0.95 * base);
+  int width = platform::Twips(0.95 * base);
   for (const char* name : {"iproj", "iident"}) {
     Control& c = f[name];
     c.Move(c.left(), c.top(), width, c.height());

@@ -64,8 +64,8 @@ void DecorateCold(shell::Program& p, Form& f) {
     Control& label = f["str"];
     Control& tip = f["tooltip"];
     tip.SetText(kColdFormedHint);
-    tip.Move(platform::ToInt16(label.left() + x + 10 - tip.width() / 2.0),
-             platform::ToInt16(label.top() + y + label.height() + 15));
+    tip.Move(platform::Twips(label.left() + x + 10 - tip.width() / 2.0),
+             platform::Twips(label.top() + y + label.height() + 15));
     tip.SetVisible(true);
   };
   f["pic1"].onMouseMove = [&p, &f](int16_t, int16_t, float, float) {

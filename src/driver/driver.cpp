@@ -476,6 +476,11 @@ void Driver::Execute(const std::string& line) {
     else
       out_ << ", fixed";
     out_ << "\n";
+  } else if (cmd == "place") {
+    const std::string name = Trim(rest);
+    const platform::Control& c = ControlNamed(name);
+    out_ << name << " at " << c.left() << ", " << c.top() << ", " << c.width() << " x "
+         << c.height() << "\n";
   } else if (cmd == "resize") {
     platform::Form& f = FormNamed(Word(rest));
     int w = 0, h = 0;

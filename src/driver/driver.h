@@ -53,6 +53,9 @@
 //   resize FORM W H             the user drags the border of a sizable window to W x H twips:
 //                               the window goes no smaller than its smallest size (a window
 //                               with a fixed border refuses the line)
+//   place FORM.CONTROL          where the control stands in twips, in its frame or picture
+//                               box (or the window's client area), and its size:
+//                               "FORM.CONTROL at LEFT, TOP, W x H"
 // A command that presses into a window (type, edit, enter, pick, click, move, drag, key, and
 // menu and button on the main window) activates that window first, as a real press does: the
 // window that was active is left, and what was typed in it and not yet left is taken. A press

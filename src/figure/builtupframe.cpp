@@ -199,9 +199,9 @@ void DrawGlobalAxes(const shell::Program& p, platform::Canvas& c, const BuiltUpM
 
 WindowLayout LayoutOf(const platform::Form& window) {
   WindowLayout l;
-  l.inputWidth = platform::ToInt16(0.45 * window.width());
-  l.geometryWidth = platform::ToInt16(0.51 * window.width());
-  l.geometryHeight = platform::ToInt16(0.6 * window.height());
+  l.inputWidth = platform::Twips(0.45 * window.width());
+  l.geometryWidth = platform::Twips(0.51 * window.width());
+  l.geometryHeight = platform::Twips(0.6 * window.height());
   return l;
 }
 
@@ -212,9 +212,8 @@ void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& b
   box.borderStyle = 1;
   if (figure.placeBox) {
     const WindowLayout l = LayoutOf(window);
-    box.Move(platform::ToInt16(l.inputWidth * 0.025), platform::ToInt16(l.geometryHeight * 0.06),
-             platform::ToInt16(l.geometryWidth * 0.9457),
-             platform::ToInt16(l.geometryHeight * 0.925));
+    box.Move(platform::Twips(l.inputWidth * 0.025), platform::Twips(l.geometryHeight * 0.06),
+             platform::Twips(l.geometryWidth * 0.9457), platform::Twips(l.geometryHeight * 0.925));
   }
   const BuiltUpFrame& frame = kScreenBuiltUpFrame;
   ApplyBuiltUpScale(c, frame);

@@ -155,11 +155,11 @@ struct BuiltUpFigure {
 using BuiltUpFigures = std::map<int, BuiltUpFigure>;
 
 // The window's own frame sizes in twips (its input frame's width, its figure frame's width and
-// height), as its layout gives them for its current size.
+// height), as its layout gives them for its current size, whatever size that is.
 struct WindowLayout {
-  int16_t inputWidth = 0;
-  int16_t geometryWidth = 0;
-  int16_t geometryHeight = 0;
+  int inputWidth = 0;
+  int geometryWidth = 0;
+  int geometryHeight = 0;
 };
 WindowLayout LayoutOf(const platform::Form& window);
 

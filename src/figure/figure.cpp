@@ -131,7 +131,7 @@ void SizeBox(const Window& window, int width, int height) {
   if (width != box.width() || height != box.height()) {
     // Rounded as the layout rounds, so that going back and forth keeps the place.
     const double x = box.left() + box.width() / 2.0, y = box.top() + box.height() / 2.0;
-    box.Move(platform::ToInt16(x - width / 2.0), platform::ToInt16(y - height / 2.0), width, height);
+    box.Move(platform::Twips(x - width / 2.0), platform::Twips(y - height / 2.0), width, height);
     if (platform::Control* label = window.figureCaption)
       label->Move(box.left(), box.top() + box.height(), label->width(), label->height());
   }

@@ -48,6 +48,14 @@ inline int16_t ToInt16(double v) {
   return static_cast<int16_t>(r);
 }
 
+// A length or place in twips rounded to a whole twip (a half to the even neighbour, as
+// ToInt16 rounds). A window's layout holds every size the window system can give a window:
+// only a value outside the range of int (or not a number) fails.
+inline int Twips(double v) {
+  if (!(v >= -2147483648.5 && v < 2147483647.5)) throw RuntimeFault(RuntimeFault::Overflow, "Overflow");
+  return static_cast<int>(std::nearbyint(v));
+}
+
 // An index into a table of n entries, failing outside 0 .. n-1.
 inline std::size_t Index(long long i, std::size_t n) {
   if (i < 0 || static_cast<unsigned long long>(i) >= n)

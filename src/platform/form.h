@@ -9,6 +9,7 @@
 
 #include <any>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -425,6 +426,10 @@ class FormSet {
   std::function<void(Form&, Control& menu)> onPopupMenu;
   // The last menu popped up, "FORM.MENU"; the driver chooses its items from it.
   std::string lastPopup;
+  // A failure that a handler of one of the windows let escape (an exception out of an event,
+  // a click, a key, a resize, a paint): the window system ends that event there, tells the
+  // failure here once the event is over, and goes on; the program says what failed.
+  std::function<void(std::exception_ptr failure)> onFault;
 
  private:
   std::vector<std::unique_ptr<Form>> forms_;

@@ -115,7 +115,7 @@ class TextBoxWidget : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* e) override {
     QLineEdit::focusInEvent(e);
-    b_->FocusEntered(*c_, e->reason());
+    b_->Guarded([&] { b_->FocusEntered(*c_, e->reason()); });
   }
 
  private:
@@ -149,7 +149,7 @@ class PictureWidget : public QFrame {
     QFrame::paintEvent(e);
     if (!c_->autoRedraw && c_->onPaint) {
       Flag f(painting);
-      c_->onPaint();
+      b_->Guarded([this] { c_->onPaint(); });
     }
     QPainter p(this);
     QRect r = contentsRect();
@@ -169,7 +169,7 @@ class PictureWidget : public QFrame {
   void mouseDoubleClickEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 3, e, Local(e)); }
   void leaveEvent(QEvent* e) override {
     QFrame::leaveEvent(e);
-    if (c_->onMouseLeave) c_->onMouseLeave();
+    if (c_->onMouseLeave) b_->Guarded([this] { c_->onMouseLeave(); });
   }
 
  private:
@@ -371,6 +371,40 @@ void FormBinding::Write(F f) {
   f();
 }
 
+namespace {
+
+// A failure is being told (its message is on its way or shown): the failures that come
+// meanwhile are its repeats (a step that fails at every paint or move while the box is up) and
+// are not told again.
+bool telling = false;
+
+}  // namespace
+
+void FormBinding::Fault(std::exception_ptr failure) {
+  platform::FormSet* set = set_;
+  if (!set || !set->onFault) {
+    qWarning("a step of window %s failed; its event was ended there", form_.name().c_str());
+    return;
+  }
+  if (telling) return;
+  telling = true;
+  // The telling ends when the failure has been told, or when the window goes before it is.
+  struct Telling {
+    ~Telling() { telling = false; }
+  };
+  auto told = std::make_shared<Telling>();
+  // Told once the event is over: a box shown from inside a paint or a resize would run its
+  // own event loop there.
+  QTimer::singleShot(0, this, [set, failure, told]() mutable {
+    try {
+      set->onFault(failure);
+    } catch (...) {
+      qWarning("a failure could not be told");
+    }
+    told.reset();
+  });
+}
+
 void FormBinding::Build() {
   window_ = new QWidget(nullptr);
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -391,7 +425,7 @@ void FormBinding::Build() {
   auto* timer = new QTimer(this);
   timer->setInterval(100);
   connect(timer, &QTimer::timeout, this, [this] {
-    if (window_ && window_->isVisible()) RefreshPictures(true);
+    if (window_ && window_->isVisible()) Guarded([this] { RefreshPictures(true); });
   });
   timer->start();
 
@@ -515,15 +549,17 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
         int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
         int length = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
         if (start == cp->selStart() && length == cp->selLength()) return;
-        Write([&] { cp->SetSelection(start, length); });
+        Guarded([&] { Write([&] { cp->SetSelection(start, length); }); });
       };
       connect(e, &QLineEdit::textEdited, this, [this, cp, selection](const QString& s) {
         if (applying_) return;
-        Write([&] { cp->SetText(s.toStdString()); });
-        // The caret stands where the typing left it (a key that deletes does not move it).
-        selection();
-        if (cp->onChange) cp->onChange();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetText(s.toStdString()); });
+          // The caret stands where the typing left it (a key that deletes does not move it).
+          selection();
+          if (cp->onChange) cp->onChange();
+          RefreshPictures();
+        });
       });
       connect(e, &QLineEdit::selectionChanged, this, selection);
       connect(e, &QLineEdit::cursorPositionChanged, this, selection);
@@ -533,9 +569,11 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* b = static_cast<QComboBox*>(w);
       connect(b, &QComboBox::activated, this, [this, cp](int i) {
         if (applying_) return;
-        Write([&] { cp->SetListIndex(i); });
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetListIndex(i); });
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -543,12 +581,14 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* l = static_cast<QListWidget*>(w);
       connect(l, &QListWidget::currentRowChanged, this, [this, cp](int row) {
         if (applying_ || row == cp->listIndex()) return;
-        Write([&] { cp->SetListIndex(row); });
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetListIndex(row); });
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       connect(l, &QListWidget::itemDoubleClicked, this, [this, cp](QListWidgetItem*) {
-        if (cp->onDblClick) cp->onDblClick();
+        if (cp->onDblClick) Guarded([cp] { cp->onDblClick(); });
       });
       break;
     }
@@ -556,13 +596,15 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* r = static_cast<QRadioButton*>(w);
       connect(r, &QRadioButton::clicked, this, [this, cp](bool) {
         if (applying_) return;
-        if (cp->value()) {
-          if (cp->onClick) cp->onClick();
-        } else {
-          // The model clears the other options of the container and raises the Click.
-          form_.SetOptionValue(*cp, true);
-        }
-        RefreshPictures();
+        Guarded([&] {
+          if (cp->value()) {
+            if (cp->onClick) cp->onClick();
+          } else {
+            // The model clears the other options of the container and raises the Click.
+            form_.SetOptionValue(*cp, true);
+          }
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -570,9 +612,11 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* x = static_cast<QCheckBox*>(w);
       connect(x, &QCheckBox::clicked, this, [this, cp](bool on) {
         if (applying_) return;
-        Write([&] { cp->SetValueSilently(on); });
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          Write([&] { cp->SetValueSilently(on); });
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -580,11 +624,13 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       auto* t = static_cast<QTableWidget*>(w);
       connect(t, &QTableWidget::cellClicked, this, [this, cp](int, int) {
         if (applying_) return;
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
-      connect(t, &QTableWidget::cellDoubleClicked, this, [cp](int, int) {
-        if (cp->onDblClick) cp->onDblClick();
+      connect(t, &QTableWidget::cellDoubleClicked, this, [this, cp](int, int) {
+        if (cp->onDblClick) Guarded([cp] { cp->onDblClick(); });
       });
       break;
     }
@@ -595,8 +641,10 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
         // The press ended where the box it left called the focus back, as the warning box
         // that came up under the mouse ends it.
         if (std::exchange(refusedPress_, nullptr) == cp) return;
-        if (cp->onClick) cp->onClick();
-        RefreshPictures();
+        Guarded([&] {
+          if (cp->onClick) cp->onClick();
+          RefreshPictures();
+        });
       });
       break;
     }
@@ -853,8 +901,8 @@ void FormBinding::BuildMenus() {
         menuObjects_.push_back(m);
         menus[c->key()] = m;
         act = m->menuAction();
-        connect(m, &QMenu::aboutToShow, this, [c] {
-          if (c->onClick) c->onClick();
+        connect(m, &QMenu::aboutToShow, this, [this, c] {
+          if (c->onClick) Guarded([c] { c->onClick(); });
         });
       } else {
         act = new QAction(owner);
@@ -902,9 +950,14 @@ void FormBinding::PopupMenu(Control& menu) {
 
 void FormBinding::MenuTriggered(Control& c) {
   if (applying_) return;
-  if (c.onClick) c.onClick();
-  ApplyMenu(c, Prop::Checked);
-  RefreshPictures();  // a checkable action toggles itself: the model decides
+  Guarded([&] {
+    if (c.onClick) c.onClick();
+  });
+  // A checkable action toggles itself: the model decides, whether its Click ended or failed.
+  Guarded([&] {
+    ApplyMenu(c, Prop::Checked);
+    RefreshPictures();
+  });
 }
 
 // --- form -------------------------------------------------------------------------------
@@ -961,10 +1014,37 @@ void FormBinding::ApplyFormGeometry() {
     client_->setFixedSize(px);
     window_->adjustSize();
   }
-  window_->move(ToPxX(form_.left()), ToPxY(form_.top()));
+  PlaceFrame();
   // The window system tells the form its client area.
   form_.SetClientSize(static_cast<int>(std::lround(ToTwipsX(px.width()))),
                       static_cast<int>(std::lround(ToTwipsY(px.height()))));
+}
+
+void FormBinding::RememberFrame() {
+  if (!window_->isVisible() || window_->isMinimized()) return;
+  const QRect client = window_->geometry(), frame = window_->frameGeometry();
+  // A window not framed (yet) keeps the frame it had.
+  if (frame == client) return;
+  frame_ = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void FormBinding::PlaceFrame() {
+  // The frame's corner stands at the form's place, whatever the window went through before:
+  // shown for the first time, or closed after the user moved it and shown again. Once the
+  // window manager has framed the window, the frame's width on each side is known, and the
+  // client area is asked for that far inside the corner: a request without the frame, which the
+  // window manager takes as the client's own place (X11: static gravity). A hidden window's
+  // frame is not known to Qt (on X11 the window manager takes it away with the window), so that
+  // a place asked for as the frame's would put the client there, a title bar too high. Before
+  // the window is first framed, the place is asked for as the frame's corner, which the window
+  // manager resolves as it frames the window (X11: north-west gravity).
+  const QPoint corner(ToPxX(form_.left()), ToPxY(form_.top()));
+  RememberFrame();
+  if (frame_)
+    window_->setGeometry(QRect(corner + QPoint(frame_->left(), frame_->top()), window_->size()));
+  else
+    window_->move(corner);
 }
 
 void FormBinding::ApplyFormVisible() {
@@ -994,6 +1074,7 @@ void FormBinding::ApplyFormVisible() {
     }
     if (Control* f = form_.focus()) Apply(*f, Prop::Focus);
   } else if (window_->isVisible()) {
+    RememberFrame();
     {
       Flag a(applying_);
       window_->hide();
@@ -1036,7 +1117,7 @@ void FormBinding::ScheduleNewControls() {
   if (newControlsPending_) return;
   newControlsPending_ = true;
   QTimer::singleShot(0, this, [this] {
-    if (newControlsPending_) AddNewControls();
+    if (newControlsPending_) Guarded([this] { AddNewControls(); });
   });
 }
 
@@ -1216,6 +1297,10 @@ bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
 }
 
 void FormBinding::PictureMouse(Control& c, int what, QMouseEvent* e, QPoint pos) {
+  Guarded([&] { PictureMouseStep(c, what, e, pos); });
+}
+
+void FormBinding::PictureMouseStep(Control& c, int what, QMouseEvent* e, QPoint pos) {
   double tx = ToTwipsX(pos.x()), ty = ToTwipsY(pos.y());
   float x = static_cast<float>(tx), y = static_cast<float>(ty);
   if (c.hasCanvas()) {
@@ -1242,6 +1327,14 @@ void FormBinding::PictureMouse(Control& c, int what, QMouseEvent* e, QPoint pos)
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  // An event whose step failed goes on to its widget as Qt delivers it, but for a close (the
+  // window stays, as its form does) and a key (it types nothing that the program did not take).
+  bool taken = event->type() == QEvent::Close || event->type() == QEvent::KeyPress;
+  Guarded([&] { taken = Filter(watched, event); });
+  return taken;
+}
+
+bool FormBinding::Filter(QObject* watched, QEvent* event) {
   if (watched == window_) {
     switch (event->type()) {
       case QEvent::WindowActivate: WindowActivated(); break;

@@ -4,9 +4,11 @@
 // own.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,8 +87,23 @@ class FormBinding : public QObject, public platform::FormObserver {
   // Qt event filter: focus, keys and clicks of the controls' widgets.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // Every call Qt makes into the program (an event of the filter, a widget's signal, a timer, a
+  // picture's paint or mouse) runs its step through here: a failure that escapes the step ends
+  // it there, never reaches Qt, and is told to the set's onFault once the event is over.
+  template <class Step>
+  void Guarded(Step&& step) noexcept {
+    try {
+      step();
+    } catch (...) {
+      Fault(std::current_exception());
+    }
+  }
+
  private:
   void Build();
+  // Tells the set's onFault of a failure after the current event, one failure at a time.
+  void Fault(std::exception_ptr failure);
+  bool Filter(QObject* watched, QEvent* event);
   QWidget* BuildControl(platform::Control& c);
   QWidget* ContainerFor(const platform::Control& c);
   void BuildMenus();
@@ -94,6 +111,10 @@ class FormBinding : public QObject, public platform::FormObserver {
   void Apply(platform::Control& c, platform::Prop p);
   void ApplyMenu(platform::Control& c, platform::Prop p);
   void ApplyFormGeometry();
+  // Puts the window's frame at the form's place (left, top: the frame's corner).
+  void PlaceFrame();
+  // Keeps the frame's width on each side while the window is shown and framed.
+  void RememberFrame();
   void ApplyFormVisible();
   void ApplyWindowFlags(QWidget* parent);
   void ApplyTabOrder();
@@ -127,6 +148,9 @@ class FormBinding : public QObject, public platform::FormObserver {
   void PictureMouse(platform::Control& c, int what, QMouseEvent* e, QPoint pos);
 
  private:
+  void PictureMouseStep(platform::Control& c, int what, QMouseEvent* e, QPoint pos);
+
+ private:
   platform::Form& form_;
   platform::FormSet* set_;
   double dpiX_, dpiY_;
@@ -141,6 +165,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   // What a command button's picture looked like when it was last drawn.
   std::map<platform::Control*, CanvasLook> buttonLooks_;
   QSize lastClient_;
+  // The frame the window manager gave the window when it was last shown (none before).
+  std::optional<QMargins> frame_;
   // Set while the binding writes into the model on behalf of a widget: the model's echo of
   // that write is not mirrored back.
   bool writing_ = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -220,6 +221,21 @@ void ExitProgram(shell::Program& p) {
   p.platform.Quit();
 }
 
+std::string FaultMessage(std::exception_ptr failure) {
+  std::string cause = "an unknown failure";
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const platform::RuntimeFault& fault) {
+    cause = fault.cause().empty() ? fault.what() : fault.cause();
+  } catch (const std::bad_alloc&) {
+    cause = "not enough memory";
+  } catch (const std::exception& e) {
+    cause = e.what();
+  } catch (...) {
+  }
+  return kCantComplete + cause;
+}
+
 void CreateMainWindow(shell::Program& p) {
   platform::Form& f = p.forms.Create("velmora");
   f.SetCaption("Velmora");
@@ -275,6 +291,9 @@ void CreateMainWindow(shell::Program& p) {
   f.onActivate = [&p] { FirstActivation(p); };
   // A window the user leaves keeps nothing half typed.
   profileframe::WireTypingTaken(p);
+  // A failure out of a window's handler ends only that event: the program says so, the document
+  // keeps what it holds and every window stays as it is.
+  p.forms.onFault = [&p](std::exception_ptr failure) { p.platform.Warning(FaultMessage(failure)); };
   // The panel runs down the left edge over the window's full height.
   f.onResize = [&f] {
     platform::Control& panel = f["pic1"];

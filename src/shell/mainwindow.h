@@ -1,6 +1,7 @@
 // The main window "velmora": the frame with the menus and the type-button panel.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "shell/program.h"
@@ -22,6 +23,11 @@ std::string TypeButtonName(int code);
 
 // Gives the "British profiles" label its colour (a step of the start-up).
 void ColourBritishLabel(shell::Program& p);
+
+// The warning for a failure that a window's handler let escape: kCantComplete followed by its
+// cause (a fault's own cause where it gives one, else what failed: "Overflow").
+inline constexpr const char* kCantComplete = "can't complete the action - ";
+std::string FaultMessage(std::exception_ptr failure);
 
 // Ends the program: every window is unloaded and the event loop ends; nothing is asked.
 void ExitProgram(shell::Program& p);

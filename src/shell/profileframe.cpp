@@ -14,8 +14,7 @@
 namespace profileframe {
 namespace {
 
-// A product in twips, rounded to the nearest integer with a half going to the even neighbour.
-int16_t Twips(double v) { return platform::ToInt16(v); }
+using platform::Twips;
 
 // The room the output frame keeps free under its bottom edge, in twips.
 constexpr int kOutputBottomGap = 45;

@@ -54,15 +54,15 @@ const shell::TypeRow* TypeOfWindow(const shell::Program& p, const platform::Form
 void SizeOnLoad(shell::Program& p, platform::Form& f, double heightFactor);
 
 // The frame sizes in twips of a profile window at its current outer size W x H, each product
-// rounded to a whole twip (a half to the even neighbour). Every window lays itself out from
-// its own size, whichever window was laid out or activated last: nothing of one window's
-// layout is kept for another.
+// rounded to a whole twip (a half to the even neighbour), at any size the window system gives
+// the window. Every window lays itself out from its own size, whichever window was laid out or
+// activated last: nothing of one window's layout is kept for another.
 struct FrameLayout {
-  int16_t inputWidth = 0;      // 0.45 W: the input frame fr1
-  int16_t frameHeight = 0;     // 0.6 H: the input and figure frames, the top of the output
-  int16_t geometryWidth = 0;   // 0.51 W: the figure frame fr2
-  int16_t geometryHeight = 0;  // 0.6 H: the area the figure box is centred in
-  int16_t outputWidth = 0;     // 0.97 W: the output frame
+  int inputWidth = 0;      // 0.45 W: the input frame fr1
+  int frameHeight = 0;     // 0.6 H: the input and figure frames, the top of the output
+  int geometryWidth = 0;   // 0.51 W: the figure frame fr2
+  int geometryHeight = 0;  // 0.6 H: the area the figure box is centred in
+  int outputWidth = 0;     // 0.97 W: the output frame
 };
 FrameLayout FramesOf(const platform::Form& f);
 

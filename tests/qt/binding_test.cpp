@@ -24,10 +24,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTemporaryDir>
+#include <functional>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/checked.h"
 #include "platform/form.h"
 #include "qt/form_binding.h"
 #include "qt/painter.h"
@@ -624,6 +627,103 @@ TEST(QtPlatform, FiltersSettingsAndSeparators) {
   EXPECT_NEAR(metrics.Width(arial, "HH"), 14.44, 0.1);
   // Its ascent and descent are 0.905 and 0.212 em.
   EXPECT_NEAR(metrics.Height(arial), 11.17, 0.1);
+}
+
+// Every way Qt calls into the program ends a step that fails there: nothing reaches Qt, the
+// failure is told to the set once the event is over (not from inside it), and the window goes
+// on taking what the user does. A key the program failed on types nothing, a close it failed on
+// leaves the window shown, as its form is.
+TEST_F(BindingTest, AFailureOutOfAHandlerEndsItsEventAndIsToldOnceTheEventIsOver) {
+  platform::Form& f = *form;
+  std::vector<std::string> told;
+  set.onFault = [&](std::exception_ptr failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      told.push_back(e.what());
+    }
+  };
+  f.border = platform::BorderStyle::Sizable;
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(binding->window(), 20000));
+  auto* edit = Widget<QLineEdit>("txt");
+  QWidget* picture = Widget<QWidget>("pic");
+  QWidget* window = binding->window();
+  platform::Control& pic = f["pic"];
+  pic.autoRedraw = false;
+  bool failing = false;
+  int steps = 0;
+  // A handler that fails while `failing` holds and counts its runs otherwise.
+  auto step = [&] {
+    if (failing) throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+    ++steps;
+  };
+  f["txt"].onKeyPress = [&](int16_t&) { step(); };
+  f["cmd"].onClick = step;
+  f["mnuExit"].onClick = step;
+  pic.onMouseDown = [&](int16_t, int16_t, float, float) { step(); };
+  pic.onPaint = step;
+  f.onResize = step;
+  f.onUnload = step;
+
+  struct Entry {
+    const char* what;
+    std::function<void()> act;
+  };
+  int width = window->width();
+  const std::vector<Entry> entries = {
+      {"a key typed into a box", [&] { Type(edit, "7"); }},
+      {"a button's click", [&] { QTest::mouseClick(Widget<QPushButton>("cmd"), Qt::LeftButton); }},
+      {"a menu item", [&] { binding->action("mnuExit")->trigger(); }},
+      {"a press on a picture",
+       [&] { Mouse(picture, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton); }},
+      {"a picture's paint", [&] { picture->repaint(); }},
+      {"the window's resize", [&] { window->resize(width += 10, window->height()); }},
+      {"the close button", [&] { window->close(); }},
+  };
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.what);
+    told.clear();
+    edit->setText("12.5");
+    f["txt"].SetText("12.5");
+    failing = true;
+    steps = 0;
+    e.act();
+    EXPECT_TRUE(told.empty()) << "told from inside the event";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 20000));
+    EXPECT_EQ(told, std::vector<std::string>{"Overflow"});
+    EXPECT_EQ(f["txt"].text(), "12.5");
+    EXPECT_EQ(edit->text(), "12.5") << "the key the program failed on typed";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(f.visible());
+    // The window goes on: the same act runs its step.
+    failing = false;
+    e.act();
+    EXPECT_GE(steps, 1);
+    if (!window->isVisible()) f.Show();
+  }
+}
+
+// A step that fails at every event while its failure is on its way (a picture repainted again
+// and again) is told once; a later failure is told again.
+TEST_F(BindingTest, TheRepeatsOfAFailureAreToldOnce) {
+  platform::Form& f = *form;
+  int told = 0;
+  set.onFault = [&](std::exception_ptr) { ++told; };
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(binding->window(), 20000));
+  platform::Control& pic = f["pic"];
+  pic.autoRedraw = false;
+  pic.onPaint = [] { throw std::runtime_error("no room"); };
+  QWidget* picture = Widget<QWidget>("pic");
+  for (int i = 0; i < 5; ++i) picture->repaint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 20000));
+  QTest::qWait(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told, 1);
+  picture->repaint();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
+  pic.onPaint = nullptr;
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 // Material and About windows keep their place, centred on the screen, wherever the main
 // window's menu bar is.
 #include <QScreen>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/qt/scenario_fixture.h"
 
@@ -104,6 +108,62 @@ TEST_F(OwnedPlacement, TheShellWindowsKeepTheirPlaceOnTheScreen) {
     EXPECT_EQ(open(), first);
     close();
   }
+}
+
+// A profile window the user moved, closed with its close button and opened again stands where
+// it first opened: its frame's corner at the place the rule gives (centred on the main window,
+// under its menu bar, inside the work area), its client area inside the frame by the frame's
+// width, not at the frame's corner (a title bar higher, over the main window's menus). So
+// whichever way it is opened again: its type button, File Open of its document, its recent file.
+TEST_F(OwnedPlacement, AWindowMovedClosedAndOpenedAgainStandsWhereItFirstOpened) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* form : {"p73", "p22", "p55", "p01", "p71"}) {
+    SCOPED_TRACE(form);
+    QWidget* w = Open(form);
+    const QRect first = w->frameGeometry();
+    const QPoint inside = w->geometry().topLeft() - first.topLeft();
+    const platform::Form& f = program().forms[form];
+    // The corner the rule gave the form, in pixels (15 twips a pixel).
+    EXPECT_EQ(first.topLeft(), QPoint(static_cast<int>(std::lround(f.left() / 15.0)),
+                                      static_cast<int>(std::lround(f.top() / 15.0))));
+    const QString path = dir.filePath(QString(form) + ".velm");
+    AnswerFileDialog(path);
+    ChooseMenu("mnufilesaveas");
+    ASSERT_TRUE(QFile::exists(path));
+    struct Path {
+      const char* name;
+      std::function<void()> show;
+    };
+    const std::vector<Path> paths = {
+        {"its type button", [&] { Click("velmora", std::string(form) + "i"); }},
+        {"File Open", [&] {
+           AnswerFileDialog(path);
+           ChooseMenu("mnufileopen");
+         }},
+        {"its recent file", [&] { ChooseMenu("mnurecentfile(1)"); }},
+    };
+    for (const Path& again : paths) {
+      SCOPED_TRACE(again.name);
+      // The user drags it 100 pixels right and 60 down by its title bar.
+      const QPoint moved = w->frameGeometry().topLeft() + QPoint(100, 60);
+      w->move(moved);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == moved; }, scenario::kWaitMs));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return std::lround(f.left() / 15.0) == moved.x(); }, scenario::kWaitMs))
+          << "the form hears where the window stands";
+      w->close();
+      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
+      again.show();
+      WaitActive(form);
+      EXPECT_EQ(w->frameGeometry(), first);
+      EXPECT_EQ(w->geometry().topLeft(), first.topLeft() + inside)
+          << "the client area is asked for inside the frame";
+      EXPECT_FALSE(w->frameGeometry().intersects(MenuBarOnScreen()));
+    }
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
+  }
+  EXPECT_TRUE(TakeWarnings().empty());
 }
 
 }  // namespace

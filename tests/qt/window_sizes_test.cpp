@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/checked.h"
 #include "tests/qt/scenario_fixture.h"
 
 namespace {
@@ -95,6 +96,53 @@ TEST_F(SizableWindows, KeepTheirSmallestSizeOnEveryShow) {
   }
   const std::vector<std::string> warnings = TakeWarnings();
   EXPECT_TRUE(warnings.empty()) << scenario::Joined(warnings);
+}
+
+// A failure out of a window's handler (here the polygon window's layout, made to fail as a
+// layout that cannot hold its size would) ends only that event: the program's warning says so,
+// the window stays shown with what the user typed and its values, and the program goes on (the
+// window lays out at its next size, the document is saved).
+TEST_F(SizableWindows, AFailureOutOfALayoutIsToldAndTheProgramGoesOn) {
+  Click("velmora", "p73i");
+  WaitActive("p73");
+  // Point 3 from (300, 0) to (300, 100): the triangle's area 400 x 300 / 2.
+  TypeInto("p73", "iz1(3)", "100");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Text("p73", "osta"), "6.000E+4 mm2");
+  platform::Form& f = program().forms["p73"];
+  const std::function<void()> layout = f.onResize;
+  ASSERT_TRUE(layout);
+  f.onResize = [] { throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow"); };
+  const shell::p73Input before = program().Inputs.p73;
+  QWidget* w = Window("p73").window();
+  const QSize opened = w->size();
+  w->resize(opened + QSize(200, 100));
+  std::vector<std::string> warnings;
+  scenario::WaitFor([&] {
+    for (const std::string& t : TakeWarnings()) warnings.push_back(t);
+    return !warnings.empty();
+  }, "the warning of the failed layout");
+  Settle();
+  for (const std::string& t : TakeWarnings()) warnings.push_back(t);
+  EXPECT_EQ(warnings, std::vector<std::string>{"can't complete the action - Overflow"});
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(Text("p73", "iz1(3)"), "100.0");
+  EXPECT_EQ(Text("p73", "osta"), "6.000E+4 mm2");
+  EXPECT_EQ(program().Inputs.p73.Z1[3], 100.0);
+  EXPECT_TRUE(program().Inputs.p73 == before) << "the failed event changed the document";
+
+  f.onResize = layout;
+  w->resize(opened + QSize(400, 200));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.width() > 15 * (opened.width() + 390); }, scenario::kWaitMs));
+  EXPECT_NEAR(f["fr1"].width(), 0.45 * f.width(), 1) << "the window lays out at its new size";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("after-the-failure.velm");
+  AnswerFileDialog(path);
+  ChooseMenu("mnufilesaveas");
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_TRUE(TakeWarnings().empty());
 }
 
 }  // namespace

@@ -234,6 +234,46 @@ TEST(WindowLayout, EveryWindowInEverySetting) {
   }
 }
 
+// The two windows the user can size by their border lay themselves out at any size the window
+// system gives them: sized far past what 16 bits of twips hold (a window maximised on a large
+// screen, 4 000 and 16 000 pixels wide), laid out by the resize and again by the next
+// activation, every control that shows lies inside its frame or panel and none covers another,
+// in both figure modes.
+TEST(WindowLayout, TheSizableWindowsAtAnySize) {
+  struct Size {
+    int width, height;
+  };
+  for (const Setting& s : {kSettings[0], kSettings[1]}) {
+    Windows w;
+    w.p().Document.FigureNotToScale = static_cast<int16_t>(s.notToScale);
+    for (int code : {55, 73}) {
+      for (const Size size : {Size{60000, 40000}, Size{240000, 160000}}) {
+        const shell::TypeRow* row = w.p().registry.Find(code);
+        Form& f = w.p().forms[row->windowName];
+        SCOPED_TRACE(std::string(s.name) + ", window " + row->windowName + " at " +
+                     std::to_string(size.width) + " x " + std::to_string(size.height));
+        w.p().Document.CurrentType = static_cast<int16_t>(code);
+        velmora::ShowProfileWindow(w.p());
+        ASSERT_EQ(f.border, platform::BorderStyle::Sizable);
+        f.Move(f.left(), f.top(), size.width, size.height);
+        f.RaiseResize();
+        for (const auto& c : f.controls())
+          if (c->onPaint) c->onPaint();
+        for (const std::string& fault : LayoutFaults(f)) ADD_FAILURE() << "resized: " << fault;
+        w.p().forms["velmora"].RaiseActivate();
+        f.RaiseActivate();
+        for (const auto& c : f.controls())
+          if (c->onPaint) c->onPaint();
+        for (const std::string& fault : LayoutFaults(f)) ADD_FAILURE() << "activated: " << fault;
+        // The frames stand where the window's size puts them: the input frame 0.45 of its width.
+        EXPECT_NEAR(f["fr1"].width(), 0.45 * size.width, 1);
+        EXPECT_NEAR(f["fr2"].left(), 0.47 * size.width, 1);
+        f.Hide();
+      }
+    }
+  }
+}
+
 TEST(WindowLayout, EveryReportInMillimetresAndInInches) {
   const std::vector<int> codes = TypesWithWindows();
   int printed = 0;

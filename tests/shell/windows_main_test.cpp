@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 
 #include "app/application.h"
 #include "fixture.h"
+#include "platform/checked.h"
 #include "platform/textfile.h"
 #include "figure/sketches.h"
 #include "shell/buttonpictures.h"
@@ -470,4 +474,40 @@ TEST(WindowsMain, TheProgramDrawsTheButtonsFromTheSketchBook) {
     ASSERT_FALSE(expected.list().ops.empty()) << code;
     EXPECT_EQ(b.canvas().list().ops.size(), expected.list().ops.size()) << code;
   }
+}
+
+// A failure that a window's handler let escape is told in the program's words: the action
+// could not be completed, and why (a fault's own cause where it gives one).
+TEST(WindowsMain, AFailureOutOfAHandlerIsToldWithItsCause) {
+  struct Case {
+    std::exception_ptr failure;
+    const char* message;
+  };
+  using platform::RuntimeFault;
+  const Case cases[] = {
+      {std::make_exception_ptr(RuntimeFault(RuntimeFault::Overflow, "Overflow")),
+       "can't complete the action - Overflow"},
+      {std::make_exception_ptr(RuntimeFault(RuntimeFault::Overflow, "Overflow",
+                                            "a value is too large to compute")),
+       "can't complete the action - a value is too large to compute"},
+      {std::make_exception_ptr(RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero")),
+       "can't complete the action - Division by zero"},
+      {std::make_exception_ptr(std::bad_alloc()), "can't complete the action - not enough memory"},
+      {std::make_exception_ptr(std::runtime_error("no room")), "can't complete the action - no room"},
+      {std::make_exception_ptr(5), "can't complete the action - an unknown failure"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(velmora::FaultMessage(c.failure), c.message);
+}
+
+// The program answers such a failure with its warning box; the windows and the document stay.
+TEST(WindowsMain, AFailureOutOfAHandlerShowsTheWarningAndTheProgramGoesOn) {
+  MainFixture f;
+  f.main().Show();
+  ASSERT_TRUE(f.p().forms.onFault);
+  const std::string project = f.p().Inputs.p22.Project;
+  f.p().forms.onFault(std::make_exception_ptr(
+      platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow")));
+  EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't complete the action - Overflow"});
+  EXPECT_TRUE(f.main().visible());
+  EXPECT_EQ(f.p().Inputs.p22.Project, project);
 }
