@@ -1020,13 +1020,26 @@ void FormBinding::ApplyFormGeometry() {
                       static_cast<int>(std::lround(ToTwipsY(px.height()))));
 }
 
+// The frame the window manager gives a shown window, none while it has not framed it.
+static std::optional<QMargins> FrameOf(const QWidget* w) {
+  if (!w->isVisible() || w->isMinimized()) return std::nullopt;
+  const QRect client = w->geometry(), frame = w->frameGeometry();
+  if (frame == client) return std::nullopt;
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                  frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+// The frame the window manager gave one of the program's shown windows (none before it framed
+// any).
+static std::optional<QMargins> FrameOfAnyWindow() {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (auto frame = FrameOf(w)) return frame;
+  return std::nullopt;
+}
+
 void FormBinding::RememberFrame() {
-  if (!window_->isVisible() || window_->isMinimized()) return;
-  const QRect client = window_->geometry(), frame = window_->frameGeometry();
   // A window not framed (yet) keeps the frame it had.
-  if (frame == client) return;
-  frame_ = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+  if (auto frame = FrameOf(window_)) frame_ = frame;
 }
 
 void FormBinding::PlaceFrame() {
@@ -1038,11 +1051,16 @@ void FormBinding::PlaceFrame() {
   // frame is not known to Qt (on X11 the window manager takes it away with the window), so that
   // a place asked for as the frame's would put the client there, a title bar too high. Before
   // the window is first framed, the place is asked for as the frame's corner, which the window
-  // manager resolves as it frames the window (X11: north-west gravity).
+  // manager resolves as it frames the window (X11: north-west gravity). A window placed while
+  // it is shown but not yet framed (the Units window centres itself as it is activated) has no
+  // frame of its own to go by, and one asked for as the frame's would have its client put at
+  // the corner: it takes the frame the window manager gave the program's other windows.
   const QPoint corner(ToPxX(form_.left()), ToPxY(form_.top()));
   RememberFrame();
-  if (frame_)
-    window_->setGeometry(QRect(corner + QPoint(frame_->left(), frame_->top()), window_->size()));
+  std::optional<QMargins> frame = frame_;
+  if (!frame && window_->isVisible()) frame = FrameOfAnyWindow();
+  if (frame)
+    window_->setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), window_->size()));
   else
     window_->move(corner);
 }
