@@ -1051,14 +1051,15 @@ void FormBinding::PlaceFrame() {
   // frame is not known to Qt (on X11 the window manager takes it away with the window), so that
   // a place asked for as the frame's would put the client there, a title bar too high. Before
   // the window is first framed, the place is asked for as the frame's corner, which the window
-  // manager resolves as it frames the window (X11: north-west gravity). A window placed while
-  // it is shown but not yet framed (the Units window centres itself as it is activated) has no
+  // manager resolves as it frames the window (X11: north-west gravity). A window that has been
+  // shown but whose frame Qt never learnt (placed while shown and not yet framed, as the Units
+  // window centres itself as it is activated, or closed before Qt heard of its frame) has no
   // frame of its own to go by, and one asked for as the frame's would have its client put at
   // the corner: it takes the frame the window manager gave the program's other windows.
   const QPoint corner(ToPxX(form_.left()), ToPxY(form_.top()));
   RememberFrame();
   std::optional<QMargins> frame = frame_;
-  if (!frame && window_->isVisible()) frame = FrameOfAnyWindow();
+  if (!frame && (window_->isVisible() || shownBefore_)) frame = FrameOfAnyWindow();
   if (frame)
     window_->setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), window_->size()));
   else
@@ -1087,6 +1088,7 @@ void FormBinding::ApplyFormVisible() {
       Flag a(applying_);
       window_->setWindowModality(form_.modal ? Qt::ApplicationModal : Qt::NonModal);
       window_->show();
+      shownBefore_ = true;
       window_->raise();
       window_->activateWindow();
     }

@@ -167,6 +167,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   QSize lastClient_;
   // The frame the window manager gave the window when it was last shown (none before).
   std::optional<QMargins> frame_;
+  // The window has been shown at least once.
+  bool shownBefore_ = false;
   // Set while the binding writes into the model on behalf of a widget: the model's echo of
   // that write is not mirrored back.
   bool writing_ = false;

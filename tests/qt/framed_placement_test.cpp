@@ -164,6 +164,31 @@ TEST_F(FramedPlacement, AWindowMovedClosedAndOpenedAgainStandsWhereItFirstOpened
   EXPECT_TRUE(TakeWarnings().empty());
 }
 
+// The Units window centres itself on the screen each time it is activated, that is once it is
+// shown, before the window manager has framed it: its first show stands where every later one
+// does, the frame's corner at the form's.
+TEST_F(FramedPlacement, AWindowPlacedAsItIsActivatedStandsAtItsPlaceOnEveryShow) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by with-window-manager.sh";
+  ASSERT_TRUE(WaitFramedAtForm("velmora")) << "the window manager frames the main window";
+  std::optional<OnServer> first;
+  for (int show = 1; show <= 3; ++show) {
+    SCOPED_TRACE("show " + std::to_string(show));
+    ChooseMenu("mnuunit");
+    WaitActive("unit");
+    const std::optional<OnServer> now = WaitFramedAtForm("unit");
+    ASSERT_TRUE(now);
+    ASSERT_GE(now->frame.top(), 10) << "the frame " << Where(now->Frame());
+    if (first)
+      EXPECT_EQ(Where(now->Frame()), Where(first->Frame())) << "the frame as first shown";
+    else
+      first = now;
+    QWidget* w = Window("unit").window();
+    w->close();
+    ASSERT_TRUE(scenario::WaitFor([w] { return !w->isVisible(); }, "the window to close"));
+  }
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
