@@ -457,10 +457,10 @@ TEST_F(PolygonWindow, RefusedSectionKeepsItsOutlinesOnTheFigure) {
   }
 }
 
-// In a refused section the mouse edits as before: the cursor label gives the point and no
-// moduli, a point inserts into the cut-out at fault, and a drag carries its corner back into
-// the outline, where the section computes again: the triangle less the start-up cut-out,
-// 80000 - 8500 = 71500.
+// In a refused section the mouse edits as in one that computes: the cursor label gives the
+// point and no moduli, a point inserts into the cut-out at fault, and a drag carries its corner
+// back into the outline, where the section computes again: the triangle less the start-up
+// cut-out, 80000 - 8500 = 71500.
 TEST_F(PolygonWindow, RefusedSectionIsEditedOnItsFigure) {
   platform::Form& f = Open();
   f["Command6"].onClick();  // cut-out 1 at (200, 200), (310, 300), (260, 100)

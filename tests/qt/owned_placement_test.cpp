@@ -1,7 +1,7 @@
 // Where the owned windows open on the real widgets: a profile window centred on the main
 // window, but never with its top above the bottom of the main window's menu bar, so that the
 // menus stay in reach (the built-up windows at the main window's start-up size, a window
-// opened on a main window made low); then inside the screen's work area as before. The Units,
+// opened on a main window made low); then inside the screen's work area. The Units,
 // Material and About windows keep their place, centred on the screen, wherever the main
 // window's menu bar is.
 #include <QScreen>
