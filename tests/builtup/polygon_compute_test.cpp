@@ -618,26 +618,25 @@ TEST_F(Polygon, TooFewIntegrationPointsAreSaid) {
   // (50, 50), is thick, but one strip each way runs through its crossing (y = 50, z = 50),
   // where it has none: too few. With 2000 its area is 5000; as a cut-out of the 200 square
   // around it, 40000 - 5000 = 35000.
-  Outer({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
-  in().CutOut1On = 0;
-  in().IntegrationPoints = 1;
-  Recalc(73);
-  EXPECT_TRUE(Failed(73));
-  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
-  in().IntegrationPoints = 2000;
-  Recalc(73);
-  ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
-  EXPECT_REL(R().Ax, 5000, 1e-6);
-  Outer({{-50, -50}, {150, -50}, {150, 150}, {-50, 150}});
-  Cut(1, {{0, 0}, {100, 100}, {100, 0}, {0, 100}});
-  in().IntegrationPoints = 1;
-  Recalc(73);
-  EXPECT_TRUE(Failed(73));
-  EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
-  in().IntegrationPoints = 2000;
-  Recalc(73);
-  ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
-  EXPECT_REL(R().Ax, 35000, 1e-6);
+  const std::vector<Pt> bowTie{{0, 0}, {100, 100}, {100, 0}, {0, 100}};
+  for (bool asCutOut : {false, true}) {
+    SCOPED_TRACE(asCutOut ? "as a cut-out" : "alone");
+    if (asCutOut) {
+      Outer({{-50, -50}, {150, -50}, {150, 150}, {-50, 150}});
+      Cut(1, bowTie);
+    } else {
+      Outer(bowTie);
+      in().CutOut1On = 0;
+    }
+    in().IntegrationPoints = 1;
+    Recalc(73);
+    EXPECT_TRUE(Failed(73));
+    EXPECT_EQ(p().Document.RecalcFailure[73], p73bas::kTooFewIntegrationPoints);
+    in().IntegrationPoints = 2000;
+    Recalc(73);
+    ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+    EXPECT_REL(R().Ax, asCutOut ? 35000 : 5000, 1e-6);
+  }
   for (int16_t N : {1, 2000}) {
     SCOPED_TRACE(N);
     in().IntegrationPoints = N;

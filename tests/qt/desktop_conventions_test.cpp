@@ -17,18 +17,6 @@ using scenario::ScenarioTest;
 
 class DesktopConventions : public ScenarioTest {
  protected:
-  // Waits for the window to be the active one with the keyboard focus in `control`.
-  ::testing::AssertionResult ActiveWithFocus(const std::string& form, const std::string& control) {
-    QWidget* w = Window(form).window();
-    if (QTest::qWaitFor([&] { return QApplication::activeWindow() == w && FocusedName() == control; },
-                        scenario::kWaitMs))
-      return ::testing::AssertionSuccess();
-    QWidget* active = QApplication::activeWindow();
-    return ::testing::AssertionFailure()
-           << "waited for " << form << "." << control << "; the active window is "
-           << (active ? active->windowTitle().toStdString() : std::string("none"))
-           << ", the focus in " << FocusedName();
-  }
   // The Figure menu's item of a mode, as the open menu shows it.
   QAction* FigureItem(const std::string& key) { return Window("velmora").action(key); }
   // Opens the Figure menu with a click, reads its two marks and closes it with Escape.

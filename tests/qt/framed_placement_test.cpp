@@ -146,8 +146,7 @@ TEST_F(FramedPlacement, AWindowMovedClosedAndOpenedAgainStandsWhereItFirstOpened
         "its client area at " + Where(moved) + " and the form's corner at its frame's"));
 
     // Closed as its close button closes it, opened again by its type button.
-    w->close();
-    ASSERT_TRUE(scenario::WaitFor([w] { return !w->isVisible(); }, "the window to close"));
+    ASSERT_TRUE(CloseBox(form));
     Click("velmora", std::string(form) + "i");
     WaitActive(form);
     // (A wait in vain is a failure of its own.)
@@ -158,8 +157,7 @@ TEST_F(FramedPlacement, AWindowMovedClosedAndOpenedAgainStandsWhereItFirstOpened
     ASSERT_TRUE(again);
     EXPECT_EQ(Where(again->Frame()), Where(first->Frame())) << "the frame as first shown";
     EXPECT_GE(again->Frame().top(), bar->bottom() + 1) << "the menu bar ends at " << bar->bottom();
-    w->close();
-    ASSERT_TRUE(scenario::WaitFor([w] { return !w->isVisible(); }, "the window to close"));
+    ASSERT_TRUE(CloseBox(form));
   }
   EXPECT_TRUE(TakeWarnings().empty());
 }
@@ -182,9 +180,7 @@ TEST_F(FramedPlacement, AWindowPlacedAsItIsActivatedStandsAtItsPlaceOnEveryShow)
       EXPECT_EQ(Where(now->Frame()), Where(first->Frame())) << "the frame as first shown";
     else
       first = now;
-    QWidget* w = Window("unit").window();
-    w->close();
-    ASSERT_TRUE(scenario::WaitFor([w] { return !w->isVisible(); }, "the window to close"));
+    ASSERT_TRUE(CloseBox("unit"));
   }
   EXPECT_TRUE(TakeWarnings().empty());
 }

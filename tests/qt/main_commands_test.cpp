@@ -19,18 +19,6 @@ using scenario::ScenarioTest;
 
 class MainCommands : public ScenarioTest {
  protected:
-  // Waits for the window to be the active one with the keyboard focus in `control`.
-  ::testing::AssertionResult ActiveWithFocus(const std::string& form, const std::string& control) {
-    QWidget* w = Window(form).window();
-    if (QTest::qWaitFor([&] { return QApplication::activeWindow() == w && FocusedName() == control; },
-                        scenario::kWaitMs))
-      return ::testing::AssertionSuccess();
-    QWidget* active = QApplication::activeWindow();
-    return ::testing::AssertionFailure()
-           << "waited for " << form << "." << control << "; the active window is "
-           << (active ? active->windowTitle().toStdString() : std::string("none"))
-           << ", the focus in " << FocusedName();
-  }
 
   // Waits until the window the command showed is the active one.
   void WaitShown(const std::string& form) {
@@ -40,13 +28,6 @@ class MainCommands : public ScenarioTest {
     Settle();
   }
 
-  // The window closed by its close box, as the user closes it.
-  void CloseBox(const std::string& form) {
-    QWidget* w = Window(form).window();
-    w->close();
-    scenario::WaitFor([w] { return !w->isVisible(); }, form + " to close");
-    Settle();
-  }
 };
 
 // 610 typed into h of the solid rectangle and not left; Save (into a temporary folder), Save

@@ -56,10 +56,8 @@ TEST_F(OwnedPlacement, TheBuiltUpWindowsLeaveTheMenuBarFree) {
     ChooseMenu("mnuunit");
     ASSERT_TRUE(QTest::qWaitFor([this] { return Window("unit").window()->isVisible(); }, scenario::kWaitMs))
         << "the Units menu did not open its window";
-    Window("unit").window()->close();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window("unit").window()->isVisible(); }, scenario::kWaitMs));
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
+    ASSERT_TRUE(CloseBox("unit"));
+    ASSERT_TRUE(CloseBox(form));
   }
 }
 
@@ -94,8 +92,7 @@ TEST_F(OwnedPlacement, TheShellWindowsKeepTheirPlaceOnTheScreen) {
       return w->frameGeometry();
     };
     auto close = [&] {
-      w->close();
-      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
+      ASSERT_TRUE(CloseBox(form));
     };
     Main()->resize(600, 300);
     Main()->move(WorkArea().topLeft());
@@ -151,8 +148,7 @@ TEST_F(OwnedPlacement, AWindowMovedClosedAndOpenedAgainStandsWhereItFirstOpened)
       ASSERT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == moved; }, scenario::kWaitMs));
       ASSERT_TRUE(QTest::qWaitFor([&] { return std::lround(f.left() / 15.0) == moved.x(); }, scenario::kWaitMs))
           << "the form hears where the window stands";
-      w->close();
-      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
+      ASSERT_TRUE(CloseBox(form));
       again.show();
       WaitActive(form);
       EXPECT_EQ(w->frameGeometry(), first);
@@ -160,8 +156,7 @@ TEST_F(OwnedPlacement, AWindowMovedClosedAndOpenedAgainStandsWhereItFirstOpened)
           << "the client area is asked for inside the frame";
       EXPECT_FALSE(w->frameGeometry().intersects(MenuBarOnScreen()));
     }
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, scenario::kWaitMs));
+    ASSERT_TRUE(CloseBox(form));
   }
   EXPECT_TRUE(TakeWarnings().empty());
 }

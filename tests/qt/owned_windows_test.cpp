@@ -137,13 +137,7 @@ TEST_F(OwnedWindows, TheSizableWindowKeepsItsMinimum) {
   // The form's size in twips, as the window's whole pixels give it back (15 twips a pixel).
   EXPECT_NEAR(f.width(), f.minWidth, 15);
   EXPECT_NEAR(f.height(), f.minHeight, 15);
-  for (const auto& c : f.controls()) {
-    QWidget* cw = Window("p55").widget(c->key());
-    if (!cw || !cw->isVisible()) continue;
-    const QRect at(cw->mapTo(w, QPoint(0, 0)), cw->size());
-    EXPECT_TRUE(w->rect().contains(at)) << c->key() << " at " << at.x() << "," << at.y() << " "
-                                        << at.width() << "x" << at.height();
-  }
+  ExpectControlsInside("p55");
   Screenshots("p55-minimum");
 }
 

@@ -191,6 +191,41 @@ class ScenarioTest : public ::testing::Test {
     Settle();
   }
 
+  // Waits for the window to be the active one with the keyboard focus in `control`.
+  ::testing::AssertionResult ActiveWithFocus(const std::string& form, const std::string& control) {
+    QWidget* w = Window(form).window();
+    if (QTest::qWaitFor([&] { return QApplication::activeWindow() == w && FocusedName() == control; },
+                        kWaitMs))
+      return ::testing::AssertionSuccess();
+    QWidget* active = QApplication::activeWindow();
+    return ::testing::AssertionFailure()
+           << "waited for " << form << "." << control << "; the active window is "
+           << (active ? active->windowTitle().toStdString() : std::string("none"))
+           << ", the focus in " << FocusedName();
+  }
+
+  // Closes the window as its close box does, and waits until it is gone; false (a failure
+  // told) when it stays.
+  bool CloseBox(const std::string& form) {
+    QWidget* w = Window(form).window();
+    w->close();
+    const bool closed = WaitFor([w] { return !w->isVisible(); }, form + " to close");
+    Settle();
+    return closed;
+  }
+
+  // Every control of the window that is shown lies inside the window.
+  void ExpectControlsInside(const std::string& form) {
+    QWidget* w = Window(form).window();
+    for (const auto& c : program().forms[form].controls()) {
+      QWidget* cw = Window(form).widget(c->key());
+      if (!cw || !cw->isVisible()) continue;
+      const QRect at(cw->mapTo(w, QPoint(0, 0)), cw->size());
+      EXPECT_TRUE(w->rect().contains(at)) << form << "." << c->key() << " at " << at.x() << ","
+                                          << at.y() << " " << at.width() << "x" << at.height();
+    }
+  }
+
   // A number as the user types it on this system: pointText with the system's decimal
   // separator.
   static std::string Number(const char* pointText) {

@@ -62,13 +62,7 @@ TEST_F(WideScreen, TheSizableWindowsLayOutMaximised) {
     EXPECT_NEAR(fr1.width(), 0.45 * w->width(), 6);
     EXPECT_GT(fr2.left(), fr1.right());
     EXPECT_GE(fr3.top(), fr1.bottom());
-    for (const auto& c : f.controls()) {
-      QWidget* cw = Window(form).widget(c->key());
-      if (!cw || !cw->isVisible()) continue;
-      const QRect at(cw->mapTo(w, QPoint(0, 0)), cw->size());
-      EXPECT_TRUE(w->rect().contains(at)) << c->key() << " at " << at.x() << "," << at.y() << " "
-                                          << at.width() << "x" << at.height();
-    }
+    ExpectControlsInside(form);
     EXPECT_EQ(Values(form), values) << "the values change with the window's size";
     Screenshots(std::string("maximised-") + form);
     w->showNormal();

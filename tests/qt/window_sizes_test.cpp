@@ -29,19 +29,7 @@ class SizableWindows : public ScenarioTest {
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(f.width() - f.minWidth) <= 15; }, scenario::kWaitMs))
         << f.width() << " twips wide, the smallest " << f.minWidth;
     EXPECT_NEAR(f.height(), f.minHeight, 15);
-    for (const auto& c : f.controls()) {
-      QWidget* cw = Window(form).widget(c->key());
-      if (!cw || !cw->isVisible()) continue;
-      const QRect at(cw->mapTo(w, QPoint(0, 0)), cw->size());
-      EXPECT_TRUE(w->rect().contains(at)) << c->key() << " at " << at.x() << "," << at.y() << " "
-                                          << at.width() << "x" << at.height();
-    }
-  }
-  // Closes the window with its close button, as the title bar's button does.
-  void CloseWithItsButton(const std::string& form) {
-    QWidget* w = Window(form).window();
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, scenario::kWaitMs)) << form << " stays open";
+    ExpectControlsInside(form);
   }
 };
 
@@ -68,13 +56,13 @@ TEST_F(SizableWindows, KeepTheirSmallestSizeOnEveryShow) {
       std::function<void()> close, show;
     };
     const std::vector<Path> paths = {
-        {"its type button", [&] { CloseWithItsButton(form); }, [&] { Click("velmora", button); }},
-        {"File Open", [&] { CloseWithItsButton(form); },
+        {"its type button", [&] { ASSERT_TRUE(CloseBox(form)); }, [&] { Click("velmora", button); }},
+        {"File Open", [&] { ASSERT_TRUE(CloseBox(form)); },
          [&] {
            AnswerFileDialog(path);
            ChooseMenu("mnufileopen");
          }},
-        {"its recent file", [&] { CloseWithItsButton(form); },
+        {"its recent file", [&] { ASSERT_TRUE(CloseBox(form)); },
          [&] { ChooseMenu("mnurecentfile(1)"); }},
         {"its type button after it was minimised",
          [&] {
