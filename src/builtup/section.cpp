@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "general/fibres.h"
+#include "general/geometry.h"
 #include "general/partsbas.h"
 #include "platform/checked.h"
 
@@ -139,11 +140,17 @@ int RowsInUse(int16_t count) {
 
 int UsedPoints(const Points& pts) { return std::clamp<int>(pts.count, 0, 3); }
 
+double AxisDistance(double face, double fromFace, double at) {
+  const double d = std::fabs((face + fromFace) - at);
+  return d <= partsbas::Rounding(std::fabs(face) + std::fabs(fromFace) + std::fabs(at)) ? 0.0 : d;
+}
+
 PointModuli ModuliAt(const shell::Program& p, double y, double z) {
   const shell::Results& r = p.Results;
-  const double dz = std::fabs(CentroidZ(p) - z);
-  const double dy = std::fabs(CentroidY(p) - y);
+  const double dz = AxisDistance(p.Figure.SectionOffsetZ, r.ezel, z);
+  const double dy = AxisDistance(p.Figure.SectionOffsetY, r.eyel, y);
   PointModuli m;
+  // AxisDistance's own 0 is a point on that axis.
   m.wey = dz == 0 ? 0 : r.Iy / dz;
   m.wez = dy == 0 ? 0 : r.Iz / dy;
   return m;

@@ -87,12 +87,23 @@ int RowsInUse(int16_t count);
 // The number of points in use, within 0 to 3 whatever the block holds.
 int UsedPoints(const Points& pts);
 
+// The distance of a coordinate `at` from a centroid axis that lies `fromFace` beyond the
+// material's face `face` (the centroid at face + fromFace, as CentroidY and CentroidZ give
+// it): |face + fromFace - at|, and 0 where that is within the rounding its three numbers may
+// carry. Each is a single-precision typed coordinate or made from such coordinates (the
+// centroid is a weighted mean of them, an origin transform and a document round their
+// shifted values again), so the distance is judged by the rounding of the sum of their
+// magnitudes (partsbas::Rounding): a point typed on the axis, or moved onto it by "Transform
+// CoG to (0,0)", lies on it before and after Save and Open.
+double AxisDistance(double face, double fromFace, double at);
+
 // The moduli that a point at (y, z) gets: Iy over its distance from the centroid's
-// horizontal axis and Iz over its distance from the vertical one, the centroid where the
-// section has it (CentroidY, CentroidZ), wherever the section stands; a distance of 0
-// gives 0. The origin flag of the transforms plays no part. The points are the user's,
-// anywhere and on either side of the centroid, not the section's extreme fibres: their
-// moduli are this rule of their own, not the shared step at the fibres.
+// horizontal axis and Iz over its distance from the vertical one (AxisDistance), the
+// centroid where the section has it (CentroidY, CentroidZ), wherever the section stands; a
+// point on an axis gets 0 for it. The origin flag of the transforms plays no part. The
+// points are the user's, anywhere and on either side of the centroid, not the section's
+// extreme fibres: their moduli are this rule of their own, not the shared step at the
+// fibres. The characteristic points and the cursor label of 71, 72 and 73 take it.
 struct PointModuli {
   double wey = 0;
   double wez = 0;
