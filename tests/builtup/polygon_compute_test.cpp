@@ -566,7 +566,7 @@ TEST_F(Polygon, PerimeterAlikeWhereverTheSectionStands) {
       Cut(1, moved(c.cut));
       Recalc(73);
       ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
-      EXPECT_NEAR(R().PerimeterArea, c.S, 1e-9 * c.S);
+      EXPECT_EQ(R().PerimeterArea, c.S);
       EXPECT_REL(R().Ax, c.A, 1e-6);
       if (c.Iy > 0) {
         EXPECT_REL(R().Iy, c.Iy, 1e-6);
