@@ -19,9 +19,11 @@ namespace {
 using platform::Div;
 using platform::RuntimeFault;
 
-// The share of the largest coordinate of the rings in use within which a point lies on an
+// The share of a ring's own size (the larger side of its box) within which a point lies on an
 // edge, a sliver holds no material and a stretch opens nothing: some 17 times the rounding of a
-// coordinate held in single precision (2^-24 of it).
+// coordinate held in single precision (2^-24 of it) measured from the ring's box corner, so that
+// points typed on a sloping edge lie on it. The moments take the points from the outline's box
+// corner, where the same section has the same numbers wherever it stands; so does this measure.
 constexpr double kOnEdgeShare = 1e-6;
 
 // A section that cannot be computed, for the reason given (the words the window shows).
@@ -212,6 +214,15 @@ bool StandsWithMostStrips(const shell::p73Input& in, double refY, double refZ) {
   }
 }
 
+// The size of a polygon: the larger side of the box of its points, from its own corner.
+double SizeOf(const Polygon& poly) {
+  const auto [left, bottom] = Corner(poly);
+  double size = 0;
+  for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j)
+    size = std::max({size, poly.y[j] - left, poly.z[j] - bottom});
+  return size;
+}
+
 // A polygon as a ring from the reference point.
 regions::Ring RingOf(const Polygon& poly, double refY, double refZ) {
   regions::Ring r;
@@ -232,13 +243,15 @@ struct NetShape {
 
 // Checks that each cut-out that is on lies inside the outline and that the two lie apart, and
 // measures the net section. The rings are taken from the reference point (the outline's box
-// corner). The rounding is that of the coordinates of the rings in use as they are held
-// (kOnEdgeShare of the largest of them): what lies within it of an edge is on the edge, a
-// sliver no thicker holds no material and a stretch no longer
-// opens nothing, so a cut-out that reaches past the outline (or into the other cut-out) by
-// more than it, a vertex that far out or a piece that thick, is not inside (or overlaps). The
-// allowance is a distance, so a cut-out far smaller than the section is held to it as a large
-// one is. `box` stands in for the material's box where there is none (the net area then fails).
+// corner), as the moments take them. The rounding is that of the rings in use, each by its own
+// size (kOnEdgeShare of the larger side of its box; the largest of them), not by where they
+// stand: what lies within it of an edge is on the edge, a sliver no thicker holds no material
+// and a stretch no longer opens nothing, so a cut-out that reaches past the outline (or into
+// the other cut-out) by more than it, a vertex that far out or a piece that thick, is not
+// inside (or overlaps). The allowance is a distance, so a cut-out far smaller than the section
+// is held to it as a large one is. A change of the boundary within the rounding (the hole closed
+// all round, measured slab by slab) is none. `box` stands in for the material's box where there
+// is none (the net area then fails).
 NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ, const builtup::Extent& box) {
   std::vector<Polygon> polys{Outer(in)};
   std::vector<const char*> outside;
@@ -254,8 +267,7 @@ NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ, const buil
   double largest = 0;
   for (const Polygon& poly : polys) {
     rings.push_back(RingOf(poly, refY, refZ));
-    for (std::size_t j = 1; j <= static_cast<std::size_t>(poly.n); ++j)
-      largest = std::max({largest, std::fabs(poly.y[j]), std::fabs(poly.z[j])});
+    largest = std::max(largest, SizeOf(poly));
   }
   const double rounding = kOnEdgeShare * largest;
   auto holds = [&](const regions::Region& region) { return regions::Measure(rings, region, rounding).any; };
@@ -282,10 +294,12 @@ NetShape ShapeOf(const shell::p73Input& in, double refY, double refZ, const buil
   shape.material = net.any ? builtup::Extent{net.extent.left + refY, net.extent.right + refY,
                                              net.extent.bottom + refZ, net.extent.top + refZ}
                            : box;
-  if (rings.size() > 1)
-    shape.boundaryChange =
+  if (rings.size() > 1) {
+    const double change =
         net.outerBoundary -
         regions::Measure({rings[0]}, [](regions::Inside i) { return i == kOutline; }, rounding).outerBoundary;
+    if (std::fabs(change) > rounding) shape.boundaryChange = change;
+  }
   return shape;
 }
 

@@ -115,7 +115,8 @@ Polygon CutOut2(const shell::p73Input& in);
 // principal moments and angle (builtup::PrincipalAxes, the rule of the rectangles and strips),
 // weight and perimeter: the outline's edges, and with cut-outs the net section's boundary
 // toward the outside (a cut-out open onto the outline, a notch, adds its faces and loses its
-// mouth; one closed all round, or touching the outline only at points, adds nothing). The
+// mouth; one closed all round, or touching the outline only at points, adds nothing), judged
+// by the rings' own size from the outline's box corner, the same wherever the section stands. The
 // figure's box stays the outline's. The product moment is each pass's own
 // about the net centroid, the two passes' mean, so that a symmetric outline has none to
 // rounding whatever its strips. Every failure ends the computation, with its cause:
@@ -126,7 +127,7 @@ Polygon CutOut2(const shell::p73Input& in);
 // - integration points below 1, or a section whose moments come out of no value with its
 //   integration points but not with the most: kTooFewIntegrationPoints;
 // - a cut-out that is on and reaches out of the outline (by the even-odd rule) by more than
-//   the rounding of the coordinates of the rings in use, a vertex that far out or a piece of
+//   the rounding of the rings in use (by their own size), a vertex that far out or a piece of
 //   material outside: kCutOut1Outside, kCutOut2Outside; two that reach into each other the
 //   same way: kCutOutsOverlap;
 // - a net area that is not positive (the cut-outs that are on taking away all of the outline):

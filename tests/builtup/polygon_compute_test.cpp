@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -524,6 +525,128 @@ TEST_F(Polygon, CutOutComputesAlikeFarFromTheOrigin) {
   }
 }
 
+// The perimeter is judged by the rings' own size, not by where they stand, so it is the same
+// wherever the section stands. By hand, in the square (0, 0), (100, 0), (100, 100), (0, 100):
+// - the hole (36, 36) to (64, 64), 28 x 28 with walls 36 thick, closed all round: S is the
+//   outline's 400 (the hole's own 112 faces no outside), A = 10000 - 28^2 = 9216, Iy = Iz =
+//   (100^4 - 28^4) / 12 = 8282112; at the origin, moved by (3.2e7, 3.2e7) and by (4e7, 4e7),
+//   every point a multiple of 4, held exactly in single precision (a share of 1e-6 of the
+//   largest coordinate, 40 at 4e7, made the walls one with the outline: S 328);
+// - the triangle (0, 50), (30, 30), (30, 70) touching the left edge at (0, 50), a hole closed
+//   at a point: S 400, A = 10000 - 40 x 30 / 2 = 9400; at the origin and moved by (6e7, 6e7)
+//   (held exactly as 64-bit values, as a transform leaves them);
+// - the notch (20, 60), (50, 60), (50, 100), (20, 100) open onto the top edge: S = 400 - 30 +
+//   40 + 30 + 40 = 480, A = 10000 - 30 x 40 = 8800; at the origin and moved by (4e7, 4e7) and
+//   (6e7, 6e7): a cut-out that shares an edge with the outline still opens onto it far out.
+// Far out every value is the origin's to the last digit: the points from the outline's box
+// corner are the same numbers.
+TEST_F(Polygon, PerimeterAlikeWhereverTheSectionStands) {
+  struct Case {
+    const char* what;
+    std::vector<Pt> cut;
+    std::vector<double> at;
+    double S, A, Iy;
+  };
+  const double hole = (1e8 - 28.0 * 28 * 28 * 28) / 12;
+  const Case cases[] = {
+      {"28 x 28 hole", {{36, 36}, {64, 36}, {64, 64}, {36, 64}}, {0, 3.2e7, 4e7}, 400, 9216, hole},
+      {"edge triangle", {{0, 50}, {30, 30}, {30, 70}}, {0, 6e7}, 400, 9400, 1e8 / 12 - 40000},
+      {"notch", {{20, 60}, {50, 60}, {50, 100}, {20, 100}}, {0, 4e7, 6e7}, 480, 8800, 0},
+  };
+  for (const Case& c : cases) {
+    std::optional<shell::Results> atOrigin;
+    for (const double at : c.at) {
+      SCOPED_TRACE(testing::Message() << c.what << " at " << at);
+      auto moved = [at](std::vector<Pt> pts) {
+        for (Pt& q : pts) q = {q.y + at, q.z + at};
+        return pts;
+      };
+      in().CutOut1On = 0;
+      Outer(moved(kSquare));
+      Cut(1, moved(c.cut));
+      Recalc(73);
+      ASSERT_FALSE(Failed(73)) << p().Document.RecalcFailure[73];
+      EXPECT_EQ(R().PerimeterArea, c.S);
+      EXPECT_REL(R().Ax, c.A, 1e-6);
+      if (c.Iy > 0) {
+        EXPECT_REL(R().Iy, c.Iy, 1e-6);
+      }
+      if (!atOrigin) {
+        atOrigin = R();
+        continue;
+      }
+      for (auto field : {&shell::Results::PerimeterArea, &shell::Results::Ax, &shell::Results::Iy,
+                         &shell::Results::Iz, &shell::Results::Wey1, &shell::Results::Wez2})
+        EXPECT_EQ(R().*field, (*atOrigin).*field);
+    }
+  }
+  EXPECT_TRUE(fake.warnings.empty());
+}
+
+// A section and its twin moved by whole numbers far from the origin (held exactly) are judged
+// alike: both computed with the same S to the last digit, or both refused for the same cause;
+// only the far twin may be refused as no thicker than the rounding of its points, which grows
+// with the coordinates. The sections, drawn with a fixed seed: an outline of 3 to 8 whole-number
+// points about a centre (most of them convex, some not), a cut-out of 3 to 6 points each at a
+// vertex of the outline, at the middle of one of its edges (whole numbers: the vertices are
+// even), or in the outline's box, so that many cut-outs touch or share the outline's edges.
+// (A share of 1e-6 of the largest coordinate, 40 at 4e7, judged most of these twins otherwise.)
+TEST_F(Polygon, TwinsFarFromTheOriginAreJudgedAlike) {
+  std::mt19937 rng(73);
+  auto whole = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const double shifts[][2] = {{4e7, 4e7}, {3.2e7, 0}, {0, 6e7}, {6e7, -6e7}, {1e7, 1e7}};
+  in().IntegrationPoints = 100;  // the perimeter and the placement do not depend on the strips
+  int computed = 0, notches = 0;
+  for (int k = 0; k < 2000; ++k) {
+    const int n = whole(3, 8), size = whole(20, 100);
+    std::vector<Pt> outer;
+    for (int i = 0; i < n; ++i) {
+      const double angle = 2 * M_PI * (i + whole(0, 40) / 100.0) / n;
+      const double radius = size * (whole(0, 3) == 0 ? whole(30, 100) / 100.0 : 1.0);
+      outer.push_back({2 * std::round(radius * std::cos(angle)), 2 * std::round(radius * std::sin(angle))});
+    }
+    std::vector<Pt> cut;
+    const int m = whole(3, 6);
+    for (int i = 0; i < m; ++i) {
+      const int j = whole(0, n - 1), how = whole(0, 2);
+      const Pt a = outer[static_cast<std::size_t>(j)], b = outer[static_cast<std::size_t>((j + 1) % n)];
+      if (how == 0) cut.push_back(a);
+      else if (how == 1) cut.push_back({(a.y + b.y) / 2, (a.z + b.z) / 2});
+      else cut.push_back({static_cast<double>(whole(-size, size)), static_cast<double>(whole(-size, size))});
+    }
+    const auto [dy, dz] = shifts[k % 5];
+    auto judge = [&](double y0, double z0) {
+      std::vector<Pt> o = outer, c = cut;
+      for (Pt& q : o) q = {q.y + y0, q.z + z0};
+      for (Pt& q : c) q = {q.y + y0, q.z + z0};
+      in().CutOut1On = 0;
+      Outer(o);
+      Cut(1, c);
+      Recalc(73);
+      return std::make_pair(p().Document.RecalcFailure[73], R().PerimeterArea);
+    };
+    const auto here = judge(0, 0);
+    const auto far = judge(dy, dz);
+    SCOPED_TRACE(testing::Message() << "section " << k << " moved by " << dy << ", " << dz);
+    if (far.first == p73bas::kNoArea && here.first != p73bas::kNoArea) continue;
+    EXPECT_EQ(far.first, here.first);
+    if (!here.first.empty() || !far.first.empty()) continue;
+    EXPECT_EQ(far.second, here.second);
+    ++computed;
+    double edges = 0;
+    for (int i = 0; i < n; ++i) {
+      const Pt a = outer[static_cast<std::size_t>(i)], b = outer[static_cast<std::size_t>((i + 1) % n)];
+      edges += std::hypot(b.y - a.y, b.z - a.z);
+    }
+    notches += std::fabs(here.second - edges) > 1e-6 * edges;
+  }
+  // Enough of them compute, and enough of those open onto the outline, for the check to hold.
+  EXPECT_GT(computed, 300);
+  EXPECT_GT(notches, 50);
+  RecordProperty("computed", computed);
+  RecordProperty("notches", notches);
+}
+
 // A cut-out no thicker than the rounding of its points is refused with that cause, wherever it
 // stands; the same cut-out where its points are held finer computes. The rounding: 2^-23
 // sqrt 2 = 1.7e-7 of the largest |y| and |z| of the cut-out's points. In the 100 square at
@@ -731,8 +854,8 @@ TEST_F(Polygon, NetAreaNotPositiveIsNotComputed) {
 // two triangles of 2500 meeting at (50, 50), holds the triangle (10, 20), (40, 50), (10, 80)
 // of 900 in its left lobe (4100; a closed hole: the four edges, 200 sqrt 2 + 200) and not
 // (40, 45), (60, 45), (50, 60), which reaches across the crossing into the empty wedges
-// between the lobes. The allowance is the rounding of the coordinates in use (1e-6 of the
-// largest, here 1e-4) as a distance, whatever the cut-out's size: refused, the 1 mm2 triangle
+// between the lobes. The allowance is the rounding of the rings in use (1e-6 of the largest
+// ring's own size, here 1e-4) as a distance, whatever the cut-out's size: refused, the 1 mm2 triangle
 // (1000, 1000), (1001, 1000), (1000, 1002) far beside the square (it was taken away: Iy
 // 7.429E+6 for 8.333E+6), the triangle (60, 40), (100.1, 50), (60, 60) whose vertex stands 0.1
 // outside the right edge (it was computed as a notch: S 502.6), the bar (10, 80) to (90, 90)
@@ -809,8 +932,8 @@ TEST_F(Polygon, CutOutsInsideTheOutlineAndApart) {
 // The rounding comes from the points of the rings in use only. Cut-out 2 (10, 10), (1e7, 10),
 // (10, 20) switched off leaves the square's (1e-4): cut-out 1 (20, 60), (50, 60), (50, 115),
 // (20, 115), 15 above the top edge, is not inside (it was computed: Ax 8350). Cut-out 2 on
-// again, its rounding 10 (1e-6 of 1e7): cut-out 1 still reaches 15 past the edge, and is
-// refused for it, not as a section that does not form.
+// again, its rounding 10 (1e-6 of its own size, 1e7 - 10): cut-out 1 still reaches 15 past the
+// edge, and is refused for it, not as a section that does not form.
 TEST_F(Polygon, RoundingFromTheRingsInUse) {
   Outer(kSquare);
   Cut(2, {{10, 10}, {1e7, 10}, {10, 20}});
@@ -920,16 +1043,15 @@ std::array<double, 4> ExactModuli(const Net& n, double left, double right, doubl
 }
 
 // Two sections whose material or faces were lost with the distance from the origin, placed at
-// the origin and moved by 1e6 and 2e6 in y and z (the rounding of the points 1e-6 of the
-// largest coordinate: 1e-4, 1 and 2):
+// the origin and moved by 1e6 and 2e6 in y and z (the rounding 1e-6 of the rings' own size,
+// some 5e-5 to 1e-4, wherever they stand):
 // - the 7-point outline (31.8, 35.2), (14.1, 33.6), (8.7, 32.25), (4.8, 30.8), (0.5, 8.25),
 //   (27.9, 1.8), (53.44, 5.5), whose top vertex stands 1.6 above its neighbour: the slab between
 //   them holds a wedge 18.87 wide at its foot (the steep edge at y = 31.8 + 21.64 x 1.6 / 29.7
 //   = 32.97 there) and 1.70 thick across the shallow edge. Exact (shoelace): A 1203.05, ez
 //   17.4133, Iy 85767.1, so Weyt = Iy / (35.2 - ez) = 4822.0 and Weyb = Iy / (ez - 1.8) =
-//   5493.2. Moved by 1e6 the two edges stay two (1.70 across at the foot, the half of it at the
-//   slab's middle), and moved by 2e6 the slab 1.6 high stays material: the top fibre stays at
-//   35.2;
+//   5493.2. Moved by 1e6 and 2e6 the two edges stay two (1.70 across at the foot, the half of
+//   it at the slab's middle) and the slab 1.6 high holds material: the top fibre stays at 35.2;
 // - the triangle (0, 0), (100, 20), (0, 100) with cut-out 1 (100, 20), (60, 20.0004), (70, 40)
 //   inside it touching the outline at (100, 20) alone: the cut-out's edge to (70, 40) and the
 //   outline's edge to (0, 100) part there at 5 degrees (6e-5 apart at the height 20.0004, 3.1
@@ -987,8 +1109,8 @@ TEST_F(Polygon, WedgeAndCutOutTouchingAtAPointWhereverTheSectionStands) {
 // One outline moved across 1e0 to 1e7 along y, along z and along both keeps its centroid and
 // moduli within the strips' accuracy against the exact values: the 7-point outline of the test
 // above, whose top wedge stands 1.6 above its neighbour, its vertices' heights 1.45 to 2.75
-// apart at the top and 2.75 to 3.7 at the bottom (far from the origin the rounding, 10 at 1e7,
-// makes several of them one).
+// apart at the top and 2.75 to 3.7 at the bottom (the rounding, 1e-6 of the outline's own size,
+// keeps them apart wherever it stands).
 TEST_F(Polygon, ModuliKeepTheStripAccuracyFarFromTheOrigin) {
   const std::vector<Pt> seven{{31.8, 35.2}, {14.1, 33.6}, {8.7, 32.25}, {4.8, 30.8}, {0.5, 8.25}, {27.9, 1.8}, {53.44, 5.5}};
   const Net exact = NetOf(seven, {});

@@ -292,7 +292,8 @@ TEST_F(TablePlates, FigureSpansTheWholeStiffener) {
       // Fb 65 x 40 under a plate 0.7: the bar from (0.7 - 40)/2 = -19.65 to 20.35, so 40 wide;
       // the plate at 19.65, the bar's corner (row 3) at 0, the axis at 0.35 + 19.65 = 20.
       {"51 plate 0.7", p51(0.7f), 40, 85.8, 1, 19.65, 3, 0, 20},
-      // A plate 300: the bar at 150 - 20 = 130, the figure as for the plate 0.7.
+      // A plate 300, wider than the bar: the figure the plate's 300 wide from its left edge at
+      // 0, the bar's corner at 150 - 20 = 130, the axis at 150; as high as with the plate 0.7.
       {"51 plate 300", p51(300), 300, 85.8, 1, 0, 3, 130, 150},
       // L 200 x 90 x 9 x 14 under a plate 1: the web's left face at 0.5 - 4.5 = -4, the flange
       // to -4 + 90 = 86; the plate's box (row 10) at 4, the flange's tip (row 6) at 90, the axis
