@@ -17,6 +17,7 @@
 
 #include "database/p11bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "database_fixture.h"
 #include "report/print.h"
 
@@ -105,7 +106,7 @@ TEST(ShipAngleRecord, FiniteSizesAboveZeroAndRadiiOfZeroOrMore) {
       // The first fault of the record is named.
       {{-1, kNaN, 9, 14, 0, 0}, "h -1 is not above 0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(p11bas::ShipAngleRecordFault(c.values), c.why);
+  for (const Case& c : cases) EXPECT_EQ(sizetable::RecordFault(tablelayouts::kL3.values, c.values), c.why);
 }
 
 // The good records list and compute, the damaged ones neither, in the ship angle's window and
@@ -265,7 +266,7 @@ TEST(RefusedTableFiles, AMendedFileIsReadAtTheNextLoad) {
   f.Open(52).Unload();
   f.Open(52);  // a missing file is no fault: the table keeps what it held, nothing is noted
   EXPECT_EQ(f.Open(52)["cbo"].items().size(), 4u);
-  EXPECT_EQ(f.p().Tables.Damaged.count(f.p().Shell.DataFolder + "l3.dat"), 0u);
+  EXPECT_TRUE(f.p().Tables.PlateL3.file.damaged.empty());
 }
 
 }  // namespace table_faults
