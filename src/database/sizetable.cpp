@@ -37,11 +37,11 @@ bool Checked(std::span<const Column> columns) {
   return false;
 }
 
-// The least value of a column that is a size, in the column's own units.
-double LeastOf(const Column& c) {
-  const double normal = std::numeric_limits<float>::min();
-  if (c.power <= 0) return normal;
-  return std::max(normal, std::pow(kLeastLength, c.power) / c.toMm);
+// Whether a value above 0 is too small to be a size: in millimetre units below the least
+// length to the column's power, or (a number without a length) a subnormal single.
+bool TooSmall(const Column& c, float v) {
+  if (v < std::numeric_limits<float>::min()) return true;
+  return c.power > 0 && static_cast<double>(v) * c.toMm < std::pow(kLeastLength, c.power);
 }
 
 bool AllZero(std::span<const float> values) {
@@ -189,7 +189,7 @@ std::string RecordFault(std::span<const Column> columns, std::span<const float> 
     const std::string text = name + " " + platform::ShortSingle(v);
     if (v < 0) return text + (c.rule == Rule::ZeroOrSize ? " is below 0" : " is not above 0");
     if (v == 0) return text + " is not above 0";
-    if (v < LeastOf(c)) return text + " is too small to be a size";
+    if (TooSmall(c, v)) return text + " is too small to be a size";
   }
   return "";
 }

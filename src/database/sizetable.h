@@ -26,13 +26,15 @@
 //   the file, the record and why ("can't read file - PATH - record 4: h is not a number").
 //   A record of zeros is an empty place of the table (the files fill their fixed record count
 //   so): no size, and no damage.
-// - "Above 0" is judged as the program shows a value: a quantity of length power n (a length
-//   1, an area 2, a modulus 3, a second moment or torsion constant 4, a warping constant 6) is
-//   above 0 when in millimetre units it is at least (0.0001 mm)^n, one step of the finest
-//   shown dimension (millimetres with four decimals): anything less shows as 0 in every unit
-//   and is no size ("h 9.999946E-41 is too small to be a size"). A number without a length
-//   (a designation number, a mass per metre, tan alfa) must be a normal single: a subnormal one
-//   holds fewer digits than any table value and is what damaged bytes give.
+// - "Above 0" is judged as the program shows a value: a length is above 0 when it shows as more
+//   than 0 in the finest shown dimension format (millimetres with four decimals), that is when
+//   it is at least 0.00005 mm; a shorter one shows as 0 in every unit and is no size ("h
+//   9.999946E-41 is too small to be a size"). A quantity of length power n (an area 2, a
+//   modulus 3, a second moment or torsion constant 4, a warping constant 6) is above 0 when in
+//   millimetre units it is at least (0.00005 mm)^n, what a section of such lengths has. A
+//   number without a length (a designation number, a mass per metre, tan alfa) must be a
+//   normal single: a subnormal one holds fewer digits than any table value and is what
+//   damaged bytes give.
 #pragma once
 
 #include <array>
@@ -91,8 +93,9 @@ struct Layout {
   std::span<const Column> values;
 };
 
-// The least length that is a size, in mm: one step of the finest shown dimension.
-inline constexpr double kLeastLength = 1e-4;
+// The least length that is a size, in mm: half a step of the finest shown dimension, the least
+// that shows as more than 0.
+inline constexpr double kLeastLength = 5e-5;
 
 // Why a record is no size ("h is not a number", "tw -9 is not above 0", "r2 -1 is below 0",
 // "A 9.999946E-41 is too small to be a size"), by its first faulty value; empty for a record
