@@ -214,15 +214,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (n < 0 || static_cast<std::size_t>(n) > rows || n > records) std::abort();
   for (std::size_t i = 0; i < kGuard; ++i)
     if (cells[i] != kMark || cells[cells.size() - 1 - i] != kMark) std::abort();
-  // Every stored record is a size by its layout or a row of zeros, and every damaged record
-  // is a row of zeros.
+  // Every damaged record is a row of zeros, and every record that is not (a record of zeros is
+  // an empty place, no damage) is a size by its layout.
   for (std::size_t r = 0; r < static_cast<std::size_t>(n); ++r) {
     const std::span<const float> row = table.subspan(r * columns, columns);
-    const bool zero = std::all_of(row.begin() + 1, row.end(), [](float v) { return v == 0; });
-    if (read.file.damaged.count(static_cast<int>(r)) && !zero) std::abort();
-    if (!zero && read.records[r].size() == values &&
-        !sizetable::RecordFault(layoutColumns, read.records[r]).empty())
+    const std::vector<float>& record = read.records[r];
+    if (read.file.damaged.count(static_cast<int>(r))) {
+      if (!std::all_of(row.begin() + 1, row.end(), [](float v) { return v == 0; })) std::abort();
+    } else if (!std::all_of(record.begin(), record.end(), [](float v) { return v == 0; }) &&
+               (record.size() != values || !sizetable::RecordFault(layoutColumns, record).empty())) {
       std::abort();
+    }
   }
   OldSeriesOn(data + 3, size - 3, kOld[data[0] % std::size(kOld)]);
   ShipAnglesOn(data + 3, size - 3);
