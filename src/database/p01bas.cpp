@@ -4,6 +4,7 @@
 #include "database/p18bas.h"
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
@@ -107,17 +108,17 @@ void ShowIInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long s
 // ---- HEA ---------------------------------------------------------------------------------
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "hea.dat", p.Tables.HEA, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kHEA, p.Tables.HEA);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.HEA, kListed, "HEA",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  ComputeRolled(p, sizetable::SizeRow(p, "hea.dat", p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
+  ComputeRolled(p, sizetable::SizeRow(p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

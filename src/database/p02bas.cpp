@@ -2,21 +2,22 @@
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p02bas {
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "heb.dat", p.Tables.HEB, 26, 11);
+  sizetable::Load(p, tablelayouts::kHEB, p.Tables.HEB);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.HEB, 24, "HEB",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p, "heb.dat", p.Tables.HEB, p.Inputs.p02.SizeIndex), 2);
+  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.HEB, p.Inputs.p02.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p02.SizeIndex); }

@@ -2,21 +2,22 @@
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p03bas {
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "hem.dat", p.Tables.HEM, 26, 11);
+  sizetable::Load(p, tablelayouts::kHEM, p.Tables.HEM);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.HEM, 24, "HEM",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p, "hem.dat", p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
+  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }

@@ -2,22 +2,23 @@
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p04bas {
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "ipe.dat", p.Tables.IPE, 20, 10);
+  sizetable::Load(p, tablelayouts::kIPE, p.Tables.IPE);
 }
 
 void FillSizeList(shell::Program& p) {
   LoadTable(p);  // the IPE table is read again on each load of the window
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.IPE, 18, "IPE",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p, "ipe.dat", p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
+  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

@@ -4,6 +4,7 @@
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
@@ -18,17 +19,17 @@ constexpr double kFlangeSlope = 7.97;  // degrees: a slope of 14 %
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "inp.dat", p.Tables.INP, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kINP, p.Tables.INP);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.INP, kListed, "INP",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "inp.dat", p.Tables.INP, p.Inputs.p05.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.INP, p.Inputs.p05.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

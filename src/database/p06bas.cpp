@@ -2,6 +2,7 @@
 
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
@@ -19,11 +20,11 @@ constexpr int kRecords = 14, kValues = 14, kListed = 14;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "upe.dat", p.Tables.UPE, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kUPE, p.Tables.UPE);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.UPE, kListed, "UPE",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
@@ -48,7 +49,7 @@ void DeriveChannel(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "upe.dat", p.Tables.UPE, p.Inputs.p06.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.UPE, p.Inputs.p06.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

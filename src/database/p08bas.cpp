@@ -4,6 +4,7 @@
 
 #include "database/p06bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "platform/checked.h"
 
 namespace p08bas {
@@ -14,17 +15,17 @@ constexpr int kRecords = 16, kValues = 15, kListed = 16;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "unp.dat", p.Tables.UNP, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kUNP, p.Tables.UNP);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.UNP, kListed, "UNP",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "unp.dat", p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.UNP, p.Inputs.p08.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
@@ -23,16 +24,16 @@ char Separator(const shell::Program& p) { return p.platform.DecimalSeparator(); 
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "l1.dat", p.Tables.L1, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kL1, p.Tables.L1);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.L1, kListed, "L ", {1, 1, 2}));
 }
 
 void Compute(shell::Program& p) {
-  ComputeAngle(p, AngleRowOf(sizetable::SizeRow(p, "l1.dat", p.Tables.L1, p.Inputs.p09.SizeIndex),
+  ComputeAngle(p, AngleRowOf(sizetable::SizeRow(p.Tables.L1, p.Inputs.p09.SizeIndex),
                              {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}));
 }
 

@@ -3,6 +3,7 @@
 #include "database/p01bas.h"
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "platform/checked.h"
 
 namespace p101bas {
@@ -18,13 +19,13 @@ platform::RuntimeFault NoSeries() {
 }  // namespace
 
 void LoadTableUB(shell::Program& p) {
-  sizetable::LoadBinary(p, "ub.dat", p.Tables.UB, 81, kValues);
+  sizetable::Load(p, tablelayouts::kUB, p.Tables.UB);
 }
 void LoadTableUC(shell::Program& p) {
-  sizetable::LoadBinary(p, "uc.dat", p.Tables.UC, 31, kValues);
+  sizetable::Load(p, tablelayouts::kUC, p.Tables.UC);
 }
 void LoadTableUBP(shell::Program& p) {
-  sizetable::LoadBinary(p, "ubp.dat", p.Tables.UBP, 18, kValues);
+  sizetable::Load(p, tablelayouts::kUBP, p.Tables.UBP);
 }
 void LoadTables(shell::Program& p) {
   LoadTableUB(p);
@@ -47,7 +48,7 @@ void FillSizeList(shell::Program& p) {
   platform::Form& f = *list.form();
   int series = p.Inputs.p101.Series;
   auto text = [&p](const auto& row) { return sizetable::Joined(p, row, 1, 3); };
-  std::vector<sizetable::Entry> entries;
+  sizetable::Listing entries;
   switch (series) {
     case 1: entries = sizetable::Entries(p.Tables.UB, kListedUB, "UB ", text); break;
     case 2: entries = sizetable::Entries(p.Tables.UC, kListedUC, "UC ", text); break;
@@ -55,7 +56,7 @@ void FillSizeList(shell::Program& p) {
     default: break;  // a series the window has no button for lists nothing
   }
   dbwindow::MarkSeries(f, spec, series - 1);
-  sizetable::FillList(list, entries);
+  sizetable::FillList(p, list, entries);
   // The stored row of the series, when the list holds it.
   const shell::p101Input& in = p.Inputs.p101;
   int index = series == 1 ? in.SizeIndexUB : series == 2 ? in.SizeIndexUC : in.SizeIndexUBP;
@@ -65,9 +66,9 @@ void FillSizeList(shell::Program& p) {
 std::span<const float> ChosenRow(const shell::Program& p) {
   const shell::p101Input& in = p.Inputs.p101;
   switch (in.Series) {
-    case 1: return sizetable::SizeRow(p, "ub.dat", p.Tables.UB, in.SizeIndexUB);
-    case 2: return sizetable::SizeRow(p, "uc.dat", p.Tables.UC, in.SizeIndexUC);
-    case 3: return sizetable::SizeRow(p, "ubp.dat", p.Tables.UBP, in.SizeIndexUBP);
+    case 1: return sizetable::SizeRow(p.Tables.UB, in.SizeIndexUB);
+    case 2: return sizetable::SizeRow(p.Tables.UC, in.SizeIndexUC);
+    case 3: return sizetable::SizeRow(p.Tables.UBP, in.SizeIndexUBP);
     default: throw NoSeries();
   }
 }

@@ -3,6 +3,7 @@
 #include "database/p01bas.h"
 #include "database/p101bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p102bas {
 namespace {
@@ -12,19 +13,19 @@ constexpr int kRecords = 13, kListed = 13;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "j.dat", p.Tables.J, kRecords, p101bas::kValues);
+  sizetable::Load(p, tablelayouts::kJ, p.Tables.J);
 }
 
 void FillSizeList(shell::Program& p) {
   platform::Control& list = dbwindow::SizeList(p, Window());
-  sizetable::FillList(list, sizetable::Entries(p.Tables.J, kListed, "J ", [&p](const auto& row) {
+  sizetable::FillList(p, list, sizetable::Entries(p.Tables.J, kListed, "J ", [&p](const auto& row) {
                         return sizetable::Joined(p, row, 1, 3);
                       }));
   sizetable::SelectRowIfListed(list, p.Inputs.p102.SizeIndex);
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SizeRow(p, "j.dat", p.Tables.J, p.Inputs.p102.SizeIndex);
+  const auto& row = sizetable::SizeRow(p.Tables.J, p.Inputs.p102.SizeIndex);
   p.Document.TypeName = "J ";
   // The tapered flanges: the tips drawn 0.6 tf thick.
   p101bas::ComputeBritishI(p, row, 0.6);

@@ -4,6 +4,7 @@
 #include "database/p08bas.h"
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "platform/checked.h"
 #include "shell/unitbas.h"
 
@@ -17,10 +18,10 @@ constexpr std::size_t kRootRow = 4, kToeRow = 5;
 }  // namespace
 
 void LoadTablePFC(shell::Program& p) {
-  sizetable::LoadBinary(p, "pfc.dat", p.Tables.PFC, 16, 21);
+  sizetable::Load(p, tablelayouts::kPFC, p.Tables.PFC);
 }
 void LoadTableCH(shell::Program& p) {
-  sizetable::LoadBinary(p, "ch.dat", p.Tables.CH, 17, 22);
+  sizetable::Load(p, tablelayouts::kCH, p.Tables.CH);
 }
 void LoadTables(shell::Program& p) {
   LoadTablePFC(p);
@@ -41,11 +42,11 @@ void FillSizeList(shell::Program& p) {
   platform::Form& f = *list.form();
   const shell::p103Input& in = p.Inputs.p103;
   auto text = [&p](const auto& row) { return sizetable::Joined(p, row, 1, 3); };
-  std::vector<sizetable::Entry> entries;
+  sizetable::Listing entries;
   if (in.Series == 1) entries = sizetable::Entries(p.Tables.PFC, kListedPFC, "PFC ", text);
   if (in.Series == 2) entries = sizetable::Entries(p.Tables.CH, kListedCH, "CH ", text);
   dbwindow::MarkSeries(f, spec, in.Series - 1);
-  sizetable::FillList(list, entries);
+  sizetable::FillList(p, list, entries);
   int index = in.Series == 1 ? in.SizeIndexPFC : in.SizeIndexCH;
   sizetable::SelectRowIfListed(list, index);
 }
@@ -53,8 +54,8 @@ void FillSizeList(shell::Program& p) {
 std::span<const float> ChosenRow(const shell::Program& p) {
   const shell::p103Input& in = p.Inputs.p103;
   switch (in.Series) {
-    case 1: return sizetable::SizeRow(p, "pfc.dat", p.Tables.PFC, in.SizeIndexPFC);
-    case 2: return sizetable::SizeRow(p, "ch.dat", p.Tables.CH, in.SizeIndexCH);
+    case 1: return sizetable::SizeRow(p.Tables.PFC, in.SizeIndexPFC);
+    case 2: return sizetable::SizeRow(p.Tables.CH, in.SizeIndexCH);
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
                                    "Subscript out of range", velmorabas::kSizeNotInTable);

@@ -2,6 +2,7 @@
 
 #include "database/p09bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p10bas {
 namespace {
@@ -11,16 +12,16 @@ constexpr int kRecords = 49, kValues = 16, kListed = 49;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "l2.dat", p.Tables.L2, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kL2, p.Tables.L2);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.L2, kListed, "L ", {1, 2, 3}));
 }
 
 void Compute(shell::Program& p) {
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(sizetable::SizeRow(p, "l2.dat", p.Tables.L2, p.Inputs.p10.SizeIndex),
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(sizetable::SizeRow(p.Tables.L2, p.Inputs.p10.SizeIndex),
                                              {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16}));
 }
 

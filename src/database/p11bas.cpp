@@ -5,6 +5,7 @@
 
 #include "database/p09bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
@@ -50,37 +51,22 @@ void SetRounding(shell::Program& p, int i, const partsbas::Fillet& f) {
   SetRounding(p, i, f.radius, f.CentreY(), f.CentreZ(), f.convex ? -1 : +1);
 }
 
-std::string ShipAngleRecordFault(std::span<const float> values) {
-  static constexpr const char* kNames[kValues] = {"h", "b", "tw", "tf", "r1", "r2"};
-  for (std::size_t k = 0; k < values.size() && k < std::size(kNames); ++k) {
-    const float v = values[k];
-    const std::string name = kNames[k];
-    if (std::isnan(v)) return name + " is not a number";
-    if (std::isinf(v)) return name + " is infinite";
-    const bool radius = k >= 4;  // a radius of 0 is a square corner
-    if (radius ? v < 0 : v <= 0)
-      return name + " " + platform::ShortSingle(v) + (radius ? " is below 0" : " is not above 0");
-  }
-  return "";
-}
-
 void LoadShipAngles(shell::Program& p, Table& table) {
-  sizetable::LoadBinary(p, "l3.dat", table, kRecords, kValues, ShipAngleRecordFault);
+  sizetable::Load(p, tablelayouts::kL3, table);
 }
 
-std::vector<sizetable::Entry> ShipAngleEntries(const shell::Program& p, const Table& table) {
+sizetable::Listing ShipAngleEntries(const shell::Program& p, const Table& table) {
   return sizetable::MillimetreEntries(p, table, kRecords, "L ", {1, 2, 3, 4});
 }
 
 void LoadTable(shell::Program& p) { LoadShipAngles(p, p.Tables.L3); }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()), ShipAngleEntries(p, p.Tables.L3));
-  sizetable::WarnDamaged(p, "l3.dat");
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()), ShipAngleEntries(p, p.Tables.L3));
 }
 
 void Compute(shell::Program& p) {
-  ComputeShipAngle(p, sizetable::SizeRow(p, "l3.dat", p.Tables.L3, p.Inputs.p11.SizeIndex));
+  ComputeShipAngle(p, sizetable::SizeRow(p.Tables.L3, p.Inputs.p11.SizeIndex));
 }
 
 void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {

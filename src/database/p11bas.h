@@ -19,16 +19,13 @@ namespace p11bas {
 inline constexpr int kRecords = 11, kValues = 6;
 using Table = shell::SizeTable<11, 7>;
 
-// Why a record of "l3.dat" is no ship angle: h, b, tw and tf must be finite and above 0, the
-// radii r1 and r2 finite and 0 or more ("h is not a number", "b is infinite", "h -200 is not
-// above 0", "r2 -1 is below 0"); empty for a record that is a size. Whether the roundings fit
-// the legs is the compute's test of the section.
-std::string ShipAngleRecordFault(std::span<const float> values);
 // Reads "l3.dat" (11 records of h, b, tw, tf, r1, r2) into a table of ship angles; a record
-// that is no ship angle is a damaged record of the file (no size, not listed).
+// that is no ship angle (h, b, tw, tf not sizes, or r1, r2 not 0 or sizes) is a damaged record
+// of the file (no size, not listed). Whether the roundings fit the legs is the compute's test
+// of the section.
 void LoadShipAngles(shell::Program& p, Table& table);
 // "L 200x90x9x14" for the 11 rows, followed by " mm" when the dimension unit is not mm.
-std::vector<sizetable::Entry> ShipAngleEntries(const shell::Program& p, const Table& table);
+sizetable::Listing ShipAngleEntries(const shell::Program& p, const Table& table);
 
 // The start-up load of the type's own table.
 void LoadTable(shell::Program& p);

@@ -4,6 +4,7 @@
 
 #include "database/p11bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/fibres.h"
 #include "general/figurepoints.h"
 #include "general/general.h"
@@ -21,10 +22,10 @@ using unitbas::Basis;
 }  // namespace
 
 void LoadBulbFlats(shell::Program& p, Table& table) {
-  sizetable::LoadBinary(p, "hp.dat", table, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kHP, table);
 }
 
-std::vector<sizetable::Entry> BulbFlatEntries(const shell::Program& p, const Table& table) {
+sizetable::Listing BulbFlatEntries(const shell::Program& p, const Table& table) {
   return sizetable::MillimetreEntries(p, table, kRecords, "BF ", {1, 2});
 }
 
@@ -44,12 +45,12 @@ EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
 void LoadTable(shell::Program& p) { LoadBulbFlats(p, p.Tables.HP); }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()), BulbFlatEntries(p, p.Tables.HP));
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()), BulbFlatEntries(p, p.Tables.HP));
 }
 
 void Compute(shell::Program& p) {
   const EquivalentAngle a =
-      EquivalentAngleOf(sizetable::SizeRow(p, "hp.dat", p.Tables.HP, p.Inputs.p12.SizeIndex));
+      EquivalentAngleOf(sizetable::SizeRow(p.Tables.HP, p.Inputs.p12.SizeIndex));
   shell::ChosenSize& s = p.ChosenSize;
   s.h = a.h;
   s.tw = a.tw;

@@ -21,7 +21,7 @@ using Table = shell::SizeTable<47, 6>;
 // Reads "hp.dat" (47 records of h, tw, c, r, A in cm2) into a table of bulb flats.
 void LoadBulbFlats(shell::Program& p, Table& table);
 // "BF 200x10" for the 47 rows, followed by " mm" when the dimension unit is not mm.
-std::vector<sizetable::Entry> BulbFlatEntries(const shell::Program& p, const Table& table);
+sizetable::Listing BulbFlatEntries(const shell::Program& p, const Table& table);
 
 // The equivalent angle of a row: the tabulated h, tw, c, r (mm) and area A (mm2), the flange
 // width b = c + tw - 0.45 r and the thickness tf = (A - tw h) / (b - tw) that keeps the area

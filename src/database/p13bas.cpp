@@ -3,6 +3,7 @@
 #include "database/p14bas.h"
 #include "database/p17bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
@@ -123,11 +124,11 @@ dbwindow::OutputFrame OneAxisOutput() {
 // ---- Type 13 --------------------------------------------------------------------------------
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "shs.dat", p.Tables.SHS, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kSHS, p.Tables.SHS);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.SHS, kListed, "RHS ", {1, 1, 2}));
 }
 
@@ -136,7 +137,7 @@ std::string SizeText(const shell::Program& p, const std::array<float, 7>& row) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "shs.dat", p.Tables.SHS, p.Inputs.p13.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.SHS, p.Inputs.p13.SizeIndex);
   BoxRow row;
   row.h = row.b = T[1];
   row.t = T[2];

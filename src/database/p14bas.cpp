@@ -2,6 +2,7 @@
 
 #include "database/p13bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p14bas {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kRecords = 105, kValues = 7, kListed = 105;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "cfshs.dat", p.Tables.CFSHS, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kCFSHS, p.Tables.CFSHS);
 }
 
 std::string SizeText(const shell::Program& p, const std::array<float, 8>& row) {
@@ -19,12 +20,12 @@ std::string SizeText(const shell::Program& p, const std::array<float, 8>& row) {
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.CFSHS, kListed, "CFRHS ", {1, 1, 3}));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "cfshs.dat", p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
   p13bas::BoxRow row;
   row.h = row.b = T[1];
   row.t = T[3];

@@ -2,34 +2,25 @@
 
 #include "database/p13bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/general.h"
 #include "platform/checked.h"
 #include "shell/unitbas.h"
 
 namespace p151bas {
-namespace {
-
-constexpr int kFields = 15;
-
-}  // namespace
 
 void LoadTable(shell::Program& p) {
-  auto& T = p.Tables.Oval;
-  const std::string path = sizetable::DataPath(p, "oval.dat");
-  std::string refusal;
-  int rows = sizetable::LoadTabText(p, path, std::span<float>(T.front().data(), T.size() * T.front().size()),
-                                    T.size(), T.front().size(), kFields, &refusal);
-  sizetable::Noted(p, path, rows, refusal);
+  const int rows = sizetable::Load(p, tablelayouts::kOval, p.Tables.Oval);
   p.Tables.OvalLastRow = static_cast<int16_t>(rows - 1);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.Oval, p.Tables.OvalLastRow + 1, "Oval ", {1, 2, 3}));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "oval.dat", p.Tables.Oval, p.Inputs.p151.SizeIndex,
+  const auto& T = sizetable::SizeRow(p.Tables.Oval, p.Inputs.p151.SizeIndex,
                                      static_cast<long long>(p.Tables.Oval.size()) - 1);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;

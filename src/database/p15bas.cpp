@@ -2,6 +2,7 @@
 
 #include "database/p13bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "shell/unitbas.h"
 
 namespace p15bas {
@@ -12,16 +13,16 @@ constexpr int kRecords = 159, kValues = 9, kListed = 158;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "rhs.dat", p.Tables.RHS, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kRHS, p.Tables.RHS);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.RHS, kListed, "RHS ", {1, 2, 3}));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "rhs.dat", p.Tables.RHS, p.Inputs.p15.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.RHS, p.Inputs.p15.SizeIndex);
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::HotFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - 0.8 * row.t);

@@ -3,6 +3,7 @@
 #include "database/p13bas.h"
 #include "database/p15bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p16bas {
 namespace {
@@ -12,16 +13,16 @@ constexpr int kRecords = 119, kValues = 9, kListed = 119;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "cfrhs.dat", p.Tables.CFRHS, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kCFRHS, p.Tables.CFRHS);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.CFRHS, kListed, "CFRHS ", {1, 2, 3}));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "cfrhs.dat", p.Tables.CFRHS, p.Inputs.p16.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.CFRHS, p.Inputs.p16.SizeIndex);
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::ColdFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));

@@ -2,6 +2,7 @@
 
 #include "database/p13bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/partsbas.h"
@@ -15,7 +16,7 @@ constexpr int kRecords = 82, kValues = 2, kListed = 82;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "chs.dat", p.Tables.CHS, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kCHS, p.Tables.CHS);
 }
 
 std::string SizeText(const shell::Program& p, const std::array<float, 3>& row) {
@@ -23,12 +24,12 @@ std::string SizeText(const shell::Program& p, const std::array<float, 3>& row) {
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.CHS, kListed, "CHS ", {1, 2}));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "chs.dat", p.Tables.CHS, p.Inputs.p17.SizeIndex);
+  const auto& T = sizetable::SizeRow(p.Tables.CHS, p.Inputs.p17.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.d = T[1];

@@ -1,14 +1,13 @@
 #include "database/p18bas.h"
 
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/p31bas.h"
 
 namespace p18bas {
 
 void LoadTable(shell::Program& p) {
-  const std::string path = sizetable::DataPath(p, "i.dat");
-  std::string refusal;
-  int n = sizetable::Noted(p, path, sizetable::LoadText(path, p.Tables.I, 4, &refusal), refusal);
+  const int n = sizetable::Load(p, tablelayouts::kI, p.Tables.I);
   p.Tables.ILastRow = static_cast<float>(n - 1);
 }
 
@@ -22,14 +21,14 @@ std::string RowText(const shell::Program& p, float h, float b, float tw, float t
 void FillSizeList(shell::Program& p) {
   LoadTable(p);
   int count = static_cast<int>(p.Tables.ILastRow) + 1;
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.I, count, "I ", [&p](const auto& row) {
                         return RowText(p, row[1], row[2], row[3], row[4]);
                       }));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "i.dat", p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1);
+  const auto& T = sizetable::SizeRow(p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

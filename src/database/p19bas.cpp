@@ -20,12 +20,12 @@ using profileframe::kWeight;
 void LoadTable(shell::Program& p) { p.Tables.TLastRow = LoadTSections(p, p.Tables.T); }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       TSectionEntries(p, p.Tables.T, p.Tables.TLastRow));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "t.dat", p.Tables.T, p.Inputs.p19.SizeIndex, p.Tables.TLastRow);
+  const auto& T = sizetable::SizeRow(p.Tables.T, p.Inputs.p19.SizeIndex, p.Tables.TLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

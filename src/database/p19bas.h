@@ -10,6 +10,8 @@
 
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
+#include "database/tablelayouts.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
 #include "shell/program.h"
@@ -22,13 +24,11 @@ inline constexpr int kValues = 4;
 // last-row counter (-1 when no row was read).
 template <std::size_t R>
 int16_t LoadTSections(shell::Program& p, shell::SizeTable<R, 5>& table) {
-  const std::string path = sizetable::DataPath(p, "t.dat");
-  std::string refusal;
-  return static_cast<int16_t>(sizetable::Noted(p, path, sizetable::LoadText(path, table, kValues, &refusal), refusal) - 1);
+  return static_cast<int16_t>(sizetable::Load(p, tablelayouts::kT, table) - 1);
 }
 // "T 100x100x10x10" for rows 0 to lastRow, followed by " mm" when the dimension unit is not mm.
 template <std::size_t R>
-std::vector<sizetable::Entry> TSectionEntries(const shell::Program& p,
+sizetable::Listing TSectionEntries(const shell::Program& p,
                                          const shell::SizeTable<R, 5>& table, int lastRow) {
   return sizetable::MillimetreEntries(p, table, lastRow + 1, "T ", {1, 2, 3, 4});
 }

@@ -1,5 +1,7 @@
 #include "database/p20bas.h"
 
+#include "database/tablelayouts.h"
+
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
@@ -33,12 +35,10 @@ void Decorate(shell::Program&, platform::Form& f) {
 }  // namespace
 
 int16_t LoadTBulbs(shell::Program& p, Table& table) {
-  const std::string path = sizetable::DataPath(p, "tb.dat");
-  std::string refusal;
-  return static_cast<int16_t>(sizetable::Noted(p, path, sizetable::LoadText(path, table, kValues, &refusal), refusal) - 1);
+  return static_cast<int16_t>(sizetable::Load(p, tablelayouts::kTB, table) - 1);
 }
 
-std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
+sizetable::Listing TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
                                       bool withEnding) {
   if (withEnding) return sizetable::MillimetreEntries(p, table, lastRow + 1, "TB ", {1, 2});
   return sizetable::Entries(table, lastRow + 1, "TB ", [&p](const auto& row) {
@@ -52,8 +52,7 @@ std::string NoTBulbTable(const shell::Program& p) {
 
 const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
                                     long long lastRow) {
-  if (sizetable::IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
-  return sizetable::SizeRow(p, "tb.dat", table, index, lastRow, NoTBulbTable(p));
+  return sizetable::SizeRow(table, index, lastRow, NoTBulbTable(p));
 }
 
 void ComputeTBulb(shell::Program& p, const std::array<float, 7>& T, double h, double t) {
@@ -111,7 +110,7 @@ void ComputeTBulb(shell::Program& p, const std::array<float, 7>& T, double h, do
 void LoadTable(shell::Program& p) { p.Tables.TBLastRow = LoadTBulbs(p, p.Tables.TB); }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       TBulbEntries(p, p.Tables.TB, p.Tables.TBLastRow, true));
 }
 

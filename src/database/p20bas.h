@@ -24,7 +24,7 @@ using Table = shell::SizeTable<11, 7>;
 // returns its last-row counter (-1 when no row was read).
 int16_t LoadTBulbs(shell::Program& p, Table& table);
 // "TB 50x20" for rows 0 to lastRow, with " mm" when withEnding and the dimension unit is not mm.
-std::vector<sizetable::Entry> TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
+sizetable::Listing TBulbEntries(const shell::Program& p, const Table& table, int lastRow,
                                       bool withEnding);
 
 // Why a T-bulb cannot be computed while the bulb table holds no bulb (the bundled "tb.dat" is

@@ -1,6 +1,7 @@
 #include "database/p24bas.h"
 
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/figurepoints.h"
 #include "general/fibres.h"
 #include "general/general.h"
@@ -24,29 +25,25 @@ using profileframe::kWeight;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  auto& T = p.Tables.Rail;
-  const std::string path = sizetable::DataPath(p, "rail.dat");
-  std::string refusal;
-  int rows = sizetable::LoadNamedText(path, p.Tables.RailName,
-                                      std::span<float>(T.front().data(), T.size() * T.front().size()),
-                                      T.size(), T.front().size(), kValues, &refusal);
-  sizetable::Noted(p, path, rows, refusal);
+  const int rows = sizetable::Load(p, tablelayouts::kRail, p.Tables.Rail, p.Tables.RailName);
   p.Tables.RailLastRow = static_cast<int16_t>(rows - 1);
 }
 
 void FillSizeList(shell::Program& p) {
   LoadTable(p);
   const int count = p.Tables.RailLastRow + 1;
-  // Every rail read, by its name (a rail is listed by its name, row for row).
-  std::vector<sizetable::Entry> names;
-  for (int i = 0; i < count; ++i) names.push_back({p.Tables.RailName[static_cast<std::size_t>(i)], i});
+  // Every rail read that is a size, by its name.
+  sizetable::Listing names{{}, &p.Tables.Rail.file};
+  for (int i = 0; i < count; ++i)
+    if (sizetable::HoldsSize(sizetable::Row(p.Tables.Rail, i)))
+      names.entries.push_back({p.Tables.RailName[static_cast<std::size_t>(i)], i});
   platform::Control& list = dbwindow::SizeList(p, Window());
-  sizetable::FillList(list, names);
+  sizetable::FillList(p, list, names);
   sizetable::SelectRowIfListed(list, p.Inputs.p24.SizeIndex);
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "rail.dat", p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
+  const auto& T = sizetable::SizeRow(p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];

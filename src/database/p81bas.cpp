@@ -2,6 +2,7 @@
 
 #include "database/p01bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "platform/checked.h"
 
 namespace p81bas {
@@ -36,7 +37,7 @@ void ComputeOldI(shell::Program& p, const std::array<float, 11>& T) {
 
 void FillOldIList(shell::Program& p, const dbwindow::WindowSpec& spec, const OldITable& table,
                   int listed, const char* prefix) {
-  sizetable::FillList(dbwindow::SizeList(p, spec),
+  sizetable::FillList(p, dbwindow::SizeList(p, spec),
                       sizetable::Entries(table, listed, prefix,
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
@@ -84,13 +85,13 @@ void PrintBody(shell::Program& p, platform::Canvas& page) {
 // ---- DIPEX ------------------------------------------------------------------------------------
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "dipex.dat", p.Tables.DIPEX, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kDIPEX, p.Tables.DIPEX);
 }
 
 void FillSizeList(shell::Program& p) { FillOldIList(p, Window(), p.Tables.DIPEX, kListed, "DIPEX"); }
 
 void Compute(shell::Program& p) {
-  ComputeOldI(p, sizetable::SizeRow(p, "dipex.dat", p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
+  ComputeOldI(p, sizetable::SizeRow(p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p81.SizeIndex); }

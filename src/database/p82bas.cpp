@@ -3,6 +3,7 @@
 #include "database/p01bas.h"
 #include "database/p81bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p82bas {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kRecords = 33, kValues = 10, kListed = 32;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "dimel.dat", p.Tables.DIMEL, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kDIMEL, p.Tables.DIMEL);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -21,7 +22,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, sizetable::SizeRow(p, "dimel.dat", p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed - 1));
+  p81bas::ComputeOldI(p, sizetable::SizeRow(p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p82.SizeIndex); }

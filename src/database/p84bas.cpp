@@ -3,6 +3,7 @@
 #include "database/p01bas.h"
 #include "database/p81bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p84bas {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kRecords = 33, kValues = 10, kListed = 32;
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "dimax.dat", p.Tables.DIMAX, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kDIMAX, p.Tables.DIMAX);
 }
 
 void FillSizeList(shell::Program& p) {
@@ -21,7 +22,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, sizetable::SizeRow(p, "dimax.dat", p.Tables.DIMAX, p.Inputs.p84.SizeIndex, kListed - 1));
+  p81bas::ComputeOldI(p, sizetable::SizeRow(p.Tables.DIMAX, p.Inputs.p84.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p84.SizeIndex); }

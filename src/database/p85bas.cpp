@@ -3,6 +3,7 @@
 #include "database/p01bas.h"
 #include "database/p05bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p85bas {
 namespace {
@@ -21,17 +22,17 @@ dbwindow::OutputFrame Output() {
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "inp_old.dat", p.Tables.INPOld, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kINPOld, p.Tables.INPOld);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::Entries(p.Tables.INPOld, kListed, "INP",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p, "inp_old.dat", p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
+  const auto& T = sizetable::SizeRow(p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1] * 10;  // cm
   s.b = T[2];

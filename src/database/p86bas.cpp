@@ -2,6 +2,7 @@
 
 #include "database/p09bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p86bas {
 namespace {
@@ -10,17 +11,17 @@ constexpr int kRecords = 62, kValues = 9, kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
 const auto& ListedRow(const shell::Program& p) {
-  return sizetable::SizeRow(p, "l1_old.dat", p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
+  return sizetable::SizeRow(p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
 }
 
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "l1_old.dat", p.Tables.L1Old, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kL1Old, p.Tables.L1Old);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.L1Old, kListed, "L ", {1, 1, 2}));
 }
 

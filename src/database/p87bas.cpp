@@ -2,6 +2,7 @@
 
 #include "database/p09bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 
 namespace p87bas {
 namespace {
@@ -10,17 +11,17 @@ constexpr int kRecords = 62, kValues = 13, kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
 const auto& ListedRow(const shell::Program& p) {
-  return sizetable::SizeRow(p, "l2_old.dat", p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
+  return sizetable::SizeRow(p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
 }
 
 }  // namespace
 
 void LoadTable(shell::Program& p) {
-  sizetable::LoadBinary(p, "l2_old.dat", p.Tables.L2Old, kRecords, kValues);
+  sizetable::Load(p, tablelayouts::kL2Old, p.Tables.L2Old);
 }
 
 void FillSizeList(shell::Program& p) {
-  sizetable::FillList(dbwindow::SizeList(p, Window()),
+  sizetable::FillList(p, dbwindow::SizeList(p, Window()),
                       sizetable::MillimetreEntries(p, p.Tables.L2Old, kListed, "L ", {1, 2, 3}));
 }
 

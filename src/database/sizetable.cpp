@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/numtext.h"
@@ -26,73 +27,88 @@ bool ReadTableFile(const std::string& path, bool wholeFile, std::size_t count, s
   return false;
 }
 
-LoadFaults LoadBinary(const std::string& path, std::span<float> cells, std::size_t rows,
-                      std::size_t columns, int records, int values, RecordCheck check) {
-  LoadFaults faults;
-  const std::size_t wanted = std::min(records > 0 ? static_cast<std::size_t>(records) : 0, rows);
-  const std::size_t perRecord = values > 0 ? static_cast<std::size_t>(values) : 0;
-  std::string bytes;
-  if (!ReadTableFile(path, false, wanted * perRecord * 4, bytes, &faults.refusal)) return faults;
-  std::vector<float> record(perRecord);
-  std::size_t pos = 0;
-  for (std::size_t r = 0; r < wanted; ++r) {
-    std::size_t read = 0;
-    for (; read < perRecord && pos + 4 <= bytes.size(); ++read, pos += 4) {
-      uint32_t bits = 0;
-      for (int k = 0; k < 4; ++k)
-        bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[pos + k])) << (8 * k);
-      record[read] = std::bit_cast<float>(bits);
-    }
-    if (read == 0) break;  // the file ends before the record
-    std::string why;
-    if (check) why = read < perRecord ? "cut short by the end of the file" : check(record);
-    // A value beyond the row's columns is read past, never stored; a damaged record stores
-    // none of its values and leaves its row without a size.
-    for (std::size_t c = 1; c <= (why.empty() ? read : perRecord); ++c)
-      if (c < columns) cells[r * columns + c] = why.empty() ? record[c - 1] : 0.0f;
-    if (!why.empty()) faults.damaged[static_cast<int>(r)] = why;
-    if (read < perRecord) break;  // the file ends inside the record
-  }
-  return faults;
-}
-
-void Note(shell::Program& p, const std::string& path, const LoadFaults& faults) {
-  if (faults.refusal.empty()) p.Tables.Refused.erase(path);
-  else p.Tables.Refused[path] = faults.refusal;
-  if (faults.damaged.empty()) p.Tables.Damaged.erase(path);
-  else p.Tables.Damaged[path] = faults.damaged;
-}
-
 namespace {
+
+// ---- The checker ----
+
+bool Checked(std::span<const Column> columns) {
+  for (const Column& c : columns)
+    if (c.rule != Rule::Unread) return true;
+  return false;
+}
+
+// Whether a value above 0 is too small to be a size: in millimetre units below the least
+// length to the column's power, or (a number without a length) a subnormal single.
+bool TooSmall(const Column& c, float v) {
+  if (v < std::numeric_limits<float>::min()) return true;
+  return c.power > 0 && static_cast<double>(v) * c.toMm < std::pow(kLeastLength, c.power);
+}
+
+bool AllZero(std::span<const float> values) {
+  for (float v : values)
+    if (v != 0.0f) return false;
+  return true;
+}
+
+// ---- The formats ----
+
+float SingleAt(std::string_view bytes, std::size_t pos) {
+  uint32_t bits = 0;
+  for (int k = 0; k < 4; ++k)
+    bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[pos + k])) << (8 * k);
+  return std::bit_cast<float>(bits);
+}
+
+// Records of `values` singles; the last one the end of the file cuts short holds what was read.
+void BinaryRecords(std::string_view bytes, std::size_t values, std::size_t most, FileRecords& out) {
+  std::size_t pos = 0;
+  for (std::size_t r = 0; r < most && values > 0 && pos + 4 <= bytes.size(); ++r) {
+    std::vector<float> record;
+    for (; record.size() < values && pos + 4 <= bytes.size(); pos += 4)
+      record.push_back(SingleAt(bytes, pos));
+    out.records.push_back(std::move(record));
+  }
+}
 
 // A number item of a text table as a single-precision value; nullopt when it is missing, not
 // wholly a number or beyond single precision. Lines carry no meaning in these tables: blank
 // lines before an item are passed over.
-std::optional<float> TableNumber(platform::ItemReader& r, std::string* refusal) {
+std::optional<float> TableNumber(platform::ItemReader& r, std::string& refusal) {
   r.SkipBlankLines();
   const platform::NumberItem n = r.Number();
-  auto refuse = [&](const std::string& why) -> std::optional<float> {
-    if (refusal) *refusal = platform::OnLine(n.line, why);
+  if (n.status != platform::NumberItem::Ok) {
+    refusal = platform::OnLine(n.line, platform::ItemProblem(n));
     return std::nullopt;
-  };
-  if (n.status != platform::NumberItem::Ok) return refuse(platform::ItemProblem(n));
+  }
   const float v = static_cast<float>(n.value);
-  if (!std::isfinite(v)) return refuse(platform::FileDouble(n.value) + " is too large");
+  if (!std::isfinite(v)) {
+    refusal = platform::OnLine(n.line, platform::FileDouble(n.value) + " is too large");
+    return std::nullopt;
+  }
   return v;
 }
 
-// Clears a refusal before a read.
-void Clear(std::string* refusal) {
-  if (refusal) refusal->clear();
-}
-
-// Values read row after row, perRow a row, into columns 1 to perRow of rows 0, 1, ...
-void StoreRows(const std::vector<float>& values, std::span<float> cells, std::size_t columns,
-               int perRow) {
-  const auto per = static_cast<std::size_t>(perRow);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::size_t c = 1 + i % per;
-    if (c < columns) cells[(i / per) * columns + c] = values[i];
+// Rows of numbers (with a name before each when named), whatever the separators. A row cut
+// short by the end of the file, an item that is not wholly a number, or a name whose closing
+// quote is not on its line refuses the file.
+void NumberRecords(std::string_view text, std::size_t values, bool named, std::size_t most,
+                   FileRecords& out) {
+  platform::ItemReader r{std::string(text)};
+  while (out.records.size() < most && !r.SkipBlankLines()) {
+    if (named) {
+      out.names.push_back(r.Item().value_or(""));
+      if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
+        out.file.refusal = platform::OnLine(r.ItemLine(), "no closing quote");
+        return;
+      }
+    }
+    std::vector<float> record;
+    for (std::size_t c = 0; c < values; ++c) {
+      const std::optional<float> v = TableNumber(r, out.file.refusal);
+      if (!v) return;
+      record.push_back(*v);
+    }
+    out.records.push_back(std::move(record));
   }
 }
 
@@ -103,30 +119,139 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-}  // namespace
-
-int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
-             std::size_t columns, int perRow, std::string* refusal) {
-  Clear(refusal);
-  std::string text;
-  if (!ReadTableFile(path, true, 0, text, refusal) || perRow < 1) return 0;
-  platform::ItemReader r(std::move(text));
-  // The rows are read whole before any is stored: a damaged file stores nothing.
-  std::vector<float> values;
-  std::size_t n = 0;
-  for (; n < rows && !r.SkipBlankLines(); ++n)
-    for (int c = 1; c <= perRow; ++c) {
-      const std::optional<float> v = TableNumber(r, refusal);
-      if (!v) return 0;
-      values.push_back(*v);
+// Field k of a TAB-separated line: fields 1 and 2 in the system's own number format, the
+// others as typed numbers (either decimal separator); nullopt when it is no number or beyond
+// single precision.
+std::optional<float> TabField(const shell::Program& p, std::string field, std::size_t k) {
+  std::optional<double> v;
+  if (k <= 2) {
+    v = platform::ReadRegionalNumber(field, p.platform.DecimalSeparator(), p.platform.GroupSeparator());
+  } else {
+    try {
+      v = velmorabas::ParseNumber(p, field);
+    } catch (const platform::RuntimeFault&) {
     }
-  StoreRows(values, cells, columns, perRow);
-  return static_cast<int>(n);
+  }
+  if (!v || !std::isfinite(static_cast<float>(*v))) return std::nullopt;
+  return static_cast<float>(*v);
 }
 
-int Noted(shell::Program& p, const std::string& path, int rows, const std::string& refusal) {
-  Note(p, path, LoadFaults{refusal, {}});
-  return rows;
+// One row a line, trimmed of blanks at both ends and split at every TAB; field k is value k for
+// k up to `values` (fields beyond are not read). A field that is missing (a short line, two TABs
+// in a row) or not a number refuses the file, and so does a blank line before a row; blank
+// lines at the end are passed over.
+void TabRecords(const shell::Program& p, std::string_view text, std::size_t values,
+                std::size_t most, FileRecords& out) {
+  platform::ItemReader r{std::string(text)};
+  auto refuse = [&](std::size_t k, const char* why) {
+    out.records.clear();
+    out.file.refusal =
+        platform::OnLine(r.ItemLine(), k ? "field " + std::to_string(k) + " " + why : why);
+  };
+  bool blank = false;  // a blank line since the last row
+  while (out.records.size() < most) {
+    const std::optional<std::string> line = r.Line();
+    if (!line) break;
+    const std::string_view t = Trimmed(*line);
+    if (t.empty()) {
+      blank = true;
+      continue;
+    }
+    // A blank line before a row would shift the rows after it: the table is refused.
+    if (blank) return refuse(0, "a blank line before it");
+    std::vector<float> record;
+    std::size_t start = 0;
+    for (std::size_t k = 1; k <= values; ++k) {
+      if (start > t.size()) return refuse(k, "missing");
+      std::size_t tab = t.find('\t', start);
+      if (tab == std::string_view::npos) tab = t.size();
+      const std::optional<float> v = TabField(p, std::string(t.substr(start, tab - start)), k);
+      if (!v) return refuse(k, "not a number");
+      record.push_back(*v);
+      start = tab + 1;
+    }
+    out.records.push_back(std::move(record));
+  }
+}
+
+}  // namespace
+
+std::string RecordFault(std::span<const Column> columns, std::span<const float> values) {
+  for (std::size_t k = 0; k < values.size() && k < columns.size(); ++k) {
+    const Column& c = columns[k];
+    if (c.rule == Rule::Unread) continue;
+    const float v = values[k];
+    const std::string name = c.name;
+    if (std::isnan(v)) return name + " is not a number";
+    if (std::isinf(v)) return name + " is infinite";
+    if (c.rule == Rule::Signed) continue;
+    if (c.rule == Rule::ZeroOrSize && v == 0) continue;
+    const std::string text = name + " " + platform::ShortSingle(v);
+    if (v < 0) return text + (c.rule == Rule::ZeroOrSize ? " is below 0" : " is not above 0");
+    if (v == 0) return text + " is not above 0";
+    if (TooSmall(c, v)) return text + " is too small to be a size";
+  }
+  return "";
+}
+
+FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout,
+                         std::size_t maxRecords) {
+  FileRecords out;
+  const std::size_t values = layout.values.size();
+  const std::size_t most =
+      std::min(maxRecords, layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0);
+  switch (layout.format) {
+    case Format::Binary: BinaryRecords(bytes, values, most, out); break;
+    case Format::Numbers: NumberRecords(bytes, values, false, most, out); break;
+    case Format::NamedNumbers: NumberRecords(bytes, values, true, most, out); break;
+    case Format::TabFields: TabRecords(p, bytes, values, most, out); break;
+  }
+  if (!out.file.refusal.empty()) {  // a refused file gives no records
+    out.records.clear();
+    out.names.clear();
+    return out;
+  }
+  if (!Checked(layout.values)) return out;
+  for (std::size_t r = 0; r < out.records.size(); ++r) {
+    const std::vector<float>& record = out.records[r];
+    std::string why;
+    if (record.size() < values) why = "cut short by the end of the file";
+    else if (!AllZero(record)) why = RecordFault(layout.values, record);
+    if (!why.empty()) out.file.damaged[static_cast<int>(r)] = why;
+  }
+  return out;
+}
+
+FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout,
+                        std::size_t maxRecords) {
+  const bool text = layout.format != Format::Binary;
+  const std::size_t most =
+      std::min(maxRecords, layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0);
+  std::string bytes, refusal;
+  FileRecords out;
+  if (ReadTableFile(path, text, most * layout.values.size() * 4, bytes, &refusal))
+    out = ParseRecords(p, bytes, layout, maxRecords);
+  else
+    out.file.refusal = refusal;
+  out.file.path = path;
+  return out;
+}
+
+int Store(const FileRecords& read, std::span<float> cells, std::size_t rows, std::size_t columns,
+          std::span<std::string> names) {
+  if (!read.file.refusal.empty()) return 0;
+  const std::size_t stored = std::min(read.records.size(), rows);
+  for (std::size_t r = 0; r < stored; ++r) {
+    const std::vector<float>& record = read.records[r];
+    const bool damaged = read.file.damaged.count(static_cast<int>(r)) != 0;
+    // A damaged record stores none of its values and leaves its row without a size.
+    for (std::size_t c = 1; c <= record.size() && c < columns; ++c)
+      cells[r * columns + c] = damaged ? 0.0f : record[c - 1];
+    if (damaged)
+      for (std::size_t c = record.size() + 1; c < columns; ++c) cells[r * columns + c] = 0.0f;
+    if (r < names.size() && r < read.names.size()) names[r] = read.names[r];
+  }
+  return static_cast<int>(stored);
 }
 
 namespace {
@@ -141,141 +266,35 @@ std::string OnRecord(int row, const std::string& why) {
 
 }  // namespace
 
-std::string NoSizesCause(const shell::Program& p, const std::string& file, const std::string& otherwise) {
-  const std::string path = DataPath(p, file);
-  if (auto at = p.Tables.Refused.find(path); at != p.Tables.Refused.end())
-    return CantRead(path, at->second);
-  if (auto at = p.Tables.Damaged.find(path); at != p.Tables.Damaged.end() && !at->second.empty()) {
-    const auto& [row, why] = *at->second.begin();
-    std::string cause = CantRead(path, OnRecord(row, why));
-    if (const std::size_t more = at->second.size() - 1)
+std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwise) {
+  if (!file.refusal.empty()) return CantRead(file.path, file.refusal);
+  if (!file.damaged.empty()) {
+    const auto& [row, why] = *file.damaged.begin();
+    std::string cause = CantRead(file.path, OnRecord(row, why));
+    if (const std::size_t more = file.damaged.size() - 1)
       cause += ", and " + std::to_string(more) + " more damaged record" + (more > 1 ? "s" : "");
     return cause;
   }
-  return otherwise;
+  return std::string(otherwise);
 }
 
-void WarnDamaged(shell::Program& p, const std::string& file) {
-  const std::string path = DataPath(p, file);
-  auto at = p.Tables.Damaged.find(path);
-  if (at == p.Tables.Damaged.end() || at->second.empty()) return;
-  std::string text = at->second.size() == 1 ? "size table read with a damaged record - "
-                                            : "size table read with damaged records - ";
-  text += path;
+void WarnDamaged(shell::Program& p, const shell::TableFile& file) {
+  if (file.damaged.empty()) return;
+  std::string text = file.damaged.size() == 1 ? "size table read with a damaged record - "
+                                              : "size table read with damaged records - ";
+  text += file.path;
   bool first = true;
-  for (const auto& [row, why] : at->second) {
+  for (const auto& [row, why] : file.damaged) {
     text += (first ? " - " : "; ") + OnRecord(row, why);
     first = false;
   }
   p.platform.Warning(text);
 }
 
-std::string DamagedRowCause(const shell::Program& p, const std::string& file, long long index) {
-  const std::string path = DataPath(p, file);
-  auto at = p.Tables.Damaged.find(path);
-  if (at == p.Tables.Damaged.end()) return "";
-  auto record = at->second.find(static_cast<int>(std::clamp<long long>(index, -1, 1 << 20)));
-  if (record == at->second.end()) return "";
-  return CantRead(path, OnRecord(record->first, record->second));
-}
-
-int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal) {
-  Clear(refusal);
-  platform::ItemReader r{std::string(text)};
-  std::vector<std::string> read;
-  std::vector<float> values;
-  const std::size_t limit = std::min(rows, names.size());
-  while (read.size() < limit && !r.SkipBlankLines()) {
-    read.push_back(r.Item().value_or(""));
-    if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
-      if (refusal) *refusal = platform::OnLine(r.ItemLine(), "no closing quote");
-      return 0;
-    }
-    for (int c = 1; c <= perRow; ++c) {
-      const std::optional<float> v = TableNumber(r, refusal);
-      if (!v) return 0;
-      values.push_back(*v);
-    }
-  }
-  std::copy(read.begin(), read.end(), names.begin());
-  if (perRow > 0) StoreRows(values, cells, columns, perRow);
-  return static_cast<int>(read.size());
-}
-
-int LoadNamedText(const std::string& path, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal) {
-  Clear(refusal);
-  std::string text;
-  if (!ReadTableFile(path, true, 0, text, refusal)) return 0;
-  return ReadNamedText(text, names, cells, rows, columns, perRow, refusal);
-}
-
-namespace {
-
-// Field k of an oval line: fields 1 and 2 in the system's own number format, the others as
-// typed numbers (either decimal separator); nullopt when it is no number or beyond single
-// precision.
-std::optional<float> TabField(const shell::Program& p, std::string field, int k) {
-  std::optional<double> v;
-  if (k <= 2) {
-    v = platform::ReadRegionalNumber(field, p.platform.DecimalSeparator(), p.platform.GroupSeparator());
-  } else {
-    try {
-      v = velmorabas::ParseNumber(p, field);
-    } catch (const platform::RuntimeFault&) {
-    }
-  }
-  if (!v || !std::isfinite(static_cast<float>(*v))) return std::nullopt;
-  return static_cast<float>(*v);
-}
-
-}  // namespace
-
-int ReadTabText(const shell::Program& p, std::string_view text, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields, std::string* refusal) {
-  Clear(refusal);
-  if (fields < 1) return 0;
-  platform::ItemReader r{std::string(text)};
-  auto refuse = [&](int k, const char* why) {
-    if (refusal) *refusal = platform::OnLine(r.ItemLine(), k ? "field " + std::to_string(k) + " " + why : why);
-    return 0;
-  };
-  std::vector<float> values;
-  std::size_t n = 0;
-  bool blank = false;  // a blank line since the last row
-  while (n < rows) {
-    const std::optional<std::string> line = r.Line();
-    if (!line) break;
-    const std::string_view t = Trimmed(*line);
-    if (t.empty()) {
-      blank = true;
-      continue;
-    }
-    // A blank line before a row would shift the rows after it: the table is refused.
-    if (blank) return refuse(0, "a blank line before it");
-    std::size_t start = 0;
-    for (int k = 1; k <= fields; ++k) {
-      if (start > t.size()) return refuse(k, "missing");
-      std::size_t tab = t.find('\t', start);
-      if (tab == std::string_view::npos) tab = t.size();
-      const std::optional<float> v = TabField(p, std::string(t.substr(start, tab - start)), k);
-      if (!v) return refuse(k, "not a number");
-      values.push_back(*v);
-      start = tab + 1;
-    }
-    ++n;
-  }
-  StoreRows(values, cells, columns, fields);
-  return static_cast<int>(n);
-}
-
-int LoadTabText(const shell::Program& p, const std::string& path, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields, std::string* refusal) {
-  Clear(refusal);
-  std::string text;
-  if (!ReadTableFile(path, true, 0, text, refusal)) return 0;
-  return ReadTabText(p, text, cells, rows, columns, fields, refusal);
+std::string DamagedRowCause(const shell::TableFile& file, long long index) {
+  auto record = file.damaged.find(static_cast<int>(std::clamp<long long>(index, -1, 1 << 20)));
+  if (record == file.damaged.end()) return "";
+  return CantRead(file.path, OnRecord(record->first, record->second));
 }
 
 std::string Number(const shell::Program& p, float value) {
@@ -289,6 +308,11 @@ std::string MillimetreEnding(const shell::Program& p) {
 void FillList(platform::Control& list, const std::vector<Entry>& entries) {
   list.Clear();
   for (const Entry& e : entries) list.AddItem(e.text, e.row);
+}
+
+void FillList(shell::Program& p, platform::Control& list, const Listing& listing) {
+  FillList(list, listing.entries);
+  if (listing.file) WarnDamaged(p, *listing.file);
 }
 
 int PositionOf(const platform::Control& list, long long row) {

@@ -1,26 +1,45 @@
-// Size tables of the database types: the one loader of the binary size table files, the
-// loader of the text size table, the checked row of a table, and the texts of the size
-// lists and designations.
+// Size tables of the database types: the one step that reads every table file, binary and
+// text, into its table with the file's faults; the rule of every value of a record; the checked
+// row of a table; and the texts of the size lists and designations.
 //
-// A binary size table file is a sequence of records without header or gaps; a record holds a
-// fixed number of values, each a 4-byte little-endian IEEE 754 single. Record r fills row r,
-// its values columns 1 onwards. Reading is sequential from the start; it stops when the file
-// ends, or when the records wanted (or the rows the table holds) are read; what is not read
-// keeps its value. Bytes after the last record are not read, so a binary file may be of any
-// length.
+// A table's layout (tablelayouts.h) gives its file, the file's format, how many records it
+// gives at most and the rule of each value of a record. The one step (Load) reads the file
+// (ReadTableFile), takes its records in its format (ParseRecords), checks every record by its
+// layout, and stores the records into the table with what was wrong (the table's `file`): the
+// row lookups, the size lists and the causes of a failed recalculation read the file's name
+// and faults from the table itself.
 //
-// Every table file, binary or text, is read through one step (ReadTableFile): a file that is
-// missing is no fault (a text table has no rows, a binary one keeps what it held); one that is
-// no regular file (a folder, a pipe, a device), cannot be read, or (a text table) is larger
-// than 16 MB is refused with the reason, and a refused file stores nothing. What a load of the
-// data folder's table found wrong is noted in the program's tables by its path, and the
-// recalculation of a type without a size names the file and the reason in the words of every
-// reader ("can't read file - PATH - not a regular file", "... - line 3: not a number",
-// "... - record 4: h is not a number").
+// - A file that is missing is no fault: a text table has no rows, a binary one keeps what it
+//   held. One that is no regular file (a folder, a pipe, a device), cannot be read, or (a text
+//   table) is larger than 16 MB is refused with the reason, and so is a text table with an item
+//   that is not wholly a number; a refused file stores nothing.
+// - Binary files: a sequence of records without header or gaps; a record holds a fixed number
+//   of values, each a 4-byte little-endian IEEE 754 single. Record r fills row r, its values
+//   columns 1 onwards. Reading is sequential from the start; it stops when the file ends or when
+//   the records wanted (or the rows the table holds) are read. Bytes after the last record are
+//   not read, so a binary file may be of any length.
+// - Every record is checked: a value that is not finite, or not above 0 where the value is a
+//   size (a radius: 0 or above), or a record that the end of the file cuts short, makes the
+//   record damaged: its row holds no size (all 0), its list leaves it out, the window's load
+//   warns naming the file and the records ("size table read with damaged records - PATH -
+//   record 2: h is not a number; record 3: b is infinite"), and a recalculation of it names
+//   the file, the record and why ("can't read file - PATH - record 4: h is not a number").
+//   A record of zeros is an empty place of the table (the files fill their fixed record count
+//   so): no size, and no damage.
+// - "Above 0" is judged as the program shows a value: a length is above 0 when it shows as more
+//   than 0 in the finest shown dimension format (millimetres with four decimals), that is when
+//   it is at least 0.00005 mm; a shorter one shows as 0 in every unit and is no size ("h
+//   9.999946E-41 is too small to be a size"). A quantity of length power n (an area 2, a
+//   modulus 3, a second moment or torsion constant 4, a warping constant 6) is above 0 when in
+//   millimetre units it is at least (0.00005 mm)^n, what a section of such lengths has. A
+//   number without a length (a designation number, a mass per metre, tan alfa) must be a
+//   normal single: a subnormal one holds fewer digits than any table value and is what
+//   damaged bytes give.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -39,15 +58,59 @@ namespace sizetable {
 // The path of a file of the data folder (the folder ends with its separator).
 std::string DataPath(const shell::Program& p, const std::string& file);
 
-// Why a record of a binary table is no size ("h is not a number", "tw -9 is not above 0"),
-// from its values 1 to K (values[0] is value 1); empty for a record that is a size.
-using RecordCheck = std::string (*)(std::span<const float> values);
+// ---- Layouts ---------------------------------------------------------------------------------
 
-// What a load found wrong with its file: the file refused whole and why ("not a regular
-// file", "line 3: not a number"), or the records of a binary file that are no size (by row).
-struct LoadFaults {
-  std::string refusal;
-  std::map<int, std::string> damaged;
+enum class Format : uint8_t {
+  Binary,        // records of 4-byte singles
+  Numbers,       // text: numbers, a row of `values` at a time, whatever the separators
+  NamedNumbers,  // text: a name, then a row of numbers
+  TabFields,     // text: one row a line, TAB-separated fields
+};
+
+enum class Rule : uint8_t {
+  Unread,      // read by no operation: may hold anything
+  Size,        // finite and above 0
+  ZeroOrSize,  // finite, 0 or above 0 (a radius: 0 is a square corner)
+  Signed,      // finite, of either sign or 0
+};
+
+// One value of a record: its name in the messages, its rule, and what it is in millimetre
+// units: the value times toMm is a quantity of length power `power` (0: no length).
+struct Column {
+  const char* name;
+  Rule rule = Rule::Size;
+  int power = 1;
+  double toMm = 1;
+};
+
+// What a table file holds: its name in the data folder, its format, the records it gives at
+// most (binary: its record count; text: the most rows read; a table never takes more rows than
+// it holds), and the column of each value of a record (value 1 first).
+struct Layout {
+  const char* file;
+  Format format;
+  int records;
+  std::span<const Column> values;
+};
+
+// The least length that is a size, in mm: half a step of the finest shown dimension, the least
+// that shows as more than 0.
+inline constexpr double kLeastLength = 5e-5;
+
+// Why a record is no size ("h is not a number", "tw -9 is not above 0", "r2 -1 is below 0",
+// "A 9.999946E-41 is too small to be a size"), by its first faulty value; empty for a record
+// that is a size. values[0] is value 1.
+std::string RecordFault(std::span<const Column> columns, std::span<const float> values);
+
+// ---- The one read of a table file ------------------------------------------------------------
+
+// A table file's records as its format reads them, checked: record r holds its values 1 to K
+// (one cut short by the end of the file: those read), names[r] its name (NamedNumbers), and
+// file the path, the refusal and the damaged records.
+struct FileRecords {
+  shell::TableFile file;
+  std::vector<std::vector<float>> records;
+  std::vector<std::string> names;
 };
 
 // The one read of a table's file: the whole file for a text table (wholeFile), or its first
@@ -56,92 +119,55 @@ struct LoadFaults {
 bool ReadTableFile(const std::string& path, bool wholeFile, std::size_t count, std::string& bytes,
                    std::string* refusal);
 
-// The one binary loader: at most `records` records of `values` singles into a table of `rows`
-// rows of `columns` cells held row after row in `cells`. Never stores beyond the table. With a
-// check, a record that it finds no size, or that the end of the file cuts short, is a
-// damaged record: its row's cells are set to 0 (no size, never listed) and the fault says why.
-LoadFaults LoadBinary(const std::string& path, std::span<float> cells, std::size_t rows,
-                      std::size_t columns, int records, int values, RecordCheck check = nullptr);
+// The records of a table file's bytes by its layout, at most maxRecords, each checked.
+FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout,
+                         std::size_t maxRecords);
+// The file at path read and parsed: its records, or its refusal; a missing file gives none.
+FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout,
+                        std::size_t maxRecords);
 
+// Stores the records into a table of `rows` rows of `columns` cells held row after row in
+// cells (and their names into names): record r into columns 1 onwards of row r, a damaged one
+// as a row of zeros. Never stores beyond the table; a value beyond the row's columns is read
+// past. What no record reaches keeps its value; a refused file stores nothing. Returns the
+// number of records stored (the rows read).
+int Store(const FileRecords& read, std::span<float> cells, std::size_t rows, std::size_t columns,
+          std::span<std::string> names = {});
+
+// Loads the file at path into a table by its layout and keeps what the file gave in the
+// table's `file`; returns the rows read.
 template <std::size_t R, std::size_t C>
-LoadFaults LoadBinary(const std::string& path, shell::SizeTable<R, C>& table, int records,
-                      int values, RecordCheck check = nullptr) {
-  return LoadBinary(path, std::span<float>(table.front().data(), R * C), R, C, records, values,
-                    check);
+int Load(const shell::Program& p, const std::string& path, const Layout& layout,
+         shell::SizeTable<R, C>& table, std::span<std::string> names = {}) {
+  FileRecords read = ReadRecords(p, path, layout, R);
+  const int rows = Store(read, std::span<float>(table.front().data(), R * C), R, C, names);
+  table.file = std::move(read.file);
+  return rows;
 }
 
-// Keeps what the load of the table at path found wrong in the program's tables (nothing found:
-// its notes are cleared).
-void Note(shell::Program& p, const std::string& path, const LoadFaults& faults);
-
-// Loads the binary table `file` of the data folder and notes what it found wrong.
+// Loads the table's file of the data folder.
 template <std::size_t R, std::size_t C>
-void LoadBinary(shell::Program& p, const std::string& file, shell::SizeTable<R, C>& table,
-                int records, int values, RecordCheck check = nullptr) {
-  const std::string path = DataPath(p, file);
-  Note(p, path, LoadBinary(path, table, records, values, check));
+int Load(const shell::Program& p, const Layout& layout, shell::SizeTable<R, C>& table,
+         std::span<std::string> names = {}) {
+  return Load(p, DataPath(p, layout.file), layout, table, names);
 }
 
-// The text tables are read through the program's one item reader (platform::ItemReader) and
-// whole or not at all: a number that is missing or not wholly a number (blanks, commas and line
-// ends end a number; "." is the decimal point), or beyond single precision, refuses the file,
-// which then stores nothing and counts no row, as a missing file. Blank lines between items are
-// passed over. A file that cannot be read counts no row either.
+// ---- What a table's file gave ----------------------------------------------------------------
 
-// The text table loader: numbers taken `perRow` at a time into columns 1 to perRow of rows 0,
-// 1, ...; at most `rows` rows (the rest of the file is not read). A row cut short by the end of
-// the file refuses the file. The table is not cleared first. Returns the number of rows read.
-// A refused file gives 0 rows; `refusal` (when given) then tells where and why ("line 3: not a
-// number"), and is empty otherwise.
-int LoadText(const std::string& path, std::span<float> cells, std::size_t rows,
-             std::size_t columns, int perRow, std::string* refusal = nullptr);
+// The cause of a recalculation of a table that holds no sizes, as every reader words it: the
+// file's refusal ("can't read file - PATH - line 3: not a number"), its first damaged record
+// ("can't read file - PATH - record 1: h is not a number, and 10 more damaged records") when
+// it held some, else `otherwise`.
+std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwise = velmorabas::kNoSizes);
+// The cause of a recalculation of row `index` when that row is a damaged record of the file
+// ("can't read file - PATH - record 4: h is not a number"), else empty.
+std::string DamagedRowCause(const shell::TableFile& file, long long index);
+// Warns, when the file held damaged records, that the list leaves them out: "size table read
+// with damaged records - PATH - record 2: h is not a number; record 3: b is infinite" (the
+// records in their order in the file; one record: "with a damaged record").
+void WarnDamaged(shell::Program& p, const shell::TableFile& file);
 
-template <std::size_t R, std::size_t C>
-int LoadText(const std::string& path, shell::SizeTable<R, C>& table, int perRow,
-             std::string* refusal = nullptr) {
-  return LoadText(path, std::span<float>(table.front().data(), R * C), R, C, perRow, refusal);
-}
-
-// Keeps why the text table at path was refused (an empty refusal: it was read) in the
-// program's tables, and returns rows.
-int Noted(shell::Program& p, const std::string& path, int rows, const std::string& refusal);
-// The cause of a recalculation of a table that holds no sizes, read from the table `file` of
-// the data folder, as every reader words it: its refusal ("can't read file - PATH - line 3:
-// not a number") when the file was refused, its first damaged record ("can't read file - PATH
-// - record 1: h is not a number, and 10 more damaged records") when it held some, else
-// `otherwise`.
-std::string NoSizesCause(const shell::Program& p, const std::string& file,
-                         const std::string& otherwise = velmorabas::kNoSizes);
-// Warns, when the table `file` of the data folder held damaged records at its last read, that
-// its list leaves them out: "size table read with damaged records - PATH - record 2: h is not
-// a number; record 3: b is infinite" (the records in their order in the file).
-void WarnDamaged(shell::Program& p, const std::string& file);
-// The cause of a recalculation of row `index` of a table read from `file` when that row is a
-// damaged record of the file ("can't read file - PATH - record 4: h is not a number"), else
-// empty.
-std::string DamagedRowCause(const shell::Program& p, const std::string& file, long long index);
-
-// The text table with a name before each row's numbers (the rail table). A name is a text in
-// double quotes or the text up to the next comma or line end (its trailing blanks dropped); then
-// `perRow` numbers. A name whose closing quote is not on its line refuses the file. The name of row n goes to names[n], its numbers to columns 1 to perRow. At
-// most `rows` rows (and no more than names holds). Returns the number of rows read.
-int ReadNamedText(std::string_view text, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal = nullptr);
-// The same from a file; 0 rows for a missing file.
-int LoadNamedText(const std::string& path, std::span<std::string> names, std::span<float> cells,
-                  std::size_t rows, std::size_t columns, int perRow, std::string* refusal = nullptr);
-
-// The TAB-separated table (the oval table): one row a line, at most `rows` lines. Each line is
-// trimmed of blanks at both ends and split at every TAB; field k goes to column k for k up to
-// `fields` (fields beyond are not read). Fields 1 and 2 are regional numbers in the system's
-// separators, the others typed numbers in either decimal separator. A field that is missing
-// (a short line, two TABs in a row) or not such a number refuses the file, and so does a blank
-// line before a row; blank lines at the end are passed over. Returns the number of rows read.
-int ReadTabText(const shell::Program& p, std::string_view text, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields, std::string* refusal = nullptr);
-// The same from a file; 0 rows for a missing file.
-int LoadTabText(const shell::Program& p, const std::string& path, std::span<float> cells,
-                std::size_t rows, std::size_t columns, int fields, std::string* refusal = nullptr);
+// ---- Rows --------------------------------------------------------------------------------------
 
 // Row `index` of a table; an index outside the table's rows is a run-time failure.
 template <std::size_t R, std::size_t C>
@@ -153,7 +179,7 @@ const std::array<float, C>& Row(const shell::SizeTable<R, C>& table, long long i
 }
 
 // Whether a row holds a size: any of its cells is not zero (a table's empty rows, those its
-// file did not fill, are all zero).
+// file did not fill and its damaged records, are all zero).
 template <std::size_t C>
 bool HoldsSize(const std::array<float, C>& row) {
   for (float v : row)
@@ -181,34 +207,24 @@ bool IsSizeRow(const shell::SizeTable<R, C>& table, long long index, long long l
 
 // Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
 // an index outside them, or a row whose values are all zero (a file missing or too short, a
-// damaged record), is a run-time failure, never a section of no material. Its cause: the
-// table holds no sizes at all (`noSizes`, a file's fault by NoSizesCause), or not the one
-// chosen (`notInTable`).
+// damaged record), is a run-time failure, never a section of no material. Its cause names the
+// table's file and its fault where it has one: the chosen row is a damaged record of it, or the
+// table holds no sizes because the file was refused or every record was damaged; else the
+// table holds no sizes at all (`otherwise`) or not the one chosen.
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
                                     long long lastRow = static_cast<long long>(R) - 1,
-                                    const std::string& noSizes = velmorabas::kNoSizes,
-                                    const std::string& notInTable = velmorabas::kSizeNotInTable) {
-  if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
-  const bool outside = index < 0 || index > lastRow || index >= static_cast<long long>(R);
-  throw platform::RuntimeFault(
-      outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
-      outside ? "Subscript out of range" : "Division by zero",
-      HoldsSizes(table, lastRow) ? notInTable : noSizes);
-}
-
-// The same for a table read from `file` of the data folder: the cause names the file and its
-// fault when it was refused or the chosen row is one of its damaged records. `otherwise` is the
-// cause of a table without sizes whose file has no fault.
-template <std::size_t R, std::size_t C>
-const std::array<float, C>& SizeRow(const shell::Program& p, std::string_view file,
-                                    const shell::SizeTable<R, C>& table, long long index,
-                                    long long lastRow = static_cast<long long>(R) - 1,
                                     std::string_view otherwise = velmorabas::kNoSizes) {
   if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
-  const std::string name(file), damaged = DamagedRowCause(p, name, index);
-  return SizeRow(table, index, lastRow, NoSizesCause(p, name, std::string(otherwise)),
-                 damaged.empty() ? std::string(velmorabas::kSizeNotInTable) : damaged);
+  const bool outside = index < 0 || index > lastRow || index >= static_cast<long long>(R);
+  std::string cause = NoSizesCause(table.file, otherwise);
+  if (HoldsSizes(table, lastRow)) {
+    cause = DamagedRowCause(table.file, index);
+    if (cause.empty()) cause = velmorabas::kSizeNotInTable;
+  }
+  throw platform::RuntimeFault(
+      outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
+      outside ? "Subscript out of range" : "Division by zero", cause);
 }
 
 // The short text of a single in a designation, with the system's decimal separator:
@@ -247,14 +263,20 @@ struct Entry {
   int row = 0;
 };
 
+// A size list's entries and the file of the table they come from (none: a list of no table).
+struct Listing {
+  std::vector<Entry> entries;
+  const shell::TableFile* file = nullptr;
+};
+
 // The designations of the rows among 0 to count - 1 that hold a size: prefix followed by the
 // row's text.
 template <std::size_t R, std::size_t C, class Text>
-std::vector<Entry> Entries(const shell::SizeTable<R, C>& table, int count,
-                           const std::string& prefix, Text text) {
-  std::vector<Entry> out;
+Listing Entries(const shell::SizeTable<R, C>& table, int count, const std::string& prefix,
+                Text text) {
+  Listing out{{}, &table.file};
   for (int i = 0; i < count; ++i)
-    if (HoldsSize(Row(table, i))) out.push_back({prefix + text(Row(table, i)), i});
+    if (HoldsSize(Row(table, i))) out.entries.push_back({prefix + text(Row(table, i)), i});
   return out;
 }
 
@@ -265,10 +287,8 @@ std::string MillimetreEnding(const shell::Program& p);
 // The designations of the lists that name their sizes in millimetres whatever the unit: prefix,
 // the chosen columns joined by "x", and the millimetre ending of the unit at fill time.
 template <std::size_t R, std::size_t C>
-std::vector<Entry> MillimetreEntries(const shell::Program& p,
-                                           const shell::SizeTable<R, C>& table, int count,
-                                           const std::string& prefix,
-                                           std::initializer_list<int> columns) {
+Listing MillimetreEntries(const shell::Program& p, const shell::SizeTable<R, C>& table, int count,
+                          const std::string& prefix, std::initializer_list<int> columns) {
   const std::string ending = MillimetreEnding(p);
   return Entries(table, count, prefix,
                  [&](const auto& row) { return JoinedColumns(p, row, columns) + ending; });
@@ -276,6 +296,9 @@ std::vector<Entry> MillimetreEntries(const shell::Program& p,
 
 // Empties a size list and adds the entries in order, each keyed by its row.
 void FillList(platform::Control& list, const std::vector<Entry>& entries);
+// Fills a size list from its table and warns when the table's file held damaged records, which
+// the list leaves out (WarnDamaged).
+void FillList(shell::Program& p, platform::Control& list, const Listing& listing);
 
 // The position of the entry that stands for table row `row`, or -1 when the list offers none.
 int PositionOf(const platform::Control& list, long long row);

@@ -34,10 +34,10 @@ Base BaseOf(shell::Program& p) {
   std::span<const float> row;
   int first = 2;  // HEA, HEB: column 1 the designation, 2 h ...; IPE: column 1 h
   switch (in.Series) {
-    case 0: row = sizetable::SizeRow(p, "hea.dat", p.Tables.HEA, in.SizeIndexHEA, kListedHE - 1); break;
-    case 1: row = sizetable::SizeRow(p, "heb.dat", p.Tables.HEB, in.SizeIndexHEB, kListedHE - 1); break;
+    case 0: row = sizetable::SizeRow(p.Tables.HEA, in.SizeIndexHEA, kListedHE - 1); break;
+    case 1: row = sizetable::SizeRow(p.Tables.HEB, in.SizeIndexHEB, kListedHE - 1); break;
     case 2:
-      row = sizetable::SizeRow(p, "ipe.dat", p.Tables.IPE, in.SizeIndexIPE, kListedIPE - 1);
+      row = sizetable::SizeRow(p.Tables.IPE, in.SizeIndexIPE, kListedIPE - 1);
       first = 1;
       break;
     default:

@@ -631,7 +631,7 @@ void FillSizeList(shell::Program& p) {
   if (in.Series < 0 || in.Series > 2) return;  // the list and the buttons stay
   for (int k = 0; k < 3; ++k) c.series[static_cast<std::size_t>(k)]->SetValueSilently(k == in.Series);
   auto number = [&p](const auto& row) { return sizetable::Number(p, row[1]); };
-  std::vector<sizetable::Entry> entries;
+  sizetable::Listing entries;
   int16_t index = 0;
   switch (in.Series) {
     case 0: entries = sizetable::Entries(p.Tables.HEA, 24, "HEA", number); index = in.SizeIndexHEA; break;
@@ -643,7 +643,7 @@ void FillSizeList(shell::Program& p) {
       break;
   }
   Control& list = *c.list;
-  sizetable::FillList(list, entries);
+  sizetable::FillList(p, list, entries);
   sizetable::SelectRowIfListed(list, index);  // the entry of the stored row
 }
 

@@ -12,8 +12,35 @@
 
 namespace shell {
 
+// What a table's file gave at its last read: the file, why it was refused whole (a folder, a
+// pipe, "line 3: not a number"), and its records that are no size, by row, with why ("h is
+// not a number"). Empty while the table was never read or its file was missing.
+struct TableFile {
+  std::string path;
+  std::string refusal;
+  std::map<int, std::string> damaged;
+  bool operator==(const TableFile&) const = default;
+};
+
+// A size table with the file it was read from: rows of single-precision cells indexed (row,
+// column) from 0.
 template <std::size_t Rows, std::size_t Columns>
-using SizeTable = std::array<std::array<float, Columns>, Rows>;
+struct SizeTable {
+  using Row = std::array<float, Columns>;
+  std::array<Row, Rows> rows{};
+  TableFile file{};
+
+  Row& operator[](std::size_t i) { return rows[i]; }
+  const Row& operator[](std::size_t i) const { return rows[i]; }
+  static constexpr std::size_t size() { return Rows; }
+  Row& front() { return rows.front(); }
+  const Row& front() const { return rows.front(); }
+  auto begin() { return rows.begin(); }
+  auto end() { return rows.end(); }
+  auto begin() const { return rows.begin(); }
+  auto end() const { return rows.end(); }
+  bool operator==(const SizeTable&) const = default;
+};
 
 struct SizeTables {
   // Rolled I-sections: 26 records of 11 values (IPE 20 of 10); the arrays hold more rows.
@@ -81,12 +108,6 @@ struct SizeTables {
   SizeTable<15, 8> Rail{};
   std::array<std::string, 15> RailName{};
   int16_t RailLastRow = -1;
-  // Why a text table was refused at its last load, by its path ("line 3: not a number"); no
-  // entry for a table that was read or not found.
-  std::map<std::string, std::string> Refused{};
-  // The records of a binary table's file that are no size at its last load, by its path: the
-  // row of each and why ("h is not a number"); no entry for a file without one.
-  std::map<std::string, std::map<int, std::string>> Damaged{};
   bool operator==(const SizeTables&) const = default;
 };
 

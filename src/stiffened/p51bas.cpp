@@ -1,6 +1,7 @@
 #include "stiffened/p51bas.h"
 
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/partsbas.h"
 #include "general/placed.h"
 #include "stiffened/plate.h"
@@ -11,14 +12,14 @@ namespace p51bas {
 inline constexpr int kRecords = 253, kValues = 2;
 
 void FillSizeList(shell::Program& p) {
-  sizetable::LoadBinary(p, "fb.dat", p.Tables.PlateFB, kRecords, kValues);
-  sizetable::FillList(p.forms["p51"]["cbo"],
+  sizetable::Load(p, tablelayouts::kFB, p.Tables.PlateFB);
+  sizetable::FillList(p, p.forms["p51"]["cbo"],
                       sizetable::MillimetreEntries(p, p.Tables.PlateFB, kRecords, "Fb ", {1, 2}));
 }
 
 void Compute(shell::Program& p) {
   const shell::p51Input& in = p.Inputs.p51;
-  const auto& row = sizetable::SizeRow(p, "fb.dat", p.Tables.PlateFB, in.SizeIndex);
+  const auto& row = sizetable::SizeRow(p.Tables.PlateFB, in.SizeIndex);
   const double h = row[1], t = row[2];
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
 

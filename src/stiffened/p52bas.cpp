@@ -15,13 +15,12 @@ namespace p52bas {
 
 void FillSizeList(shell::Program& p) {
   p11bas::LoadShipAngles(p, p.Tables.PlateL3);
-  sizetable::FillList(p.forms["p52"]["cbo"], p11bas::ShipAngleEntries(p, p.Tables.PlateL3));
-  sizetable::WarnDamaged(p, "l3.dat");
+  sizetable::FillList(p, p.forms["p52"]["cbo"], p11bas::ShipAngleEntries(p, p.Tables.PlateL3));
 }
 
 void Compute(shell::Program& p) {
   const shell::p52Input& in = p.Inputs.p52;
-  const auto& row = sizetable::SizeRow(p, "l3.dat", p.Tables.PlateL3, in.SizeIndex);
+  const auto& row = sizetable::SizeRow(p.Tables.PlateL3, in.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = row[1];
   s.b = row[2];

@@ -15,14 +15,14 @@ namespace p54bas {
 
 void FillSizeList(shell::Program& p) {
   p12bas::LoadBulbFlats(p, p.Tables.PlateHP);
-  sizetable::FillList(p.forms["p54"]["cbo"], p12bas::BulbFlatEntries(p, p.Tables.PlateHP));
+  sizetable::FillList(p, p.forms["p54"]["cbo"], p12bas::BulbFlatEntries(p, p.Tables.PlateHP));
 }
 
 void Compute(shell::Program& p) {
   const shell::p54Input& in = p.Inputs.p54;
   // The bulb as a rectangular flange that keeps the tabulated area (b = tw fails).
   const p12bas::EquivalentAngle a =
-      p12bas::EquivalentAngleOf(sizetable::SizeRow(p, "hp.dat", p.Tables.PlateHP, in.SizeIndex));
+      p12bas::EquivalentAngleOf(sizetable::SizeRow(p.Tables.PlateHP, in.SizeIndex));
   shell::ChosenSize& s = p.ChosenSize;
   s.h = a.h;
   s.tw = a.tw;

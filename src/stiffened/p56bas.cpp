@@ -10,13 +10,13 @@ namespace p56bas {
 
 void FillSizeList(shell::Program& p) {
   p.Tables.PlateTLastRow = p19bas::LoadTSections(p, p.Tables.PlateT);
-  sizetable::FillList(p.forms["p56"]["cbo"],
+  sizetable::FillList(p, p.forms["p56"]["cbo"],
                       p19bas::TSectionEntries(p, p.Tables.PlateT, p.Tables.PlateTLastRow));
 }
 
 void Compute(shell::Program& p) {
   const shell::p56Input& in = p.Inputs.p56;
-  const auto& row = sizetable::SizeRow(p, "t.dat", p.Tables.PlateT, in.SizeIndex, p.Tables.PlateTLastRow);
+  const auto& row = sizetable::SizeRow(p.Tables.PlateT, in.SizeIndex, p.Tables.PlateTLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = row[1];
   s.b = row[2];
@@ -44,7 +44,7 @@ void Compute(shell::Program& p) {
 
 std::string Designation(const shell::Program& p) {
   const auto& row =
-      sizetable::SizeRow(p, "t.dat", p.Tables.PlateT, p.Inputs.p56.SizeIndex, p.Tables.PlateTLastRow);
+      sizetable::SizeRow(p.Tables.PlateT, p.Inputs.p56.SizeIndex, p.Tables.PlateTLastRow);
   return "T " + sizetable::JoinedColumns(p, row, {1, 2, 3, 4}) + sizetable::MillimetreEnding(p);
 }
 

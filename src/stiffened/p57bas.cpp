@@ -38,7 +38,7 @@ void LoadTable(shell::Program& p) {
 void FillSizeList(shell::Program& p) {
   LoadTable(p);
   // The list names the bulbs in millimetres without an ending: its "mm" label stands beside it.
-  sizetable::FillList(profilewindow::SizeList(p, Window()),
+  sizetable::FillList(p, profilewindow::SizeList(p, Window()),
                       p20bas::TBulbEntries(p, p.Tables.PlateTB, p.Tables.PlateTBLastRow, false));
 }
 

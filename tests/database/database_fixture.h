@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "database/sizetable.h"
 #include "bundled_data.h"
 #include "fixture.h"
 #include "platform/checked.h"
@@ -52,6 +53,14 @@ struct DatabaseFixture : ProgramFixture {
     velmorabas::Recalculate(p());
   }
 };
+
+// A text's records by a layout, stored into a table's cells as a load stores them.
+int ReadText(const shell::Program& p, std::string_view text, const sizetable::Layout& layout,
+             std::span<float> cells, std::size_t rows, std::size_t columns,
+             std::span<std::string> names = {}) {
+  return sizetable::Store(sizetable::ParseRecords(p, text, layout, rows), cells, rows, columns,
+                          names);
+}
 
 // A hand-made table row: the values into columns 1, 2, ..., every other cell 0.
 template <class Row>

@@ -18,6 +18,7 @@
 #include "database/p16bas.h"
 #include "database/p17bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "database_fixture.h"
 
 namespace {
@@ -261,7 +262,8 @@ TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
     SCOPED_TRACE(line);
     p().Tables.Oval = {};
     p().Tables.Oval[5][1] = 99;  // what the table held stays
-    const int rows = sizetable::ReadTabText(p(), good + line + good, std::span<float>(p().Tables.Oval.front().data(), 31 * 16), 31, 16, 15);
+    const int rows = ReadText(p(), good + line + good, tablelayouts::kOval,
+                              std::span<float>(p().Tables.Oval.front().data(), 31 * 16), 31, 16);
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(p().Tables.Oval[0][1], 0.0f);
     EXPECT_EQ(p().Tables.Oval[5][1], 99.0f);

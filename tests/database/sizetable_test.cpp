@@ -11,6 +11,7 @@
 #include "database/p04bas.h"
 #include "database/p18bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "database_fixture.h"
 #include "shell/unitbas.h"
 
@@ -18,24 +19,42 @@ namespace {
 
 float Pattern(int row, int column) { return static_cast<float>(row * 100 + column); }
 
-TEST(BinaryLoader, ExactFileFillsItsRecordsAndLeavesTheRestZero) {
+// The loader's mechanics on a layout that checks nothing: 26 records of 11 values, none read by
+// any operation (the checked layouts of the program's tables are the table-fault tests').
+constexpr sizetable::Column kAnything[11] = {
+    {"v1", sizetable::Rule::Unread}, {"v2", sizetable::Rule::Unread},
+    {"v3", sizetable::Rule::Unread}, {"v4", sizetable::Rule::Unread},
+    {"v5", sizetable::Rule::Unread}, {"v6", sizetable::Rule::Unread},
+    {"v7", sizetable::Rule::Unread}, {"v8", sizetable::Rule::Unread},
+    {"v9", sizetable::Rule::Unread}, {"v10", sizetable::Rule::Unread},
+    {"v11", sizetable::Rule::Unread}};
+constexpr sizetable::Layout kPlain{"hea.dat", sizetable::Format::Binary, 26, kAnything};
+
+struct BinaryLoader : ::testing::Test, ProgramFixture {
+  template <std::size_t R, std::size_t C>
+  void Load(const std::string& path, shell::SizeTable<R, C>& t) {
+    sizetable::Load(p(), path, kPlain, t);
+  }
+};
+
+TEST_F(BinaryLoader, ExactFileFillsItsRecordsAndLeavesTheRestZero) {
   shell::SizeTable<29, 12> t{};
-  sizetable::LoadBinary(kFixtures + "/exact/hea.dat", t, 26, 11);
+  Load(kFixtures + "/exact/hea.dat", t);
   for (int r = 0; r < 29; ++r)
     for (int c = 0; c < 12; ++c)
       EXPECT_EQ(t[r][c], r < 26 && c >= 1 ? Pattern(r, c) : 0.0f) << r << "," << c;
 }
 
-TEST(BinaryLoader, ExtraBytesAfterTheLastRecordAreNotRead) {
+TEST_F(BinaryLoader, ExtraBytesAfterTheLastRecordAreNotRead) {
   shell::SizeTable<29, 12> exact{}, extra{};
-  sizetable::LoadBinary(kFixtures + "/exact/hea.dat", exact, 26, 11);
-  sizetable::LoadBinary(kFixtures + "/extra/hea.dat", extra, 26, 11);
-  EXPECT_EQ(exact, extra);
+  Load(kFixtures + "/exact/hea.dat", exact);
+  Load(kFixtures + "/extra/hea.dat", extra);
+  EXPECT_EQ(exact.rows, extra.rows);
 }
 
-TEST(BinaryLoader, AHundredByteFileFillsTwoRowsAndThreeValues) {
+TEST_F(BinaryLoader, AHundredByteFileFillsTwoRowsAndThreeValues) {
   shell::SizeTable<29, 12> t{};
-  sizetable::LoadBinary(kFixtures + "/short/hea.dat", t, 26, 11);
+  Load(kFixtures + "/short/hea.dat", t);
   for (int r = 0; r < 29; ++r)
     for (int c = 0; c < 12; ++c) {
       bool read = c >= 1 && (r < 2 || (r == 2 && c <= 3));
@@ -43,18 +62,19 @@ TEST(BinaryLoader, AHundredByteFileFillsTwoRowsAndThreeValues) {
     }
 }
 
-TEST(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
+TEST_F(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
   shell::SizeTable<29, 12> t{};
   for (auto& row : t) row.fill(7.0f);
   const shell::SizeTable<29, 12> before = t;
-  sizetable::LoadBinary(kFixtures + "/none/hea.dat", t, 26, 11);
-  EXPECT_EQ(t, before);
+  Load(kFixtures + "/none/hea.dat", t);
+  EXPECT_EQ(t.rows, before.rows);
+  EXPECT_TRUE(t.file.refusal.empty() && t.file.damaged.empty());
 }
 
-TEST(BinaryLoader, NeverStoresBeyondItsTable) {
+TEST_F(BinaryLoader, NeverStoresBeyondItsTable) {
   // 26 records offered to a table of 20 rows and 6 columns: rows 0-19, columns 1-5 only.
   shell::SizeTable<20, 6> t{};
-  sizetable::LoadBinary(kFixtures + "/exact/hea.dat", t, 26, 11);
+  Load(kFixtures + "/exact/hea.dat", t);
   EXPECT_EQ(t[19][5], Pattern(19, 5));
   EXPECT_EQ(t[1][1], Pattern(1, 1));  // the values past column 5 were read past, not stored
   EXPECT_EQ(t[0][0], 0.0f);
@@ -280,7 +300,8 @@ TEST(SizeListEntries, OnlyRowsWithASizeEachWithItsRow) {
   t[0] = {0, 100, 5};
   t[2] = {0, 0, 7};  // a row cut short still holds part of a size
   t[4] = {0, 300, 9};
-  const auto entries = sizetable::Entries(t, 4, "X", [](const auto& row) { return std::to_string(int(row[1])); });
+  const auto entries =
+      sizetable::Entries(t, 4, "X", [](const auto& row) { return std::to_string(int(row[1])); }).entries;
   ASSERT_EQ(entries.size(), 2u);  // row 4 lies beyond the count
   EXPECT_EQ(entries[0].text, "X100");
   EXPECT_EQ(entries[0].row, 0);
@@ -302,10 +323,12 @@ TEST(SizeListEntries, OnlyRowsWithASizeEachWithItsRow) {
 
 // ---- Named and TAB-separated text tables -------------------------------------------------
 
-struct NamedText : ::testing::Test {
+struct NamedText : ::testing::Test, ProgramFixture {
   std::array<std::string, 3> names{};
   std::array<float, 3 * 8> cells{};
-  int Read(std::string_view text) { return sizetable::ReadNamedText(text, names, cells, 3, 8, 7); }
+  int Read(std::string_view text) {
+    return ReadText(p(), text, tablelayouts::kRail, cells, 3, 8, names);
+  }
   float At(int row, int column) const { return cells[static_cast<std::size_t>(row * 8 + column)]; }
 };
 
@@ -345,14 +368,14 @@ TEST_F(NamedText, ADamagedRowRefusesTheTableAndTheRowLimitHolds) {
       << "the table full, the rest is not read";
   EXPECT_EQ(names[0], "D");
   EXPECT_EQ(Read("  \r\n\n"), 0);
-  EXPECT_EQ(sizetable::LoadNamedText("/nonexistent-velmora/rail.dat", names, cells, 3, 8, 7), 0);
+  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/rail.dat", tablelayouts::kRail, 3).records.empty());
 }
 
 struct TabText : ::testing::Test, DatabaseFixture {
   explicit TabText(char sep = '.') : DatabaseFixture(kFixtures, sep, sep == '.' ? ',' : '.') {}
   std::array<float, 4 * 16> cells{};
   int Read(std::string_view text, std::size_t rows = 4) {
-    return sizetable::ReadTabText(p(), text, cells, rows, 16, 15);
+    return ReadText(p(), text, tablelayouts::kOval, cells, rows, 16);
   }
   float At(int row, int column) const { return cells[static_cast<std::size_t>(row * 16 + column)]; }
 };
@@ -379,7 +402,7 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   }
   EXPECT_EQ(Read(forty, 3), 3);
   EXPECT_EQ(At(2, 1), 3.0f);
-  EXPECT_EQ(sizetable::LoadTabText(p(), "/nonexistent-velmora/oval.dat", cells, 4, 16, 15), 0);
+  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/oval.dat", tablelayouts::kOval, 4).records.empty());
   // A TAB at the start of a line is an empty first field: the table is refused.
   EXPECT_EQ(Read("\t75\t5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 0);
 }
@@ -399,8 +422,9 @@ TEST_F(TabText, TheBundledRailAndOvalTablesThroughTheirReaders) {
   // rail.dat: 54E1 of EN 13674-1 first (h 159, foot 140, head 70, web 16, A 69.77 cm2,
   // Iy 2338 cm4, centroid 7.51 cm above the foot), at most 15 rows.
   std::array<std::string, 15> names{};
-  std::array<float, 15 * 8> rail{};
-  const int rails = sizetable::LoadNamedText(kBundledData + "/rail.dat", names, rail, 15, 8, 7);
+  shell::SizeTable<15, 8> rails8{};
+  const int rails = sizetable::Load(p(), kBundledData + "/rail.dat", tablelayouts::kRail, rails8, names);
+  const float* rail = rails8.front().data();
   ASSERT_GE(rails, 1);
   EXPECT_EQ(names[0], "54E1");
   EXPECT_EQ(rail[1], 159.0f);
@@ -410,8 +434,10 @@ TEST_F(TabText, TheBundledRailAndOvalTablesThroughTheirReaders) {
   // oval.dat: eleven ovals of fifteen fields; 300 x 150 x 8 first; the published mass per
   // metre (field 4) is 0.785 x the published area in cm2 (field 5) within their three-figure
   // rounding; EHS 300x150x8 publishes 54.5 cm2 and 42.8 kg/m.
-  std::array<float, 31 * 16> oval{};
-  ASSERT_EQ(sizetable::LoadTabText(p(), kBundledData + "/oval.dat", oval, 31, 16, 15), 11);
+  shell::SizeTable<31, 16> ovals{};
+  ASSERT_EQ(sizetable::Load(p(), kBundledData + "/oval.dat", tablelayouts::kOval, ovals), 11);
+  EXPECT_TRUE(ovals.file.damaged.empty());
+  const float* oval = ovals.front().data();
   EXPECT_EQ(oval[1], 300.0f);
   EXPECT_EQ(oval[2], 150.0f);
   EXPECT_EQ(oval[3], 8.0f);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -17,8 +18,10 @@
 
 #include "database/p11bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "database_fixture.h"
 #include "report/print.h"
+#include "shell/document.h"
 
 namespace table_faults {
 
@@ -105,7 +108,46 @@ TEST(ShipAngleRecord, FiniteSizesAboveZeroAndRadiiOfZeroOrMore) {
       // The first fault of the record is named.
       {{-1, kNaN, 9, 14, 0, 0}, "h -1 is not above 0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(p11bas::ShipAngleRecordFault(c.values), c.why);
+  for (const Case& c : cases) EXPECT_EQ(sizetable::RecordFault(tablelayouts::kL3.values, c.values), c.why);
+}
+
+// The one checker by the rules of a layout's values. A length is a size from 0.00005 mm, the
+// least that shows as more than 0.0000 mm (the finest dimension shown), whatever unit its file
+// holds it in; a second moment from (0.00005 mm)^4 = 6.25E-18 mm4 (6.25E-22 cm4); a number
+// without a length from the least normal single; a radius may be 0, a signed value anything
+// finite, a value no operation reads anything at all.
+TEST(RecordRules, EachValueByItsRuleAndTheLeastSizeShown) {
+  using sizetable::Column;
+  using sizetable::Rule;
+  struct Case {
+    Column column;
+    float value;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"h", Rule::Size, 1, 1}, 0.0001f, ""},
+      {{"h", Rule::Size, 1, 1}, 0.00004f, "h 4E-05 is too small to be a size"},
+      {{"h", Rule::Size, 1, 10}, 0.00001f, ""},  // cm: 0.0001 mm
+      {{"h", Rule::Size, 1, 10}, 0.000004f, "h 4E-06 is too small to be a size"},
+      {{"Iy", Rule::Size, 4, 1e4}, 1e-21f, ""},
+      {{"Iy", Rule::Size, 4, 1e4}, 1e-22f, "Iy 1E-22 is too small to be a size"},
+      {{"mass", Rule::Size, 0, 1}, std::numeric_limits<float>::min(), ""},
+      {{"mass", Rule::Size, 0, 1}, 1e-39f, "mass 1E-39 is too small to be a size"},
+      {{"mass", Rule::Size, 0, 1}, -0.0f, "mass 0 is not above 0"},
+      {{"r", Rule::ZeroOrSize, 1, 1}, 0, ""},
+      {{"r", Rule::ZeroOrSize, 1, 1}, -0.5f, "r -0.5 is below 0"},
+      {{"r", Rule::ZeroOrSize, 1, 1}, 1e-40f, "r 9.999946E-41 is too small to be a size"},
+      {{"r", Rule::ZeroOrSize, 1, 1}, -kInf, "r is infinite"},
+      {{"es", Rule::Signed, 1, 1}, -5, ""},
+      {{"es", Rule::Signed, 1, 1}, 0, ""},
+      {{"es", Rule::Signed, 1, 1}, kNaN, "es is not a number"},
+      {{"value 6", Rule::Unread, 0, 1}, kNaN, ""},
+  };
+  for (const Case& c : cases) {
+    const float values[] = {c.value};
+    EXPECT_EQ(sizetable::RecordFault(std::span<const Column>(&c.column, 1), values), c.why)
+        << c.column.name << " " << c.value;
+  }
 }
 
 // The good records list and compute, the damaged ones neither, in the ship angle's window and
@@ -265,7 +307,282 @@ TEST(RefusedTableFiles, AMendedFileIsReadAtTheNextLoad) {
   f.Open(52).Unload();
   f.Open(52);  // a missing file is no fault: the table keeps what it held, nothing is noted
   EXPECT_EQ(f.Open(52)["cbo"].items().size(), 4u);
-  EXPECT_EQ(f.p().Tables.Damaged.count(f.p().Shell.DataFolder + "l3.dat"), 0u);
+  EXPECT_TRUE(f.p().Tables.PlateL3.file.damaged.empty());
+}
+
+}  // namespace table_faults
+
+namespace table_faults {
+
+// ---- Every table: a damaged record is no size, named by the file and the record -------------
+
+// A value of a record and its name in the messages; radius: 0 is a square corner (below 0 is
+// "below 0", not "not above 0").
+struct Value {
+  int column;  // from 1, in file order
+  const char* name;
+  bool radius = false;
+};
+
+// A table as its window reads it: the type, its series, the file, the values of a record by
+// its layout, and a dimension, a tabulated property and (the British tables) a number of the
+// designation to damage in record 2.
+struct TableCase {
+  int code;
+  int series;  // -1: the type has none
+  const char* file;
+  int values;
+  std::vector<Value> damaged;
+};
+
+int16_t& StoredIndex(shell::InputBlocks& in, int code, int series) {
+  switch (code) {
+    case 1: return in.p01.SizeIndex;
+    case 2: return in.p02.SizeIndex;
+    case 3: return in.p03.SizeIndex;
+    case 4: return in.p04.SizeIndex;
+    case 5: return in.p05.SizeIndex;
+    case 6: return in.p06.SizeIndex;
+    case 8: return in.p08.SizeIndex;
+    case 9: return in.p09.SizeIndex;
+    case 10: return in.p10.SizeIndex;
+    case 11: return in.p11.SizeIndex;
+    case 12: return in.p12.SizeIndex;
+    case 13: return in.p13.SizeIndex;
+    case 14: return in.p14.SizeIndex;
+    case 15: return in.p15.SizeIndex;
+    case 16: return in.p16.SizeIndex;
+    case 17: return in.p17.SizeIndex;
+    case 51: return in.p51.SizeIndex;
+    case 52: return in.p52.SizeIndex;
+    case 54: return in.p54.SizeIndex;
+    case 81: return in.p81.SizeIndex;
+    case 82: return in.p82.SizeIndex;
+    case 83: return in.p83.SizeIndex;
+    case 84: return in.p84.SizeIndex;
+    case 85: return in.p85.SizeIndex;
+    case 86: return in.p86.SizeIndex;
+    case 87: return in.p87.SizeIndex;
+    case 91: return series == 0 ? in.p91.SizeIndexHEA : series == 1 ? in.p91.SizeIndexHEB : in.p91.SizeIndexIPE;
+    case 101: return series == 1 ? in.p101.SizeIndexUB : series == 2 ? in.p101.SizeIndexUC : in.p101.SizeIndexUBP;
+    case 102: return in.p102.SizeIndex;
+    default: return series == 1 ? in.p103.SizeIndexPFC : in.p103.SizeIndexCH;
+  }
+}
+
+void SetSeries(shell::InputBlocks& in, int code, int series) {
+  if (code == 91) in.p91.Series = static_cast<int16_t>(series);
+  if (code == 101) in.p101.Series = static_cast<int16_t>(series);
+  if (code == 103) in.p103.Series = static_cast<int16_t>(series);
+}
+
+// The 30 binary tables, and the windows that read a table of their own from the same file
+// (the plates 51, 52, 54; the reinforced HEA, HEB, IPE). Values per record as the file
+// layouts give them.
+const TableCase kTables[] = {
+    {1, -1, "hea.dat", 11, {{2, "h"}, {11, "Iw"}, {1, "designation"}}},
+    {2, -1, "heb.dat", 11, {{3, "b"}, {8, "Iy"}, {6, "r", true}}},
+    {3, -1, "hem.dat", 11, {{5, "tw"}, {10, "Ix"}}},
+    {4, -1, "ipe.dat", 10, {{1, "h"}, {10, "Iw"}}},
+    {5, -1, "inp.dat", 11, {{3, "tf"}, {7, "Wpy"}}},
+    {6, -1, "upe.dat", 14, {{2, "b"}, {14, "Iw"}, {6, "et"}}},
+    {8, -1, "unp.dat", 15, {{4, "tf"}, {15, "Wpz"}, {8, "et + es"}}},
+    {9, -1, "l1.dat", 11, {{2, "t"}, {9, "Iy"}, {8, "u2"}}},
+    {10, -1, "l2.dat", 16, {{2, "b"}, {14, "Iz"}, {12, "tan alfa"}}},
+    {11, -1, "l3.dat", 6, {{3, "tw"}, {5, "r1", true}}},
+    {12, -1, "hp.dat", 5, {{1, "h"}, {5, "A"}}},
+    {13, -1, "shs.dat", 6, {{2, "t"}, {5, "Wpy"}}},
+    {14, -1, "cfshs.dat", 7, {{1, "h"}, {7, "Ix"}}},
+    {15, -1, "rhs.dat", 9, {{2, "b"}, {6, "Iz"}}},
+    {16, -1, "cfrhs.dat", 9, {{3, "t"}, {8, "Wpz"}}},
+    {17, -1, "chs.dat", 2, {{1, "D"}, {2, "t"}}},
+    {51, -1, "fb.dat", 2, {{2, "t"}, {1, "h"}}},
+    {52, -1, "l3.dat", 6, {{1, "h"}, {6, "r2", true}}},
+    {54, -1, "hp.dat", 5, {{3, "c"}, {5, "A"}}},
+    {81, -1, "dipex.dat", 10, {{5, "tf"}, {10, "Iw"}}},
+    {82, -1, "dimel.dat", 10, {{2, "h"}, {6, "A"}}},
+    {83, -1, "dip.dat", 10, {{4, "tw"}, {9, "Ix"}}},
+    {84, -1, "dimax.dat", 10, {{3, "b"}, {7, "Iy"}}},
+    {85, -1, "inp_old.dat", 9, {{1, "h"}, {9, "Iw"}}},
+    {86, -1, "l1_old.dat", 9, {{1, "a"}, {6, "u2"}}},
+    {87, -1, "l2_old.dat", 13, {{3, "t"}, {9, "tan alfa"}}},
+    {91, 0, "hea.dat", 11, {{4, "tf"}, {9, "Iz"}}},
+    {91, 1, "heb.dat", 11, {{2, "h"}, {7, "A"}}},
+    {91, 2, "ipe.dat", 10, {{2, "b"}, {9, "Ix"}}},
+    {101, 1, "ub.dat", 19, {{5, "h"}, {19, "Iw"}, {3, "designation 3"}}},
+    {101, 2, "uc.dat", 19, {{6, "b"}, {12, "Iy"}, {3, "designation 3"}}},
+    {101, 3, "ubp.dat", 19, {{7, "tw"}, {11, "surface"}, {4, "mass"}}},
+    {102, -1, "j.dat", 19, {{8, "tf"}, {14, "Wpy"}, {3, "designation 3"}}},
+    {103, 1, "pfc.dat", 21, {{5, "h"}, {21, "et + es"}, {3, "designation 3"}}},
+    {103, 2, "ch.dat", 22, {{6, "b"}, {20, "Iw"}, {10, "r2", true}, {3, "designation 3"}}},
+};
+
+// The damage written into the value, and why the record is then no size.
+struct Damage {
+  float value;
+  std::string (*why)(const Value&);
+};
+const Damage kDamages[] = {
+    {kNaN, [](const Value& v) { return std::string(v.name) + " is not a number"; }},
+    {kInf, [](const Value& v) { return std::string(v.name) + " is infinite"; }},
+    {-5, [](const Value& v) { return std::string(v.name) + (v.radius ? " -5 is below 0" : " -5 is not above 0"); }},
+    // 1E-40 is the subnormal single 9.99994610e-41: it shows as 0 in every unit.
+    {1e-40f, [](const Value& v) { return std::string(v.name) + " 9.999946E-41 is too small to be a size"; }},
+};
+
+// The texts of the window's output values ("ost..." labels).
+std::vector<std::string> Values(platform::Form& f) {
+  std::vector<std::string> texts;
+  for (const auto& c : f.controls())
+    if (c->kind() == platform::ControlKind::Label && c->name().starts_with("ost")) texts.push_back(c->text());
+  return texts;
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Record 2 of every binary table with a NaN, an infinity, -5 and 1E-40 in a dimension, in a
+// tabulated property and (where the list shows them) in a number of the designation: the
+// window's load warns naming the file and the record, its list leaves record 2 out and offers
+// every other size, a document naming record 2 opens with the values blank and the file, the
+// record and why on the failure line, and the sizes it still lists show no value that is not a
+// number or below 0.
+TEST(DamagedRecords, EveryBinaryTableLeavesThemOutAndNamesFileRecordAndWhy) {
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  for (const TableCase& t : kTables) {
+    // The sizes its list offers from the sound file.
+    std::size_t sound = 0;
+    {
+      DatabaseFixture f(folder.path.string());
+      SetSeries(f.p().Inputs, t.code, t.series);
+      sound = f.Open(t.code)["cbo"].items().size();
+      ASSERT_GT(sound, 2u) << t.file;
+    }
+    const std::string bytes = ReadAll(fs::path(kBundledData) / t.file);
+    for (const Value& v : t.damaged)
+      for (const Damage& d : kDamages) {
+        SCOPED_TRACE(std::string(t.file) + " in type " + std::to_string(t.code) + ", " + v.name +
+                     " " + std::to_string(d.value));
+        std::string damaged = bytes;
+        const auto bits = std::bit_cast<uint32_t>(d.value);
+        const std::size_t at = (static_cast<std::size_t>(t.values) + static_cast<std::size_t>(v.column) - 1) * 4;
+        for (int k = 0; k < 4; ++k) damaged[at + static_cast<std::size_t>(k)] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+        Write(folder.path / t.file, damaged);
+
+        DatabaseFixture f(folder.path.string());
+        const std::string path = f.p().Shell.DataFolder + t.file;
+        const std::string cause = "can't read file - " + path + " - record 2: " + d.why(v);
+        SetSeries(f.p().Inputs, t.code, t.series);
+        platform::Form& w = f.Open(t.code);
+        EXPECT_EQ(f.fake.warnings,
+                  std::vector<std::string>{"size table read with a damaged record - " + path + " - record 2: " + d.why(v)});
+        const platform::Control& list = w["cbo"];
+        EXPECT_EQ(list.items().size(), sound - 1);
+        EXPECT_EQ(sizetable::PositionOf(list, 1), -1);
+        for (const std::string& item : list.items())
+          EXPECT_TRUE(item.find("NaN") == std::string::npos && item.find("Inf") == std::string::npos &&
+                      item.find('-') == std::string::npos)
+              << item;
+        // The first size computes and shows only numbers of 0 or more.
+        StoredIndex(f.p().Inputs, t.code, t.series) = 0;
+        f.Recalculate(t.code);
+        ASSERT_FALSE(f.p().Document.RecalcFailed[static_cast<std::size_t>(t.code)])
+            << f.p().Document.RecalcFailure[static_cast<std::size_t>(t.code)];
+        for (const std::string& text : Values(w))
+          EXPECT_TRUE(text.find("NaN") == std::string::npos && text.find("Inf") == std::string::npos &&
+                      !text.starts_with("-"))
+              << text;
+        // A document naming record 2 opens with its values blank and the cause on its line.
+        StoredIndex(f.p().Inputs, t.code, t.series) = 1;
+        const fs::path document = folder.path / "damaged.velm";
+        Write(document, velmorabas::DocumentText(f.p()));
+        StoredIndex(f.p().Inputs, t.code, t.series) = 0;
+        f.fake.fileAnswers.push_back({false, document.string(), 1});
+        velmora::Open(f.p());
+        EXPECT_TRUE(f.p().Document.RecalcFailed[static_cast<std::size_t>(t.code)]);
+        EXPECT_EQ(f.p().Document.RecalcFailure[static_cast<std::size_t>(t.code)], cause);
+        EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+        for (const std::string& text : Values(w)) EXPECT_EQ(text, "");
+      }
+    Write(folder.path / t.file, bytes);
+  }
+}
+
+}  // namespace table_faults
+
+namespace table_faults {
+
+// The text tables: every row is checked as a binary record is (a text cannot hold a NaN or an
+// infinity: such an item refuses the file). Three rows, the second with a negative dimension,
+// the third with 1E-40 in a value: the window's load names both, the list offers the first row
+// only, and a document naming the second shows no values and names the file, the record and
+// why.
+TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
+  struct TextCase {
+    int code;
+    const char* file;
+    std::string text;
+    const char* second;
+    const char* third;
+    void (*prepare)(shell::InputBlocks&);
+  };
+  const std::string oval = "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
+  const TextCase cases[] = {
+      {18, "i.dat", "200,100,5.6,8.5\n80,46,-3.8,5.2\n120,64,4.4,1E-40\n", "tw -3.8 is not above 0",
+       "tf 9.999946E-41 is too small to be a size", nullptr},
+      {19, "t.dat", "100,100,10,10\n100,-20,40,10\n120.5,64.3,1E-40,6.3\n", "b -20 is not above 0",
+       "tw 9.999946E-41 is too small to be a size", nullptr},
+      {56, "t.dat", "100,100,10,10\n100,-20,40,10\n120.5,64.3,1E-40,6.3\n", "b -20 is not above 0",
+       "tw 9.999946E-41 is too small to be a size", nullptr},
+      {20, "tb.dat", "50,20,10,9,3,0.15\n50,20,-10,9,3,0.15\n50,20,10,9,1E-40,0.15\n",
+       "e -10 is not above 0", "I 9.999946E-41 is too small to be a size",
+       [](shell::InputBlocks& in) { in.p20.h = 200; in.p20.tw = 10; }},
+      {57, "tb.dat", "50,20,10,9,3,0.15\n50,20,-10,9,3,0.15\n50,20,10,9,1E-40,0.15\n",
+       "e -10 is not above 0", "I 9.999946E-41 is too small to be a size",
+       [](shell::InputBlocks& in) { in.p57.StiffenerKind = 1; }},
+      {24, "rail.dat",
+       "A,159,140,70,16,69.77,2346,8.1\nB,159,140,70,16,-69.77,2346,8.1\nC,159,140,70,16,69.77,1E-40,8.1\n",
+       "A -69.77 is not above 0", "Iy 9.999946E-41 is too small to be a size", nullptr},
+      {151, "oval.dat",
+       oval + "300\t150\t-8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n" +
+           "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t1E-40\t4850\t521\t0.726\t0\n",
+       "t -8 is not above 0", "Wpz 9.999946E-41 is too small to be a size", nullptr},
+  };
+  DataFolder folder;
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " in type " + std::to_string(c.code));
+    Write(folder.path / c.file, c.text);
+    DatabaseFixture f(folder.path.string());
+    if (c.prepare) c.prepare(f.p().Inputs);
+    const std::string path = f.p().Shell.DataFolder + c.file;
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(c.code);
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with damaged records - " + path +
+                                                        " - record 2: " + c.second + "; record 3: " + c.third});
+    ASSERT_EQ(w["cbo"].items().size(), 1u);
+    EXPECT_EQ(sizetable::RowAt(w["cbo"], 0), 0);
+    int16_t& index = c.code == 18    ? f.p().Inputs.p18.SizeIndex
+                     : c.code == 19  ? f.p().Inputs.p19.SizeIndex
+                     : c.code == 56  ? f.p().Inputs.p56.SizeIndex
+                     : c.code == 20  ? f.p().Inputs.p20.SizeIndex
+                     : c.code == 57  ? f.p().Inputs.p57.TBIndex
+                     : c.code == 24  ? f.p().Inputs.p24.SizeIndex
+                                     : f.p().Inputs.p151.SizeIndex;
+    index = 0;
+    f.Recalculate(c.code);
+    EXPECT_FALSE(f.p().Document.RecalcFailed[static_cast<std::size_t>(c.code)])
+        << f.p().Document.RecalcFailure[static_cast<std::size_t>(c.code)];
+    index = 1;
+    f.Recalculate(c.code);
+    const std::string cause = "can't read file - " + path + " - record 2: " + c.second;
+    EXPECT_EQ(f.p().Document.RecalcFailure[static_cast<std::size_t>(c.code)], cause);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    for (const std::string& text : Values(w)) EXPECT_EQ(text, "");
+  }
 }
 
 }  // namespace table_faults

@@ -84,8 +84,6 @@ TEST_F(TableSections, TheTextTableIIsTheTypedI) {
       {"flange thinner than the web at its root", 240, 120, 30, 4, 1674000.0 / 60, 900, 960 + 6960},
       // Two flanges 60 thick in a height of 100 leave a web of -20.
       {"flanges thicker than half the height", 100, 50, 5, 60, 0, 0, 0},
-      // A web of no thickness: the two flanges are apart.
-      {"web of no thickness", 200, 100, 0, 10, 0, 0, 0},
   };
   const std::vector<const char*> labels = {"osta", "ostay", "ostaz", "ostiy", "ostiz", "ostsqriy",
                                            "ostsqriz", "ostwey", "ostwez", "ostwpy", "ostwpz",
@@ -102,6 +100,17 @@ TEST_F(TableSections, TheTextTableIIsTheTypedI) {
   // The torsion constant of the thin flanges: each 4^3 x 120 / 3, the web 30^3 x 232 / 3.
   Pick(Open(18), 3);
   EXPECT_REL(p().Results.Ix, 2 * 2560.0 + 27000.0 * 232 / 3, 1e-9);
+  // A web of no thickness (the two flanges apart) is no section typed, and a damaged record of
+  // the table: its list leaves it out and a document naming it names the file and the record.
+  p().Inputs.p31 = {"Project", "Identification", 200, 100, 0, 10};
+  Open(31);
+  Recalculate(31);
+  EXPECT_EQ(p().Document.RecalcFailure[31], velmorabas::kNoSection);
+  EXPECT_EQ(Open(18)["cbo"].items().size(), 5u);
+  p().Inputs.p18.SizeIndex = 5;
+  Recalculate(18);
+  EXPECT_EQ(p().Document.RecalcFailure[18], "can't read file - " + p().Shell.DataFolder +
+                                                "i.dat - record 6: tw 0 is not above 0");
 }
 
 // The rows of fixtures/typed/t.dat, in their order.

@@ -8,6 +8,7 @@
 // not offer fails its recalculation, and no row crashes or shows a value that is no number.
 // The same bytes are also the ship-angle table: no record that is not finite and positive
 // where a size must be is listed or computed.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +31,10 @@
 #include "database/p87bas.h"
 #include "stiffened/p52bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "platform/fake/fake_platform.h"
 #include "shell/recalc.h"
+#include "systems.h"
 
 namespace {
 
@@ -50,12 +53,16 @@ template <std::size_t R, std::size_t C>
 std::span<float> Cells(shell::SizeTable<R, C>& t) {
   return {t.front().data(), R * C};
 }
+template <class Table>
+constexpr std::size_t kRowsOf = sizeof(Table::rows) / sizeof(Table::rows[0]);
+template <class Table>
+constexpr std::size_t kColumnsOf = sizeof(Table::rows[0]) / sizeof(float);
 
 #define VELMORA_OLD(code, file, records, values, listed, table, ns)                          \
   OldSeries {                                                                                 \
     code, file, records, values, listed, [](shell::SizeTables& t) { return Cells(t.table); }, \
-        std::tuple_size_v<decltype(shell::SizeTables::table)>,                                \
-        std::tuple_size_v<decltype(shell::SizeTables::table)::value_type>,                    \
+        kRowsOf<decltype(shell::SizeTables::table)>,                                          \
+        kColumnsOf<decltype(shell::SizeTables::table)>,                                       \
         [](shell::InputBlocks& in) -> int16_t& { return in.p##code.SizeIndex; }, ns::Window  \
   }
 
@@ -146,11 +153,13 @@ void ShipAnglesOn(const uint8_t* data, size_t size) {
     } else {
       p52bas::FillSizeList(p);  // its load reads its own copy
     }
-    const std::vector<sizetable::Entry> listed = p11bas::ShipAngleEntries(p, table);
+    const std::vector<sizetable::Entry> listed = p11bas::ShipAngleEntries(p, table).entries;
     std::vector<bool> offered(p11bas::kRecords, false);
     for (const sizetable::Entry& e : listed) {
       const auto& row = table[static_cast<std::size_t>(e.row)];
-      if (!p11bas::ShipAngleRecordFault(std::span<const float>(row.data() + 1, p11bas::kValues)).empty())
+      if (!sizetable::RecordFault(tablelayouts::kL3.values,
+                                  std::span<const float>(row.data() + 1, p11bas::kValues))
+               .empty())
         std::abort();
       offered[static_cast<std::size_t>(e.row)] = true;
     }
@@ -186,16 +195,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr float kMark = -12345.5f;
   std::vector<float> cells(rows * columns + 2 * kGuard, kMark);
   std::span<float> table(cells.data() + kGuard, rows * columns);
-  if (mode & 1) {
-    int records = (mode >> 1) % 60, values = 1 + (mode >> 3) % 24;
-    sizetable::LoadBinary(path, table, rows, columns, records, values);
-  } else {
-    int perRow = 1 + (mode >> 1) % 24;
-    int n = sizetable::LoadText(path, table, rows, columns, perRow);
-    if (n < 0 || static_cast<std::size_t>(n) > rows) std::abort();
-  }
+  // A layout of the bytes' choosing: binary records or rows of numbers in text, each value a
+  // size, a radius, a signed value or one no operation reads, in turn.
+  const bool binary = mode & 1;
+  const int records = binary ? (mode >> 1) % 60 : 60;
+  const std::size_t values = binary ? 1 + (mode >> 3) % 24 : 1 + (mode >> 1) % 24;
+  static constexpr sizetable::Rule kRules[] = {sizetable::Rule::Size, sizetable::Rule::ZeroOrSize,
+                                               sizetable::Rule::Signed, sizetable::Rule::Unread};
+  std::vector<sizetable::Column> layoutColumns;
+  for (std::size_t k = 0; k < values; ++k)
+    layoutColumns.push_back({"v", kRules[(k + static_cast<std::size_t>(mode >> 6)) % 4],
+                             static_cast<int>(k % 7), k % 3 ? 1.0 : 1e4});
+  const sizetable::Layout layout{"table.dat",
+                                 binary ? sizetable::Format::Binary : sizetable::Format::Numbers,
+                                 records, layoutColumns};
+  const sizetable::FileRecords read = sizetable::ReadRecords(fuzz::Systems().point(), path, layout, rows);
+  const int n = sizetable::Store(read, table, rows, columns);
+  if (n < 0 || static_cast<std::size_t>(n) > rows || n > records) std::abort();
   for (std::size_t i = 0; i < kGuard; ++i)
     if (cells[i] != kMark || cells[cells.size() - 1 - i] != kMark) std::abort();
+  // Every damaged record is a row of zeros, and every record that is not (a record of zeros is
+  // an empty place, no damage) is a size by its layout.
+  for (std::size_t r = 0; r < static_cast<std::size_t>(n); ++r) {
+    const std::span<const float> row = table.subspan(r * columns, columns);
+    const std::vector<float>& record = read.records[r];
+    if (read.file.damaged.count(static_cast<int>(r))) {
+      if (!std::all_of(row.begin() + 1, row.end(), [](float v) { return v == 0; })) std::abort();
+    } else if (!std::all_of(record.begin(), record.end(), [](float v) { return v == 0; }) &&
+               (record.size() != values || !sizetable::RecordFault(layoutColumns, record).empty())) {
+      std::abort();
+    }
+  }
   OldSeriesOn(data + 3, size - 3, kOld[data[0] % std::size(kOld)]);
   ShipAnglesOn(data + 3, size - 3);
   return 0;

@@ -47,17 +47,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
 
   Table first(rows, columns), second(rows, columns);
-  int n1 = 0, n2 = 0;
-  if (named) {
-    const int perRow = 1 + (data[1] >> 3) % 9;
-    n1 = sizetable::ReadNamedText(text, first.Names(), first.Cells(), rows, columns, perRow);
-    n2 = sizetable::ReadNamedText(text, second.Names(), second.Cells(), rows, columns, perRow);
-  } else {
-    const shell::Program& p = commaMode ? comma : point;
-    const int fields = 1 + (data[1] >> 3) % 16;
-    n1 = sizetable::ReadTabText(p, text, first.Cells(), rows, columns, fields);
-    n2 = sizetable::ReadTabText(p, text, second.Cells(), rows, columns, fields);
-  }
+  const shell::Program& p = named || !commaMode ? point : comma;
+  const std::size_t values = named ? 1 + (data[1] >> 3) % 9 : 1 + (data[1] >> 3) % 16;
+  // Every value a size or one no operation reads, by the bytes.
+  std::vector<sizetable::Column> columnsOf;
+  for (std::size_t k = 0; k < values; ++k)
+    columnsOf.push_back({"v", (data[0] >> (k % 7)) & 1 ? sizetable::Rule::Size : sizetable::Rule::Unread});
+  const sizetable::Layout layout{
+      "table.dat", named ? sizetable::Format::NamedNumbers : sizetable::Format::TabFields, 40,
+      columnsOf};
+  auto read = [&](Table& t) {
+    return sizetable::Store(sizetable::ParseRecords(p, text, layout, rows), t.Cells(), rows,
+                            columns, t.Names());
+  };
+  const int n1 = read(first), n2 = read(second);
   if (n1 < 0 || static_cast<std::size_t>(n1) > rows || n1 != n2) std::abort();
   first.CheckGuards();
   second.CheckGuards();
