@@ -228,14 +228,8 @@ void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& b
   // The labels keep a little inside the box's border.
   BuiltUpLabels labels(frame.bounds.Inset(0.2 * c.TextWidth("S")));
   if (!m.valid) return;
-  try {
-    for (const BuiltUpStep& step : failed ? figure.refusedSteps : figure.steps)
-      if (step) step(p, c, m, labels);
-  } catch (const platform::RuntimeFault&) {
-    // Inputs the refused figure cannot show leave it blank.
-    if (!failed) throw;
-    c.Cls();
-  }
+  for (const BuiltUpStep& step : failed ? figure.refusedSteps : figure.steps)
+    if (step) step(p, c, m, labels);
 }
 
 }  // namespace figure

@@ -189,37 +189,72 @@ void DrawBuiltUpOf(shell::Program& p, const Window& window, int code, const Buil
 
 }  // namespace
 
+namespace {
+
+// The box blank as its mode shows it: with its border, size and caption, nothing in it.
+void Blank(shell::Program& p, const shell::TypeRow& row, const Window& window) {
+  platform::Control& box = *window.figure;
+  box.canvas().Cls();
+  if (row.figureShown == shell::FigureShown::BuiltUp) {
+    box.borderStyle = 1;
+    return;
+  }
+  if (row.figureShown == shell::FigureShown::Sketch || p.Document.FigureNotToScale != 0) {
+    SizeBox(window, box.width(), box.height());
+    SetCaption(window, kNotToScaleCaption);
+    box.borderStyle = 0;
+    return;
+  }
+  box.borderStyle = 1;
+  DeclaredSize(window);
+  SetCaption(window, kToScaleCaption);
+}
+
+// The one rule for a figure that fails to draw, whichever step draws it: its box is left
+// blank as its mode shows it, never half drawn, and the failure goes on to the step that
+// tells an event's failures, which tells it once.
+template <class Draw>
+void DrawOrBlank(shell::Program& p, const shell::TypeRow& row, const Window& window, Draw&& draw) {
+  try {
+    draw();
+  } catch (...) {
+    Blank(p, row, window);
+    throw;
+  }
+}
+
+}  // namespace
+
 void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   const shell::TypeRow* row = nullptr;
   const Window* window = FigureWindow(p, row);
   if (!window) return;
-  platform::Control& box = *window->figure;
   const int code = p.Document.CurrentType;
-  if (row->figureShown == shell::FigureShown::BuiltUp) {
-    DrawBuiltUpOf(p, *window, code, builtUp);
-    return;
-  }
-  platform::Canvas& c = box.canvas();
-  c.Cls();
-  // While the type's last recalculation failed, the records hold an earlier section (of this
-  // type or another): the box stays blank in either mode until the values come back.
-  const bool failed = p.Document.RecalcFailed[static_cast<std::size_t>(code)];
-  if (row->figureShown == shell::FigureShown::Sketch || p.Document.FigureNotToScale != 0) {
-    SizeBox(*window, box.width(), box.height());
-    if (!failed) {
-      ShowSketch(p, *row, *window);
-    } else {
-      SetCaption(*window, kNotToScaleCaption);
-      box.borderStyle = 0;
+  DrawOrBlank(p, *row, *window, [&] {
+    if (row->figureShown == shell::FigureShown::BuiltUp) {
+      DrawBuiltUpOf(p, *window, code, builtUp);
+      return;
     }
-    return;
-  }
-  box.borderStyle = 1;
-  DeclaredSize(*window);
-  SetCaption(*window, kToScaleCaption);
-  if (failed) return;
-  // The whole box is the frame; without extent the box stays blank.
-  DrawToScale(p, c, 0, 0, c.scaleWidth(), c.scaleHeight());
+    // While the type's last recalculation failed, the records hold an earlier section (of this
+    // type or another): the box stays blank in either mode until the values come back.
+    if (p.Document.RecalcFailed[static_cast<std::size_t>(code)]) {
+      Blank(p, *row, *window);
+      return;
+    }
+    platform::Control& box = *window->figure;
+    platform::Canvas& c = box.canvas();
+    c.Cls();
+    if (row->figureShown == shell::FigureShown::Sketch || p.Document.FigureNotToScale != 0) {
+      SizeBox(*window, box.width(), box.height());
+      ShowSketch(p, *row, *window);
+      return;
+    }
+    box.borderStyle = 1;
+    DeclaredSize(*window);
+    SetCaption(*window, kToScaleCaption);
+    // The whole box is the frame; without extent the box stays blank.
+    DrawToScale(p, c, 0, 0, c.scaleWidth(), c.scaleHeight());
+  });
 }
 
 void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
@@ -227,19 +262,13 @@ void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   const Window* window = FigureWindow(p, row);
   if (!window) return;
   const int code = p.Document.CurrentType;
-  if (row->figureShown == shell::FigureShown::BuiltUp) {
-    // A built-up figure is also where its inputs are edited: it shows what it can of them,
-    // and a box in which even that cannot be drawn stays blank.
-    try {
+  DrawOrBlank(p, *row, *window, [&] {
+    // A built-up figure is also where its inputs are edited: it shows what it can of them.
+    if (row->figureShown == shell::FigureShown::BuiltUp)
       DrawBuiltUpOf(p, *window, code, builtUp);
-    } catch (const platform::RuntimeFault&) {
-      window->figure->canvas().Cls();
-    }
-    return;
-  }
-  window->figure->canvas().Cls();
-  // The label still names the mode a click on the box switches.
-  SetCaption(*window, p.Document.FigureNotToScale != 0 ? kNotToScaleCaption : kToScaleCaption);
+    else
+      Blank(p, *row, *window);
+  });
 }
 
 }  // namespace figure

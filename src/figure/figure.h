@@ -59,11 +59,14 @@ bool DrawToScale(const shell::Program& p, platform::Canvas& c, double left, doub
 // Draws the current type's figure in its window, as the type's row says it is shown. A code
 // without a type, a window that is not loaded or a window without a figure box is passed over:
 // no window is created for it. The built-up types draw through the frames given.
+// A figure that fails to draw, here or in ClearFigure, for every family and whatever the
+// failure: its box is left blank with the mode's caption (the border and size the mode gives
+// it), and the failure is let out, so that the step that tells an event's failures tells it
+// once.
 void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp = {});
 
-// Clears the current type's figure box (after a failed recalculation or drawing); a built-up
-// figure draws what its refused steps show of the inputs (DrawBuiltUp), and stays blank where
-// that fails too.
+// Clears the current type's figure box after a failed recalculation, its label naming the
+// mode; a built-up figure draws what its refused steps show of the inputs (DrawBuiltUp).
 void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp = {});
 
 }  // namespace figure

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -222,18 +221,7 @@ void ExitProgram(shell::Program& p) {
 }
 
 std::string FaultMessage(std::exception_ptr failure) {
-  std::string cause = "an unknown failure";
-  try {
-    if (failure) std::rethrow_exception(failure);
-  } catch (const platform::RuntimeFault& fault) {
-    cause = fault.cause().empty() ? fault.what() : fault.cause();
-  } catch (const std::bad_alloc&) {
-    cause = "not enough memory";
-  } catch (const std::exception& e) {
-    cause = e.what();
-  } catch (...) {
-  }
-  return kCantComplete + cause;
+  return kCantComplete + velmorabas::FailureCause(failure);
 }
 
 void CreateMainWindow(shell::Program& p) {

@@ -170,11 +170,7 @@ void PaintPanel(platform::Form& f, bool scaled, double boxFraction) {
 void SetFigureMode(shell::Program& p, int16_t notToScale) {
   p.Document.FigureNotToScale = notToScale;
   MarkFigureMode(p);
-  try {
-    velmorabas::DrawFigure(p);
-  } catch (const platform::RuntimeFault&) {
-    if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
-  }
+  velmorabas::DrawFigure(p);
 }
 
 void ToggleFigure(shell::Program& p) {

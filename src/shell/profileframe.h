@@ -88,9 +88,9 @@ void PaintPanel(platform::Form& f, bool scaled, double boxFraction = 0);
 // The figure mode's one step, which the Figure menu's two items and a click on a figure take
 // alike: the mode shared by all windows becomes notToScale (0 to scale, 1 not to scale), the
 // Figure menu marks it, and the current type's figure is drawn anew without a recalculation.
-// A figure that cannot be drawn (a run-time failure of the drawing) is cleared as a failed
-// recalculation clears it, its label naming the mode: nothing half drawn, nor drawn in the
-// other mode, stays in the box; the mode holds and the program goes on without a message.
+// A figure that fails to draw is left blank with its label naming the mode, as every drawing
+// of a figure leaves it (nothing half drawn, nor drawn in the other mode, stays in the box);
+// the mode holds, and the failure goes on to be told.
 void SetFigureMode(shell::Program& p, int16_t notToScale);
 // The figure click: the figure mode step to the other mode (1 from 0, 0 from any other value).
 void ToggleFigure(shell::Program& p);

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/checked.h"
 #include "shell/matwindow.h"
@@ -85,6 +89,20 @@ void SetMainCaption(shell::Program& p) {
 
 void DrawFigure(shell::Program& p) {
   if (const auto& draw = p.registry.hooks().drawFigure) draw(p);
+}
+
+std::string FailureCause(const std::exception_ptr& failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const platform::RuntimeFault& fault) {
+    return fault.cause().empty() ? fault.what() : fault.cause();
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return kUnknownFailure;
 }
 
 namespace {
@@ -169,55 +187,115 @@ void ShowAfterFailure(shell::Program& p, const shell::TypeRow& row) {
   profileframe::ShowFailureLine(p, row.code, row.windowName);
 }
 
+// The records a compute fills (results, parts, figure, chosen size) as they stood before it.
+// Every way out of the recalculation but its commit puts them back: a compute that fails, of
+// whatever failure, leaves nothing of itself in them, its marks of unwritten values included.
+class Uncommitted {
+ public:
+  explicit Uncommitted(shell::Program& p)
+      : p_(p), results_(p.Results), parts_(p.Parts), figure_(p.Figure), chosen_(p.ChosenSize) {}
+  Uncommitted(const Uncommitted&) = delete;
+  Uncommitted& operator=(const Uncommitted&) = delete;
+  ~Uncommitted() {
+    if (committed_) return;
+    // Put back without allocating: nothing here can fail on the way out of a failure.
+    static_assert(std::is_nothrow_copy_assignable_v<shell::Results> &&
+                  std::is_nothrow_copy_assignable_v<shell::Parts> &&
+                  std::is_nothrow_move_assignable_v<shell::Figure> &&
+                  std::is_nothrow_copy_assignable_v<shell::ChosenSize>);
+    p_.Results = results_;
+    p_.Parts = parts_;
+    p_.Figure = std::move(figure_);
+    p_.ChosenSize = chosen_;
+  }
+  const shell::Results& results() const { return results_; }
+  void Commit() { committed_ = true; }
+
+ private:
+  shell::Program& p_;
+  const shell::Results results_;
+  const shell::Parts parts_;
+  shell::Figure figure_;
+  const shell::ChosenSize chosen_;
+  bool committed_ = false;
+};
+
+// Runs the type's compute and show steps and commits what they wrote; a compute whose values
+// do not stand fails with the program's own fault, naming why.
+void ComputeAndShow(shell::Program& p, const shell::TypeRow& row) {
+  Uncommitted before(p);
+  MarkUnwritten(p.Results);
+  p.Figure.Drawing = row.figure;
+  std::string_view failure;
+  if (row.recalculate) {
+    row.recalculate(p);
+    failure = Settle(p.Results, before.results(), row.zeroShearAreas);
+  } else {
+    if (!row.typeName.empty()) p.Document.TypeName = row.typeName;
+    if (row.compute) row.compute(p);
+    // The show steps see the values as the compute left them, the unwritten ones back.
+    failure = Settle(p.Results, before.results(), row.zeroShearAreas);
+    for (const shell::Procedure* step : {&row.showInput, &row.showOutput, &row.unitLabels})
+      if (*step) (*step)(p);
+  }
+  if (failure == kTooLarge) throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+  if (!failure.empty())
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
+                                 std::string(failure));
+  p.Results.ComputedType = static_cast<int16_t>(row.code);
+  before.Commit();
+}
+
+// A recalculation that failed, its records already put back: the type is marked failed with
+// its values blank, the cause on its failure line, and its figure cleared. The program's own
+// fault ends there; any other failure (out of memory, an index fault) goes on to the step
+// that tells it, once: the figure cleared after it is blank whatever befalls its drawing.
+void Failed(shell::Program& p, const shell::TypeRow& row, const std::exception_ptr& failure) {
+  const std::size_t code = static_cast<std::size_t>(row.code);
+  bool own = false;
+  std::string cause;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const platform::RuntimeFault& fault) {
+    own = true;
+    cause = CauseOf(fault);
+  } catch (...) {
+    cause = FailureCause(failure);
+  }
+  p.Document.RecalcFailed[code] = true;
+  p.Document.RecalcFailure[code] = std::move(cause);
+  ShowAfterFailure(p, row);
+  const shell::Procedure& clear = p.registry.hooks().clearFigure;
+  if (own) {
+    if (clear) clear(p);
+    return;
+  }
+  try {
+    if (clear) clear(p);
+  } catch (...) {
+    // The failure told is the recalculation's.
+  }
+  std::rethrow_exception(failure);
+}
+
 void RecalculateCurrent(shell::Program& p) {
   SetMainCaption(p);
   // An open Material window shows the material and density that this recalculation uses.
   velmora::FollowCurrentMaterial(p);
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
   if (row) {
-    const std::size_t code = static_cast<std::size_t>(row->code);
-    // A failing compute commits nothing: the records it fills are restored as they were.
-    const shell::Results results = p.Results;
-    const shell::Parts parts = p.Parts;
-    const shell::Figure figure = p.Figure;
-    const shell::ChosenSize chosen = p.ChosenSize;
-    MarkUnwritten(p.Results);
-    p.Figure.Drawing = row->figure;
     try {
-      std::string_view failure;
-      if (row->recalculate) {
-        row->recalculate(p);
-        failure = Settle(p.Results, results, row->zeroShearAreas);
-      } else {
-        if (!row->typeName.empty()) p.Document.TypeName = row->typeName;
-        if (row->compute) row->compute(p);
-        // The show steps see the values as the compute left them, the unwritten ones back.
-        failure = Settle(p.Results, results, row->zeroShearAreas);
-        for (const shell::Procedure* step : {&row->showInput, &row->showOutput, &row->unitLabels})
-          if (*step) (*step)(p);
-      }
-      if (failure == kTooLarge)
-        throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
-      if (!failure.empty())
-        throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
-                                     "Invalid procedure call", std::string(failure));
-    } catch (const platform::RuntimeFault& fault) {
-      p.Results = results;
-      p.Parts = parts;
-      p.Figure = figure;
-      p.ChosenSize = chosen;
-      p.Document.RecalcFailed[code] = true;
-      p.Document.RecalcFailure[code] = CauseOf(fault);
-      ShowAfterFailure(p, *row);
-      if (const auto& clear = p.registry.hooks().clearFigure) clear(p);
+      ComputeAndShow(p, *row);
+    } catch (...) {
+      Failed(p, *row, std::current_exception());
       return;
     }
+    const std::size_t code = static_cast<std::size_t>(row->code);
     p.Document.RecalcFailed[code] = false;
     if (!p.Document.RecalcFailure[code].empty()) {
       p.Document.RecalcFailure[code].clear();
       profileframe::ShowFailureLine(p, row->code, row->windowName);
     }
-    p.Results.ComputedType = static_cast<int16_t>(row->code);
   }
   DrawFigure(p);
 }

@@ -1,6 +1,9 @@
 // The recalculation dispatcher: every change ends here.
 #pragma once
 
+#include <exception>
+#include <string>
+
 #include "shell/program.h"
 
 namespace velmorabas {
@@ -19,13 +22,22 @@ inline constexpr const char* kNoSizes = "the size table holds no sizes";
 inline constexpr const char* kSizeNotInTable = "the chosen size is not in the size table";
 // An overflow: a value beyond what the numbers hold, or a search that does not end.
 inline constexpr const char* kTooLarge = "a value is too large to compute";
+// A failure that is not the program's own: the memory ran out, or one that names nothing.
+inline constexpr const char* kNoMemory = "not enough memory";
+inline constexpr const char* kUnknownFailure = "an unknown failure";
+
+// The words of a failure: a fault's own cause where it gives one, else what failed
+// ("Overflow"); kNoMemory for an out-of-memory failure; another failure's own message.
+std::string FailureCause(const std::exception_ptr& failure);
 
 // Sets the main window caption, the report's type name, runs the current type's compute and
-// show procedures, and draws the figure. A run-time failure inside stops the recalculation:
-// the type's output values are blanked and the figure is cleared, so no stale result stands
-// under new inputs, and Document.RecalcFailure of the type says why. A compute whose area, a
-// shear area or a second moment comes out zero or less, or a value not finite, has failed
-// too.
+// show procedures, and draws the figure. A failure inside stops the recalculation and commits
+// nothing: the records the compute fills are as they were, the type's output values are
+// blanked and the figure is cleared, so no stale result stands under new inputs, and
+// Document.RecalcFailure of the type says why. A compute whose area, a shear area or a second
+// moment comes out zero or less, or a value not finite, has failed too. The program's own
+// run-time fault ends there; any other failure (out of memory) is let out afterwards, for the
+// step that tells an event's failures.
 void Recalculate(shell::Program& p);
 
 // Recalculates every loaded profile window, the current type's last: after a change that

@@ -17,6 +17,7 @@ struct DispatcherSetup {
   std::map<int, std::function<void(shell::Program&, platform::Canvas&)>> sketches;
   figure::BuiltUpFigures builtUp;
   std::map<int, shell::FigureShown> shown;  // rows that do not show their figure by the mode
+  std::map<int, shell::Procedure> computes;
 };
 
 inline shell::Registry FigureRegistry(const DispatcherSetup& setup) {
@@ -28,6 +29,7 @@ inline shell::Registry FigureRegistry(const DispatcherSetup& setup) {
   };
   for (const auto& [code, sketch] : setup.sketches) row(code).sketch = sketch;
   for (const auto& [code, shown] : setup.shown) row(code).figureShown = shown;
+  for (const auto& [code, compute] : setup.computes) row(code).compute = compute;
   for (const auto& [code, builtUp] : setup.builtUp) row(code).figureShown = shell::FigureShown::BuiltUp;
   shell::Hooks hooks;
   figure::Register(hooks, row, setup.builtUp);

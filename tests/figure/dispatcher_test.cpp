@@ -400,7 +400,8 @@ TEST(BuiltUp, AFailedTypeDrawsOnlyItsRefusedSteps) {
 
 // The figure mode step that the Figure menu and a click on a figure take: a drawing that fails
 // (a run-time failure in one of the figure's steps, after another has drawn) leaves the box
-// blank in either mode, the mode set and marked in the Figure menu, and the program goes on.
+// blank in either mode, the mode set and marked in the Figure menu, and the failure let out
+// to be told.
 TEST(FigureMode, ADrawingThatFailsLeavesTheBoxBlankAndTheModeSet) {
   DispatcherSetup setup;
   std::vector<std::string> calls;
@@ -431,7 +432,7 @@ TEST(FigureMode, ADrawingThatFailsLeavesTheBoxBlankAndTheModeSet) {
   };
   for (const Step& step : steps) {
     calls.clear();
-    EXPECT_NO_THROW(step.run()) << step.what;
+    EXPECT_THROW(step.run(), platform::RuntimeFault) << step.what;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "parts"), calls.end()) << step.what;
     EXPECT_EQ(fx.p().Document.FigureNotToScale, step.mode) << step.what;
     EXPECT_EQ(toScale.checked(), step.mode == 0) << step.what;
