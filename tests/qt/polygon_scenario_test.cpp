@@ -179,6 +179,7 @@ TEST_F(LongNumbers, ALongNumberShowsItsStartWithoutTheFocus) {
     ASSERT_TRUE(ActiveWithFocus("p73", "idiv"));
     ExpectStartShown(box, "left by a click elsewhere");
   }
+  Screenshots("long-numbers-typed");
   // Written by a command while a button has the focus: the centroid moved to the origin gives
   // the outer points' y about -3.3 million and 6.7 million, each shown with its first digit.
   Click("p73", "Command6");  // cut-out 1 off again
