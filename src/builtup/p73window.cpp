@@ -11,6 +11,7 @@
 
 #include "builtup/p73bas.h"
 #include "builtup/window.h"
+#include "figure/builtupframe.h"
 #include "platform/checked.h"
 #include "platform/formkit.h"
 #include "platform/numtext.h"
@@ -425,20 +426,40 @@ void OnLoad(shell::Program& p, Form& f) {
   velmorabas::Recalculate(p);
 }
 
+// The mouse hint under the figure box, level with its left edge.
+void PlaceMouseHint(Form& f) {
+  const Control& pic2 = f["pic2"];
+  Control& info = f["mouseinfo"];
+  info.Move(pic2.left(), Twips(1.01 * (pic2.top() + pic2.height())));
+}
+
 void OnActivate(shell::Program& p, Form& f) {
   builtupwindow::ActivateLayout(f);
   profileframe::ActivationFocus(p, f);
   p.Document.CurrentType = 73;
   velmorabas::Recalculate(p);
+  PlaceMouseHint(f);
+  f["mouseinfo"].SetText(kMouseHint);
+}
+
+// At every size the figure box fills its frame as the drawing sizes it, and the mouse hint
+// stands under it. While 73 is the current type (the figure record holds its section) the
+// figure is drawn at the new size at once; in another type's turn the box stays blank until
+// the window's activation draws it, since a drawing of the earlier size would not fit it.
+void OnResize(shell::Program& p, Form& f) {
+  builtupwindow::ResizeLayout(f);
   Control& pic2 = f["pic2"];
-  Control& info = f["mouseinfo"];
-  info.Move(pic2.left(), Twips(1.01 * (pic2.top() + pic2.height())));
-  info.SetText(kMouseHint);
+  figure::PlaceBuiltUpBox(f, pic2);
+  if (p.Document.CurrentType == 73)
+    velmorabas::DrawFigure(p);
+  else
+    pic2.canvas().Cls();
+  PlaceMouseHint(f);
 }
 
 void Wire(shell::Program& p, Form& f) {
   f.onLoad = [&p, &f] { OnLoad(p, f); };
-  f.onResize = [&f] { builtupwindow::ResizeLayout(f); };
+  f.onResize = [&p, &f] { OnResize(p, f); };
   f.onActivate = [&p, &f] { OnActivate(p, f); };
   profileframe::WireTextBox(
       p, f, f["iproj"], [](shell::InputBlocks& in) -> std::string& { return in.p73.Project; },

@@ -446,10 +446,8 @@ namespace {
 
 void OnActivate(shell::Program& p, const Spec& spec, Form& f) {
   ActivateLayout(f);
-  const figure::WindowLayout l = figure::LayoutOf(f);
   Control& pic2 = f["pic2"];
-  pic2.Move(Twips(0.025 * l.inputWidth), Twips(0.06 * l.geometryHeight),
-            Twips(0.9457 * l.geometryWidth), Twips(0.925 * l.geometryHeight));
+  figure::PlaceBuiltUpBox(f, pic2);
   profileframe::ActivationFocus(p, f);
   f["fr2"].toolTip = kFigureHint;
   p.Document.CurrentType = spec.code;

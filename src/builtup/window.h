@@ -131,7 +131,8 @@ void TrackPointer(shell::Program& p, const platform::Control& box, float x, floa
 void PlaceCursorLabel(const platform::Control& box, platform::Control& label, float x, float y);
 
 // The frames of a built-up window from its own size, on Resize (the figure box centred in the
-// figure frame) and on Activate (the figure box left where it is).
+// figure frame; the sizable polygon window then sizes it in the frame) and on Activate (the
+// figure box left where it is).
 void ResizeLayout(platform::Form& f);
 // The first load: the figure box 4800 twips square, the window 2.8 x 2.4 times it, centred on
 // the main window inside the screen's work area (also the smallest size of the sizable 73

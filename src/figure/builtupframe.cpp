@@ -205,16 +205,18 @@ WindowLayout LayoutOf(const platform::Form& window) {
   return l;
 }
 
+void PlaceBuiltUpBox(const platform::Form& window, platform::Control& box) {
+  const WindowLayout l = LayoutOf(window);
+  box.Move(platform::Twips(0.025 * l.inputWidth), platform::Twips(0.06 * l.geometryHeight),
+           platform::Twips(0.9457 * l.geometryWidth), platform::Twips(0.925 * l.geometryHeight));
+}
+
 void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& box,
                  const BuiltUpFigure& figure) {
   platform::Canvas& c = box.canvas();
   c.Cls();
   box.borderStyle = 1;
-  if (figure.placeBox) {
-    const WindowLayout l = LayoutOf(window);
-    box.Move(platform::Twips(l.inputWidth * 0.025), platform::Twips(l.geometryHeight * 0.06),
-             platform::Twips(l.geometryWidth * 0.9457), platform::Twips(l.geometryHeight * 0.925));
-  }
+  if (figure.placeBox) PlaceBuiltUpBox(window, box);
   const BuiltUpFrame& frame = kScreenBuiltUpFrame;
   ApplyBuiltUpScale(c, frame);
   p.Figure.PicWidth = frame.picWidth;

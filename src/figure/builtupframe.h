@@ -163,6 +163,11 @@ struct WindowLayout {
 };
 WindowLayout LayoutOf(const platform::Form& window);
 
+// The built-up figure box as the window's layout sizes it, inside the figure frame at any
+// window size: 0.9457 of the frame's width and 0.925 of its figure area's height, its left at
+// 0.025 of the input frame's width and its top at 0.06 of the figure area's height.
+void PlaceBuiltUpBox(const platform::Form& window, platform::Control& box);
+
 // Draws a built-up figure into a window's figure box: clears it, gives it its border, places
 // it (placeBox), sets the screen scale, writes the screen frame into Figure.PicWidth,
 // PicHeight, UsableWidth and UsableHeight, and runs the steps with the box's mapping (the

@@ -771,6 +771,13 @@ void FormBinding::Apply(Control& c, Prop p) {
     case Prop::Selection:
       if (k == ControlKind::TextBox) {
         auto* e = static_cast<QLineEdit*>(w);
+        // A box without the focus shows its text from its first character, however long the
+        // text (a number wider than the box is read from its start); the caret and selection
+        // the model holds show when the box has the focus.
+        if (form_.focus() != &c) {
+          e->setCursorPosition(0);
+          break;
+        }
         int n = static_cast<int>(e->text().size());
         int start = std::clamp(c.selStart(), 0, n);
         int length = std::clamp(c.selLength(), 0, n - start);
@@ -831,6 +838,10 @@ void FormBinding::Apply(Control& c, Prop p) {
       break;
     }
     case Prop::Focus: {
+      // The box the focus left shows its text from its start again.
+      if (Control* left = std::exchange(shownFocus_, form_.focus());
+          left && left != form_.focus() && left->kind() == ControlKind::TextBox)
+        Apply(*left, Prop::Selection);
       if (form_.focus() != &c || w->hasFocus()) break;
       if (inFocusEvent_) {
         QPointer<QWidget> target(w);

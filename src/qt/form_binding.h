@@ -185,6 +185,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   // The button whose press the box left refused (it warned and called the focus back): the
   // click that ends that press does nothing.
   platform::Control* refusedPress_ = nullptr;
+  // The control that held the model's focus when the widgets last followed it.
+  platform::Control* shownFocus_ = nullptr;
 };
 
 // Binds every form of a set, including forms created later (through the set's creation

@@ -102,6 +102,86 @@ TEST_F(PolygonWindow, StartUpShowsTheTriangle) {
   EXPECT_FALSE(f["pic2"].canvas().list().ops.empty());
 }
 
+// The user drags the window's border to w x h twips.
+void Resize(platform::Form& f, int w, int h) {
+  f.Move(f.left(), f.top(), w, h);
+  f.RaiseResize();
+}
+
+struct Place {
+  int left, top, width, height;
+};
+
+void ExpectAt(const platform::Control& c, Place at) {
+  SCOPED_TRACE(c.key());
+  EXPECT_EQ(c.left(), at.left);
+  EXPECT_EQ(c.top(), at.top);
+  EXPECT_EQ(c.width(), at.width);
+  EXPECT_EQ(c.height(), at.height);
+}
+
+// The horizontal axis runs from the figure origin (12, 7.5) to (95, 7.5) of the box's own
+// scale, whatever the box's size: found there only when the figure was drawn at the box's size.
+bool AxisAcrossTheBox(const platform::Canvas& c) {
+  for (const platform::DrawOp& op : c.list().ops) {
+    if (op.kind != platform::DrawOp::Line) continue;
+    const double x1 = c.UserX(op.pts[0].x), y1 = c.UserY(op.pts[0].y);
+    const double x2 = c.UserX(op.pts[1].x), y2 = c.UserY(op.pts[1].y);
+    if (std::abs(x1 - 12) < 1e-6 && std::abs(x2 - 95) < 1e-6 && std::abs(y1 - 7.5) < 1e-6 &&
+        std::abs(y2 - 7.5) < 1e-6)
+      return true;
+  }
+  return false;
+}
+
+// On every resize the figure box takes the size and place its drawing gives it in the new
+// frame, the figure is drawn at that size and the mouse hint stands under the box; made smaller
+// after a recalculation at a larger size, the box no longer reaches past its frame. Expected
+// places from the layout, worked out by hand: at 40 000 x 30 000 twips the input frame is
+// 18 000 wide and the figure frame 20 400 x 18 900 at 18 800 (its figure area 18 000 high), so
+// the box stands at 0.025 x 18 000 = 450, 0.06 x 18 000 = 1080, 0.9457 x 20 400 = 19 292.3 by
+// 0.925 x 18 000 = 16 650, and the hint at 1.01 x (1080 + 16 650) = 17 907.3; at the smallest
+// size, 13 440 x 11 520, the input frame is 6048, the figure frame 6854 x 7258 at 6316.8, its
+// area 6912 high: the box at 151.2, 414.72, 6481.8 x 6393.6 and the hint at 1.01 x 6809.
+TEST_F(PolygonWindow, EveryResizeSizesAndDrawsTheFigureInItsFrame) {
+  platform::Form& f = Open();
+  struct Step {
+    int w, h;
+    bool recalculate;  // a value typed at that size
+    Place frame, box, hint;
+  };
+  const Step steps[] = {
+      {40000, 30000, true, {18800, 0, 20400, 18900}, {450, 1080, 19292, 16650}, {450, 17907, 5500, 255}},
+      {13440, 11520, false, {6317, 0, 6854, 7258}, {151, 415, 6482, 6394}, {151, 6877, 5500, 255}},
+      {40000, 30000, false, {18800, 0, 20400, 18900}, {450, 1080, 19292, 16650}, {450, 17907, 5500, 255}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h));
+    Resize(f, s.w, s.h);
+    if (s.recalculate) Type(f, "idiv", "2000");
+    ExpectAt(f["fr2"], s.frame);
+    ExpectAt(f["pic2"], s.box);
+    ExpectAt(f["mouseinfo"], s.hint);
+    platform::Control& box = f["pic2"];
+    EXPECT_LE(box.left() + box.width(), f["fr2"].width());
+    EXPECT_LE(f["mouseinfo"].top() + f["mouseinfo"].height(), f["fr2"].height());
+    EXPECT_TRUE(AxisAcrossTheBox(box.canvas())) << "the figure is drawn at the box's size";
+  }
+  // Resized while another type is the current one, the box takes its size and stays blank
+  // (the figure record holds the other type's section) until the window's activation draws it.
+  p().Document.CurrentType = 31;
+  velmora::ShowProfileWindow(p());
+  p().forms["p31"].RaiseActivate();
+  ASSERT_EQ(p().Document.CurrentType, 31);
+  Resize(f, 13440, 11520);
+  ExpectAt(f["pic2"], {151, 415, 6482, 6394});
+  EXPECT_TRUE(f["pic2"].canvas().list().ops.empty());
+  f.RaiseActivate();
+  EXPECT_EQ(p().Document.CurrentType, 73);
+  ExpectAt(f["pic2"], {151, 415, 6482, 6394});
+  EXPECT_TRUE(AxisAcrossTheBox(f["pic2"].canvas()));
+}
+
 TEST_F(PolygonWindow, CountsAndSwitchesKeepWhatIsHidden) {
   platform::Form& f = Open();
   f.SetOptionValue(f["ns(8)"], true);

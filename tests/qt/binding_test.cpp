@@ -208,6 +208,12 @@ TEST_F(BindingTest, TextBoxMirrorsBothWaysAndOnlyTheUserRaisesEvents) {
   EXPECT_EQ(txt.text(), "12.57.");
 
   txt.SetText("3.25");
+  // Without the focus the box shows its text from the first character, whatever the model's
+  // caret or selection; with the focus it shows them.
+  txt.SetSelection(2, 2);
+  EXPECT_EQ(edit->cursorPosition(), 0);
+  EXPECT_FALSE(edit->hasSelectedText());
+  form->SetFocus(txt);
   txt.SetSelection(0, 1);
   EXPECT_EQ(edit->selectedText(), "3");
   EXPECT_EQ(changes, 2);

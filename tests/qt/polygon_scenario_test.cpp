@@ -5,6 +5,7 @@
 // after point 2, Reset brings the triangle back. With VELMORA_SCENARIO_SHOTS set the window
 // and the open menu are saved there as pictures for review.
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
 
 #include "tests/qt/scenario_fixture.h"
@@ -118,6 +119,81 @@ TEST_F(PolygonScenario, RefusedCutOutIsStillEditedOnTheFigure) {
   // Reset puts the triangle and cut-out 1 back at their start-up points, inside.
   Click("p73", "Command5");
   EXPECT_EQ(Text("p73", "osta"), "7.150E+4 mm2");
+  TakeWarnings();
+}
+
+// A number wider than its box is read from its first character whenever the box has not the
+// focus: typed and left with Tab, left by a click on another box, and written by a command
+// while a button has the focus; with the focus the box keeps its caret rules (its whole text
+// selected as it takes the focus by Tab). Both an outer point and a cut-out point, the cut-out
+// refused far outside the outline, its point shown as typed.
+class LongNumbers : public PolygonScenario {
+ protected:
+  // The box has not the focus and shows its text from the first character: the caret at 0
+  // and, as painted, at the text's left edge (a text scrolled to its end puts the caret of
+  // position 0 left of the box).
+  void ExpectStartShown(const std::string& box, const char* how) {
+    SCOPED_TRACE(std::string(box) + ", " + how);
+    auto* e = As<QLineEdit>("p73", box);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->hasFocus());
+    EXPECT_FALSE(e->hasSelectedText());
+    EXPECT_EQ(e->cursorPosition(), 0) << "the caret at " << e->cursorPosition() << " of " << e->text().size();
+    e->grab();  // painted as it shows
+    const int caret = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_GE(caret, 0) << "the text scrolled " << -caret << " pixels left";
+    EXPECT_LE(caret, e->contentsRect().left() + 8) << "the caret stands at pixel " << caret;
+  }
+  // The text is wider than the room the box gives it (inside its frame and the line edit's
+  // margin of 2 pixels a side).
+  ::testing::AssertionResult WiderThanItsBox(const std::string& box) {
+    auto* e = As<QLineEdit>("p73", box);
+    if (!e) return ::testing::AssertionFailure() << "no box " << box;
+    const int text = e->fontMetrics().horizontalAdvance(e->text());
+    const int room = e->contentsRect().width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+    if (text > room) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << e->text().toStdString() << " is " << text << " pixels wide in a room of "
+                                         << room;
+  }
+};
+
+TEST_F(LongNumbers, ALongNumberShowsItsStartWithoutTheFocus) {
+  Click("velmora", "p73i");
+  WaitActive("p73");
+  Click("p73", "Command6");  // cut-out 1 on
+  const std::string typed = Number("10000010.0");
+  for (const char* box : {"iy1(2)", "iyi1(2)"}) {
+    SCOPED_TRACE(box);
+    TypeInto("p73", box, "10000010");
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Text("p73", box), typed);
+    ASSERT_TRUE(WiderThanItsBox(box));
+    ExpectStartShown(box, "left by Tab");
+    // Back into it with Shift+Tab: the whole text selected, as a box that takes the focus.
+    Key(Qt::Key_Backtab);
+    ASSERT_TRUE(ActiveWithFocus("p73", box));
+    auto* e = As<QLineEdit>("p73", box);
+    EXPECT_EQ(e->selectedText().toStdString(), typed);
+    // Left by a click on another box, its text as it was.
+    Click("p73", "idiv");
+    ASSERT_TRUE(ActiveWithFocus("p73", "idiv"));
+    ExpectStartShown(box, "left by a click elsewhere");
+  }
+  Screenshots("long-numbers-typed");
+  // Written by a command while a button has the focus: the centroid moved to the origin gives
+  // the outer points' y about -3.3 million and 6.7 million, each shown with its first digit.
+  Click("p73", "Command6");  // cut-out 1 off again
+  Click("p73", "Command1");
+  int wide = 0;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string box = "iy1(" + std::to_string(i) + ")";
+    EXPECT_NE(Text("p73", box), Number("0.0"));
+    if (!WiderThanItsBox(box)) continue;
+    ++wide;
+    ExpectStartShown(box, "written by the transform");
+  }
+  EXPECT_GT(wide, 0) << "no rewritten coordinate wider than its box";
+  Screenshots("long-numbers");
   TakeWarnings();
 }
 

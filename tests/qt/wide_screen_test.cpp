@@ -4,7 +4,9 @@
 // takes the screen's work area, lays its frames out from that size by its rules, keeps every
 // control that shows inside itself and shows the values it showed before; made normal again it
 // comes back to the size it had.
+#include <QImage>
 #include <QScreen>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,72 @@ TEST_F(WideScreen, TheSizableWindowsLayOutMaximised) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == opened; }, scenario::kWaitMs))
         << "back at " << w->width() << " x " << w->height();
   }
+  const std::vector<std::string> warnings = TakeWarnings();
+  EXPECT_TRUE(warnings.empty()) << scenario::Joined(warnings);
+}
+
+// The polygon window's figure at every size: maximised it fills the larger figure frame and is
+// drawn at that size at once, and after a recalculation there, made normal again, it fits the
+// smaller frame, never over its caption or past its edges, with the mouse hint under it.
+TEST_F(WideScreen, ThePolygonFigureFillsItsFrameAtEverySize) {
+  Click("velmora", "p73i");
+  WaitActive("p73");
+  QWidget* w = Window("p73").window();
+  platform::Form& f = program().forms["p73"];
+  const QSize opened = w->size();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  auto expectFilled = [&](const char* how) {
+    SCOPED_TRACE(how);
+    Settle();
+    // The box as the layout sizes it: 0.9457 of the figure frame's width (0.51 W) and 0.925 of
+    // its figure area's height (0.6 H), a twip's rounding either way.
+    EXPECT_NEAR(f["pic2"].width(), 0.9457 * 0.51 * f.width(), 2);
+    EXPECT_NEAR(f["pic2"].height(), 0.925 * 0.6 * f.height(), 2);
+    const QRect frame = InWindow("p73", "fr2"), box = InWindow("p73", "pic2"), hint = InWindow("p73", "mouseinfo");
+    EXPECT_TRUE(frame.contains(box)) << "the box at " << box.x() << "," << box.y() << " " << box.width() << "x"
+                                     << box.height() << " in its frame " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(frame.contains(hint)) << "the hint at " << hint.x() << "," << hint.y();
+    EXPECT_GE(hint.top(), box.bottom()) << "the hint under the box";
+    EXPECT_LT(hint.top() - box.bottom(), 0.05 * box.height()) << "the hint close under the box";
+    // As painted: the horizontal axis runs from the figure origin at 0.12 of the box's width
+    // to its tip at 0.95, on the row 0.9 of its height down (the longest dark run of the rows
+    // about there, inside the border); the vertical axis's first tick goes on left of the
+    // origin by the width of a letter.
+    const QImage image = Widget("p73", "pic2")->grab().toImage();
+    const int row = static_cast<int>(std::lround(0.9 * image.height()));
+    int bestFrom = 0, bestTo = -1;
+    for (int y = std::max(0, row - 2); y <= std::min(image.height() - 1, row + 2); ++y) {
+      int from = -1;
+      for (int x = 2; x < image.width() - 2; ++x) {
+        const bool dark = qGray(image.pixel(x, y)) < 160;
+        if (dark && from < 0) from = x;
+        if ((!dark || x == image.width() - 3) && from >= 0) {
+          const int to = dark ? x : x - 1;
+          if (to - from > bestTo - bestFrom) {
+            bestFrom = from;
+            bestTo = to;
+          }
+          from = -1;
+        }
+      }
+    }
+    EXPECT_LE(bestFrom, 0.12 * image.width() + 2) << "the axis begins at pixel " << bestFrom << " of " << image.width();
+    EXPECT_GE(bestFrom, 0.12 * image.width() - 12) << "the axis begins at pixel " << bestFrom << " of " << image.width();
+    EXPECT_NEAR(bestTo, 0.95 * image.width(), 3) << "the axis ends at pixel " << bestTo << " of " << image.width();
+  };
+  w->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry().width() == screen.width(); }, scenario::kWaitMs));
+  expectFilled("maximised");
+  Screenshots("polygon-maximised");
+  // Recalculated at the large size, then made normal again.
+  TypeInto("p73", "idiv", "2000");
+  Key(Qt::Key_Tab);
+  w->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == opened; }, scenario::kWaitMs))
+      << "back at " << w->width() << " x " << w->height();
+  expectFilled("made normal after a recalculation");
+  ExpectControlsInside("p73");
+  Screenshots("polygon-normal-again");
   const std::vector<std::string> warnings = TakeWarnings();
   EXPECT_TRUE(warnings.empty()) << scenario::Joined(warnings);
 }
