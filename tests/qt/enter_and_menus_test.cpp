@@ -182,6 +182,7 @@ TEST_F(EnterAndMenus, TheNextKeyAfterEscapeTypesOverTheTakenNumber) {
   TypeWithoutLeaving("p22", "isth", QString::fromStdString(Number("610")));
   QMenu* menu = OpenMenu("mnufile");
   ASSERT_NE(menu, nullptr);
+  Screenshots("escape-menu-open");
   EscapeMenu(menu);
   ASSERT_TRUE(ActiveWithFocus("p22", "isth"));
   auto* h = As<QLineEdit>("p22", "isth");
@@ -191,6 +192,7 @@ TEST_F(EnterAndMenus, TheNextKeyAfterEscapeTypesOverTheTakenNumber) {
   Screenshots("escape-menu-selected");
   Keys("7");
   EXPECT_EQ(Text("p22", "isth"), "7");
+  Screenshots("escape-menu-key");
   Key(Qt::Key_Tab);
   EXPECT_EQ(program().Inputs.p22.h, 7.0f);
   const std::vector<std::string> warnings = TakeWarnings();
