@@ -400,10 +400,7 @@ void Driver::Execute(const std::string& line) {
     QueueAnswer(Trim(rest));
     if (m->onClick) m->onClick();
     // A menu that holds items opens, and is closed again without a command.
-    const bool holdsItems = std::any_of(main.controls().begin(), main.controls().end(), [&](const auto& c) {
-      return c->kind() == K::MenuItem && c->menuParent == m->key();
-    });
-    if (holdsItems && m->onDismiss) m->onDismiss();
+    if (main.HoldsItems(*m) && m->onDismiss) m->onDismiss();
     platform_.fileAnswers.clear();
     platform_.printerAnswers.clear();
   } else if (cmd == "list") {

@@ -450,6 +450,14 @@ const Control* Form::Unreachable(const Control& c) {
   return nullptr;
 }
 
+bool Form::HoldsItems(const Control& menu) const {
+  if (menu.kind() != ControlKind::MenuItem) return false;
+  const std::string key = menu.key();
+  for (const auto& c : controls_)
+    if (c->kind() == ControlKind::MenuItem && c->menuParent == key) return true;
+  return false;
+}
+
 Control* Form::NextInTabOrder(const Control& c) {
   std::vector<Control*> order;
   // A control in a hidden or disabled frame takes no focus either.

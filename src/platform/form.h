@@ -336,6 +336,8 @@ class Form {
   Control* Find(std::string_view key);                   // "isth" or "mm(2)"
   Control& operator[](std::string_view key);             // throws when unknown
   Control& At(const std::string& name, int index);
+  // Whether the menu item holds items of its own (a menu that only opens).
+  bool HoldsItems(const Control& menu) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
   std::vector<Control*> Array(const std::string& name);  // members of a control array
 

@@ -880,10 +880,6 @@ void FormBinding::BuildMenus() {
   for (auto& c : form_.controls())
     if (c->kind() == ControlKind::MenuItem) items.push_back(c.get());
   std::map<std::string, QMenu*> menus;
-  auto hasChildren = [&](const Control& m) {
-    return std::any_of(items.begin(), items.end(),
-                       [&](Control* c) { return c->menuParent == m.key(); });
-  };
   // Parents come before their items in a declaration; a parent declared later is waited for.
   std::vector<Control*> pending = items;
   bool progress = true;
@@ -902,7 +898,7 @@ void FormBinding::BuildMenus() {
       }
       QWidget* owner = parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar_;
       QAction* act = nullptr;
-      if (hasChildren(*c)) {
+      if (form_.HoldsItems(*c)) {
         auto* m = new QMenu(Q(c->text()), owner);
         menuObjects_.push_back(m);
         menus[c->key()] = m;
