@@ -263,7 +263,7 @@ void Driver::Execute(const std::string& line) {
     Activate(f);
     RequireReachable(c);
     if (!PressFocus(c)) return;  // the focus was moved away at once
-    c.SetText(rest);
+    c.SetTypedText(rest);
     if (c.onChange) c.onChange();
     if (cmd == "edit") return;
     platform::Control* next = f.NextInTabOrder(c);
@@ -277,6 +277,11 @@ void Driver::Execute(const std::string& line) {
     platform::Form& f = *c.form();
     Activate(f);
     f.SetFocus(c);
+    if (platform::EnterPresses(c.kind())) {
+      // The focused button is pressed, unless the box left called the focus back.
+      if (f.focus() == &c && c.onClick) c.onClick();
+      return;
+    }
     int16_t key = 13;
     if (c.onKeyPress) c.onKeyPress(key);
   } else if (cmd == "pick") {
@@ -394,6 +399,8 @@ void Driver::Execute(const std::string& line) {
     Activate(p.forms["velmora"]);
     QueueAnswer(Trim(rest));
     if (m->onClick) m->onClick();
+    // A menu that holds items opens, and is closed again without a command.
+    if (main.HoldsItems(*m) && m->onDismiss) m->onDismiss();
     platform_.fileAnswers.clear();
     platform_.printerAnswers.clear();
   } else if (cmd == "list") {

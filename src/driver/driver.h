@@ -10,7 +10,7 @@
 //   edit FORM.CONTROL TEXT      focus, replace the text as typed keys would, and stay in the
 //                               box (not left: what happens to typing that the user has not
 //                               yet left, when another window is pressed or a command runs)
-//   enter FORM.CONTROL          the Enter key in the control
+//   enter FORM.CONTROL          the Enter key in the control (a command button: pressed)
 //   pick FORM.CONTROL N         choose entry N (from 0) of a list or combo box
 //   click FORM.CONTROL [X Y [left|right]]
 //                               click an option, button, label, menu item or picture (at X Y,
@@ -31,7 +31,9 @@
 //   menu ITEM [ANSWER]          a main-window menu command; ANSWER answers its dialog:
 //                               PATH or PATH|FILTERINDEX, "cancel", or a number of copies
 //                               (an item that is hidden or disabled, itself or its menu, and
-//                               a separator line are refused: a user cannot choose them)
+//                               a separator line are refused: a user cannot choose them); a
+//                               menu that holds items ("menu mnufile") is opened and closed
+//                               again without a command, as Escape closes it
 //   list FORM.CONTROL           every entry:     FORM.CONTROL[N] = TEXT
 //   get FORM.CONTROL            FORM.CONTROL = TEXT (a menu item that shows a check mark
 //                               adds " (checked)" or " (not checked)")

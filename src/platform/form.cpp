@@ -6,6 +6,8 @@
 
 namespace platform {
 
+bool EnterPresses(ControlKind k) { return k == ControlKind::CommandButton; }
+
 bool TakesFocus(ControlKind k) {
   switch (k) {
     case ControlKind::TextBox:
@@ -66,19 +68,27 @@ void Control::Notify(Prop p) {
 void Control::SetText(std::string_view t) {
   if (t == text_) return;
   text_.assign(t);
-  TextChanged();
+  TextChanged(false);
 }
 
 void Control::SetText(std::string&& t) {
   if (t == text_) return;
   text_ = std::move(t);
-  TextChanged();
+  TextChanged(false);
 }
 
-void Control::TextChanged() {
-  // A text put in a box's place (by typing, or written from code) leaves the caret at its end.
-  selStart_ = static_cast<int>(text_.size());
-  selLength_ = 0;
+void Control::SetTypedText(std::string_view t) {
+  if (t == text_) return;
+  text_.assign(t);
+  TextChanged(true);
+}
+
+void Control::TextChanged(bool typed) {
+  // A text put in a box's place leaves the caret at its end, but for a text written into a box
+  // that selects it while it has the focus.
+  const bool select = !typed && selectWritten && form_ && form_->focus() == this;
+  selStart_ = select ? 0 : static_cast<int>(text_.size());
+  selLength_ = select ? static_cast<int>(text_.size()) : 0;
   Notify(Prop::Text);
 }
 
@@ -438,6 +448,14 @@ const Control* Form::Unreachable(const Control& c) {
     at = at->parent.empty() ? nullptr : Find(at->parent);
   }
   return nullptr;
+}
+
+bool Form::HoldsItems(const Control& menu) const {
+  if (menu.kind() != ControlKind::MenuItem) return false;
+  const std::string key = menu.key();
+  for (const auto& c : controls_)
+    if (c->kind() == ControlKind::MenuItem && c->menuParent == key) return true;
+  return false;
 }
 
 Control* Form::NextInTabOrder(const Control& c) {

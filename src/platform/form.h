@@ -54,6 +54,10 @@ const char* ControlKindName(ControlKind k);
 // The kinds of control that a press of the mouse gives the focus (the others, labels, frames,
 // lines and menu items, leave it where it is).
 bool TakesFocus(ControlKind k);
+// The Enter key (Return, or Enter on the keypad) pressed while a control of this kind has the
+// focus presses it, as a click does: the command buttons. No window has a default button of its
+// own, so Enter anywhere else presses none: the control gets the key as its KeyPress.
+bool EnterPresses(ControlKind k);
 
 // Which property changed, for observers (the Qt binding) that mirror the model.
 enum class Prop {
@@ -107,11 +111,20 @@ class Control {
   const std::string& text() const { return text_; }
   // An unchanged text changes nothing (no notification); a text built for the control is
   // moved in rather than copied. A changed text leaves a text box's caret at its end, nothing
-  // selected.
+  // selected; in a box that selects a written text (selectWritten) while it has its window's
+  // focus, the whole new text is selected, so that the next key types over it.
   void SetText(std::string_view t);
   void SetText(std::string&& t);
   void SetText(const char* t) { SetText(std::string_view(t)); }
   void SetText(const std::string& t) { SetText(std::string_view(t)); }
+  // The user's own typing (told by the window system or the driver, or put back as it was
+  // typed): the text changes as SetText changes it, with the caret at its end whatever the box
+  // selects; where the typing left the caret is told after it.
+  void SetTypedText(std::string_view t);
+  // A text box whose text a step of the program rewrites while the box has its window's focus
+  // (a command takes the typing, a unit change shows the value anew) has the new text selected
+  // whole, as when the box takes the focus; the user's typing keeps its caret.
+  bool selectWritten = false;
 
   // Geometry in twips, relative to the parent frame (or to the form's client area).
   int left() const { return left_; }
@@ -209,6 +222,10 @@ class Control {
 
   // Events. Handlers are set by the window's code; the platform (or the driver) raises them.
   std::function<void()> onClick;
+  // A menu of the menu bar (a menu item that holds items, whose Click is its opening): closed
+  // again without a command chosen from it (Escape, a click elsewhere), and no other menu of
+  // the bar open instead.
+  std::function<void()> onDismiss;
   std::function<void()> onDblClick;
   std::function<void()> onGotFocus;
   std::function<void()> onLostFocus;
@@ -236,7 +253,7 @@ class Control {
 
  private:
   void Notify(Prop p);
-  void TextChanged();
+  void TextChanged(bool typed);
 
   Form* form_;
   ControlKind kind_;
@@ -319,6 +336,8 @@ class Form {
   Control* Find(std::string_view key);                   // "isth" or "mm(2)"
   Control& operator[](std::string_view key);             // throws when unknown
   Control& At(const std::string& name, int index);
+  // Whether the menu item holds items of its own (a menu that only opens).
+  bool HoldsItems(const Control& menu) const;
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
   std::vector<Control*> Array(const std::string& name);  // members of a control array
 

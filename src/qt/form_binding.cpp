@@ -509,7 +509,13 @@ QWidget* FormBinding::BuildControl(Control& c) {
       break;
     }
     case ControlKind::PictureBox: w = new PictureWidget(this, &c, parent, dpiX_, dpiY_); break;
-    case ControlKind::CommandButton: w = new QPushButton(parent); break;
+    case ControlKind::CommandButton: {
+      // The focused button shows as the one Enter presses.
+      auto* b = new QPushButton(parent);
+      b->setAutoDefault(true);
+      w = b;
+      break;
+    }
     case ControlKind::Line: w = new LineWidget(parent); break;
     case ControlKind::Grid: {
       auto* t = new QTableWidget(parent);
@@ -554,7 +560,7 @@ void FormBinding::ConnectSignals(Control& c, QWidget* w) {
       connect(e, &QLineEdit::textEdited, this, [this, cp, selection](const QString& s) {
         if (applying_) return;
         Guarded([&] {
-          Write([&] { cp->SetText(s.toStdString()); });
+          Write([&] { cp->SetTypedText(s.toStdString()); });
           // The caret stands where the typing left it (a key that deletes does not move it).
           selection();
           if (cp->onChange) cp->onChange();
@@ -885,10 +891,6 @@ void FormBinding::BuildMenus() {
   for (auto& c : form_.controls())
     if (c->kind() == ControlKind::MenuItem) items.push_back(c.get());
   std::map<std::string, QMenu*> menus;
-  auto hasChildren = [&](const Control& m) {
-    return std::any_of(items.begin(), items.end(),
-                       [&](Control* c) { return c->menuParent == m.key(); });
-  };
   // Parents come before their items in a declaration; a parent declared later is waited for.
   std::vector<Control*> pending = items;
   bool progress = true;
@@ -907,14 +909,28 @@ void FormBinding::BuildMenus() {
       }
       QWidget* owner = parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar_;
       QAction* act = nullptr;
-      if (hasChildren(*c)) {
+      if (form_.HoldsItems(*c)) {
         auto* m = new QMenu(Q(c->text()), owner);
         menuObjects_.push_back(m);
         menus[c->key()] = m;
         act = m->menuAction();
         connect(m, &QMenu::aboutToShow, this, [this, c] {
+          menuCommand_ = false;
           if (c->onClick) Guarded([c] { c->onClick(); });
         });
+        // A menu of the bar closed without a command (Escape, a click elsewhere): told once
+        // the closing is over (a command chosen from it is triggered after it closed) and no
+        // other menu of the bar opened instead.
+        if (!parentMenu)
+          connect(m, &QMenu::aboutToHide, this, [this, c] {
+            QTimer::singleShot(0, this, [this, c] {
+              if (menuCommand_ || AnyMenuOpen()) return;
+              if (c->onDismiss) Guarded([&] {
+                c->onDismiss();
+                RefreshPictures();
+              });
+            });
+          });
       } else {
         act = new QAction(owner);
         menuObjects_.push_back(act);
@@ -959,8 +975,16 @@ void FormBinding::PopupMenu(Control& menu) {
   it->second->menu()->exec(QCursor::pos());
 }
 
+bool FormBinding::AnyMenuOpen() const {
+  return std::any_of(menuObjects_.begin(), menuObjects_.end(), [](QObject* o) {
+    auto* m = qobject_cast<QMenu*>(o);
+    return m && m->isVisible();
+  });
+}
+
 void FormBinding::MenuTriggered(Control& c) {
   if (applying_) return;
+  menuCommand_ = true;
   Guarded([&] {
     if (c.onClick) c.onClick();
   });
@@ -1299,6 +1323,15 @@ bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
   if (c.kind() == ControlKind::TextBox && (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
       !e->text().isEmpty())
     return true;
+  // Enter (Return, or Enter on the keypad) presses the focused button as Space does; a key
+  // held down presses it once.
+  if (platform::EnterPresses(c.kind()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!e->isAutoRepeat()) {
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+    }
+    return true;
+  }
   if (!c.onKeyPress) return false;
   int16_t key = 0;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

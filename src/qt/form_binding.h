@@ -133,6 +133,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   void ClientResized(QSize size);
   void WindowCloseRequested();
   void MenuTriggered(platform::Control& c);
+  // True while a menu of the window's menu bar is open.
+  bool AnyMenuOpen() const;
   // A key typed into a control's widget: raises KeyPress; true when the key was swallowed.
   bool KeyPressed(platform::Control& c, QWidget* w, QKeyEvent* e);
 
@@ -179,6 +181,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   bool resending_ = false;
   bool inFocusEvent_ = false;
   bool newControlsPending_ = false;
+  // A command was chosen since a menu of the menu bar last opened.
+  bool menuCommand_ = false;
   // The control pressed with the mouse while its window was not active (until it takes the
   // focus).
   platform::Control* pressedWhileInactive_ = nullptr;

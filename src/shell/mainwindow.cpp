@@ -182,24 +182,19 @@ void GiveBackWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pen
   };
 }
 
-// A menu of the menu bar that holds items of its own (it only opens).
-bool HoldsItems(const platform::Form& f, const platform::Control& menu) {
-  const std::string key = menu.key();
-  for (const auto& c : f.controls())
-    if (c->kind() == platform::ControlKind::MenuItem && c->menuParent == key) return true;
-  return false;
-}
-
 // Every command of the main window's menus gives the profile window it was given from back
 // (BackToProfileWindow): the file commands, Print, Material, Units, the Figure menu's items,
-// the manuals and About; Exit and the menus that only open aside.
+// the manuals and About; Exit aside. A menu that only opens gives it back when it is closed
+// without a command (Escape, a click elsewhere), as a command that does nothing would.
 void GiveBackAfterEveryCommand(shell::Program& p, platform::Form& f) {
   auto pending = std::make_shared<GivenBack>();
   for (const auto& c : f.controls()) {
-    if (c->kind() != platform::ControlKind::MenuItem || !c->onClick || c->name() == "mnuexit" ||
-        HoldsItems(f, *c))
+    if (c->kind() != platform::ControlKind::MenuItem || c->name() == "mnuexit") continue;
+    if (f.HoldsItems(*c)) {
+      c->onDismiss = BackToProfileWindow(p, pending, [] {});
       continue;
-    c->onClick = BackToProfileWindow(p, pending, std::move(c->onClick));
+    }
+    if (c->onClick) c->onClick = BackToProfileWindow(p, pending, std::move(c->onClick));
   }
   GiveBackWhenClosed(p, pending);
 }

@@ -264,6 +264,12 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
   };
   auto edit = std::make_shared<Edit>();
   edit->leave = std::move(leave);
+  // A text that a step of the program writes into the box while it has the focus (the taking
+  // below rewriting "610" as "610.0", the show step after a unit change, a document, a
+  // transform) is selected, as when the box takes the focus, so that the next key types over
+  // it; the user's typing keeps its caret. A box that selects nothing keeps its caret at the
+  // text's end.
+  box.selectWritten = selectAll;
   // The box still shows what the user typed into it.
   auto holds = [&box, edit] { return edit->pending && box.text() == edit->typed; };
   // The leave step with the edit as it stands; false when the box kept a refused edit.
@@ -293,17 +299,12 @@ void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave) {
     if (!edit->leaving) take();
   };
   box.hasEdit = [edit, holds] { return !edit->leaving && holds(); };
-  box.onValidate = [&box, edit, holds, take, selectAll] {
+  box.onValidate = [&box, edit, holds, take] {
     if (edit->leaving || !holds()) return true;
-    const std::string typed = box.text();
     const bool taken = take();
-    // The box was not left: it keeps the focus and its colour, and a text the taking rewrote
-    // ("610" shown as "610.0") is selected as when the box takes the focus, so that the next
-    // key types over it; a box that selects nothing then keeps its caret at the text's end.
-    if (box.form() && box.form()->focus() == &box) {
-      box.SetBackColour(kFocusColour);
-      if (selectAll && box.text() != typed) box.SetSelection(0, static_cast<int>(box.text().size()));
-    }
+    // The box was not left: it keeps the focus and its colour (a text the taking rewrote is
+    // selected, as every text written into the focused box is).
+    if (box.form() && box.form()->focus() == &box) box.SetBackColour(kFocusColour);
     return taken;
   };
 }
@@ -330,9 +331,10 @@ void KeepingRefusedText(shell::Program& p, int code, std::string_view name,
     return;
   }
   const std::string text = box->text();
+  // The typing is put back as it was typed, its caret at its end.
   auto restore = [&] {
     if (box->form()->focus() != box || box->text() == text) return;
-    box->SetText(text);
+    box->SetTypedText(text);
     if (box->onChange) box->onChange();
   };
   try {
@@ -415,7 +417,7 @@ void WireTypingTaken(shell::Program& p) {
     activation();
     if (!kept || entered.focus() != box) return;
     if (box->text() != text) {
-      box->SetText(text);
+      box->SetTypedText(text);
       if (box->onChange) box->onChange();
     }
     if (byCommand) box->SetSelection(0, static_cast<int>(box->text().size()));

@@ -190,9 +190,11 @@ void WireTextBox(shell::Program& p, platform::Form& f, platform::Control& box, T
 // the box is left again) or clear it. Green while it has the focus (with selectAll its whole
 // text selected), the leave step turns it white.
 // An edit the user has not yet left is taken by the same leave step when the box's window
-// stops being the active one and before a command (TakeTyping); the box keeps the focus, and
-// a text that the taking rewrote is then selected as when the box takes the focus (with
-// selectAll; otherwise the caret stands at its end).
+// stops being the active one and before a command (TakeTyping); the box keeps the focus.
+// With selectAll, every text a step of the program writes into the box while it has the focus
+// (the taking rewriting "610" as "610.0", the show step after a unit change) is selected as when
+// the box takes the focus, so that the next key types over it; the user's typing keeps its
+// caret. Without, the caret stands at the text's end.
 using LeaveBox = std::function<void(bool& edited)>;
 void WireNumberBox(platform::Control& box, bool selectAll, LeaveBox leave);
 

@@ -198,3 +198,30 @@ TEST(Form, ATextIsToldOnlyWhenItChangesAndABuiltTextIsTakenOver) {
   EXPECT_EQ(box.selStart(), 1);
   EXPECT_EQ(box.selLength(), 0);
 }
+
+// A box that selects a written text: a text written from code while it has its window's focus
+// is selected whole; the user's typing, a box without the focus and a box that does not select
+// written text leave the caret at the text's end.
+TEST(Form, AWrittenTextIsSelectedInTheFocusedBoxThatSelectsIt) {
+  Form f("p22");
+  auto& h = f.Add(ControlKind::TextBox, "isth");
+  auto& b = f.Add(ControlKind::TextBox, "istb1");
+  auto& plain = f.Add(ControlKind::TextBox, "iident");
+  h.selectWritten = b.selectWritten = true;
+  f.SetFocus(h);
+  h.SetText("61.00");
+  EXPECT_EQ(std::make_pair(h.selStart(), h.selLength()), std::make_pair(0, 5)) << "written, focused";
+  h.SetTypedText("610");
+  EXPECT_EQ(std::make_pair(h.selStart(), h.selLength()), std::make_pair(3, 0)) << "typed, focused";
+  b.SetText("100.0");
+  EXPECT_EQ(std::make_pair(b.selStart(), b.selLength()), std::make_pair(5, 0)) << "written, not focused";
+  f.SetFocus(plain);
+  plain.SetText("Beam");
+  EXPECT_EQ(std::make_pair(plain.selStart(), plain.selLength()), std::make_pair(4, 0))
+      << "written, focused, selects nothing written";
+  // An unchanged text changes nothing, its selection neither.
+  f.SetFocus(h);
+  h.SetSelection(1, 1);
+  h.SetText("610");
+  EXPECT_EQ(std::make_pair(h.selStart(), h.selLength()), std::make_pair(1, 1)) << "unchanged";
+}

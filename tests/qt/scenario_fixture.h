@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -394,18 +395,21 @@ class ScenarioTest : public ::testing::Test {
   }
 
   // Screenshots for review by eye: every shown window of the program, as PREFIX-NAME.png in
-  // the folder named by VELMORA_SCENARIO_SHOTS (nothing when it is not set).
+  // the folder named by VELMORA_SCENARIO_SHOTS (nothing when it is not set); on a real display
+  // (a window manager framing the windows) also the whole screen as it shows, PREFIX-screen.png.
   static void Screenshots(const std::string& prefix) {
     QByteArray folder = qgetenv("VELMORA_SCENARIO_SHOTS");
     if (folder.isEmpty()) return;
     Settle();
+    const QString stem = QString::fromUtf8(folder) + "/" + QString::fromStdString(prefix) + "-";
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || qobject_cast<QMenu*>(w)) continue;
       QString name = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
       name.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
-      w->grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(prefix) + "-" +
-                     name + ".png");
+      w->grab().save(stem + name + ".png");
     }
+    if (QGuiApplication::platformName() == "xcb")
+      if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(stem + "screen.png");
   }
 
   std::unique_ptr<qtui::QtPlatform> sys_;
