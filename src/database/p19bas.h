@@ -11,7 +11,6 @@
 #include "database/dbwindow.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
-#include "database/tablelayouts.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
 #include "shell/program.h"

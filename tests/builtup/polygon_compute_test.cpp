@@ -530,8 +530,9 @@ TEST_F(Polygon, CutOutComputesAlikeFarFromTheOrigin) {
 // - the hole (36, 36) to (64, 64), 28 x 28 with walls 36 thick, closed all round: S is the
 //   outline's 400 (the hole's own 112 faces no outside), A = 10000 - 28^2 = 9216, Iy = Iz =
 //   (100^4 - 28^4) / 12 = 8282112; at the origin, moved by (3.2e7, 3.2e7) and by (4e7, 4e7),
-//   every point a multiple of 4, held exactly in single precision (a share of 1e-6 of the
-//   largest coordinate, 40 at 4e7, made the walls one with the outline: S 328);
+//   every point a multiple of 4, held exactly in single precision (the rounding is 1e-6 of
+//   the rings' own size, 1e-4, wherever they stand; 1e-6 of the largest coordinate, 40 at
+//   4e7, would make the walls one with the outline: S 328);
 // - the triangle (0, 50), (30, 30), (30, 70) touching the left edge at (0, 50), a hole closed
 //   at a point: S 400, A = 10000 - 40 x 30 / 2 = 9400; at the origin and moved by (6e7, 6e7)
 //   (held exactly as 64-bit values, as a transform leaves them);
@@ -590,7 +591,7 @@ TEST_F(Polygon, PerimeterAlikeWhereverTheSectionStands) {
 // points about a centre (most of them convex, some not), a cut-out of 3 to 6 points each at a
 // vertex of the outline, at the middle of one of its edges (whole numbers: the vertices are
 // even), or in the outline's box, so that many cut-outs touch or share the outline's edges.
-// (A share of 1e-6 of the largest coordinate, 40 at 4e7, judged most of these twins otherwise.)
+// (A share of 1e-6 of the largest coordinate, 40 at 4e7, would judge most of these twins apart.)
 TEST_F(Polygon, TwinsFarFromTheOriginAreJudgedAlike) {
   std::mt19937 rng(73);
   auto whole = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

@@ -55,9 +55,9 @@ struct DatabaseFixture : ProgramFixture {
 };
 
 // A text's records by a layout, stored into a table's cells as a load stores them.
-int ReadText(const shell::Program& p, std::string_view text, const sizetable::Layout& layout,
-             std::span<float> cells, std::size_t rows, std::size_t columns,
-             std::span<std::string> names = {}) {
+inline int ReadText(const shell::Program& p, std::string_view text,
+                    const sizetable::Layout& layout, std::span<float> cells, std::size_t rows,
+                    std::size_t columns, std::span<std::string> names = {}) {
   return sizetable::Store(sizetable::ParseRecords(p, text, layout, rows), cells, rows, columns,
                           names);
 }
