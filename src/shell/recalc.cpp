@@ -315,19 +315,26 @@ void Recalculate(shell::Program& p) {
 void RecalculateOpenWindows(shell::Program& p) {
   const int16_t current = p.Document.CurrentType;
   const std::string typeName = p.Document.TypeName;
-  try {
-    for (const shell::TypeRow& row : p.registry.rows()) {
-      if (row.code == current || !profileframe::LoadedWindow(p, row.code, row.windowName)) continue;
-      p.Document.CurrentType = static_cast<int16_t>(row.code);
+  // A window whose recalculation fails of a failure not the program's own is left failed and
+  // blank by it; the others are still recalculated, so that no window keeps values of the
+  // units or material before the change. The first such failure is told once they all are.
+  std::exception_ptr failure;
+  auto recalculate = [&p, &failure] {
+    try {
       Recalculate(p);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
     }
-  } catch (...) {
-    p.Document.CurrentType = current;
-    throw;
+  };
+  for (const shell::TypeRow& row : p.registry.rows()) {
+    if (row.code == current || !profileframe::LoadedWindow(p, row.code, row.windowName)) continue;
+    p.Document.CurrentType = static_cast<int16_t>(row.code);
+    recalculate();
   }
   p.Document.CurrentType = current;
   p.Document.TypeName = typeName;
-  Recalculate(p);
+  recalculate();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace velmorabas

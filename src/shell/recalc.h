@@ -43,7 +43,9 @@ void Recalculate(shell::Program& p);
 // Recalculates every loaded profile window, the current type's last: after a change that
 // every window shows (a unit, the material, an opened document's units), each window's boxes,
 // unit captions and values are those of the settings in force at once, not when it is next
-// activated. The records hold the current type's values afterwards.
+// activated. The records hold the current type's values afterwards. A window that fails of a
+// failure not the program's own stops none of the others; the first such failure is let out
+// once every window is recalculated.
 void RecalculateOpenWindows(shell::Program& p);
 
 // Draws the current type's figure in its window (to scale, or as its sketch).

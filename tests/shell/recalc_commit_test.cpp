@@ -16,6 +16,7 @@
 #include "fixture.h"
 #include "shell/mainwindow.h"
 #include "shell/recalc.h"
+#include "shell/unitwindow.h"
 
 namespace {
 
@@ -149,6 +150,38 @@ TEST(RecalcCommit, AComputeOutOfMemoryCommitsNothingAndTheNextComputesAndPrints)
     EXPECT_NE(page.find("I-profile"), std::string::npos) << page;
     for (const Shown& s : k31) EXPECT_NE(page.find(std::string(s.text) + "|"), std::string::npos) << s.box;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A change every window shows (here the section-property unit) recalculates every open window
+// even when one fails out of memory on the way: the failed one is blank with its cause, the
+// others show the new unit, and the failure is told once.
+TEST(RecalcCommit, AWindowOutOfMemoryStopsNoOtherWindowOfAUnitChange) {
+  Program pr(31);
+  pr.failing = false;
+  pr.Button(31);
+  pr.Button(33);  // the T-profile, current; 31 comes first among the open windows
+  ASSERT_TRUE(pr.Window(31).visible());
+  ASSERT_TRUE(pr.Window(33).visible());
+  pr.failing = true;
+  velmora::ShowUnitWindow(pr.p());
+  platform::Control& prop = pr.p().forms["unit"]["cbo_secprop"];
+  pr.Command([&] {
+    prop.SetListIndex(1);  // cm
+    prop.onClick();
+  });
+  EXPECT_EQ(pr.fixture.fake.warnings,
+            std::vector<std::string>{"can't complete the action - not enough memory"});
+  EXPECT_TRUE(pr.p().Document.RecalcFailed[31]);
+  EXPECT_EQ(pr.Window(31)["fr3"].text(), "Output: no values - not enough memory");
+  EXPECT_EQ(pr.Window(31)["osta"].text(), "");
+  EXPECT_FALSE(pr.p().Document.RecalcFailed[33]) << pr.p().Document.RecalcFailure[33];
+  EXPECT_EQ(pr.p().Document.CurrentType, 33);
+  const std::string area = pr.Window(33)["osta"].text();
+  EXPECT_NE(area.find(" cm2"), std::string::npos) << "the T-profile shows the new unit: " << area;
 }
 
 }  // namespace
