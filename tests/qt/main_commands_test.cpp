@@ -17,18 +17,7 @@ namespace {
 
 using scenario::ScenarioTest;
 
-class MainCommands : public ScenarioTest {
- protected:
-
-  // Waits until the window the command showed is the active one.
-  void WaitShown(const std::string& form) {
-    QWidget* w = Window(form).window();
-    scenario::WaitFor([w] { return w->isVisible() && QApplication::activeWindow() == w; },
-                      form + " to be shown and active");
-    Settle();
-  }
-
-};
+class MainCommands : public ScenarioTest {};
 
 // 610 typed into h of the solid rectangle and not left; Save (into a temporary folder), Save
 // again, Save As and both Print commands each take it and show it as "610.0": the box keeps

@@ -192,6 +192,15 @@ class ScenarioTest : public ::testing::Test {
     Settle();
   }
 
+  // Waits until the window a command showed (the Units, Material or About window) is shown
+  // and the active one.
+  void WaitShown(const std::string& form) {
+    QWidget* w = Window(form).window();
+    WaitFor([w] { return w->isVisible() && QApplication::activeWindow() == w; },
+            form + " to be shown and active");
+    Settle();
+  }
+
   // Waits for the window to be the active one with the keyboard focus in `control`.
   ::testing::AssertionResult ActiveWithFocus(const std::string& form, const std::string& control) {
     QWidget* w = Window(form).window();
