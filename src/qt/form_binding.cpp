@@ -1324,10 +1324,10 @@ bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
       !e->text().isEmpty())
     return true;
   // Enter (Return, or Enter on the keypad) presses the focused button as Space does; a key
-  // held down presses it once.
-  if (platform::EnterPresses(c.kind()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-      (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    if (!e->isAutoRepeat()) {
+  // held down presses it once, and Enter with Shift, Control or Alt presses nothing (the
+  // button never sees the key: it would press itself at every repeat and with any modifier).
+  if (platform::EnterPresses(c.kind()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (!e->isAutoRepeat() && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
       if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
     }
     return true;

@@ -6,6 +6,7 @@
 // the next key reaches its box; and a box whose text a command rewrote (a unit change too) keeps
 // the focus with its text selected, so that the next key types over it.
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,14 +23,6 @@ using scenario::ScenarioTest;
 
 class EnterAndMenus : public ScenarioTest {
  protected:
-  // Waits until the window the command showed is the active one.
-  void WaitShown(const std::string& form) {
-    QWidget* w = Window(form).window();
-    scenario::WaitFor([w] { return w->isVisible() && QApplication::activeWindow() == w; },
-                      form + " to be shown and active");
-    Settle();
-  }
-
   // Tab, as often as it takes (at most `most` times), until the control has the keyboard focus.
   ::testing::AssertionResult TabTo(const std::string& control, int most = 120) {
     std::vector<std::string> passed;
@@ -93,6 +86,32 @@ TEST_F(EnterAndMenus, EnterPressesTheOkButtons) {
   ASSERT_TRUE(ActiveWithFocus("p22", "iident")) << "after keypad Enter on the Material window's OK";
   Keys("2");
   EXPECT_EQ(Text("p22", "iident"), "Beam12");
+  const std::vector<std::string> warnings = TakeWarnings();
+  EXPECT_TRUE(warnings.empty()) << scenario::Joined(warnings);
+}
+
+// Enter presses a button only as the plain key's first press: on the Material window's OK a
+// repeat of Enter (the key held down, as the window system repeats it) and Enter with Shift or
+// Control press nothing, the window stays open with OK focused; the plain Enter then closes it.
+TEST_F(EnterAndMenus, AHeldOrModifiedEnterPressesNoButton) {
+  Click("velmora", "p22i");
+  WaitActive("p22");
+  ChooseMenu("mnumat");
+  WaitShown("mat");
+  ASSERT_TRUE(TabTo("Command1"));
+  for (Qt::KeyboardModifier mods : {Qt::ShiftModifier, Qt::ControlModifier}) {
+    SCOPED_TRACE(mods == Qt::ShiftModifier ? "Shift+Enter" : "Control+Enter");
+    Key(Qt::Key_Return, mods);
+    ASSERT_TRUE(program().forms["mat"].visible()) << "the Material window was closed";
+    EXPECT_EQ(FocusedName(), "Command1");
+  }
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", /*autorep=*/true);
+  QApplication::sendEvent(Focused(), &repeat);
+  Settle();
+  ASSERT_TRUE(program().forms["mat"].visible()) << "a repeat of Enter closed the Material window";
+  EXPECT_EQ(FocusedName(), "Command1");
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(program().forms["mat"].visible()) << "Enter on OK left the Material window open";
   const std::vector<std::string> warnings = TakeWarnings();
   EXPECT_TRUE(warnings.empty()) << scenario::Joined(warnings);
 }
