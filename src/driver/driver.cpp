@@ -276,6 +276,7 @@ void Driver::Execute(const std::string& line) {
     platform::Control& c = ControlNamed(Word(rest));
     platform::Form& f = *c.form();
     Activate(f);
+    RequireReachable(c);
     f.SetFocus(c);
     if (platform::EnterPresses(c.kind())) {
       // The focused button is pressed, unless the box left called the focus back.

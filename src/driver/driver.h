@@ -5,8 +5,8 @@
 //   start [DOCUMENT]            start-up and the main window's first activation
 //   button CODE                 the main window's type button of that type code
 //   type FORM.CONTROL TEXT      focus, replace the text, leave as the Tab key would
-//                               (click and type refuse a control that is hidden or disabled,
-//                               itself or a frame around it: a user cannot reach it)
+//                               (click, type and enter refuse a control that is hidden or
+//                               disabled, itself or a frame around it: a user cannot reach it)
 //   edit FORM.CONTROL TEXT      focus, replace the text as typed keys would, and stay in the
 //                               box (not left: what happens to typing that the user has not
 //                               yet left, when another window is pressed or a command runs)

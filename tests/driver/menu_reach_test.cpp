@@ -1,6 +1,7 @@
 // The driver's menu command reaches only what a user can choose: an item of a menu that is
 // hidden or disabled is refused like a hidden or disabled item, and so is a separator line;
-// the script stops there with nothing run.
+// the script stops there with nothing run. Enter likewise reaches only a button a user can
+// give the focus.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -50,6 +51,38 @@ TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
   EXPECT_EQ(s.out.str(), "");
   EXPECT_NO_THROW(d.Execute("menu mnuhelpabout"));
   EXPECT_TRUE(d.application().program().forms["about"].visible());
+}
+
+// Enter reaches only a control that a user can give the focus: a disabled or hidden button,
+// or a button in a disabled frame, is refused and not pressed; the Units window stays open and
+// the focus where it was. The same button enabled again is pressed by Enter.
+TEST(DriverMenuReach, EnterOnAButtonThatCannotBeReachedIsRefused) {
+  Started s("velmora-enter-reach-settings.txt");
+  driver::Driver& d = s.d;
+  d.Execute("button 22");
+  d.Execute("menu mnuunit");
+  platform::Form& unit = d.application().program().forms["unit"];
+  platform::Control& ok = unit["Command1"];
+  ASSERT_TRUE(unit.visible());
+  platform::Control* focused = unit.focus();
+  for (bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden" : "disabled");
+    if (hidden) ok.SetVisible(false);
+    else ok.SetEnabled(false);
+    try {
+      d.Execute("enter unit.Command1");
+      ADD_FAILURE() << "Enter pressed a " << (hidden ? "hidden" : "disabled") << " button";
+    } catch (const driver::DriverError& e) {
+      EXPECT_EQ(e.message, std::string("unit.Command1 cannot be reached: it is ") +
+                               (hidden ? "hidden" : "disabled"));
+    }
+    EXPECT_TRUE(unit.visible()) << "the Units window was closed";
+    EXPECT_EQ(unit.focus(), focused);
+    ok.SetVisible(true);
+    ok.SetEnabled(true);
+  }
+  EXPECT_NO_THROW(d.Execute("enter unit.Command1"));
+  EXPECT_FALSE(unit.visible());
 }
 
 TEST(DriverMenuReach, ASeparatorIsNoCommand) {
