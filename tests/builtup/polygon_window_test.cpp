@@ -136,7 +136,7 @@ bool AxisAcrossTheBox(const platform::Canvas& c) {
 
 // On every resize the figure box takes the size and place its drawing gives it in the new
 // frame, the figure is drawn at that size and the mouse hint stands under the box; made smaller
-// after a recalculation at a larger size, the box no longer reaches past its frame. Expected
+// after a recalculation at a larger size, the box reaches nowhere past its frame. Expected
 // places from the layout, worked out by hand: at 40 000 x 30 000 twips the input frame is
 // 18 000 wide and the figure frame 20 400 x 18 900 at 18 800 (its figure area 18 000 high), so
 // the box stands at 0.025 x 18 000 = 450, 0.06 x 18 000 = 1080, 0.9457 x 20 400 = 19 292.3 by
