@@ -223,8 +223,8 @@ class Control {
   // Events. Handlers are set by the window's code; the platform (or the driver) raises them.
   std::function<void()> onClick;
   // A menu of the menu bar (a menu item that holds items, whose Click is its opening): closed
-  // again without a command chosen from it (Escape, a click elsewhere), and no other menu of
-  // the bar open instead.
+  // again without a command chosen from it (Escape, a click elsewhere), no other menu of the
+  // bar open instead and no command of the bar itself chosen by the press that closed it.
   std::function<void()> onDismiss;
   std::function<void()> onDblClick;
   std::function<void()> onGotFocus;

@@ -918,18 +918,9 @@ void FormBinding::BuildMenus() {
           menuCommand_ = false;
           if (c->onClick) Guarded([c] { c->onClick(); });
         });
-        // A menu of the bar closed without a command (Escape, a click elsewhere): told once
-        // the closing is over (a command chosen from it is triggered after it closed) and no
-        // other menu of the bar opened instead.
         if (!parentMenu)
           connect(m, &QMenu::aboutToHide, this, [this, c] {
-            QTimer::singleShot(0, this, [this, c] {
-              if (menuCommand_ || AnyMenuOpen()) return;
-              if (c->onDismiss) Guarded([&] {
-                c->onDismiss();
-                RefreshPictures();
-              });
-            });
+            QTimer::singleShot(0, this, [this, c] { MenuClosed(*c); });
           });
       } else {
         act = new QAction(owner);
@@ -973,6 +964,20 @@ void FormBinding::PopupMenu(Control& menu) {
   auto it = actions_.find(&menu);
   if (it == actions_.end() || !it->second || !it->second->menu()) return;
   it->second->menu()->exec(QCursor::pos());
+}
+
+void FormBinding::MenuClosed(Control& menu) {
+  // A press that closed the menu is still held (a press on the menu bar, whose release may
+  // choose a command of the bar itself): the release decides.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    QTimer::singleShot(kHeldPressPollMs, this, [this, m = &menu] { MenuClosed(*m); });
+    return;
+  }
+  if (menuCommand_ || AnyMenuOpen() || !menu.onDismiss) return;
+  Guarded([&] {
+    menu.onDismiss();
+    RefreshPictures();
+  });
 }
 
 bool FormBinding::AnyMenuOpen() const {

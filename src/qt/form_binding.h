@@ -133,6 +133,13 @@ class FormBinding : public QObject, public platform::FormObserver {
   void ClientResized(QSize size);
   void WindowCloseRequested();
   void MenuTriggered(platform::Control& c);
+  // A menu of the bar has closed (its closing is over: a command chosen from it has been
+  // triggered by then): told to its Dismiss handler when it closed without a command, no command
+  // of the bar was chosen with the press that closed it and no other menu of the bar opened
+  // instead.
+  void MenuClosed(platform::Control& menu);
+  // How often a closed menu looks again whether the press that closed it is released.
+  static constexpr int kHeldPressPollMs = 20;
   // True while a menu of the window's menu bar is open.
   bool AnyMenuOpen() const;
   // A key typed into a control's widget: raises KeyPress; true when the key was swallowed.

@@ -192,6 +192,62 @@ TEST_F(EnterAndMenus, AMenuClosedWithoutACommandGivesTheWindowBack) {
   EXPECT_TRUE(warnings.empty()) << scenario::Joined(warnings);
 }
 
+// The File menu open from the solid rectangle's window, and a press on a command of the menu
+// bar itself (Material, Units) held while the event loop runs, then released: the menu closes
+// at the press, and the command chosen by the release is what gives the window back, when the
+// window it showed closes, with the focus in Identification. A press released off the bar
+// chooses nothing, and the closed menu gives the window back at the release.
+TEST_F(EnterAndMenus, AMenuClosedByAPressOnACommandOfTheBarGivesTheWindowBackAfterIt) {
+  Click("velmora", "p22i");
+  WaitActive("p22");
+  TypeWithoutLeaving("p22", "iident", "Beam");
+  QWidget* main = Window("velmora").window();
+  QMenuBar* bar = Window("velmora").menuBar();
+  ASSERT_NE(bar, nullptr);
+  std::string expected = "Beam";
+  for (const char* command : {"mnumat", "mnuunit"}) {
+    SCOPED_TRACE(command);
+    const std::string shown = std::string(command) == "mnumat" ? "mat" : "unit";
+    QMenu* menu = OpenMenu("mnufile");
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    QAction* act = Window("velmora").action(command);
+    ASSERT_NE(act, nullptr);
+    const QPoint at = bar->mapTo(main, bar->actionGeometry(act).center());
+    QTest::mousePress(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    scenario::WaitFor([menu] { return !menu->isVisible(); }, "the menu to close");
+    Settle();
+    EXPECT_NE(QApplication::activeWindow(), Window("p22").window())
+        << "the window was given back while the press was held";
+    EXPECT_EQ(program().forms.active, program().forms.Find("velmora"));
+    QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    WaitShown(shown);
+    ASSERT_TRUE(program().forms[shown].visible()) << "the release chose no command";
+    Click(shown, "Command1");
+    ASSERT_TRUE(ActiveWithFocus("p22", "iident")) << "after the window the command showed closed";
+    Keys("1");
+    expected += "1";
+    EXPECT_EQ(Text("p22", "iident"), expected);
+  }
+  // The press on Material dragged off the bar and released over the button panel chooses no
+  // command: the closed menu gives the window back once the press is released.
+  QMenu* menu = OpenMenu("mnufile");
+  ASSERT_NE(menu, nullptr) << "the menu did not open";
+  const QPoint at = bar->mapTo(main, bar->actionGeometry(Window("velmora").action("mnumat")).center());
+  QWidget* panel = Widget("velmora", "pic1");
+  ASSERT_NE(panel, nullptr);
+  const QPoint off = panel->mapTo(main, QPoint(panel->width() / 2, panel->height() - 20));
+  QTest::mousePress(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  scenario::WaitFor([menu] { return !menu->isVisible(); }, "the menu to close");
+  QTest::mouseMove(main->windowHandle(), off);
+  QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, off);
+  ASSERT_TRUE(ActiveWithFocus("p22", "iident")) << "after the press released off the bar";
+  EXPECT_FALSE(program().forms["mat"].visible()) << "the press released off the bar chose Material";
+  Keys("2");
+  EXPECT_EQ(Text("p22", "iident"), expected + "2");
+  const std::vector<std::string> warnings = TakeWarnings();
+  EXPECT_TRUE(warnings.empty()) << scenario::Joined(warnings);
+}
+
 // 610 typed into h of the solid rectangle and not left: the press on the menu bar takes it
 // ("610.0", selected); the File menu closed with Escape gives the window back with the box
 // focused and its text still selected, and "7" typed next gives "7".
