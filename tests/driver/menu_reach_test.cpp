@@ -27,6 +27,16 @@ struct Started {
   }
 };
 
+// The message with which the driver refused the line, or "" when it ran the line.
+std::string Refusal(driver::Driver& d, const std::string& line) {
+  try {
+    d.Execute(line);
+  } catch (const driver::DriverError& e) {
+    return e.message;
+  }
+  return "";
+}
+
 TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
   Started s("velmora-menu-reach-settings.txt");
   driver::Driver& d = s.d;
@@ -36,13 +46,8 @@ TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
     SCOPED_TRACE(hidden ? "hidden" : "disabled");
     if (hidden) help.SetVisible(false);
     else help.SetEnabled(false);
-    try {
-      d.Execute("menu mnuhelpabout");
-      ADD_FAILURE() << "the item of a " << (hidden ? "hidden" : "disabled") << " menu was run";
-    } catch (const driver::DriverError& e) {
-      EXPECT_EQ(e.message, std::string("velmora.mnuhelpabout cannot be reached: mnuhelp is ") +
-                               (hidden ? "hidden" : "disabled"));
-    }
+    EXPECT_EQ(Refusal(d, "menu mnuhelpabout"),
+              std::string("velmora.mnuhelpabout cannot be reached: mnuhelp is ") + (hidden ? "hidden" : "disabled"));
     EXPECT_FALSE(d.application().program().forms["about"].visible());
     help.SetVisible(true);
     help.SetEnabled(true);
@@ -53,9 +58,9 @@ TEST(DriverMenuReach, AnItemOfAHiddenOrDisabledMenuIsRefused) {
   EXPECT_TRUE(d.application().program().forms["about"].visible());
 }
 
-// Enter reaches only a control that a user can give the focus: a disabled or hidden button,
-// or a button in a disabled frame, is refused and not pressed; the Units window stays open and
-// the focus where it was. The same button enabled again is pressed by Enter.
+// Enter reaches only a control that a user can give the focus: a disabled or hidden button is
+// refused and not pressed; the Units window stays open and the focus where it was. The same
+// button enabled again is pressed by Enter.
 TEST(DriverMenuReach, EnterOnAButtonThatCannotBeReachedIsRefused) {
   Started s("velmora-enter-reach-settings.txt");
   driver::Driver& d = s.d;
@@ -69,13 +74,8 @@ TEST(DriverMenuReach, EnterOnAButtonThatCannotBeReachedIsRefused) {
     SCOPED_TRACE(hidden ? "hidden" : "disabled");
     if (hidden) ok.SetVisible(false);
     else ok.SetEnabled(false);
-    try {
-      d.Execute("enter unit.Command1");
-      ADD_FAILURE() << "Enter pressed a " << (hidden ? "hidden" : "disabled") << " button";
-    } catch (const driver::DriverError& e) {
-      EXPECT_EQ(e.message, std::string("unit.Command1 cannot be reached: it is ") +
-                               (hidden ? "hidden" : "disabled"));
-    }
+    EXPECT_EQ(Refusal(d, "enter unit.Command1"),
+              std::string("unit.Command1 cannot be reached: it is ") + (hidden ? "hidden" : "disabled"));
     EXPECT_TRUE(unit.visible()) << "the Units window was closed";
     EXPECT_EQ(unit.focus(), focused);
     ok.SetVisible(true);
@@ -90,12 +90,7 @@ TEST(DriverMenuReach, ASeparatorIsNoCommand) {
   driver::Driver& d = s.d;
   for (const char* item : {"mnuspace0", "mnuspace1", "mnuspace"}) {
     SCOPED_TRACE(item);
-    try {
-      d.Execute(std::string("menu ") + item);
-      ADD_FAILURE() << "a separator was run as a command";
-    } catch (const driver::DriverError& e) {
-      EXPECT_EQ(e.message, std::string("velmora.") + item + " is a separator, no command");
-    }
+    EXPECT_EQ(Refusal(d, std::string("menu ") + item), std::string("velmora.") + item + " is a separator, no command");
   }
 }
 
