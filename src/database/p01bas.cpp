@@ -118,7 +118,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeRolled(p, sizetable::SizeRow(p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
+  ComputeRolled(p, sizetable::SectionRow(p, p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

@@ -17,7 +17,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
+  p01bas::ComputeRolled(p, sizetable::SectionRow(p, p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }

@@ -18,7 +18,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SizeRow(p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
+  p01bas::ComputeRolled(p, sizetable::SectionRow(p, p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

@@ -29,7 +29,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.INP, p.Inputs.p05.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, p.Tables.INP, p.Inputs.p05.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

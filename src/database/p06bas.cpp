@@ -49,7 +49,7 @@ void DeriveChannel(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.UPE, p.Inputs.p06.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, p.Tables.UPE, p.Inputs.p06.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -25,7 +25,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, p.Tables.UNP, p.Inputs.p08.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

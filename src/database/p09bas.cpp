@@ -33,7 +33,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeAngle(p, AngleRowOf(sizetable::SizeRow(p.Tables.L1, p.Inputs.p09.SizeIndex),
+  ComputeAngle(p, AngleRowOf(sizetable::SectionRow(p, p.Tables.L1, p.Inputs.p09.SizeIndex),
                              {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}));
 }
 

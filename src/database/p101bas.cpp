@@ -63,14 +63,26 @@ void FillSizeList(shell::Program& p) {
   sizetable::SelectRowIfListed(list, index);
 }
 
-std::span<const float> ChosenRow(const shell::Program& p) {
+namespace {
+
+// The row that rowOf(table, index) looks up in the chosen series' table at its stored index.
+template <class RowOf>
+std::span<const float> SeriesRow(const shell::Program& p, RowOf rowOf) {
   const shell::p101Input& in = p.Inputs.p101;
   switch (in.Series) {
-    case 1: return sizetable::SizeRow(p.Tables.UB, in.SizeIndexUB);
-    case 2: return sizetable::SizeRow(p.Tables.UC, in.SizeIndexUC);
-    case 3: return sizetable::SizeRow(p.Tables.UBP, in.SizeIndexUBP);
+    case 1: return rowOf(p.Tables.UB, in.SizeIndexUB);
+    case 2: return rowOf(p.Tables.UC, in.SizeIndexUC);
+    case 3: return rowOf(p.Tables.UBP, in.SizeIndexUBP);
     default: throw NoSeries();
   }
+}
+
+}  // namespace
+
+std::span<const float> ChosenRow(const shell::Program& p) {
+  return SeriesRow(p, [](const auto& table, long long index) {
+    return std::span<const float>(sizetable::SizeRow(table, index));
+  });
 }
 
 void ComputeBritishI(shell::Program& p, std::span<const float> row, double tipFactor) {
@@ -103,7 +115,9 @@ void ComputeBritishI(shell::Program& p, std::span<const float> row, double tipFa
 }
 
 void Compute(shell::Program& p) {
-  std::span<const float> row = ChosenRow(p);
+  std::span<const float> row = SeriesRow(p, [&p](const auto& table, long long index) {
+    return std::span<const float>(sizetable::SectionRow(p, table, index));
+  });
   p.Document.TypeName = SeriesName(p.Inputs.p101.Series);
   ComputeBritishI(p, row, 1.0);
 }

@@ -25,7 +25,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SizeRow(p.Tables.J, p.Inputs.p102.SizeIndex);
+  const auto& row = sizetable::SectionRow(p, p.Tables.J, p.Inputs.p102.SizeIndex);
   p.Document.TypeName = "J ";
   // The tapered flanges: the tips drawn 0.6 tf thick.
   p101bas::ComputeBritishI(p, row, 0.6);

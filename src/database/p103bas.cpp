@@ -51,15 +51,27 @@ void FillSizeList(shell::Program& p) {
   sizetable::SelectRowIfListed(list, index);
 }
 
-std::span<const float> ChosenRow(const shell::Program& p) {
+namespace {
+
+// The row that rowOf(table, index) looks up in the chosen series' table at its stored index.
+template <class RowOf>
+std::span<const float> SeriesRow(const shell::Program& p, RowOf rowOf) {
   const shell::p103Input& in = p.Inputs.p103;
   switch (in.Series) {
-    case 1: return sizetable::SizeRow(p.Tables.PFC, in.SizeIndexPFC);
-    case 2: return sizetable::SizeRow(p.Tables.CH, in.SizeIndexCH);
+    case 1: return rowOf(p.Tables.PFC, in.SizeIndexPFC);
+    case 2: return rowOf(p.Tables.CH, in.SizeIndexCH);
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
                                    "Subscript out of range", velmorabas::kSizeNotInTable);
   }
+}
+
+}  // namespace
+
+std::span<const float> ChosenRow(const shell::Program& p) {
+  return SeriesRow(p, [](const auto& table, long long index) {
+    return std::span<const float>(sizetable::SizeRow(table, index));
+  });
 }
 
 std::string Designation(const shell::Program& p) {
@@ -73,7 +85,9 @@ std::string Designation(const shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  std::span<const float> row = ChosenRow(p);
+  std::span<const float> row = SeriesRow(p, [&p](const auto& table, long long index) {
+    return std::span<const float>(sizetable::SectionRow(p, table, index));
+  });
   const bool ch = p.Inputs.p103.Series == 2;
   p.Document.TypeName = SeriesName(p.Inputs.p103.Series);
   auto col = [&row](int c) { return row[platform::Index(c, row.size())]; };

@@ -66,7 +66,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeShipAngle(p, sizetable::SizeRow(p.Tables.L3, p.Inputs.p11.SizeIndex));
+  ComputeShipAngle(p, sizetable::SectionRow(p, p.Tables.L3, p.Inputs.p11.SizeIndex));
 }
 
 void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {

@@ -50,7 +50,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const EquivalentAngle a =
-      EquivalentAngleOf(sizetable::SizeRow(p.Tables.HP, p.Inputs.p12.SizeIndex));
+      EquivalentAngleOf(sizetable::SectionRow(p, p.Tables.HP, p.Inputs.p12.SizeIndex));
   shell::ChosenSize& s = p.ChosenSize;
   s.h = a.h;
   s.tw = a.tw;

@@ -137,7 +137,7 @@ std::string SizeText(const shell::Program& p, const std::array<float, 7>& row) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.SHS, p.Inputs.p13.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, p.Tables.SHS, p.Inputs.p13.SizeIndex);
   BoxRow row;
   row.h = row.b = T[1];
   row.t = T[2];

@@ -25,7 +25,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
   p13bas::BoxRow row;
   row.h = row.b = T[1];
   row.t = T[3];

@@ -20,7 +20,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.Oval, p.Inputs.p151.SizeIndex,
+  const auto& T = sizetable::SectionRow(p, p.Tables.Oval, p.Inputs.p151.SizeIndex,
                                      static_cast<long long>(p.Tables.Oval.size()) - 1);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;

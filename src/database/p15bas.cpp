@@ -22,7 +22,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.RHS, p.Inputs.p15.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, p.Tables.RHS, p.Inputs.p15.SizeIndex);
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::HotFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - 0.8 * row.t);

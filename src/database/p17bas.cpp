@@ -29,12 +29,13 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.CHS, p.Inputs.p17.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, p.Tables.CHS, p.Inputs.p17.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.d = T[1];
   s.tw = T[2];
   s.di = static_cast<float>(static_cast<double>(s.d) - 2.0 * s.tw);
+  general::RequireRing(s.di);
   const double D = s.d, di = s.di, pi = p.Document.Pi;
   auto pow2 = [](double v) { return v * v; };
   auto pow3 = [](double v) { return v * v * v; };

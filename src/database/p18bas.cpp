@@ -28,7 +28,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1);
+  const auto& T = sizetable::SectionRow(p, p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

@@ -25,7 +25,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.T, p.Inputs.p19.SizeIndex, p.Tables.TLastRow);
+  const auto& T = sizetable::SectionRow(p, p.Tables.T, p.Inputs.p19.SizeIndex, p.Tables.TLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];

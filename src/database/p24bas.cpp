@@ -43,7 +43,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
+  const auto& T = sizetable::SectionRow(p, p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];

@@ -91,7 +91,7 @@ void LoadTable(shell::Program& p) {
 void FillSizeList(shell::Program& p) { FillOldIList(p, Window(), p.Tables.DIPEX, kListed, "DIPEX"); }
 
 void Compute(shell::Program& p) {
-  ComputeOldI(p, sizetable::SizeRow(p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
+  ComputeOldI(p, sizetable::SectionRow(p, p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p81.SizeIndex); }

@@ -32,7 +32,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SizeRow(p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
+  const auto& T = sizetable::SectionRow(p, p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1] * 10;  // cm
   s.b = T[2];

@@ -10,8 +10,8 @@ namespace {
 constexpr int kRecords = 62, kValues = 13, kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
-const auto& ListedRow(const shell::Program& p) {
-  return sizetable::SizeRow(p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
+const auto& ListedRow(shell::Program& p) {
+  return sizetable::SectionRow(p, p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
 }
 
 }  // namespace

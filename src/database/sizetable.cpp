@@ -261,7 +261,7 @@ std::string CantRead(const std::string& path, const std::string& why) {
 }
 
 std::string OnRecord(int row, const std::string& why) {
-  return "record " + std::to_string(row + 1) + ": " + why;
+  return shell::RecordName(row) + ": " + why;
 }
 
 }  // namespace

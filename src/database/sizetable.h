@@ -24,6 +24,8 @@
 //   warns naming the file and the records ("size table read with damaged records - PATH -
 //   record 2: h is not a number; record 3: b is infinite"), and a recalculation of it names
 //   the file, the record and why ("can't read file - PATH - record 4: h is not a number").
+//   A sound record whose values together form no section (SectionRow) fails with the cause
+//   the same values typed give, followed by the file and the record.
 //   A record of zeros is an empty place of the table (the files fill their fixed record count
 //   so): no size, and no damage.
 // - "Above 0" is judged as the program shows a value: a length is above 0 when it shows as more
@@ -225,6 +227,22 @@ const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long lo
   throw platform::RuntimeFault(
       outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
       outside ? "Subscript out of range" : "Division by zero", cause);
+}
+
+// The chosen row of a table whose row is the whole section (a type of no typed dimensions), as
+// SizeRow gives it, with its file and record noted in p.SectionRecord: a compute that fails for
+// the row's own values (flanges thicker than half the height, roundings that do not fit, an
+// overflow) names them after its cause ("the dimensions do not form a section - PATH - record
+// 4"), as the same values typed give the cause alone. A type whose section joins a row to typed
+// dimensions (a plate, a reinforcement) takes SizeRow: its failure may be the typed values'.
+template <std::size_t R, std::size_t C>
+const std::array<float, C>& SectionRow(shell::Program& p, const shell::SizeTable<R, C>& table,
+                                       long long index,
+                                       long long lastRow = static_cast<long long>(R) - 1,
+                                       std::string_view otherwise = velmorabas::kNoSizes) {
+  const std::array<float, C>& row = SizeRow(table, index, lastRow, otherwise);
+  p.SectionRecord = {table.file.path, static_cast<int>(index)};
+  return row;
 }
 
 // The short text of a single in a designation, with the system's decimal separator:

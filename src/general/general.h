@@ -14,6 +14,10 @@ float Density(const shell::Program& p);
 // The current material's name.
 const std::string& MaterialName(const shell::Program& p);
 
+// Fails when a ring's inner diameter d - 2 t is below 0: a wall thicker than half the diameter
+// makes no ring (t = d/2 is the solid bar), the typed tube and the tabulated one alike.
+void RequireRing(double innerDiameter);
+
 // The shown text of a distance held in the current section-dimension unit (a value the window
 // derives from the results; the declared ones are shown by the window kit).
 std::string Distance(const shell::Program& p, double v);  // dimension pattern and suffix

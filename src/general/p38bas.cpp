@@ -17,11 +17,7 @@ void Compute(shell::Program& p) {
   const float twoT = 2 * t;
   const float di = d - twoT;
   partsbas::RequireNotNegative({t});
-  // A wall thicker than half the diameter gives a negative inner diameter: no ring has it.
-  // t = d/2 is the solid bar.
-  if (di < 0)
-    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument,
-                                 "Wall thicker than half the diameter");
+  general::RequireRing(di);
   p.ChosenSize.di = di;
   const double D = d, Di = di, pi = p.Document.Pi;
   shell::Results& r = p.Results;

@@ -111,6 +111,7 @@ struct Program {
   shell::Figure Figure;           // the figure of the last compute
   shell::PrintLayout PrintLayout; // the report page printed last
   shell::SizeTables Tables;       // every size table of the database types
+  shell::SectionRecord SectionRecord; // the table record of the section computed last
 };
 
 }  // namespace shell

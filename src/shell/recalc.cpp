@@ -169,6 +169,14 @@ std::string CauseOf(const platform::RuntimeFault& fault) {
   return fault.kind() == platform::RuntimeFault::Overflow ? kTooLarge : kNoSection;
 }
 
+// Where the values of a section that failed come from, after its cause: the file and the
+// record of the table row that is the section (" - PATH - record 4"), so that a damaged table
+// is told from a fault of the program; nothing for a section of typed values.
+std::string FromRecord(const shell::SectionRecord& record) {
+  if (record.path.empty() || record.row < 0) return {};
+  return " - " + record.path + " - " + shell::RecordName(record.row);
+}
+
 // After a failed recalculation the window still shows what the user gave (project,
 // identification, every input box, the chosen size, kind and options, the unit captions), and
 // only its values are blank: an input that does not compute is never hidden, nor replaced by
@@ -220,28 +228,48 @@ class Uncommitted {
   bool committed_ = false;
 };
 
+// Runs a compute; the program's own fault inside it names, after its words, the table record
+// that the compute's section was read from (FromRecord).
+void RunCompute(shell::Program& p, const shell::Procedure& compute) {
+  try {
+    compute(p);
+  } catch (const platform::RuntimeFault& fault) {
+    const std::string record = FromRecord(p.SectionRecord);
+    if (record.empty()) throw;
+    throw platform::RuntimeFault(fault.kind(), fault.what(), CauseOf(fault) + record);
+  }
+}
+
 // Runs the type's compute and show steps and commits what they wrote; a compute whose values
-// do not stand fails with the program's own fault, naming why.
+// do not stand fails with the program's own fault, naming why and, where its section is a
+// table row, the row's file and record (a show step's fault is the window's, not the row's).
 void ComputeAndShow(shell::Program& p, const shell::TypeRow& row) {
+  p.SectionRecord = {};  // noted by the row lookup of a type whose section is a table row
   Uncommitted before(p);
   MarkUnwritten(p.Results);
   p.Figure.Drawing = row.figure;
   std::string_view failure;
-  if (row.recalculate) {
-    row.recalculate(p);
+  std::string record;
+  auto settle = [&] {
     failure = Settle(p.Results, before.results(), row.zeroShearAreas);
+    if (!failure.empty()) record = FromRecord(p.SectionRecord);
+  };
+  if (row.recalculate) {
+    RunCompute(p, row.recalculate);
+    settle();
   } else {
     if (!row.typeName.empty()) p.Document.TypeName = row.typeName;
-    if (row.compute) row.compute(p);
+    if (row.compute) RunCompute(p, row.compute);
     // The show steps see the values as the compute left them, the unwritten ones back.
-    failure = Settle(p.Results, before.results(), row.zeroShearAreas);
+    settle();
     for (const shell::Procedure* step : {&row.showInput, &row.showOutput, &row.unitLabels})
       if (*step) (*step)(p);
   }
-  if (failure == kTooLarge) throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+  if (failure == kTooLarge)
+    throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow", kTooLarge + record);
   if (!failure.empty())
     throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-                                 std::string(failure));
+                                 std::string(failure) + record);
   p.Results.ComputedType = static_cast<int16_t>(row.code);
   before.Commit();
 }

@@ -34,7 +34,9 @@ std::string FailureCause(const std::exception_ptr& failure);
 // show procedures, and draws the figure. A failure inside stops the recalculation and commits
 // nothing: the records the compute fills are as they were, the type's output values are
 // blanked and the figure is cleared, so no stale result stands under new inputs, and
-// Document.RecalcFailure of the type says why. A compute whose area, a shear area or a second
+// Document.RecalcFailure of the type says why; where the section is a table row, the program's
+// own fault names the row's file and record after its words ("the dimensions do not form a
+// section - PATH - record 4"). A compute whose area, a shear area or a second
 // moment comes out zero or less, or a value not finite, has failed too. The program's own
 // run-time fault ends there; any other failure (out of memory) is let out afterwards, for the
 // step that tells an event's failures.

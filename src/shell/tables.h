@@ -22,6 +22,17 @@ struct TableFile {
   bool operator==(const TableFile&) const = default;
 };
 
+// A record of a table file as the messages name it, counted from 1: row 3 is "record 4".
+inline std::string RecordName(int row) { return "record " + std::to_string(row + 1); }
+
+// The record of a table file whose values are the section being computed, noted by the row
+// lookup of a type whose section is wholly one table row: a compute that fails for those
+// values names the file and the record. None (no path) while a compute of typed values runs.
+struct SectionRecord {
+  std::string path;
+  int row = -1;
+};
+
 // A size table with the file it was read from: rows of single-precision cells indexed (row,
 // column) from 0.
 template <std::size_t Rows, std::size_t Columns>

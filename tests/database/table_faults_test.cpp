@@ -353,6 +353,7 @@ int16_t& StoredIndex(shell::InputBlocks& in, int code, int series) {
     case 15: return in.p15.SizeIndex;
     case 16: return in.p16.SizeIndex;
     case 17: return in.p17.SizeIndex;
+    case 18: return in.p18.SizeIndex;
     case 51: return in.p51.SizeIndex;
     case 52: return in.p52.SizeIndex;
     case 54: return in.p54.SizeIndex;
@@ -583,6 +584,102 @@ TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
     EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
     for (const std::string& text : Values(w)) EXPECT_EQ(text, "");
   }
+}
+
+}  // namespace table_faults
+
+namespace table_faults {
+
+// ---- A sound record whose values form no section -----------------------------------------
+
+// Record 2 of a small table passes the check of every value but its values together form no
+// section (flanges thicker than half the height, walls thicker than half the width or the
+// diameter): it is listed, no load warns of it, and choosing it fails with the words the same
+// values typed give, followed by the file and the record, on the failure line and in the print
+// refusal; the typed type gives the words alone. Record 1 is sound and computes.
+TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
+  struct Case {
+    const char* what;
+    int code;
+    const char* file;
+    std::string bytes;  // the file
+    int typed;          // the typed type given the same values
+    void (*type)(shell::InputBlocks&);
+  };
+  const Case cases[] = {
+      // designation, h, b, tf, tw, r, A (mm2), Iy, Iz, Ix (10^6 mm4), Iw (10^9 mm6): two flanges
+      // 60 thick in a height of 100 leave a web of -20 (Az = (h - 2 tf) tw below 0).
+      {"a rolled I with tf > h/2", 1, "hea.dat",
+       Records({{100, 96, 100, 8, 5, 12, 2124, 3.49, 1.34, 0.0526, 2.58},
+                {300, 100, 100, 60, 5, 10, 12400, 3, 1, 0.05, 0.02}}),
+       31, [](shell::InputBlocks& in) { in.p31 = {"Project", "Identification", 100, 100, 5, 60}; }},
+      // h, b, tw, tf, r, et, es, A (mm2), Iy, Iz (cm4), Wpy, Wpz (cm3), Ix (10^3 mm4), Iw
+      // (10^9 mm6): flanges 45 thick in a height of 80.
+      {"a channel with tf > h/2", 6, "upe.dat",
+       Records({{80, 50, 4, 7, 10, 18.2, 31.8, 1010, 107, 25.5, 31.2, 10.5, 12.5, 0.0187},
+                {80, 50, 4, 45, 8, 15, 20, 4800, 100, 20, 30, 10, 5, 0.5}}),
+       39, [](shell::InputBlocks& in) { in.p39 = {"Project", "Identification", 80, 50, 0, 4, 45}; }},
+      // h, b, t (mm), A (cm2), Iy, Iz (cm4), Wpy, Wpz (cm3), Ix (cm4): walls 60 thick in a width
+      // of 100 (Ay = 2 t (b - 2 t) below 0).
+      {"a hollow section with t > b/2", 15, "rhs.dat",
+       Records({{200, 100, 8, 44.8, 2234, 752, 274, 171, 1781},
+                {200, 100, 60, 240, 8000, 2000, 800, 400, 5000}}),
+       37, [](shell::InputBlocks& in) { in.p37 = {"Project", "Identification", 200, 100, 60, 60}; }},
+      // D, t: a wall of 60 in a diameter of 100 leaves an inner diameter of -20.
+      {"a circular hollow section with t > D/2", 17, "chs.dat", Records({{100, 5}, {100, 60}}), 38,
+       [](shell::InputBlocks& in) { in.p38 = {"Project", "Identification", 100, 60}; }},
+      // h, b, tw, tf: flanges 60 thick in a height of 100.
+      {"a text I row with tf > h/2", 18, "i.dat", "200,100,5.6,8.5\n100,50,5,60\n", 31,
+       [](shell::InputBlocks& in) { in.p31 = {"Project", "Identification", 100, 50, 5, 60}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataFolder folder;
+    Write(folder.path / c.file, c.bytes);
+    DatabaseFixture f(folder.path.string());
+    const std::size_t code = static_cast<std::size_t>(c.code);
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(c.code);
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{});  // no record is damaged
+    ASSERT_EQ(w["cbo"].items().size(), 2u);
+    StoredIndex(f.p().Inputs, c.code, -1) = 0;
+    f.Recalculate(c.code);
+    EXPECT_FALSE(f.p().Document.RecalcFailed[code]) << f.p().Document.RecalcFailure[code];
+
+    StoredIndex(f.p().Inputs, c.code, -1) = 1;
+    f.Recalculate(c.code);
+    const std::string cause = std::string(velmorabas::kNoSection) + " - " +
+                              f.p().Shell.DataFolder + c.file + " - record 2";
+    EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
+    EXPECT_EQ(f.p().Document.RecalcFailure[code], cause);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    for (const std::string& text : Values(w)) EXPECT_EQ(text, "");
+    f.fake.warnings.clear();
+    velmorabas::PrintDocument(f.p());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
+
+    // The same values typed: the words alone.
+    c.type(f.p().Inputs);
+    f.Open(c.typed);
+    f.Recalculate(c.typed);
+    EXPECT_TRUE(f.p().Document.RecalcFailed[static_cast<std::size_t>(c.typed)]);
+    EXPECT_EQ(f.p().Document.RecalcFailure[static_cast<std::size_t>(c.typed)], velmorabas::kNoSection);
+  }
+}
+
+// A section that joins a table row to typed dimensions (the reinforced HEA) may fail for the
+// typed values as well as the row's: its cause is the words alone, whichever it is.
+TEST(SectionRecords, ARowJoinedToTypedDimensionsGivesTheWordsAlone) {
+  DataFolder folder;
+  Write(folder.path / "hea.dat", Records({{100, 96, 100, 8, 5, 12, 2124, 3.49, 1.34, 0.0526, 2.58},
+                                          {300, 100, 100, 60, 5, 10, 12400, 3, 1, 0.05, 0.02}}));
+  DatabaseFixture f(folder.path.string());
+  SetSeries(f.p().Inputs, 91, 0);
+  f.Open(91);
+  StoredIndex(f.p().Inputs, 91, 0) = 1;
+  f.Recalculate(91);
+  EXPECT_TRUE(f.p().Document.RecalcFailed[91]);
+  EXPECT_EQ(f.p().Document.RecalcFailure[91], velmorabas::kNoSection);
 }
 
 }  // namespace table_faults

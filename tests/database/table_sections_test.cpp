@@ -1,10 +1,10 @@
 // The I and T of the text tables (18, 19) are the sections the typed I and T (31, 33) place
 // from the same four values: a row of the test's own "i.dat" or "t.dat" and the same h, b, tw,
 // tf typed show the same texts (fibres, moduli, perimeter), draw the same figure and are
-// refused with the same cause where they form no section; where the web is wider than the
-// flanges the fibre and the outline are the web's. And the ship angle (11, and the plate with
-// an angle, 52, from the same file) refuses a row whose roundings do not fit its legs, as the
-// typed C refuses a flange shorter than its corner.
+// refused with the same cause where they form no section, the table's followed by its file and
+// record; where the web is wider than the flanges the fibre and the outline are the web's. And
+// the ship angle (11, and the plate with an angle, 52, from the same file) refuses a row whose
+// roundings do not fit its legs, as the typed C refuses a flange shorter than its corner.
 #include <string>
 #include <vector>
 
@@ -34,9 +34,10 @@ std::vector<std::string> Shown(platform::Form& f, const std::vector<const char*>
 struct TableSections : ::testing::Test, DatabaseFixture {
   TableSections() : DatabaseFixture(kTyped) {}
   // Row `index` of the type's list, then the same values typed into the typed type; both
-  // recalculated, compared text by text, figure by figure and cause by cause.
+  // recalculated, compared text by text, figure by figure and cause by cause: where they form
+  // no section, the table's cause is the typed one's words followed by its file and record.
   void Compare(int table, int typed, int index, const Row& r,
-               const std::vector<const char*>& labels) {
+               const std::vector<const char*>& labels, const std::string& file) {
     SCOPED_TRACE(r.what);
     platform::Form& t = Open(table);
     Pick(t, index);
@@ -52,14 +53,23 @@ struct TableSections : ::testing::Test, DatabaseFixture {
     else
       p().Inputs.p33 = {"Project", "Identification", r.h, r.b, r.tw, r.tf};
     Recalculate(typed);
-    EXPECT_EQ(Shown(u, labels), fromTable);
-    EXPECT_EQ(p().Document.RecalcFailure[static_cast<std::size_t>(typed)], tableCause);
+    const std::string typedCause = p().Document.RecalcFailure[static_cast<std::size_t>(typed)];
     EXPECT_EQ(p().Document.RecalcFailed[static_cast<std::size_t>(typed)], tableFailed);
     if (r.A == 0) {
+      // Record `index + 1` of the file, counted from 1.
+      const std::string where =
+          " - " + p().Shell.DataFolder + file + " - record " + std::to_string(index + 1);
       EXPECT_TRUE(tableFailed);
-      EXPECT_EQ(tableCause, velmorabas::kNoSection);
+      EXPECT_EQ(typedCause, velmorabas::kNoSection);
+      EXPECT_EQ(tableCause, typedCause + where);
+      std::vector<std::string> typedShown = Shown(u, labels);
+      EXPECT_EQ(typedShown[0], "Output: no values - " + typedCause);
+      typedShown[0] += where;
+      EXPECT_EQ(typedShown, fromTable);
       return;
     }
+    EXPECT_EQ(Shown(u, labels), fromTable);
+    EXPECT_EQ(typedCause, tableCause);
     ASSERT_FALSE(tableFailed) << tableCause;
     EXPECT_EQ(p().Figure, tableFigure);
     EXPECT_REL(tableResults.Wez1, r.Wez, 1e-6);
@@ -95,7 +105,7 @@ TEST_F(TableSections, TheTextTableIIsTheTypedI) {
       // Iz of the decimal row by hand: 2 x 10.3 x 150^3 / 12 + 280.1 x 7.1^3 / 12 over 75.
       row.Wez = (2 * 10.3 * 150.0 * 150 * 150 / 12 + 280.1 * 7.1 * 7.1 * 7.1 / 12) / 75;
     }
-    Compare(18, 31, index++, row, labels);
+    Compare(18, 31, index++, row, labels, "i.dat");
   }
   // The torsion constant of the thin flanges: each 4^3 x 120 / 3, the web 30^3 x 232 / 3.
   Pick(Open(18), 3);
@@ -140,7 +150,7 @@ TEST_F(TableSections, TheTextTableTIsTheTypedT) {
       // Iz of the decimal row by hand: 6.3 x 64.3^3 / 12 + 114.2 x 4.4^3 / 12 over 32.15.
       row.Wez = (6.3 * 64.3 * 64.3 * 64.3 / 12 + 114.2 * 4.4 * 4.4 * 4.4 / 12) / 32.15;
     }
-    Compare(19, 33, index++, row, labels);
+    Compare(19, 33, index++, row, labels, "t.dat");
   }
   // The web's torsion share with its thickness cubed: 4^3 x 50 / 3 + 20^3 x 96 / 3.
   Pick(Open(19), 3);
@@ -149,7 +159,11 @@ TEST_F(TableSections, TheTextTableTIsTheTypedT) {
 
 // A ship angle row whose roundings do not fit its legs is no section, for the ship angle and
 // for the plate with an angle from the same file, with the cause the typed C gives for a
-// flange shorter than its corner; a rounding that just fits is computed.
+// flange shorter than its corner; a rounding that just fits is computed. The rows are placed
+// in the tables read from the data folder's l3.dat (this folder holds none, so they are as a
+// missing file leaves them): the ship angle, whose section is the row, names that file and the
+// record after the cause; the plate, whose section joins the row to the typed plate, gives the
+// cause alone.
 TEST_F(TableSections, AShipAngleWhoseRoundingsDoNotFitItsLegsIsNoSection) {
   // The typed C: a flange of 10 shorter than its corner r + t = 12.
   p().Inputs.p42 = {"Project", "Identification", 100, 10, 50, 4, 8};
@@ -157,6 +171,8 @@ TEST_F(TableSections, AShipAngleWhoseRoundingsDoNotFitItsLegsIsNoSection) {
   ASSERT_TRUE(p().Document.RecalcFailed[42]);
   const std::string cause = p().Document.RecalcFailure[42];
   EXPECT_EQ(cause, velmorabas::kNoSection);
+  const std::string record3 = " - " + p().Shell.DataFolder + "l3.dat - record 3";
+  Open(52);  // reads the plate's own copy of the table
 
   struct Case {
     const char* what;
@@ -174,7 +190,7 @@ TEST_F(TableSections, AShipAngleWhoseRoundingsDoNotFitItsLegsIsNoSection) {
     p().Inputs.p11.SizeIndex = 2;
     Recalculate(11);
     EXPECT_TRUE(p().Document.RecalcFailed[11]);
-    EXPECT_EQ(p().Document.RecalcFailure[11], cause);
+    EXPECT_EQ(p().Document.RecalcFailure[11], cause + record3);
     PutRow(p().Tables.PlateL3[2], {c.h, c.b, c.tw, c.tf, c.r1, c.r2});
     p().Inputs.p52 = {"Project", "Identification", 2, 100, 10};
     Recalculate(52);
