@@ -14,7 +14,8 @@ namespace shell {
 
 // What a table's file gave at its last read: the file, why it was refused whole (a folder, a
 // pipe, "line 3: not a number"), and its records that are no size, by row, with why ("h is
-// not a number"). Empty while the table was never read or its file was missing.
+// not a number"). Empty while the table was never read; a missing file leaves the path with
+// no rows.
 struct TableFile {
   std::string path;
   std::string refusal;
