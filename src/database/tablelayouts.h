@@ -15,6 +15,10 @@
 //   8, 9 and 11, the cold-formed square's 2, the oval's 4, 13 and 15) may hold anything.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "database/sizetable.h"
 
 namespace tablelayouts {
@@ -55,33 +59,38 @@ inline constexpr Column kINPColumns[] = {
     Warping("Iw", 1e9)};
 inline constexpr Layout kINP{"inp.dat", Format::Binary, 21, kINPColumns};
 
+// The values of a record in the order of the parts given.
+template <std::size_t... N>
+constexpr std::array<Column, (N + ...)> Joined(const Column (&... parts)[N]) {
+  std::array<Column, (N + ...)> out{};
+  std::size_t at = 0;
+  ((std::copy(parts, parts + N, out.begin() + at), at += N), ...);
+  return out;
+}
+
 // "ub.dat", "uc.dat", "ubp.dat", "j.dat": the designation's three numbers, the mass (kg/m), h,
 // b, tw, tf, r, A (cm2), the surface (m2/m), Iy (cm4), Wey, Wpy (cm3), Iz, Wez, Wpz, Ix (cm4),
 // Iw (10^3 cm6).
-inline constexpr Column kBritishI[] = {
+inline constexpr Column kBritishHead[] = {
     Count("designation 1"), Count("designation 2"), Count("designation 3"), Count("mass"),
-    Length("h"), Length("b"), Length("tw"), Length("tf"), Radius("r"), Area("A", 100),
-    Length("surface", 1000), Inertia("Iy", 1e4), Modulus("Wey", 1e3), Modulus("Wpy", 1e3),
-    Inertia("Iz", 1e4), Modulus("Wez", 1e3), Modulus("Wpz", 1e3), Inertia("Ix", 1e4),
-    Warping("Iw", 1e9)};
+    Length("h"), Length("b"), Length("tw"), Length("tf")};
+inline constexpr Column kBritishRadius[] = {Radius("r")};
+inline constexpr Column kBritishTail[] = {
+    Area("A", 100), Length("surface", 1000), Inertia("Iy", 1e4), Modulus("Wey", 1e3),
+    Modulus("Wpy", 1e3), Inertia("Iz", 1e4), Modulus("Wez", 1e3), Modulus("Wpz", 1e3),
+    Inertia("Ix", 1e4), Warping("Iw", 1e9)};
+inline constexpr auto kBritishI = Joined(kBritishHead, kBritishRadius, kBritishTail);
 inline constexpr Layout kUB{"ub.dat", Format::Binary, 81, kBritishI};
 inline constexpr Layout kUC{"uc.dat", Format::Binary, 31, kBritishI};
 inline constexpr Layout kUBP{"ubp.dat", Format::Binary, 18, kBritishI};
 inline constexpr Layout kJ{"j.dat", Format::Binary, 13, kBritishI};
-// "pfc.dat": the British I record, then et and et + es (cm); "ch.dat" with r2 after r.
-inline constexpr Column kPFCColumns[] = {
-    Count("designation 1"), Count("designation 2"), Count("designation 3"), Count("mass"),
-    Length("h"), Length("b"), Length("tw"), Length("tf"), Radius("r"), Area("A", 100),
-    Length("surface", 1000), Inertia("Iy", 1e4), Modulus("Wey", 1e3), Modulus("Wpy", 1e3),
-    Inertia("Iz", 1e4), Modulus("Wez", 1e3), Modulus("Wpz", 1e3), Inertia("Ix", 1e4),
-    Warping("Iw", 1e9), Length("et", 10), Length("et + es", 10)};
+// "pfc.dat": the British I record, then et and et + es (cm); "ch.dat" with the radii r1 and r2
+// in the place of r.
+inline constexpr Column kShearCentre[] = {Length("et", 10), Length("et + es", 10)};
+inline constexpr auto kPFCColumns = Joined(kBritishHead, kBritishRadius, kBritishTail, kShearCentre);
 inline constexpr Layout kPFC{"pfc.dat", Format::Binary, 16, kPFCColumns};
-inline constexpr Column kCHColumns[] = {
-    Count("designation 1"), Count("designation 2"), Count("designation 3"), Count("mass"),
-    Length("h"), Length("b"), Length("tw"), Length("tf"), Radius("r1"), Radius("r2"),
-    Area("A", 100), Length("surface", 1000), Inertia("Iy", 1e4), Modulus("Wey", 1e3),
-    Modulus("Wpy", 1e3), Inertia("Iz", 1e4), Modulus("Wez", 1e3), Modulus("Wpz", 1e3),
-    Inertia("Ix", 1e4), Warping("Iw", 1e9), Length("et", 10), Length("et + es", 10)};
+inline constexpr Column kChannelRadii[] = {Radius("r1"), Radius("r2")};
+inline constexpr auto kCHColumns = Joined(kBritishHead, kChannelRadii, kBritishTail, kShearCentre);
 inline constexpr Layout kCH{"ch.dat", Format::Binary, 17, kCHColumns};
 
 // "upe.dat": h, b, tw, tf, r, et, es (mm), A (mm2), Iy, Iz (cm4), Wpy, Wpz (cm3), Ix
