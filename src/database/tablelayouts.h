@@ -61,7 +61,7 @@ inline constexpr Layout kINP{"inp.dat", Format::Binary, 21, kINPColumns};
 
 // The values of a record in the order of the parts given.
 template <std::size_t... N>
-constexpr std::array<Column, (N + ...)> Joined(const Column (&... parts)[N]) {
+constexpr std::array<Column, (N + ...)> ColumnsOf(const Column (&... parts)[N]) {
   std::array<Column, (N + ...)> out{};
   std::size_t at = 0;
   ((std::copy(parts, parts + N, out.begin() + at), at += N), ...);
@@ -79,7 +79,7 @@ inline constexpr Column kBritishTail[] = {
     Area("A", 100), Length("surface", 1000), Inertia("Iy", 1e4), Modulus("Wey", 1e3),
     Modulus("Wpy", 1e3), Inertia("Iz", 1e4), Modulus("Wez", 1e3), Modulus("Wpz", 1e3),
     Inertia("Ix", 1e4), Warping("Iw", 1e9)};
-inline constexpr auto kBritishI = Joined(kBritishHead, kBritishRadius, kBritishTail);
+inline constexpr auto kBritishI = ColumnsOf(kBritishHead, kBritishRadius, kBritishTail);
 inline constexpr Layout kUB{"ub.dat", Format::Binary, 81, kBritishI};
 inline constexpr Layout kUC{"uc.dat", Format::Binary, 31, kBritishI};
 inline constexpr Layout kUBP{"ubp.dat", Format::Binary, 18, kBritishI};
@@ -87,10 +87,10 @@ inline constexpr Layout kJ{"j.dat", Format::Binary, 13, kBritishI};
 // "pfc.dat": the British I record, then et and et + es (cm); "ch.dat" with the radii r1 and r2
 // in the place of r.
 inline constexpr Column kShearCentre[] = {Length("et", 10), Length("et + es", 10)};
-inline constexpr auto kPFCColumns = Joined(kBritishHead, kBritishRadius, kBritishTail, kShearCentre);
+inline constexpr auto kPFCColumns = ColumnsOf(kBritishHead, kBritishRadius, kBritishTail, kShearCentre);
 inline constexpr Layout kPFC{"pfc.dat", Format::Binary, 16, kPFCColumns};
 inline constexpr Column kChannelRadii[] = {Radius("r1"), Radius("r2")};
-inline constexpr auto kCHColumns = Joined(kBritishHead, kChannelRadii, kBritishTail, kShearCentre);
+inline constexpr auto kCHColumns = ColumnsOf(kBritishHead, kChannelRadii, kBritishTail, kShearCentre);
 inline constexpr Layout kCH{"ch.dat", Format::Binary, 17, kCHColumns};
 
 // "upe.dat": h, b, tw, tf, r, et, es (mm), A (mm2), Iy, Iz (cm4), Wpy, Wpz (cm3), Ix
