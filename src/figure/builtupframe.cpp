@@ -214,8 +214,6 @@ void PlaceBuiltUpBox(const platform::Form& window, platform::Control& box) {
 void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& box,
                  const BuiltUpFigure& figure) {
   platform::Canvas& c = box.canvas();
-  c.Cls();
-  box.borderStyle = 1;
   if (figure.placeBox) PlaceBuiltUpBox(window, box);
   const BuiltUpFrame& frame = kScreenBuiltUpFrame;
   ApplyBuiltUpScale(c, frame);

@@ -168,11 +168,11 @@ WindowLayout LayoutOf(const platform::Form& window);
 // 0.025 of the input frame's width and its top at 0.06 of the figure area's height.
 void PlaceBuiltUpBox(const platform::Form& window, platform::Control& box);
 
-// Draws a built-up figure into a window's figure box: clears it, gives it its border, places
-// it (placeBox), sets the screen scale, writes the screen frame into Figure.PicWidth,
-// PicHeight, UsableWidth and UsableHeight, and runs the steps with the box's mapping (the
-// refused steps while the current type's last recalculation failed). A model box without
-// extent leaves the box blank.
+// Draws a built-up figure into a window's figure box, which the figure dispatcher has cleared
+// and given its border: places the box (placeBox), sets the screen scale, writes the screen
+// frame into Figure.PicWidth, PicHeight, UsableWidth and UsableHeight, and runs the steps with
+// the box's mapping (the refused steps while the current type's last recalculation failed). A
+// model box without extent leaves the box blank.
 void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& box,
                  const BuiltUpFigure& figure);
 
