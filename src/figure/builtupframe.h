@@ -49,6 +49,11 @@ struct BuiltUpFrame {
   float lower = 0.1f;
   float upper = 0.07f;
   Rect bounds{0, 0, 100, 75};
+  // The draw width of the polygon's outline and of the principal axes, in pixels of the
+  // target: one on the screen, and on paper as many printer dots as a screen pixel is wide, so
+  // that they print as strong as they show (one dot is a hairline that a sloped line all but
+  // loses).
+  int16_t lineWidth = 1;
 
   double UsableWidth() const;   // (1 - left - right) x picWidth x 0.9, the factor in single precision
   double UsableHeight() const;  // (1 - lower - upper) x picHeight x 0.9
@@ -59,8 +64,9 @@ inline constexpr BuiltUpFrame kScreenBuiltUpFrame{};
 // The printed page: 216.7 by 326.7 with the axis box in the upper right part of the page, its
 // upper margin chosen so that the axis box is square in page units. Its frame (the bounds)
 // stands right of the input tables and ends at the header's right rule (0.95 of the page
-// width), with room left of the axis box for the tick labels and right of it for "Y".
-BuiltUpFrame PaperBuiltUpFrame();
+// width), with room left of the axis box for the tick labels and right of it for "Y". Its line
+// width is that of a pixel of the screen (15 twips, 96 per inch) in the page's dots.
+BuiltUpFrame PaperBuiltUpFrame(const platform::Canvas& page);
 
 // Model (Y, Z) to target (x, y) and back, in the picture's own units.
 struct BuiltUpMapping {
