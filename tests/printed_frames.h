@@ -149,4 +149,109 @@ inline std::string Where(const Frame& f, int dpi) {
 // The resolutions a page is looked at: those of PDF viewers on the screen.
 inline constexpr int kViewerDpis[] = {72, 80, 96, 120, 150};
 
+// The lines of a printed polygon figure, found by their shape on the page: the outline's edges
+// run between the centres of its vertex circles (unfilled black circles); the principal axes
+// are the sloped lines that start where a horizontal and a vertical line start, the centroid
+// axes (the arrowheads start at the tips, the global axes' ticks on no sloped line).
+struct PolygonFigureLines {
+  std::vector<const platform::DrawOp*> outline, centroidAxes, principalAxes;
+};
+
+inline PolygonFigureLines PolygonLinesOf(const platform::DisplayList& page) {
+  auto same = [](const platform::Pt& a, const platform::Pt& b) {
+    return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1;
+  };
+  auto horizontal = [](const platform::DrawOp& op) { return std::fabs(op.pts[0].y - op.pts[1].y) < 1; };
+  auto vertical = [](const platform::DrawOp& op) { return std::fabs(op.pts[0].x - op.pts[1].x) < 1; };
+  std::vector<platform::Pt> vertices;
+  std::vector<const platform::DrawOp*> lines;
+  for (const platform::DrawOp& op : page.ops) {
+    if (op.kind == platform::DrawOp::Circle && !op.filled && op.colour == 0 && !op.pts.empty())
+      vertices.push_back(op.pts[0]);
+    if (op.kind == platform::DrawOp::Line && op.pts.size() == 2) lines.push_back(&op);
+  }
+  PolygonFigureLines found;
+  auto isVertex = [&](const platform::Pt& p) {
+    return std::any_of(vertices.begin(), vertices.end(), [&](const platform::Pt& v) { return same(v, p); });
+  };
+  for (const platform::DrawOp* op : lines)
+    if (isVertex(op->pts[0]) && isVertex(op->pts[1])) found.outline.push_back(op);
+  for (const platform::DrawOp* sloped : lines) {
+    if (horizontal(*sloped) || vertical(*sloped)) continue;
+    std::vector<const platform::DrawOp*> from;
+    for (const platform::DrawOp* op : lines)
+      if (same(op->pts[0], sloped->pts[0])) from.push_back(op);
+    const bool h = std::any_of(from.begin(), from.end(), [&](auto* op) { return horizontal(*op); });
+    const bool v = std::any_of(from.begin(), from.end(), [&](auto* op) { return vertical(*op); });
+    if (!h || !v) continue;
+    for (const platform::DrawOp* op : from)
+      (horizontal(*op) || vertical(*op) ? found.centroidAxes : found.principalAxes).push_back(op);
+    break;
+  }
+  return found;
+}
+
+// How dark a line of the page looks in the picture: along its middle four fifths, the darkest
+// pixel within one of each point, the median of those (0 black, 255 white), so that a text or
+// a crossing line on its way does not count.
+inline int Darkness(const GreyPage& img, const platform::DrawOp& line, int dpi) {
+  const double k = dpi / 1440.0;
+  std::vector<int> darkest;
+  for (int i = 0; i <= 20; ++i) {
+    const double t = 0.1 + 0.8 * i / 20;
+    const double x = (line.pts[0].x + (line.pts[1].x - line.pts[0].x) * t) * k;
+    const double y = (line.pts[0].y + (line.pts[1].y - line.pts[0].y) * t) * k;
+    int best = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int px = static_cast<int>(x) + dx, py = static_cast<int>(y) + dy;
+        if (px >= 0 && py >= 0 && px < img.width && py < img.height) best = std::min(best, img.at(px, py));
+      }
+    darkest.push_back(best);
+  }
+  std::nth_element(darkest.begin(), darkest.begin() + 10, darkest.end());
+  return darkest[10];
+}
+
+// Where a line lies, for a failure's message.
+inline std::string Where(const platform::DrawOp& line) {
+  std::ostringstream where;
+  where << "line (" << line.pts[0].x << ", " << line.pts[0].y << ") - (" << line.pts[1].x << ", "
+        << line.pts[1].y << ") twips, " << line.width << " dots wide, colour " << line.colour;
+  return where.str();
+}
+
+// What keeps the outline and the principal axes of a printed polygon figure (the page and its
+// PDF, of twipsPerDot) from printing as strong as the screen shows them: each not black, not a
+// screen pixel wide (15 twips, to half a dot), narrower than the centroid axes, or lighter
+// than they look (to an eighth of the grey scale) at a resolution of a viewer. Empty when none.
+inline std::vector<std::string> WeakPolygonLines(const platform::DisplayList& page,
+                                                 const std::string& pdf, double twipsPerDot) {
+  const PolygonFigureLines lines = PolygonLinesOf(page);
+  if (lines.outline.size() < 3 || lines.centroidAxes.size() != 2 || lines.principalAxes.size() != 2)
+    return {"found " + std::to_string(lines.outline.size()) + " edges of the outline, " +
+            std::to_string(lines.centroidAxes.size()) + " centroid axes and " +
+            std::to_string(lines.principalAxes.size()) + " principal axes"};
+  std::vector<const platform::DrawOp*> strong = lines.outline;
+  strong.insert(strong.end(), lines.principalAxes.begin(), lines.principalAxes.end());
+  std::vector<std::string> weak;
+  for (const platform::DrawOp* line : strong) {
+    if (line->colour != 0) weak.push_back("not black: " + Where(*line));
+    if (std::fabs(line->width * twipsPerDot - 15) > twipsPerDot / 2) weak.push_back("not a screen pixel wide: " + Where(*line));
+    for (const platform::DrawOp* axis : lines.centroidAxes)
+      if (line->width < axis->width) weak.push_back("narrower than the centroid axes: " + Where(*line));
+  }
+  for (int dpi : kViewerDpis) {
+    const GreyPage img = Rendered(pdf, dpi);
+    if (img.empty()) return {"pdftoppm (poppler-utils) could not render " + pdf};
+    int axes = 0;
+    for (const platform::DrawOp* axis : lines.centroidAxes) axes = std::max(axes, Darkness(img, *axis, dpi));
+    for (const platform::DrawOp* line : strong)
+      if (const int grey = Darkness(img, *line, dpi); grey > axes + 32)
+        weak.push_back("grey " + std::to_string(grey) + " at " + std::to_string(dpi) +
+                       " dpi where the centroid axes are " + std::to_string(axes) + ": " + Where(*line));
+  }
+  return weak;
+}
+
 }  // namespace printed

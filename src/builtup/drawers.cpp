@@ -117,7 +117,8 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
   Arrow(c, labels, xc, yc, xc + ly, yc, {-s.x, -s.y}, {-s.x, s.y});
 
   // The principal axes: directions at their true angle on the target (one model unit as long
-  // up as across), 0.15 of the drawing box's width long, shorter where the bounds end sooner.
+  // up as across), 0.15 of the drawing box's width long, shorter where the bounds end sooner;
+  // at the frame's line width, as strong on paper as on the screen.
   const bool inclined = r.alfa != 0;
   const double up = m.unitX != 0 ? m.unitY / m.unitX : 1;
   auto dir = [up, deg](double degrees) {
@@ -125,6 +126,7 @@ void DrawCentroidAxesAndPoints(const shell::Program& p, platform::Canvas& c,
   };
   std::pair<double, double> tip1{}, tip2{};
   if (inclined) {
+    c.drawWidth = m.frame.lineWidth;
     const double L0 = 0.15 * m.frame.UsableWidth();
     auto axis = [&](double degrees, double head1, double head2) {
       const auto d = dir(degrees);

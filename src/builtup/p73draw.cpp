@@ -64,14 +64,15 @@ Marks MarksOf(const shell::Program& p) {
   return marks;
 }
 
-// The outlines with a circle at every vertex and its number in red beside it; a marked
-// outline's edges dashed in red, twice as wide.
+// The outlines with a circle at every vertex and its number in red beside it, at the frame's
+// line width; a marked outline's edges dashed in red, twice as wide. The target keeps width 1
+// and solid lines.
 void DrawOutlines(shell::Program& p, platform::Canvas& c, const figure::BuiltUpMapping& m,
                   figure::BuiltUpLabels& labels, const Marks& marks) {
   const double r = 0.3 * c.TextWidth("S");
-  c.drawWidth = 2;
+  const int16_t width = m.frame.lineWidth;
+  c.drawWidth = width;
   c.drawStyle = platform::DrawStyle::Solid;
-  c.drawWidth = 1;
   const platform::FillStyle fill = c.fillStyle;
   c.fillStyle = platform::FillStyle::Transparent;
   for (const Outline& o : Outlines(p.Inputs.p73)) {
@@ -81,11 +82,11 @@ void DrawOutlines(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
       const std::size_t a = static_cast<std::size_t>(i), b = i == n ? 1 : a + 1;
       const double x = m.X(o.y[a]), z = m.Y(o.z[a]);
       if (marked) {
-        c.drawWidth = 2;
+        c.drawWidth = static_cast<int16_t>(2 * width);
         c.drawStyle = platform::DrawStyle::Dash;
       }
       c.Line(x, z, m.X(o.y[b]), m.Y(o.z[b]), marked ? kRefusedOutline : 0);
-      c.drawWidth = 1;
+      c.drawWidth = width;
       c.drawStyle = platform::DrawStyle::Solid;
       // The number beside the vertex, left of it and standing on its level; where another
       // label is in the way, right of it or below its level.
@@ -96,6 +97,7 @@ void DrawOutlines(shell::Program& p, platform::Canvas& c, const figure::BuiltUpM
       c.Circle(x, z, r, 0);
     }
   }
+  c.drawWidth = 1;
   c.fillStyle = fill;
 }
 

@@ -19,8 +19,12 @@ double BuiltUpFrame::UsableHeight() const {
   return static_cast<double>(share) * picHeight * 0.9;
 }
 
-BuiltUpFrame PaperBuiltUpFrame() {
+BuiltUpFrame PaperBuiltUpFrame(const platform::Canvas& page) {
   BuiltUpFrame f;
+  // As many of the page's dots as a pixel of the screen is wide (15 twips), at least one.
+  constexpr double kScreenPixelTwips = 15;
+  const double dots = page.twipsPerPixel() > 0 ? kScreenPixelTwips / page.twipsPerPixel() : 1;
+  f.lineWidth = static_cast<int16_t>(std::clamp(std::lround(dots), 1L, 100L));
   f.picWidth = 216.7;
   f.picHeight = 326.7;
   f.left = 0.62f;
@@ -214,8 +218,6 @@ void PlaceBuiltUpBox(const platform::Form& window, platform::Control& box) {
 void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& box,
                  const BuiltUpFigure& figure) {
   platform::Canvas& c = box.canvas();
-  c.Cls();
-  box.borderStyle = 1;
   if (figure.placeBox) PlaceBuiltUpBox(window, box);
   const BuiltUpFrame& frame = kScreenBuiltUpFrame;
   ApplyBuiltUpScale(c, frame);

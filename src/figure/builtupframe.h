@@ -49,6 +49,11 @@ struct BuiltUpFrame {
   float lower = 0.1f;
   float upper = 0.07f;
   Rect bounds{0, 0, 100, 75};
+  // The draw width of the polygon's outline and of the principal axes, in pixels of the
+  // target: one on the screen, and on paper as many printer dots as a screen pixel is wide, so
+  // that they print as strong as they show (one dot is a hairline that a sloped line all but
+  // loses).
+  int16_t lineWidth = 1;
 
   double UsableWidth() const;   // (1 - left - right) x picWidth x 0.9, the factor in single precision
   double UsableHeight() const;  // (1 - lower - upper) x picHeight x 0.9
@@ -59,8 +64,9 @@ inline constexpr BuiltUpFrame kScreenBuiltUpFrame{};
 // The printed page: 216.7 by 326.7 with the axis box in the upper right part of the page, its
 // upper margin chosen so that the axis box is square in page units. Its frame (the bounds)
 // stands right of the input tables and ends at the header's right rule (0.95 of the page
-// width), with room left of the axis box for the tick labels and right of it for "Y".
-BuiltUpFrame PaperBuiltUpFrame();
+// width), with room left of the axis box for the tick labels and right of it for "Y". Its line
+// width is that of a pixel of the screen (15 twips, 96 per inch) in the page's dots.
+BuiltUpFrame PaperBuiltUpFrame(const platform::Canvas& page);
 
 // Model (Y, Z) to target (x, y) and back, in the picture's own units.
 struct BuiltUpMapping {
@@ -168,11 +174,11 @@ WindowLayout LayoutOf(const platform::Form& window);
 // 0.025 of the input frame's width and its top at 0.06 of the figure area's height.
 void PlaceBuiltUpBox(const platform::Form& window, platform::Control& box);
 
-// Draws a built-up figure into a window's figure box: clears it, gives it its border, places
-// it (placeBox), sets the screen scale, writes the screen frame into Figure.PicWidth,
-// PicHeight, UsableWidth and UsableHeight, and runs the steps with the box's mapping (the
-// refused steps while the current type's last recalculation failed). A model box without
-// extent leaves the box blank.
+// Draws a built-up figure into a window's figure box, which the figure dispatcher has cleared
+// and given its border: places the box (placeBox), sets the screen scale, writes the screen
+// frame into Figure.PicWidth, PicHeight, UsableWidth and UsableHeight, and runs the steps with
+// the box's mapping (the refused steps while the current type's last recalculation failed). A
+// model box without extent leaves the box blank.
 void DrawBuiltUp(shell::Program& p, platform::Form& window, platform::Control& box,
                  const BuiltUpFigure& figure);
 

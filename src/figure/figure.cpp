@@ -147,25 +147,55 @@ void DeclaredSize(const Window& window) {
     SizeBox(window, box.declaredWidth, box.declaredHeight);
 }
 
-// The type's sketch on a cleared box without a border; no sketch yet: the box stays blank.
-void ShowSketch(shell::Program& p, const shell::TypeRow& row, const Window& window) {
+// What the type's figure box shows: the built-up figure (in either mode), the sketch (the
+// type's only figure, or the mode's), or the section to scale.
+enum class Shown { BuiltUp, Sketch, ToScale };
+
+Shown ShownOf(const shell::Program& p, const shell::TypeRow& row) {
+  if (row.figureShown == shell::FigureShown::BuiltUp) return Shown::BuiltUp;
+  if (row.figureShown == shell::FigureShown::Sketch || p.Document.FigureNotToScale != 0)
+    return Shown::Sketch;
+  return Shown::ToScale;
+}
+
+// The box blank as its mode shows it: cleared, with the border, size and caption of what it
+// shows (the built-up figure its border and no caption; the sketch no border, the box's
+// present size and "Figure not to Scale"; to scale the border, the size the window declares
+// and "Figure to Scale"). Every figure is drawn into it, and one that fails is left so.
+void Blank(shell::Program& p, const shell::TypeRow& row, const Window& window) {
   platform::Control& box = *window.figure;
-  SetCaption(window, kNotToScaleCaption);
-  box.borderStyle = 0;
-  platform::Canvas& c = box.canvas();
-  c.Cls();
+  box.canvas().Cls();
+  switch (ShownOf(p, row)) {
+    case Shown::BuiltUp:
+      box.borderStyle = 1;
+      return;
+    case Shown::Sketch:
+      SizeBox(window, box.width(), box.height());
+      SetCaption(window, kNotToScaleCaption);
+      box.borderStyle = 0;
+      return;
+    case Shown::ToScale:
+      box.borderStyle = 1;
+      DeclaredSize(window);
+      SetCaption(window, kToScaleCaption);
+      return;
+  }
+}
+
+// The type's sketch in its blank box; no sketch yet: the box stays blank.
+void ShowSketch(shell::Program& p, const shell::TypeRow& row, const Window& window) {
   if (!row.sketch) return;
+  platform::Control& box = *window.figure;
+  platform::Canvas& c = box.canvas();
   platform::Canvas sketch(box.width(), box.height(), c.twipsPerPixel());
   row.sketch(p, sketch);
   const platform::DisplayList& drawn = sketch.list();
   if (drawn.ops.empty() || drawn.widthTwips <= 0 || drawn.heightTwips <= 0) return;
   // A box with a declared size takes the sketch's own size, so the sketch is shown whole at its
   // size (shrunk, its frame lines would fall between pixels); it is centred where the box was.
-  if (box.declaredWidth > 0 && box.declaredHeight > 0) {
+  if (box.declaredWidth > 0 && box.declaredHeight > 0)
     SizeBox(window, static_cast<int>(std::lround(drawn.widthTwips)),
             static_cast<int>(std::lround(drawn.heightTwips)));
-    c.Cls();
-  }
   double scale = std::min(c.widthTwips() / drawn.widthTwips, c.heightTwips() / drawn.heightTwips);
   double w = drawn.widthTwips * scale, h = drawn.heightTwips * scale;
   c.PaintPicture(sketch.Snapshot(), (c.widthTwips() - w) / 2, (c.heightTwips() - h) / 2, w, h);
@@ -181,33 +211,10 @@ const Window* FigureWindow(shell::Program& p, const shell::TypeRow*& row) {
   return window;
 }
 
-// The built-up figure of the type in its window (an empty one for a type without a frame).
+// The built-up figure of the type in its blank box (an empty one for a type without a frame).
 void DrawBuiltUpOf(shell::Program& p, const Window& window, int code, const BuiltUpFigures& builtUp) {
   auto it = builtUp.find(code);
   DrawBuiltUp(p, *window.form, *window.figure, it != builtUp.end() ? it->second : BuiltUpFigure{});
-}
-
-}  // namespace
-
-namespace {
-
-// The box blank as its mode shows it: with its border, size and caption, nothing in it.
-void Blank(shell::Program& p, const shell::TypeRow& row, const Window& window) {
-  platform::Control& box = *window.figure;
-  box.canvas().Cls();
-  if (row.figureShown == shell::FigureShown::BuiltUp) {
-    box.borderStyle = 1;
-    return;
-  }
-  if (row.figureShown == shell::FigureShown::Sketch || p.Document.FigureNotToScale != 0) {
-    SizeBox(window, box.width(), box.height());
-    SetCaption(window, kNotToScaleCaption);
-    box.borderStyle = 0;
-    return;
-  }
-  box.borderStyle = 1;
-  DeclaredSize(window);
-  SetCaption(window, kToScaleCaption);
 }
 
 // The one rule for a figure that fails to draw, whichever step draws it: its box is left
@@ -231,28 +238,21 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   if (!window) return;
   const int code = p.Document.CurrentType;
   DrawOrBlank(p, *row, *window, [&] {
-    if (row->figureShown == shell::FigureShown::BuiltUp) {
+    Blank(p, *row, *window);
+    const Shown shown = ShownOf(p, *row);
+    if (shown == Shown::BuiltUp) {
       DrawBuiltUpOf(p, *window, code, builtUp);
       return;
     }
     // While the type's last recalculation failed, the records hold an earlier section (of this
     // type or another): the box stays blank in either mode until the values come back.
-    if (p.Document.RecalcFailed[static_cast<std::size_t>(code)]) {
-      Blank(p, *row, *window);
-      return;
-    }
-    platform::Control& box = *window->figure;
-    platform::Canvas& c = box.canvas();
-    c.Cls();
-    if (row->figureShown == shell::FigureShown::Sketch || p.Document.FigureNotToScale != 0) {
-      SizeBox(*window, box.width(), box.height());
+    if (p.Document.RecalcFailed[static_cast<std::size_t>(code)]) return;
+    if (shown == Shown::Sketch) {
       ShowSketch(p, *row, *window);
       return;
     }
-    box.borderStyle = 1;
-    DeclaredSize(*window);
-    SetCaption(*window, kToScaleCaption);
     // The whole box is the frame; without extent the box stays blank.
+    platform::Canvas& c = window->figure->canvas();
     DrawToScale(p, c, 0, 0, c.scaleWidth(), c.scaleHeight());
   });
 }
@@ -263,11 +263,9 @@ void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   if (!window) return;
   const int code = p.Document.CurrentType;
   DrawOrBlank(p, *row, *window, [&] {
+    Blank(p, *row, *window);
     // A built-up figure is also where its inputs are edited: it shows what it can of them.
-    if (row->figureShown == shell::FigureShown::BuiltUp)
-      DrawBuiltUpOf(p, *window, code, builtUp);
-    else
-      Blank(p, *row, *window);
+    if (ShownOf(p, *row) == Shown::BuiltUp) DrawBuiltUpOf(p, *window, code, builtUp);
   });
 }
 

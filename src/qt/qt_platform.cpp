@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -126,9 +128,35 @@ QtPlatform::QtPlatform(std::string appName, QString settingsFolder)
     : appName_(std::move(appName)), settings_(std::move(settingsFolder)) {}
 QtPlatform::~QtPlatform() = default;
 
+namespace {
+
+// The width in pixels that a window manager's title bar needs for the title.
+int TitleBarWidth(const QString& title) {
+  // Window managers write the title in a bold font, often no smaller than the application's.
+  QFont font = QApplication::font();
+  const QFont bar = QApplication::font("QMdiSubWindowTitleBar");
+  if (bar.pointSizeF() > font.pointSizeF()) font = bar;
+  font.setBold(true);
+  const QFontMetrics fm(font);
+  // The icon and three buttons, each a square as wide as the bar is high (one and a half
+  // lines), and two lines of padding around the title and between the buttons.
+  return fm.horizontalAdvance(title) + 8 * fm.height();
+}
+
+}  // namespace
+
 void QtPlatform::Warning(const std::string& text, const std::string& title) {
   QPointer<QWidget> owner = QApplication::activeWindow();
-  QMessageBox::warning(owner, Q(title.empty() ? appName_ : title), Q(text), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Warning, Q(title.empty() ? appName_ : title), Q(text),
+                  QMessageBox::Ok, owner);
+  // Qt sizes the box for its text and its title in a plain font with little room beside it,
+  // so a window manager shortens the title of a narrow box ("V...a"); a row as wide as the
+  // title bar needs below the rest keeps it whole.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  box.exec();
   // The window that was active before the box takes the keyboard again (its widgets then take
   // the focus the program asked for meanwhile).
   if (owner && owner->isVisible() && QApplication::activeWindow() != owner) owner->activateWindow();

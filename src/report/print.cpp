@@ -58,7 +58,7 @@ void PrintBuiltUpFigure(shell::Program& p, platform::Canvas& page,
   shell::PrintLayout& L = p.PrintLayout;
   shell::Figure& f = p.Figure;
   page.font.size = L.FontSize - 1;
-  const figure::BuiltUpFrame frame = figure::PaperBuiltUpFrame();
+  const figure::BuiltUpFrame frame = figure::PaperBuiltUpFrame(page);
   f.PicWidth = frame.picWidth;
   f.PicHeight = frame.picHeight;
   figure::ApplyBuiltUpScale(page, frame);

@@ -110,4 +110,22 @@ TEST_F(DriverPrintedFrames, EveryFrameOfThePrintedPageIsDrawnWhole) {
   EXPECT_EQ(err_.str(), "");
 }
 
+// The printed polygon figure (the start-up triangle, its principal axes inclined): its
+// outline and principal axes print as strong as the screen shows them, a screen pixel wide
+// (15 twips: 6 dots of the driver's 600-dpi page) in black, and look as dark as the centroid
+// axes at every resolution a viewer shows the page; one printer dot, a sloped line comes out a
+// faint grey where an upright one is black.
+TEST_F(DriverPrintedFrames, PolygonOutlineAndPrincipalAxesPrintAsDarkAsTheCentroidAxes) {
+  ASSERT_TRUE(printed::HavePdftoppm()) << "the printed pages are rendered by pdftoppm (Debian's poppler-utils)";
+  Do("start");
+  Do("button 73");
+  const std::string pdf = (dir_ / "driver-p73.pdf").string();
+  ASSERT_NO_FATAL_FAILURE(Do("print " + pdf));
+  ASSERT_FALSE(driver_->platform().printerDevice.pages.empty()) << "nothing was printed";
+  EXPECT_EQ(printed::WeakPolygonLines(driver_->platform().printerDevice.pages.back(), pdf, 1440.0 / 600),
+            std::vector<std::string>{});
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(err_.str(), "");
+}
+
 }  // namespace

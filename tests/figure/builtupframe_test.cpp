@@ -26,7 +26,9 @@ TEST(BuiltUpFrame, ScreenAndPaperDrawingBoxes) {
   EXPECT_DOUBLE_EQ(screen.UsableHeight(), 56.024998873472214);
   EXPECT_DOUBLE_EQ(screen.bounds.right, 100);
   EXPECT_DOUBLE_EQ(screen.bounds.top, 75);
-  const figure::BuiltUpFrame paper = figure::PaperBuiltUpFrame();
+  EXPECT_EQ(screen.lineWidth, 1);
+  const platform::Canvas page(11906, 16838, 1440.0 / 600);
+  const figure::BuiltUpFrame paper = figure::PaperBuiltUpFrame(page);
   // The axis box 1 - 0.62 - 0.07 = 0.31 of the page wide, and as high: the upper margin
   // (1 - 0.58) - 0.31 / (326.7 / 216.7) = 0.2144; the drawing box 0.9 x 0.31 x 216.7 = 60.46
   // units each way.
@@ -40,6 +42,19 @@ TEST(BuiltUpFrame, ScreenAndPaperDrawingBoxes) {
   EXPECT_NEAR(paper.bounds.left, 0.89 * 0.62 * 216.7, 1e-5);
   EXPECT_LT(paper.bounds.bottom, 0.58 * 326.7);
   EXPECT_GT(paper.bounds.top, (1 - paper.upper) * 326.7);
+}
+
+// The outline and the principal axes print as wide as a pixel of the screen, 15 twips: 6.25
+// dots of a 600-dpi page, 3.125 of a 300-dpi one; never less than one dot.
+TEST(BuiltUpFrame, PaperLinesAreAsWideAsAScreenPixel) {
+  const struct {
+    double dpi;
+    int dots;
+  } cases[] = {{600, 6}, {300, 3}, {72, 1}};
+  for (const auto& k : cases) {
+    const platform::Canvas page(11906, 16838, 1440.0 / k.dpi);
+    EXPECT_EQ(figure::PaperBuiltUpFrame(page).lineWidth, k.dots) << k.dpi << " dpi";
+  }
 }
 
 // The labels of a figure: a label is written at its first place inside the bounds that no
@@ -134,7 +149,7 @@ TEST(BuiltUpMapping, PaperMappingNeverMovesAWindowsMapping) {
   const BuiltUpMapping before = figure::ScreenMapping(fx.p().Figure, w["pic2"]);
   // A printed figure maps onto the page with its own frame and writes nothing shared.
   const BuiltUpMapping paper =
-      figure::MapBuiltUp(fx.p().Figure, figure::PaperBuiltUpFrame(), 11906, 16838);
+      figure::MapBuiltUp(fx.p().Figure, figure::PaperBuiltUpFrame(platform::Canvas(11906, 16838)), 11906, 16838);
   EXPECT_NE(paper.unitX, before.unitX);
   const BuiltUpMapping after = figure::ScreenMapping(fx.p().Figure, w["pic2"]);
   EXPECT_DOUBLE_EQ(after.ModelY(50), before.ModelY(50));

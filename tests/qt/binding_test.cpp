@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,13 +18,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <numbers>
 #include <stdexcept>
@@ -633,6 +638,64 @@ TEST(QtPlatform, FiltersSettingsAndSeparators) {
   EXPECT_NEAR(metrics.Width(arial, "HH"), 14.44, 0.1);
   // Its ascent and descent are 0.905 and 0.212 em.
   EXPECT_NEAR(metrics.Height(arial), 11.17, 0.1);
+}
+
+// A warning box is wide enough for its title in a window manager's title bar: the title in
+// the application's font made bold, as window managers write it, beside the frame's icon and
+// three buttons (squares as wide as the bar is high, a line and a half); also where its text
+// is as narrow as a limit's. The box is met as the user meets it, shown by the program's
+// Warning and answered with OK; under a window manager (xcb) with VELMORA_SCENARIO_SHOTS set
+// the screen is kept as it shows the box, for review by eye.
+TEST(QtPlatform, AWarningBoxIsWideEnoughForItsTitle) {
+  qtui::QtPlatform sys("Velmora");
+  const struct {
+    const char* text;
+    const char* title;
+  } cases[] = {{" h >= 0.1 ", ""}, {"Input string mismatch ", ""},
+               {" b >= 0.1 ", "Velmora Property program"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QString title;
+    int width = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      if (!box->isVisible() || !box->button(QMessageBox::Ok)) {
+        if (clock.elapsed() > 10000) box->reject();
+        return;
+      }
+      title = box->windowTitle();
+      width = box->width();
+      const QByteArray shots = qgetenv("VELMORA_SCENARIO_SHOTS");
+      if (!shots.isEmpty() && QGuiApplication::platformName() == "xcb") {
+        // Once the window manager has framed it and it is drawn.
+        const bool framed = box->frameGeometry() != box->geometry();
+        const bool exposed = box->windowHandle() && box->windowHandle()->isExposed();
+        if (!(exposed && framed) && clock.elapsed() < 10000) return;
+        box->repaint();
+        const QRect at = box->frameGeometry().adjusted(-20, -20, 20, 20);
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
+            .save(QString::fromUtf8(shots) + "/warning-" + QString::number(&c - cases) + ".png");
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    look.start();
+    sys.Warning(c.text, c.title);
+    look.stop();
+    ASSERT_FALSE(title.isEmpty()) << "the box was not shown whole within 10 s";
+    EXPECT_EQ(title, *c.title ? QString(c.title) : QString("Velmora"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int needed = fm.horizontalAdvance(title) + 4 * fm.height() * 3 / 2;
+    EXPECT_GE(width, needed) << "the title " << title.toStdString() << " takes "
+                             << fm.horizontalAdvance(title) << " pixels, a line " << fm.height();
+  }
 }
 
 // Every way Qt calls into the program ends a step that fails there: nothing reaches Qt, the

@@ -108,4 +108,23 @@ TEST_F(PrintedFrames, BuiltUpFiguresStayInsideTheirFrames) {
   }
 }
 
+// The polygon's report through the real printer (its PDF of 1200 dots per inch): the outline
+// and the principal axes print black, a screen pixel wide, as dark as the centroid axes.
+TEST_F(PrintedFrames, PolygonOutlineAndPrincipalAxesPrintAsDarkAsTheCentroidAxes) {
+  ASSERT_TRUE(dir_.isValid());
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty())
+      << "the printed pages are rendered by pdftoppm (Debian's poppler-utils)";
+  Click("velmora", "p73i");
+  ASSERT_EQ(QApplication::activeWindow(), Window("p73").window());
+  const QString pdf = dir_.filePath("p73-lines.pdf");
+  PrintToPdf(pdf);
+  EXPECT_TRUE(TakeWarnings().empty());
+  auto& printer = static_cast<qtui::QtPrinter&>(sys_->printer());
+  const platform::DisplayList* page = printer.lastPage();
+  ASSERT_NE(page, nullptr) << "nothing was printed";
+  ASSERT_GT(printer.device().resolution(), 0);
+  EXPECT_EQ(printed::WeakPolygonLines(*page, pdf.toStdString(), 1440.0 / printer.device().resolution()),
+            std::vector<std::string>{});
+}
+
 }  // namespace
