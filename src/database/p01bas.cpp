@@ -3,6 +3,7 @@
 #include "database/p101bas.h"
 #include "database/p18bas.h"
 #include "database/dbwindow.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -43,10 +44,14 @@ void DeriveRolled(shell::Program& p) {
   shell::Results& R = p.Results;
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
   const double pi = p.Document.Pi;
+  // The row is one section: its fillets fit between web and flanges.
+  rowfit::RequireI(h, b, tw, tf, r);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
+  // Its flanges and its web are each part of the tabulated area, within the box b x h.
+  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
   // The doubly symmetric section: its centre of gravity in the middle, the flanges' outer
   // faces and edges its extreme fibres.
   const partsbas::FibreModuli w =

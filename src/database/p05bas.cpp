@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/p01bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/fibres.h"
@@ -52,10 +53,22 @@ void DeriveSloped(shell::Program& p) {
   s.r = s.tw;  // the root radius is taken equal to the web thickness
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
   const double pi = p.Document.Pi;
+  // The flanges slope along their inner faces; tf is the thickness a quarter of the width in
+  // from the tip.
+  const double a = kFlangeSlope * pi / 180;
+  const double c = static_cast<float>((b - tw) / 2 - r);  // one sloped inner face, across
+  const double te = tf - (b / 4) * std::tan(a);            // the flange at its tip
+  const double s1 = static_cast<float>(te + c * std::tan(a));  // the flange where the fillet begins
+  // The row is one section: its fillets fit between web and flanges, each flange's tip has a
+  // thickness, and the web a face between the fillets where the flanges are thickest.
+  rowfit::RequireI(h, b, tw, tf, r);
+  partsbas::RequireRoom(tf, (b / 4) * std::tan(a));
+  partsbas::RequireRoom(h, 2 * s1 + 2 * r);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
+  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
   // The doubly symmetric section: its centre of gravity in the middle.
   const partsbas::FibreModuli fibres =
       partsbas::ModuliAtCentre(b, h, R.Iy, R.Iz);
@@ -65,12 +78,7 @@ void DeriveSloped(shell::Program& p) {
   R.Wez1 = fibres.right;
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 
-  // The perimeter along the sloped inner flange faces; tf is the thickness a quarter of the
-  // width in from the tip.
-  const double a = kFlangeSlope * pi / 180;
-  const double c = static_cast<float>((b - tw) / 2 - r);  // one sloped inner face, across
-  const double te = tf - (b / 4) * std::tan(a);            // the flange at its tip
-  const double s1 = static_cast<float>(te + c * std::tan(a));  // the flange where the fillet begins
+  // The perimeter along the sloped inner flange faces.
   const double w = static_cast<float>(2 * (h - 2 * s1 - 2 * r));  // the two web faces
   R.PerimeterArea = 2 * b + 4 * te + 4 * c / std::cos(a) + w + 2 * pi * r;
 

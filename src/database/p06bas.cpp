@@ -1,6 +1,7 @@
 #include "database/p06bas.h"
 
 #include "database/dbwindow.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -29,6 +30,18 @@ void FillSizeList(shell::Program& p) {
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
+void RequireChannel(const shell::ChosenSize& s, double r1, double r2) {
+  rowfit::RequireRoundings(2, s.h, s.b, s.tw, s.tf, r1, r2);
+  rowfit::RequireWithin(s.et, s.b);
+  rowfit::RequireWithin(s.es, s.b);
+}
+
+void RequireChannelArea(const shell::Program& p) {
+  const shell::ChosenSize& s = p.ChosenSize;
+  const shell::Results& R = p.Results;
+  rowfit::RequireArea(R.Ax, {2.0 * s.b * s.tf, (s.h - 2.0 * s.tf) * s.tw}, s.b, s.h);
+}
+
 void DeriveChannel(shell::Program& p) {
   const shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
@@ -37,6 +50,7 @@ void DeriveChannel(shell::Program& p) {
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, et = s.et;
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
+  RequireChannelArea(p);
   // y from the back of the web, the centre of gravity et from it and at half the height: the
   // flanges' outer faces and the flange tips, b - et away, are the fibres shown.
   const partsbas::FibreModuli w =
@@ -66,6 +80,7 @@ void Compute(shell::Program& p) {
   R.Wpz = T[12] * 1e3;
   R.Ix = T[13] * 1e3;
   R.Iw = T[14] * 1e9;
+  RequireChannel(s, s.r, 0);
   DeriveChannel(p);
   // Outer flange faces, back of the web, flange ends, inner flange faces, the inner web face
   // between the fillets and the two quarter-circle fillets.

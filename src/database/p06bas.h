@@ -25,9 +25,21 @@ const dbwindow::WindowSpec& Window();
 
 // ---- Shared by the channel types -----------------------------------------------------------
 
+// A run-time failure of the recalculation, whose cause is that the dimensions do not form a
+// section, unless a channel's row from ChosenSize (h, b, tw, tf, et, es) is one section: its
+// root fillets of radius r1 and its toe roundings of radius r2 (0: none) fit its flanges and
+// web (rowfit::RequireRoundings), its centre of gravity lies in front of the web's back within
+// the flanges (et < b), and its shear centre no farther from the web's back than the flanges
+// reach (|es| < b).
+void RequireChannel(const shell::ChosenSize& s, double r1, double r2);
+
+// A run-time failure of the same cause unless the tabulated area Ax holds the flanges 2 b tf
+// and the web (h - 2 tf) tw, each alone, and lies within the box b x h.
+void RequireChannelArea(const shell::Program& p);
+
 // From ChosenSize (h, b, tw, tf, et) and the tabulated Ax, Iy, Iz: the radii of gyration, the
-// shear areas 2 b tf and (h - 2 tf) tw, Wey1 at h / 2, Wez1 at the flange tips (b - et from
-// the centroid) and the weight of the current material.
+// shear areas 2 b tf and (h - 2 tf) tw (RequireChannelArea), Wey1 at h / 2, Wez1 at the flange
+// tips (b - et from the centroid) and the weight of the current material.
 void DeriveChannel(shell::Program& p);
 
 // The channel outline from ChosenSize (h, b, tw, tf), points 1 to 13: y from the back of the

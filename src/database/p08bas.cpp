@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/p06bas.h"
+#include "general/partsbas.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "platform/checked.h"
@@ -43,14 +44,18 @@ void Compute(shell::Program& p) {
   R.Iw = T[13] * 1e9;
   R.Wpy = T[14] * 1e3;
   R.Wpz = T[15] * 1e3;
+  p06bas::RequireChannel(s, s.r1, s.r2);
+  const double pi = p.Document.Pi;
+  const double slope = std::sin(pi * 16 / 360);
+  // The inner web face holds the root fillets and the two flanges, thickened towards the web
+  // by their slope, (b / 2) sin 8 degrees each.
+  partsbas::RequireRoom(s.h, 2.0 * s.tf + 2.0 * s.r1 + s.b * slope);
   p06bas::DeriveChannel(p);
   // The inner web face is shortened by the fillets and by the two tapered flanges, (b / 2)
   // sin 8 degrees each; the second bracket holds the back of the web, the outer flange faces,
   // the flange ends and the inner flange faces measured flat; then the two root fillets, less
   // the toe rounding, taken once for both flanges.
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
-  const double pi = p.Document.Pi;
-  const double slope = std::sin(pi * 16 / 360);
   R.PerimeterArea = (h - 2 * tf - 2 * r1 - b * slope) + (h + 2 * b + 2 * tf + 2 * (b - tw - r1)) +
                     pi * r1 - 2 * (r2 - pi * r2 / 4);
   // The flange tips are drawn 0.6 tf thick to mark the taper; the toe radius is not drawn.

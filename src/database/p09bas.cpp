@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -72,6 +73,11 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   R.Iz = a.Iz * 10000.0;
   R.Iu = a.Iu * 10000.0;
   R.Iv = a.Iv * 10000.0;
+  // The row is one section: the root fillet fits between the legs, as a ship angle's roundings
+  // fit its legs, and the centre of gravity lies within the legs' lengths.
+  rowfit::RequireRoundings(1, s.h, s.b, s.tw, s.tw, s.r, 0);
+  rowfit::RequireWithin(R.ezel, s.h);
+  rowfit::RequireWithin(R.eyel, s.b);
 
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
@@ -83,6 +89,8 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   const double pi = p.Document.Pi;
   R.Ay = (b - t / 2) * t;
   R.Az = a.unequal ? (h - t / 2) * t : R.Ay;
+  // Each leg is part of the tabulated area, within the box b x h.
+  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // Square leg ends; the root fillet replaces two straight pieces r long by a quarter circle.
   R.PerimeterArea = 2 * (b + h) - 2 * r + r * pi / 2;

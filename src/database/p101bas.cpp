@@ -2,6 +2,7 @@
 
 #include "database/p01bas.h"
 #include "database/dbwindow.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "platform/checked.h"
@@ -107,8 +108,12 @@ void ComputeBritishI(shell::Program& p, std::span<const float> row, double tipFa
   R.Ix = 1e4 * col(18);
   R.Iw = 1e9 * col(19);
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
+  // The row is one section: its fillets fit between web and flanges, and its flanges and its
+  // web are each part of the tabulated area, within the box b x h.
+  rowfit::RequireI(h, b, tw, tf, s.r);
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
+  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   p01bas::IOutline(p, tipFactor * tf);

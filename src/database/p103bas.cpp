@@ -113,12 +113,15 @@ void Compute(shell::Program& p) {
   R.Wpz = 1000.0 * col(17 + k);
   R.Ix = 1e4 * col(18 + k);
   R.Iw = 1e9 * col(19 + k);
-  s.et = 10 * col(20 + k);
-  s.es = 10 * col(21 + k) - s.et;
+  // In millimetres, single precision: a distance beyond it is too large to compute.
+  s.et = platform::ToSingle(10.0 * col(20 + k));
+  s.es = platform::ToSingle(10.0 * col(21 + k)) - s.et;
 
+  p06bas::RequireChannel(s, s.r, ch ? s.r2 : 0);
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r = s.r;
   R.Ay = 2 * b * tf;
   R.Az = (h - 2 * tf) * tw;
+  p06bas::RequireChannelArea(p);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
 

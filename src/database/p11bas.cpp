@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "database/p09bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/fibres.h"
@@ -27,10 +28,6 @@ using profileframe::kPerimeter;
 using profileframe::kWeight;
 
 }  // namespace
-
-void RequireRoundingsFit(double h, double b, double tw, double tf, double r1, double r2) {
-  partsbas::RequireNotNegative({r1, r2, b - tw - r1 - r2, h - tf - r1, tf - r2});
-}
 
 void SetRounding(shell::Program& p, int i, double r, double yc, double zc, double sign) {
   const double pi = p.Document.Pi;
@@ -79,7 +76,10 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {
   s.r2 = T[6];
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
   const double pi = p.Document.Pi;
-  RequireRoundingsFit(h, b, tw, tf, r1, r2);
+  // The row is one section: its roundings fit its legs (the flange's outstand holds both, the
+  // web's outstand above the flange the root rounding, the flange's thickness the toe's), so
+  // the section lies within 0 to b across and 0 to h up, the extreme fibres of its moduli.
+  rowfit::RequireRoundings(1, h, b, tw, tf, r1, r2);
 
   // y from the back of the web, z up from the underside of the flange: the flange, the web on
   // it, the toe rounding at the flange's free upper corner, the root rounding in the corner.
@@ -112,7 +112,7 @@ void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {
   R.iz = platform::Sqrt(platform::Div(R.Iz, A));
   // The minimum moduli, at the farther fibres of the legs h and b: the free ends of the web
   // and of the flange, which are the farther since the flange is at least as wide as the web
-  // is thick (b >= tw, RequireRoundingsFit) and the roundings lie within the legs.
+  // is thick (b >= tw, rowfit::RequireRoundings) and the roundings lie within the legs.
   const partsbas::FibreModuli w =
       partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, ey, z0, R.Iy, R.Iz);
   partsbas::RequirePositive({w.minY, w.minZ});

@@ -42,15 +42,6 @@ const dbwindow::WindowSpec& Window();
 // from the free end of the web) and the outline.
 void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& row);
 
-// A run-time failure of the recalculation, whose cause is that the dimensions do not form a
-// section, unless the roundings of a ship angle's row fit its legs, as the typed C-profile
-// refuses a flange shorter than its corner: the flange's outstand beyond the web, b - tw,
-// holds the root rounding r1 and the toe rounding r2 side by side on its upper face, the
-// web's outstand above the flange, h - tf, holds r1, and the flange's thickness holds r2. A
-// row that does so keeps the section within 0 to b across and 0 to h up, the extreme fibres
-// of its moduli. The plate with an angle stiffener takes its rows from the same file.
-void RequireRoundingsFit(double h, double b, double tw, double tf, double r1, double r2);
-
 // Row i of the part table written as a corner rounding of radius r: the area between a quarter
 // circle and its square corner, (1 - pi/4) r^2, its centre of gravity at (yc, zc), 0.2234 r from
 // each straight face, its own second moments 0.007545 r^4. sign -1 takes it off the section.

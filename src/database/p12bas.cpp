@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/p11bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/fibres.h"
@@ -37,8 +38,12 @@ EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
   a.r = T[4];
   a.A = T[5] * 100.0;
   const double h = a.h, tw = a.tw, c = a.c, r = a.r;
+  // The row is one section: the bulb's rounded tip fits its width beyond the web, and the web
+  // is part of the tabulated area, within the box of the web and the bulb.
+  partsbas::RequireRoom(c, r);
+  rowfit::RequireArea(a.A, {tw * h}, c + tw, h);
   a.b = static_cast<float>(c + tw - 0.45 * r);
-  a.tf = static_cast<float>(platform::Div(a.A - tw * h, a.b - tw));
+  a.tf = platform::ToSingle(platform::Div(a.A - tw * h, a.b - tw));
   return a;
 }
 

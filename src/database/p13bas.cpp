@@ -2,6 +2,7 @@
 
 #include "database/p14bas.h"
 #include "database/p17bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -193,11 +194,11 @@ void PrintBody(shell::Program& p, platform::Canvas& page) {
 
 // ---- The family ------------------------------------------------------------------------------
 
-float HotFormedRadius(float t) { return static_cast<float>(1.5 * t); }
+float HotFormedRadius(float t) { return platform::ToSingle(1.5 * t); }
 
 float ColdFormedRadius(float t) {
   double factor = t <= 6 ? 2 : (t > 10 ? 3 : 2.5);
-  return static_cast<float>(factor * t);
+  return platform::ToSingle(factor * t);
 }
 
 BoxRow RectangularRow(const std::array<float, 10>& T) {
@@ -233,9 +234,13 @@ void ComputeBox(shell::Program& p, const BoxRow& row) {
   R.Ix = row.It * 10000.0;
 
   const double h = s.h, b = s.b, t = s.tw, r = s.r, r1 = s.r1;
-  // The shear areas: the two walls along the force, less the corners.
+  // The row is one section: its rounded corners and its walls fit its sides.
+  rowfit::RequireHollowCorners(h, b, t, r);
+  // The shear areas: the two walls along the force, less the corners; each pair is part of the
+  // tabulated area, within the box b x h.
   R.Ay = 2 * t * (b - 2 * t);
   if (!row.square) R.Az = 2 * t * (h - 2 * t);
+  rowfit::RequireArea(R.Ax, {R.Ay, 2 * t * (h - 2 * t)}, b, h);
   // The centre of gravity in the middle of the outer faces; a square's one modulus is about y.
   const partsbas::FibreModuli w = partsbas::ModuliAtCentre(b, h, R.Iy, row.square ? 0.0 : R.Iz);
   partsbas::RequirePositive({w.top});

@@ -1,6 +1,7 @@
 #include "database/p151bas.h"
 
 #include "database/p13bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/general.h"
@@ -38,8 +39,12 @@ void Compute(shell::Program& p) {
   R.Wpz = T[11] * 1000.0;
   R.Ix = T[12] * 10000.0;
   const double h = s.h, b = s.b, t = s.tw;
+  // The row is one section: its walls fit its width and height, and the walls along each axis
+  // are part of the tabulated area, within the box b x h.
+  rowfit::RequireHollowCorners(h, b, t, 0);
   R.Ay = 2 * b * t;
   R.Az = 2 * h * t;
+  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   R.PerimeterArea = T[14] * 1000.0;
 }

@@ -1,5 +1,6 @@
 #include "database/p20bas.h"
 
+#include "database/rowfit.h"
 #include "database/tablelayouts.h"
 
 #include "general/figurepoints.h"
@@ -52,7 +53,10 @@ std::string NoTBulbTable(const shell::Program& p) {
 
 const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
                                     long long lastRow) {
-  return sizetable::SizeRow(table, index, lastRow, NoTBulbTable(p));
+  const std::array<float, 7>& row = sizetable::SizeRow(table, index, lastRow, NoTBulbTable(p));
+  rowfit::RequireWithin(row[3], row[2]);
+  rowfit::RequireArea(row[4] * 100.0, {}, row[1], row[2]);
+  return row;
 }
 
 void ComputeTBulb(shell::Program& p, const std::array<float, 7>& T, double h, double t) {

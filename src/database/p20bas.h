@@ -31,7 +31,10 @@ sizetable::Listing TBulbEntries(const shell::Program& p, const Table& table, int
 // empty): no table is in the data folder, and the path it goes to.
 std::string NoTBulbTable(const shell::Program& p);
 // Row `index` of a bulb table whose rows 0 to lastRow were read (sizetable::SizeRow); a table
-// without a single bulb fails with the words of NoTBulbTable.
+// without a single bulb fails with the words of NoTBulbTable. The row is one bulb, or a
+// run-time failure whose cause is that the dimensions do not form a section: its centre of
+// gravity (e above the web's end) lies within its height hb, and its area within its box
+// b x hb.
 const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
                                     long long lastRow);
 

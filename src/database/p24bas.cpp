@@ -1,5 +1,8 @@
 #include "database/p24bas.h"
 
+#include <algorithm>
+
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -54,7 +57,14 @@ void Compute(shell::Program& p) {
   R.Iy = T[6] * 10000.0;
   R.ezel = T[7] * 10.0;  // above the underside of the foot
   const double h = s.h, b1 = s.b1, b2 = s.b2, tw = s.tw;
+  // The row is one section: the web fits the head and the foot, the centre of gravity lies
+  // within the height, and the web is part of the tabulated area, within the box of the wider
+  // of head and foot.
+  partsbas::RequireRoom(b1, tw);
+  partsbas::RequireRoom(b2, tw);
+  rowfit::RequireWithin(R.ezel, h);
   R.Az = tw * h;
+  rowfit::RequireArea(R.Ax, {R.Az}, std::max(b1, b2), h);
   // z up from the underside of the foot, the centre of gravity ezel above it; no modulus
   // about z.
   const partsbas::FibreModuli w =

@@ -4,6 +4,7 @@
 #include "database/p05bas.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
+#include "platform/checked.h"
 
 namespace p85bas {
 namespace {
@@ -34,7 +35,7 @@ void FillSizeList(shell::Program& p) {
 void Compute(shell::Program& p) {
   const auto& T = sizetable::SectionRow(p, p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
   shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[1] * 10;  // cm
+  s.h = platform::ToSingle(10.0 * T[1]);  // cm, in millimetres in single precision
   s.b = T[2];
   s.tf = T[3];  // the mean flange thickness, before the web in this table
   s.tw = T[4];

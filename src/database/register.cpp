@@ -1,5 +1,7 @@
 #include "database/register.h"
 
+#include <string_view>
+
 #include "database/p01bas.h"
 #include "database/p02bas.h"
 #include "database/p03bas.h"
@@ -31,6 +33,8 @@
 #include "database/p85bas.h"
 #include "database/p86bas.h"
 #include "database/p87bas.h"
+#include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "report/blocks.h"
 #include "shell/program.h"
 
@@ -93,6 +97,13 @@ const Steps kRows[] = {
 
 #undef VELMORA_STEPS
 
+// Whether a table's layout holds its value `name` as one of either sign.
+constexpr bool SignedIn(const sizetable::Layout& layout, std::string_view name) {
+  for (const sizetable::Column& c : layout.values)
+    if (name == c.name) return c.rule == sizetable::Rule::Signed;
+  return false;
+}
+
 }  // namespace
 
 void RegisterTypes(const shell::RowLookup& row) {
@@ -118,6 +129,9 @@ void RegisterTypes(const shell::RowLookup& row) {
     row(code).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b", .LabelledRect = 1};
   row(24).figure.WidthLabel = "b2";
   row(151).figureShown = shell::FigureShown::Sketch;
+  // A channel's es is a size but where its table holds it signed (UPE); the others hold et + es.
+  static_assert(SignedIn(tablelayouts::kUPE, "es") && !SignedIn(tablelayouts::kUNP, "es"));
+  row(6).signedShearCentre = SignedIn(tablelayouts::kUPE, "es");
 
   // The British sketches: one per series (a series outside the listed ones has none), and the
   // joist's own.

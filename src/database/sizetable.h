@@ -226,7 +226,7 @@ const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long lo
   }
   throw platform::RuntimeFault(
       outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
-      outside ? "Subscript out of range" : "Division by zero", cause);
+      outside ? "Subscript out of range" : "Division by zero", cause, platform::RuntimeFault::Lookup);
 }
 
 // The chosen row of a table whose row is the whole section (a type of no typed dimensions), as

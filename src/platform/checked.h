@@ -16,14 +16,29 @@ namespace platform {
 class RuntimeFault : public std::runtime_error {
  public:
   enum Kind { DivisionByZero, Overflow, IndexOutOfRange, InvalidArgument, TypeMismatch };
+  // What the fault comes from: the values computed on (arithmetic on them that fails, a check
+  // that refuses them), or what the computation looked up (an index of the program's own, a
+  // record that is not there: a material without a density, a size the table does not hold).
+  // A caller that knows where the values came from (a table's record) names it for the first
+  // only. A fault of a kind of arithmetic or of an invalid argument comes from the values, one
+  // of an index or a type mismatch from a lookup, unless its raiser says otherwise.
+  enum Origin { Values, Lookup };
   RuntimeFault(Kind k, const std::string& what, std::string cause = {})
-      : std::runtime_error(what), kind_(k), cause_(std::move(cause)) {}
+      : RuntimeFault(k, what, std::move(cause), OriginOf(k)) {}
+  RuntimeFault(Kind k, const std::string& what, std::string cause, Origin origin)
+      : std::runtime_error(what), kind_(k), origin_(origin), cause_(std::move(cause)) {}
   Kind kind() const { return kind_; }
+  Origin origin() const { return origin_; }
   // Why the computation failed, in plain words; empty when the fault does not say.
   const std::string& cause() const { return cause_; }
 
+  static constexpr Origin OriginOf(Kind k) {
+    return k == IndexOutOfRange || k == TypeMismatch ? Lookup : Values;
+  }
+
  private:
   Kind kind_;
+  Origin origin_;
   std::string cause_;
 };
 

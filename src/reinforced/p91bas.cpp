@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/p01bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "general/fibres.h"
 #include "general/general.h"
@@ -42,7 +43,7 @@ Base BaseOf(shell::Program& p) {
       break;
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-                                   velmorabas::kSizeNotInTable);
+                                   velmorabas::kSizeNotInTable, platform::RuntimeFault::Lookup);
   }
   auto col = [&](int k) { return row[platform::Index(first + k, row.size())]; };
   shell::ChosenSize& s = p.ChosenSize;
@@ -57,6 +58,11 @@ Base BaseOf(shell::Program& p) {
   R.Iw = col(9) * 1e9;
   Base b{s.h, s.b, s.tf, s.tw, s.r, col(5), R.Iy, R.Iz, p.Document.Pi};
   reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
+  // The base row is one section, as the HEA, HEB or IPE type judges it: its fillets fit
+  // between web and flanges, and its flanges and its web are each part of its tabulated area,
+  // within the box b x h.
+  rowfit::RequireI(b.h, b.b, b.tw, b.tf, b.r);
+  rowfit::RequireArea(b.A, {2 * b.b * b.tf, (b.h - 2 * b.tf) * b.tw}, b.b, b.h);
   return b;
 }
 

@@ -207,7 +207,9 @@ float CurrentDensity(const shell::Program& p) {
     cause = NoListText(p);
   else
     cause = NamedMaterial(p, index) + " has no density in " + (m.Source.empty() ? std::string("the material list") : m.Source);
-  throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call", cause);
+  // The material's fault, not the section's: no table record is named after it.
+  throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call", cause,
+                               platform::RuntimeFault::Lookup);
 }
 
 std::string NoListText(const shell::Program& p) {

@@ -17,6 +17,7 @@
 #include "shell/matwindow.h"
 #include "shell/profileframe.h"
 #include "shell/registry.h"
+#include "shell/unitbas.h"
 
 namespace velmorabas {
 
@@ -107,71 +108,148 @@ std::string FailureCause(const std::exception_ptr& failure) {
 
 namespace {
 
-// True when every section value is a number: an overflow inside a compute gives infinities
-// or NaN, which no window, report or document may show.
-bool AllFinite(const shell::Results& r) {
-  const double values[] = {
-      r.eyel, r.ezel, r.Iu,   r.Iv,   r.ezpl, r.eypl, r.zs,   r.u1,   r.u2,   r.AngleWorkU,
-      r.v1,   r.v2,   r.AngleWorkV,   r.Weight, r.PerimeterArea,  r.Ax,   r.Ay,   r.Az,
-      r.Ix,   r.Iy,   r.Iz,   r.iy,   r.iz,   r.iu,   r.iv,   r.Iyz,  r.Iw,   r.I1,   r.I2,
-      r.alfa, r.Wey1, r.Wey2, r.Wez1, r.Wez2, r.Wev1, r.Wev2, r.Weu1, r.Weu2, r.Wpy,  r.Wpz};
-  // Every double of Results is listed; the record ends with the type code of its compute.
-  static_assert(sizeof(values) == offsetof(shell::Results, ComputedType),
-                "every section value of Results is checked");
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
+// ---- The check of a compute's values ---------------------------------------------------------
+//
+// One check for every type: every value a compute leaves is a number that shows as one (not an
+// infinity) in the units in force, and every value it wrote that a section has only as a
+// positive number is above 0; else the section is refused, as too large to compute or as no
+// section.
 
 using Value = double shell::Results::*;
+using Quantity = unitbas::Quantity;
 
-// The values that a section has only as positive numbers: its area, its shear areas and its
-// second moments (about the principal axes too).
-constexpr Value kPositive[] = {&shell::Results::Ax, &shell::Results::Ay, &shell::Results::Az,
-                               &shell::Results::Iy, &shell::Results::Iz, &shell::Results::Iu,
-                               &shell::Results::Iv, &shell::Results::I1, &shell::Results::I2};
-constexpr std::size_t kValues = std::size(kPositive);
+// What a value of the results is by nature.
+enum class Nature : uint8_t {
+  Any,        // of either sign or 0
+  Size,       // above 0: a section has it only so
+  ShearArea,  // a size, or 0 where the type says so (zeroShearAreas)
+};
 
-bool IsShearArea(Value v) { return v == &shell::Results::Ay || v == &shell::Results::Az; }
+struct ResultValue {
+  Value field;
+  Quantity quantity;
+  int power;  // of a property
+  Nature nature;
+};
+
+using R = shell::Results;
+using enum unitbas::Quantity;
+using enum Nature;
+
+// Every value of the results. Sizes by nature: the areas, the second moments, the radii of
+// gyration, the elastic and plastic moduli, the distances of the angles' fibres from their
+// principal axes and the perimeter area. Of either sign or 0: the coordinates of a centre of
+// gravity, a plastic axis and a shear centre (measured from an edge or an axis the type names),
+// the product moment and the principal angle; 0 or above: the torsion and warping constants (an
+// angle's warping constant is 0) and the weight (of the material's density).
+constexpr ResultValue kResultValues[] = {
+    {&R::eyel, Dimension, 0, Any},      {&R::ezel, Dimension, 0, Any},
+    {&R::Iu, Property, 4, Size},        {&R::Iv, Property, 4, Size},
+    {&R::ezpl, Dimension, 0, Any},      {&R::eypl, Dimension, 0, Any},
+    {&R::zs, Dimension, 0, Any},        {&R::u1, Dimension, 0, Size},
+    {&R::u2, Dimension, 0, Size},       {&R::AngleWorkU, Dimension, 0, Any},
+    {&R::v1, Dimension, 0, Size},       {&R::v2, Dimension, 0, Size},
+    {&R::AngleWorkV, Dimension, 0, Any}, {&R::Weight, Weight, 0, Any},
+    {&R::PerimeterArea, Perimeter, 0, Size},
+    {&R::Ax, Property, 2, Size},        {&R::Ay, Property, 2, ShearArea},
+    {&R::Az, Property, 2, ShearArea},   {&R::Ix, Property, 4, Any},
+    {&R::Iy, Property, 4, Size},        {&R::Iz, Property, 4, Size},
+    {&R::iy, Property, 1, Size},        {&R::iz, Property, 1, Size},
+    {&R::iu, Property, 1, Size},        {&R::iv, Property, 1, Size},
+    {&R::Iyz, Property, 4, Any},        {&R::Iw, Property, 6, Any},
+    {&R::I1, Property, 4, Size},        {&R::I2, Property, 4, Size},
+    {&R::alfa, Plain, 0, Any},          {&R::Wey1, Property, 3, Size},
+    {&R::Wey2, Property, 3, Size},      {&R::Wez1, Property, 3, Size},
+    {&R::Wez2, Property, 3, Size},      {&R::Wev1, Property, 3, Size},
+    {&R::Wev2, Property, 3, Size},      {&R::Weu1, Property, 3, Size},
+    {&R::Weu2, Property, 3, Size},      {&R::Wpy, Property, 3, Size},
+    {&R::Wpz, Property, 3, Size}};
+// Every double of Results is listed; the record ends with the type code of its compute.
+static_assert(sizeof(kResultValues) / sizeof(ResultValue) * sizeof(double) ==
+                  offsetof(shell::Results, ComputedType),
+              "every section value of Results is checked");
+constexpr std::size_t kValues = std::size(kResultValues);
+
+// The chosen size's values in single precision, shown in the dimension pattern (the channels'
+// shear-centre distance es among them), and the T-bulb's bulb values.
+constexpr float shell::ChosenSize::*kChosen[] = {
+    &shell::ChosenSize::h,  &shell::ChosenSize::hw, &shell::ChosenSize::b,  &shell::ChosenSize::b1,
+    &shell::ChosenSize::b2, &shell::ChosenSize::c,  &shell::ChosenSize::d,  &shell::ChosenSize::di,
+    &shell::ChosenSize::tw, &shell::ChosenSize::tf, &shell::ChosenSize::r,  &shell::ChosenSize::r1,
+    &shell::ChosenSize::r2, &shell::ChosenSize::et, &shell::ChosenSize::es};
+constexpr double shell::ChosenSize::*kBulb[] = {&shell::ChosenSize::BulbE, &shell::ChosenSize::BulbArea,
+                                                &shell::ChosenSize::BulbI};
+// The singles come first, the doubles after them (from the next place a double may stand).
+static_assert((std::size(kChosen) * sizeof(float) + alignof(double) - 1) / alignof(double) *
+                          alignof(double) == offsetof(shell::ChosenSize, BulbE) &&
+                  offsetof(shell::ChosenSize, BulbE) + std::size(kBulb) * sizeof(double) ==
+                      sizeof(shell::ChosenSize),
+              "every value of ChosenSize is checked");
 
 // A compute writes the values of its type and kind and leaves the others as an earlier compute
-// left them, which are not its to check. So that the check knows which it wrote, each of them
-// holds this mark while the compute runs: a signalling NaN that no arithmetic gives (a
-// computation on it gives a quiet NaN, which fails as not finite).
+// left them, which are not its to check. So that the check knows which of the values to be
+// above 0 it wrote, each of them holds this mark while the compute runs: a signalling NaN that
+// no arithmetic gives (a computation on it gives a quiet NaN, which fails as not finite).
 constexpr std::uint64_t kUnwritten = 0x7ff0'5ec7'10f0'0001ull;
+constexpr std::uint32_t kUnwrittenSingle = 0x7f85'ec71u;
 
-void MarkUnwritten(shell::Results& r) {
-  for (Value v : kPositive) r.*v = std::bit_cast<double>(kUnwritten);
+bool Marked(double v) { return std::bit_cast<std::uint64_t>(v) == kUnwritten; }
+bool Marked(float v) { return std::bit_cast<std::uint32_t>(v) == kUnwrittenSingle; }
+
+void MarkUnwritten(shell::Program& p) {
+  for (const ResultValue& v : kResultValues)
+    if (v.nature != Any) p.Results.*v.field = std::bit_cast<double>(kUnwritten);
+  p.ChosenSize.es = std::bit_cast<float>(kUnwrittenSingle);
 }
 
-// After the compute: the values it left marked get their earlier ones back; the rest must be
-// finite, and the ones the compute wrote positive (a built-up section's shear area may be 0).
-// Returns why the section failed, or nothing.
-std::string_view Settle(shell::Results& r, const shell::Results& before, bool zeroShearAreas) {
+// After the compute: the values it left marked get their earlier ones back; every value must
+// show as a number, and the ones the compute wrote that are sizes by nature must be above 0 (a
+// built-up section's shear area may be 0; UPE's es is signed: a thick web puts the shear centre
+// inside it; every other channel's es is a size). Returns why the section failed, or nothing.
+std::string_view Settle(shell::Program& p, const shell::Results& before,
+                        const shell::ChosenSize& chosenBefore, const shell::TypeRow& row) {
+  shell::Results& r = p.Results;
   std::array<bool, kValues> written{};
   for (std::size_t i = 0; i < kValues; ++i) {
-    const Value v = kPositive[i];
-    written[i] = std::bit_cast<std::uint64_t>(r.*v) != kUnwritten;
+    const Value v = kResultValues[i].field;
+    written[i] = !Marked(r.*v);
     if (!written[i]) r.*v = before.*v;
   }
-  if (!AllFinite(r)) return kTooLarge;
+  shell::ChosenSize& s = p.ChosenSize;
+  const bool esWritten = !Marked(s.es);
+  if (!esWritten) s.es = chosenBefore.es;
+
+  for (const ResultValue& v : kResultValues)
+    if (!unitbas::ShowsFinite(p, r.*v.field, v.quantity, v.power)) return kTooLarge;
+  for (float shell::ChosenSize::*v : kChosen)
+    if (!std::isfinite(s.*v)) return kTooLarge;
+  for (double shell::ChosenSize::*v : kBulb)
+    if (!std::isfinite(s.*v)) return kTooLarge;
+
   for (std::size_t i = 0; i < kValues; ++i) {
-    const double v = r.*kPositive[i];
-    const bool zeroAllowed = zeroShearAreas && IsShearArea(kPositive[i]);
-    if (written[i] && !(v > 0) && !(zeroAllowed && v == 0)) return kNoSection;
+    const ResultValue& v = kResultValues[i];
+    if (!written[i] || v.nature == Any) continue;
+    const double x = r.*v.field;
+    const bool zeroAllowed = v.nature == ShearArea && row.zeroShearAreas;
+    if (!(x > 0) && !(zeroAllowed && x == 0)) return kNoSection;
   }
+  if (esWritten && !row.signedShearCentre && !(s.es > 0)) return kNoSection;
   return {};
 }
 
-// The words of a fault: its own cause, else those of its kind.
+// The words of a fault: its own cause, else those of its kind: arithmetic on the values that
+// fails is a value too large to compute (an overflow) or a section the values do not form; a
+// lookup of the program's own that fails (an index outside its table) says what failed.
 std::string CauseOf(const platform::RuntimeFault& fault) {
   if (!fault.cause().empty()) return fault.cause();
-  return fault.kind() == platform::RuntimeFault::Overflow ? kTooLarge : kNoSection;
+  if (fault.kind() == platform::RuntimeFault::Overflow) return kTooLarge;
+  return fault.origin() == platform::RuntimeFault::Values ? kNoSection : fault.what();
 }
 
 // Where the values of a section that failed come from, after its cause: the file and the
 // record of the table row that is the section (" - PATH - record 4"), so that a damaged table
-// is told from a fault of the program; nothing for a section of typed values.
+// is told from a fault of the program; nothing for a section of typed values. Only a failure
+// that the section's values caused names them: not a material's, a lookup's or the program's.
 std::string FromRecord(const shell::SectionRecord& record) {
   if (record.path.empty() || record.row < 0) return {};
   return " - " + record.path + " - " + shell::RecordName(record.row);
@@ -217,6 +295,7 @@ class Uncommitted {
     p_.ChosenSize = chosen_;
   }
   const shell::Results& results() const { return results_; }
+  const shell::ChosenSize& chosen() const { return chosen_; }
   void Commit() { committed_ = true; }
 
  private:
@@ -228,15 +307,16 @@ class Uncommitted {
   bool committed_ = false;
 };
 
-// Runs a compute; the program's own fault inside it names, after its words, the table record
-// that the compute's section was read from (FromRecord).
+// Runs a compute; a fault of the section's values inside it names, after its words, the table
+// record that the compute's section was read from (FromRecord).
 void RunCompute(shell::Program& p, const shell::Procedure& compute) {
   try {
     compute(p);
   } catch (const platform::RuntimeFault& fault) {
+    if (fault.origin() != platform::RuntimeFault::Values) throw;
     const std::string record = FromRecord(p.SectionRecord);
     if (record.empty()) throw;
-    throw platform::RuntimeFault(fault.kind(), fault.what(), CauseOf(fault) + record);
+    throw platform::RuntimeFault(fault.kind(), fault.what(), CauseOf(fault) + record, fault.origin());
   }
 }
 
@@ -246,12 +326,12 @@ void RunCompute(shell::Program& p, const shell::Procedure& compute) {
 void ComputeAndShow(shell::Program& p, const shell::TypeRow& row) {
   p.SectionRecord = {};  // noted by the row lookup of a type whose section is a table row
   Uncommitted before(p);
-  MarkUnwritten(p.Results);
+  MarkUnwritten(p);
   p.Figure.Drawing = row.figure;
   std::string_view failure;
   std::string record;
   auto settle = [&] {
-    failure = Settle(p.Results, before.results(), row.zeroShearAreas);
+    failure = Settle(p, before.results(), before.chosen(), row);
     if (!failure.empty()) record = FromRecord(p.SectionRecord);
   };
   if (row.recalculate) {

@@ -9,8 +9,10 @@
 namespace velmorabas {
 
 // Why a recalculation failed, as the window and the print refusal say it.
-// A section the dimensions cannot make: an area, a shear area or a second moment of zero or
-// less, a part of negative extent, a division by zero, the root of a negative number.
+// A section the dimensions cannot make: a value that is a size by nature (an area, a second
+// moment, a modulus ...) of zero or less, a part of negative extent, parts that do not fit
+// together (a table row's roundings larger than its flanges hold), a division by zero, the
+// root of a negative number.
 inline constexpr const char* kNoSection = "the dimensions do not form a section";
 // A part of the section no wider or higher than the rounding that single precision leaves
 // at the section's size (a web 65.1 mm thick 2e8 mm from the flange): it cannot be placed
@@ -34,12 +36,16 @@ std::string FailureCause(const std::exception_ptr& failure);
 // show procedures, and draws the figure. A failure inside stops the recalculation and commits
 // nothing: the records the compute fills are as they were, the type's output values are
 // blanked and the figure is cleared, so no stale result stands under new inputs, and
-// Document.RecalcFailure of the type says why; where the section is a table row, the program's
-// own fault names the row's file and record after its words ("the dimensions do not form a
-// section - PATH - record 4"). A compute whose area, a shear area or a second
-// moment comes out zero or less, or a value not finite, has failed too. The program's own
-// run-time fault ends there; any other failure (out of memory) is let out afterwards, for the
-// step that tells an event's failures.
+// Document.RecalcFailure of the type says why; where the section is a table row, a failure
+// that the row's own values caused names the row's file and record after its words ("the
+// dimensions do not form a section - PATH - record 4"), a failure of anything else (a material
+// without a density, a size the table does not hold, an index of the program's own) its words
+// alone. A compute has failed too when one of its values does not show as a number in the
+// units in force (held in single precision: does not fit it), or when a value it wrote that is
+// a size by nature (an area, a second moment, a radius of gyration, a modulus, a fibre
+// distance, the perimeter area, a channel's es but where its type holds es signed) comes out
+// zero or less. The program's own run-time fault ends there; any other failure (out of memory)
+// is let out afterwards, for the step that tells an event's failures.
 void Recalculate(shell::Program& p);
 
 // Recalculates every loaded profile window, the current type's last: after a change that

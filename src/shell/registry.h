@@ -76,6 +76,10 @@ struct TypeRow {
   // sum each part's area into the shear area along its longer side, and a section without a
   // part along one direction has none there. Every other type fails on a shear area <= 0.
   bool zeroShearAreas = false;
+  // The channel's es, the distance of its shear centre from the back of the web, is of either
+  // sign: a web thick for its flanges puts the shear centre inside it (UPE, whose table holds
+  // es so). Every other type that writes es fails on an es <= 0.
+  bool signedShearCentre = false;
   // Loads the type's size tables that are read once at start-up (in NewDocument).
   Procedure loadTables;
   Procedure createWindow;   // declares the type's profile window in Program::forms

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "platform/numtext.h"
 #include "shell/registry.h"
@@ -165,6 +166,29 @@ void ApplyAll(shell::Program& p) {
   ApplyPerimeterAreaUnit(p);
 }
 
+namespace {
+
+// The shown numbers: the value held on the basis converted into the unit in force.
+double ShownProperty(const shell::Units& u, double v, int power, Basis basis) {
+  double shown = v;
+  if (basis == Basis::DimensionUnit) shown /= FactorPower(u.SecDimFactor, power);
+  return shown * FactorPower(u.SecPropFactor, power);
+}
+
+double ShownWeight(const shell::Units& u, double kgPerMetre, Basis basis) {
+  double shown = kgPerMetre;
+  if (basis == Basis::DimensionUnit) shown /= FactorPower(u.SecDimFactor, 2);
+  return shown * u.WeightFactor;
+}
+
+double ShownPerimeter(const shell::Units& u, double perimeterMm, Basis basis) {
+  double shown = perimeterMm;
+  if (basis == Basis::DimensionUnit) shown /= u.SecDimFactor;
+  return shown * u.PerimeterFactor;
+}
+
+}  // namespace
+
 std::string DimensionText(const shell::Program& p, double v, Basis basis, bool withSuffix) {
   const shell::Units& u = p.Units;
   // A millimetre value is converted in single precision, as the size tables hold it.
@@ -182,9 +206,6 @@ std::string DistanceText(const shell::Program& p, double mm) {
 
 std::string PropertyText(const shell::Program& p, double v, int power, Basis basis) {
   const shell::Units& u = p.Units;
-  double shown = v;
-  if (basis == Basis::DimensionUnit) shown /= FactorPower(u.SecDimFactor, power);
-  shown *= FactorPower(u.SecPropFactor, power);
   const std::string* suffix = &u.InertiaSuffix;
   switch (power) {
     case 1: suffix = &u.LengthSuffix; break;
@@ -193,23 +214,39 @@ std::string PropertyText(const shell::Program& p, double v, int power, Basis bas
     case 6: suffix = &u.WarpingSuffix; break;
     default: break;
   }
-  return NumberWithUnit(p, shown, u.SecPropFormat, *suffix);
+  return NumberWithUnit(p, ShownProperty(u, v, power, basis), u.SecPropFormat, *suffix);
 }
 
 std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis) {
   const shell::Units& u = p.Units;
-  double shown = kgPerMetre;
-  if (basis == Basis::DimensionUnit) shown /= FactorPower(u.SecDimFactor, 2);
-  shown *= u.WeightFactor;
-  return NumberWithUnit(p, shown, u.WeightFormat, u.WeightSuffix);
+  return NumberWithUnit(p, ShownWeight(u, kgPerMetre, basis), u.WeightFormat, u.WeightSuffix);
 }
 
 std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis basis) {
   const shell::Units& u = p.Units;
-  double shown = perimeterMm;
-  if (basis == Basis::DimensionUnit) shown /= u.SecDimFactor;
-  shown *= u.PerimeterFactor;
-  return NumberWithUnit(p, shown, u.PerimeterFormat, u.PerimeterSuffix);
+  return NumberWithUnit(p, ShownPerimeter(u, perimeterMm, basis), u.PerimeterFormat, u.PerimeterSuffix);
+}
+
+bool ShowsFinite(const shell::Program& p, double v, Quantity q, int power) {
+  const shell::Units& u = p.Units;
+  if (!std::isfinite(v)) return false;
+  for (Basis basis : {Basis::Millimetres, Basis::DimensionUnit}) {
+    double shown = v;
+    switch (q) {
+      case Quantity::Dimension:
+        // The table types convert a millimetre value in single precision.
+        if (basis == Basis::Millimetres && !(std::fabs(v) <= std::numeric_limits<float>::max()))
+          return false;
+        shown = basis == Basis::Millimetres ? v * static_cast<double>(u.SecDimFactor) : v;
+        break;
+      case Quantity::Property: shown = ShownProperty(u, v, power, basis); break;
+      case Quantity::Weight: shown = ShownWeight(u, v, basis); break;
+      case Quantity::Perimeter: shown = ShownPerimeter(u, v, basis); break;
+      case Quantity::Plain: break;
+    }
+    if (!std::isfinite(shown)) return false;
+  }
+  return true;
 }
 
 float MillimetresInDimensionUnit(const shell::Program& p, double mm) {

@@ -2,6 +2,7 @@
 // eight unit choices, and the conversion of values for display.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "shell/program.h"
@@ -41,6 +42,15 @@ std::string DistanceText(const shell::Program& p, double mm);
 std::string PropertyText(const shell::Program& p, double v, int power, Basis basis);
 std::string WeightText(const shell::Program& p, double kgPerMetre, Basis basis);
 std::string PerimeterText(const shell::Program& p, double perimeterMm, Basis basis);
+
+// What a shown value is: a section dimension or distance (the dimension pattern), a section
+// property of a power, the weight, the perimeter area, or a number of no unit (an angle).
+enum class Quantity : uint8_t { Dimension, Property, Weight, Perimeter, Plain };
+// Whether v shows as a number, not as an infinity, in the units in force, whichever basis its
+// type holds it on: its conversion into the shown unit is finite from millimetres and from the
+// dimension unit, and a dimension held in millimetres, converted in single precision, is within
+// single precision. power: the property's (PropertyText).
+bool ShowsFinite(const shell::Program& p, double v, Quantity q, int power = 0);
 
 // A length given in millimetres (a dimension box's lower limit or replacement value) in the
 // current section-dimension unit, rounded to the short text of a single-precision number (at

@@ -198,25 +198,24 @@ TEST_F(ChannelsAndAngles, AnEmptyRowOrARowOutsideTheTableFailsAndWritesNothing) 
   EXPECT_THROW(p06bas::Compute(p()), RuntimeFault);
   p().Inputs.p08.SizeIndex = 23;
   EXPECT_THROW(p08bas::Compute(p()), RuntimeFault);
-  // A leg as long as its centroid distance: the modulus at its end fails, the outline keeps
-  // the previous angle's.
+  // A leg as long as its centroid distance (ez = h) is no section: the row is refused before
+  // anything is derived from it, and the outline keeps the previous angle's.
   PutRow(p().Tables.L2[0], {50, 30, 5, 5, 400, 50, 8, 0, 0, 10, 0, 0.4f, 10, 3, 11, 2});
   p().Inputs.p10.SizeIndex = 0;
-  R.Wez1 = R.v2 = kUnset;
+  R.Wez1 = R.v2 = R.alfa = R.Weight = kUnset;
   EXPECT_THROW(p10bas::Compute(p()), RuntimeFault);
   EXPECT_EQ(p().Figure.Height, 100);
-  // The steps before the modulus have run: alfa, the torsion constant and the weight.
-  EXPECT_NEAR(R.alfa, std::atan(static_cast<double>(0.4f)) * 180 / 3.141593, 1e-9);
-  EXPECT_NEAR(R.Ix, 125.0 * (27.5 + 47.5) / 3, 1e-9);
-  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 400e-6);
+  EXPECT_EQ(R.alfa, kUnset);
+  EXPECT_EQ(R.Weight, kUnset);
   EXPECT_EQ(R.Wez1, kUnset);
   EXPECT_EQ(R.v2, kUnset);
-  // A channel whose flange tips stand at the centroid: Wez1 fails, the weight is not written.
+  // A channel whose flange tips stand at the centroid (et = b) is no section either: nothing
+  // is derived, the weight is not written.
   PutRow(p().Tables.UPE[0], {200, 80, 6, 11, 13, 80, 40, 2000, 1900, 160, 220, 50, 92, 12});
   p().Inputs.p06.SizeIndex = 0;
-  R.Weight = kUnset;
+  R.Weight = R.Wey1 = kUnset;
   EXPECT_THROW(p06bas::Compute(p()), RuntimeFault);
-  EXPECT_DOUBLE_EQ(R.Wey1, 1.9e5);
+  EXPECT_EQ(R.Wey1, kUnset);
   EXPECT_EQ(R.Weight, kUnset);
   // A material outside the list fails at the weight, for the angles as well.
   p().Document.MaterialIndex = 11;

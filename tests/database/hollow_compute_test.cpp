@@ -46,10 +46,12 @@ TEST_F(HollowCompute, CornerRadiiOfTheTwoFormingProcesses) {
                  Case{16, 12.5f, 37.5f, 25}, Case{14, 6.3f, 15.75f, 9.45f},
                  Case{16, 10.5f, 31.5f, 21}, Case{13, 5, 7.5f, 5}, Case{15, 8, 12, 5.6f}}) {
     switch (c.type) {
-      case 13: PutRow(p().Tables.SHS[0], {100, c.t, 10, 100, 10, 100}); p13bas::Compute(p()); break;
-      case 14: PutRow(p().Tables.CFSHS[0], {100, 0, c.t, 10, 100, 10, 100}); p14bas::Compute(p()); break;
-      case 15: PutRow(p().Tables.RHS[0], {200, 100, c.t, 10, 100, 50, 10, 5, 100}); p15bas::Compute(p()); break;
-      case 16: PutRow(p().Tables.CFRHS[0], {200, 100, c.t, 10, 100, 50, 10, 5, 100}); p16bas::Compute(p()); break;
+      // The areas hold the walls of the thickest wall tried (t 12.5 in 200 x 100: 2 t (h - 2 t)
+      // = 43.75 cm2; t 10 in 100 x 100: 2 t (b - 2 t) = 16 cm2).
+      case 13: PutRow(p().Tables.SHS[0], {100, c.t, 20, 100, 10, 100}); p13bas::Compute(p()); break;
+      case 14: PutRow(p().Tables.CFSHS[0], {100, 0, c.t, 20, 100, 10, 100}); p14bas::Compute(p()); break;
+      case 15: PutRow(p().Tables.RHS[0], {200, 100, c.t, 50, 100, 50, 10, 5, 100}); p15bas::Compute(p()); break;
+      case 16: PutRow(p().Tables.CFRHS[0], {200, 100, c.t, 50, 100, 50, 10, 5, 100}); p16bas::Compute(p()); break;
     }
     EXPECT_FLOAT_EQ(p().ChosenSize.r, c.r) << c.type << " t " << c.t;
     EXPECT_FLOAT_EQ(p().ChosenSize.r1, c.r1) << c.type << " t " << c.t;

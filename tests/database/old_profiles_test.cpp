@@ -223,8 +223,10 @@ TEST_F(OldProfiles, OldUnequalAngleWorkedExample) {
   EXPECT_REL(R.Wez1, 4.9373e3, 1e-4);
   EXPECT_EQ(f["ostalfa"].text(), "14.5 deg");
   EXPECT_EQ(f["stv2"].text(), "32.3 mm");
-  // A tangent of 0.1 shows two integer digits.
-  PutRow(p().Tables.L2Old[3], {100, 50, 8, 8.5f, 1150, 36, 10.1f, 18.8f, 0.1f, 116, 19.7f, 123, 12.7f});
+  // A tangent of 0.1 shows two integer digits. The heel then lies nearer the v axis (u2 10 mm),
+  // so that the end of the leg h lies beyond it: u1 = 4 cos 5.71 deg + 100 sin 5.71 deg - 10 =
+  // 3.93 mm (u2 18.8 would leave it at -4.87 mm, which no angle has).
+  PutRow(p().Tables.L2Old[3], {100, 50, 8, 8.5f, 1150, 36, 10.1f, 10, 0.1f, 116, 19.7f, 123, 12.7f});
   velmorabas::Recalculate(p());
   EXPECT_EQ(f["ostalfa"].text(), "05.7 deg");
 }

@@ -230,9 +230,11 @@ TEST_F(AngleReports, UnequalAngleBodyHasV2AndItsOwnModuli) {
 }
 
 TEST_F(AngleReports, APrincipalAngleBelowTenDegreesPrintsOneIntegerDigit) {
-  // tan 8.5 deg = 0.149451
+  // tan 8.5 deg = 0.149451; u2 30 mm, so that the end of the leg h lies beyond the v axis: u1
+  // = 5 cos 8.5 deg + 200 sin 8.5 deg - 30 = 4.507 mm (the worked example's u2 38.2 would leave
+  // it at -3.69 mm, which no angle has).
   auto& row = p().Tables.L2[0];
-  row = {0, 200, 100, 10, 15, 2900, 70.3f, 20.4f, 0, 0, 38.2f, 0, 0.149451f, 1220, 210, 1290, 140};
+  row = {0, 200, 100, 10, 15, 2900, 70.3f, 20.4f, 0, 0, 30, 0, 0.149451f, 1220, 210, 1290, 140};
   p().Inputs.p10.SizeIndex = 0;
   const auto texts = TextsOf(PrintType(10));
   ExpectTexts(texts, {{"8.5 deg", kTab9, 28, true}});

@@ -273,19 +273,20 @@ TEST_F(Stiffeners, TBulbWorkedValuesInMillimetresAndCentimetres) {
 
 TEST_F(Stiffeners, RailFromItsTable) {
   p().Tables.Rail = {};
-  // h 150, b2 120, b1 60, tw 15, A 10 cm2, Iy 1000 cm4, ez 7.5 cm (half the height).
-  PutRow(p().Tables.Rail[0], {150, 120, 60, 15, 10, 1000, 7.5f});
-  PutRow(p().Tables.Rail[1], {150, 120, 60, 15, 10, 1000, 6});
+  // h 150, b2 120, b1 60, tw 15, A 40 cm2 (it holds the web, 22.5 cm2), Iy 1000 cm4, ez 7.5
+  // cm (half the height).
+  PutRow(p().Tables.Rail[0], {150, 120, 60, 15, 40, 1000, 7.5f});
+  PutRow(p().Tables.Rail[1], {150, 120, 60, 15, 40, 1000, 6});
   p().Tables.RailLastRow = 1;
   p().Inputs.p24.SizeIndex = 0;
   shell::Results& R = p().Results;
   R.Iz = R.iy = R.Ix = R.PerimeterArea = -7;
   p24bas::Compute(p());
-  EXPECT_DOUBLE_EQ(R.Ax, 1000);
+  EXPECT_DOUBLE_EQ(R.Ax, 4000);
   EXPECT_DOUBLE_EQ(R.Iy, 1e7);
   EXPECT_DOUBLE_EQ(R.ezel, 75);
   EXPECT_DOUBLE_EQ(R.Az, 15 * 150);
-  EXPECT_DOUBLE_EQ(R.Weight, 7.85);
+  EXPECT_DOUBLE_EQ(R.Weight, 31.4);
   EXPECT_DOUBLE_EQ(R.Wey1, R.Wey2);  // ez half the height
   // Nothing about z, no radius of gyration, torsion or perimeter.
   EXPECT_EQ(R.Iz, -7);
@@ -321,7 +322,7 @@ TEST_F(Stiffeners, RailWithItsCentreOfGravityOutsideItsHeightIsNoSection) {
   p().Tables.Rail = {};
   for (float ez : {15.0f, 16.0f, 0.0f, -1.0f}) {  // cm: at and above the head, at and below the foot
     SCOPED_TRACE(ez);
-    PutRow(p().Tables.Rail[0], {150, 120, 60, 15, 10, 1000, ez});
+    PutRow(p().Tables.Rail[0], {150, 120, 60, 15, 40, 1000, ez});
     p().Tables.RailLastRow = 0;
     p().Inputs.p24.SizeIndex = 0;
     Recalculate(24);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "database_fixture.h"
 #include "report/print.h"
 #include "shell/document.h"
+#include "shell/matbas.h"
 
 namespace table_faults {
 
@@ -680,6 +682,225 @@ TEST(SectionRecords, ARowJoinedToTypedDimensionsGivesTheWordsAlone) {
   f.Recalculate(91);
   EXPECT_TRUE(f.p().Document.RecalcFailed[91]);
   EXPECT_EQ(f.p().Document.RecalcFailure[91], velmorabas::kNoSection);
+}
+
+}  // namespace table_faults
+
+namespace table_faults {
+
+// ---- A row whose values pass one by one but do not fit together --------------------------
+
+// Every size that a bundled table offers is one section: its list entry computes, and shows no
+// value that is not a number or below 0, in every type that reads the table (the plates and
+// the reinforced HEA, HEB and IPE with their new-document values).
+TEST(RowFit, EveryBundledSizeComputes) {
+  struct Listed {
+    int code;
+    int series;
+  };
+  const Listed types[] = {{1, -1},  {2, -1},  {3, -1},  {4, -1},   {5, -1},   {6, -1},  {8, -1},
+                          {9, -1},  {10, -1}, {11, -1}, {12, -1},  {13, -1},  {14, -1}, {15, -1},
+                          {16, -1}, {17, -1}, {18, -1}, {19, -1},  {24, -1},  {51, -1}, {52, -1},
+                          {54, -1}, {81, -1}, {82, -1}, {83, -1},  {84, -1},  {85, -1}, {86, -1},
+                          {87, -1}, {91, 0},  {91, 1},  {91, 2},   {101, 1},  {101, 2}, {101, 3},
+                          {102, -1}, {103, 1}, {103, 2}, {151, -1}};
+  DatabaseFixture f;
+  std::size_t sizes = 0;
+  for (const Listed& t : types) {
+    SetSeries(f.p().Inputs, t.code, t.series);
+    platform::Form& w = f.Open(t.code);
+    const platform::Control& list = w["cbo"];
+    ASSERT_GT(list.items().size(), 0u) << t.code;
+    for (int i = 0; i < static_cast<int>(list.items().size()); ++i) {
+      SCOPED_TRACE(std::to_string(t.code) + " " + list.items()[static_cast<std::size_t>(i)]);
+      StoredIndex(f.p().Inputs, t.code, t.series) = static_cast<int16_t>(sizetable::RowAt(list, i));
+      f.Recalculate(t.code);
+      ++sizes;
+      EXPECT_FALSE(f.p().Document.RecalcFailed[static_cast<std::size_t>(t.code)])
+          << f.p().Document.RecalcFailure[static_cast<std::size_t>(t.code)];
+      for (const std::string& text : Values(w))
+        EXPECT_TRUE(text.find("NaN") == std::string::npos && text.find("Inf") == std::string::npos &&
+                    !text.starts_with("-"))
+            << text;
+    }
+  }
+  EXPECT_GT(sizes, 1500u);  // the bundled tables' sizes, counted in every type that lists them
+}
+
+// A value written into a bundled table's record: its file, its values per record (binary), the
+// record and the value (from 1) and what is written.
+struct RowDamage {
+  const char* what;
+  int code;
+  int series;
+  const char* file;
+  int values;  // per record; 0: a TAB-separated text table, one row a line
+  int record;
+  int column;
+  float value;
+  const char* cause;  // the words of the failure
+  bool named;         // the file and record follow them
+};
+
+// The bundled file with one value of a record replaced.
+std::string Damaged(const RowDamage& d) {
+  std::string bytes = ReadAll(fs::path(kBundledData) / d.file);
+  if (d.values == 0) {
+    // The line's fields, the damaged one written as the short text of the single.
+    std::size_t at = 0;
+    for (int line = 1; line < d.record; ++line) at = bytes.find('\n', at) + 1;
+    for (int field = 1; field < d.column; ++field) at = bytes.find('\t', at) + 1;
+    const std::size_t end = bytes.find_first_of("\t\r\n", at);
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(d.value));
+    return bytes.replace(at, end - at, text);
+  }
+  const auto bits = std::bit_cast<uint32_t>(d.value);
+  const std::size_t at = (static_cast<std::size_t>(d.values) * static_cast<std::size_t>(d.record - 1) +
+                          static_cast<std::size_t>(d.column) - 1) * 4;
+  for (int k = 0; k < 4; ++k) bytes[at + static_cast<std::size_t>(k)] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+  return bytes;
+}
+
+using velmorabas::kNoSection;
+using velmorabas::kTooLarge;
+
+// Records of the bundled tables whose values each pass their rule but do not fit together, or
+// give a value beyond the numbers: the list offers the record (no value of it is damaged), and
+// choosing it is refused with the cause, followed by the file and the record where the row is
+// the whole section, on the failure line and in the print refusal; the window shows no value,
+// and no page is printed.
+TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
+  const RowDamage cases[] = {
+      // HEA 1000: b 300, tw 16.5, so (b - tw) / 2 = 141.75 holds a root radius of at most that.
+      {"HEA 1000, r 2000", 1, -1, "hea.dat", 11, 24, 6, 2000, kNoSection, true},
+      {"HEA 1000, r 1E+6", 1, -1, "hea.dat", 11, 24, 6, 1e6f, kNoSection, true},
+      {"HEA 1000, r 142", 1, -1, "hea.dat", 11, 24, 6, 142, kNoSection, true},
+      // HEA 100 with b 1E+38: flanges of 2 x 1E+38 x 8 mm2 in an area of 2123.6 mm2.
+      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, kNoSection, true},
+      // UPE 80: a web of 200 in flanges 50 wide.
+      {"UPE 80, tw 200", 6, -1, "upe.dat", 14, 1, 3, 200, kNoSection, true},
+      // L 20x20x3 with u2 100: the end of the leg stands u1 = 1.5 sin 45 deg + 20 cos 45 deg
+      // - 100 = -84.8 mm from the v axis, on the heel's side.
+      {"L 20x20x3, u2 100", 9, -1, "l1.dat", 11, 1, 8, 100, kNoSection, true},
+      // DIPEX 10, 100 x 100: an area of 1000 cm2 is more than its box of 100 cm2.
+      {"DIPEX 10, A 1000 cm2", 81, -1, "dipex.dat", 10, 1, 6, 1000, kNoSection, true},
+      // PFC 100x50x10: a centre of gravity 1E+7 mm behind flanges 50 wide.
+      {"PFC 100x50x10, et 1E+6 cm", 103, 1, "pfc.dat", 21, 1, 20, 1e6f, kNoSection, true},
+      // et + es 3.5E+37 cm: es = 3.5E+38 mm - et, beyond single precision (3.40E+38); et
+      // 3.5E+37 cm likewise.
+      {"PFC 100x50x10, et + es 3.5E+37 cm", 103, 1, "pfc.dat", 21, 1, 21, 3.5e37f, kTooLarge, true},
+      {"PFC 100x50x10, et 3.5E+37 cm", 103, 1, "pfc.dat", 21, 1, 20, 3.5e37f, kTooLarge, true},
+      {"CH 76x38x7, et + es 3.5E+37 cm", 103, 2, "ch.dat", 22, 1, 22, 3.5e37f, kTooLarge, true},
+      // The other families. INP 80: r = tw 30, the flange 42 wide.
+      {"INP 80, tw 30", 5, -1, "inp.dat", 11, 1, 4, 30, kNoSection, true},
+      // UB 127x76x13: b 76, tw 4 hold a root radius of at most 36.
+      {"UB 127x76x13, r 40", 101, 1, "ub.dat", 19, 1, 9, 40, kNoSection, true},
+      // CH 76x38x7: a toe radius of 10 in a flange 6.8 thick.
+      {"CH 76x38x7, r2 10", 103, 2, "ch.dat", 22, 1, 10, 10, kNoSection, true},
+      // UNP 80: a toe radius of 9 in a flange 8 thick.
+      {"UNP 80, r2 9", 8, -1, "unp.dat", 15, 1, 6, 9, kNoSection, true},
+      // L 30x20x3: the leg b 20 less t 3 holds a root radius of at most 17.
+      {"L 30x20x3, r 20", 10, -1, "l2.dat", 16, 1, 4, 20, kNoSection, true},
+      // The old L 30x20x3 with its centre of gravity at the end of the leg h (ez = h = 30).
+      {"L-old 30x20x3, ez 30", 87, -1, "l2_old.dat", 13, 1, 6, 30, kNoSection, true},
+      // RHS 50x30 with t 11: corners of r = 1.5 t = 16.5, two of them 33 in a side of 30.
+      {"RHS 50x30, t 11", 15, -1, "rhs.dat", 9, 1, 3, 11, kNoSection, true},
+      // Oval 300x150 with walls of 80 in a width of 150.
+      {"Oval 300x150, t 80", 151, -1, "oval.dat", 0, 1, 3, 80, kNoSection, true},
+      // The ship angle L 200x90x9x14: a root rounding of 100 beyond a web of 9 in 90.
+      {"ship angle, r1 100", 11, -1, "l3.dat", 6, 1, 5, 100, kNoSection, true},
+      // The bulb flat 60x4: a tip rounding of 14 on a bulb 13 wide.
+      {"bulb flat, r 14", 12, -1, "hp.dat", 5, 1, 4, 14, kNoSection, true},
+      // The reinforced HEA 1000 with r 2000: its section joins the row to typed plates, so the
+      // words stand alone.
+      {"reinforced HEA 1000, r 2000", 91, 0, "hea.dat", 11, 24, 6, 2000, kNoSection, false},
+  };
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  for (const RowDamage& d : cases) {
+    SCOPED_TRACE(d.what);
+    Write(folder.path / d.file, Damaged(d));
+    {
+      DatabaseFixture f(folder.path.string());
+      const std::size_t code = static_cast<std::size_t>(d.code);
+      SetSeries(f.p().Inputs, d.code, d.series);
+      f.fake.warnings.clear();
+      platform::Form& w = f.Open(d.code);
+      EXPECT_EQ(f.fake.warnings, std::vector<std::string>{});  // no value of it is damaged
+      EXPECT_GE(sizetable::PositionOf(w["cbo"], d.record - 1), 0);
+      StoredIndex(f.p().Inputs, d.code, d.series) = static_cast<int16_t>(d.record - 1);
+      f.Recalculate(d.code);
+      const std::string cause =
+          std::string(d.cause) +
+          (d.named ? " - " + f.p().Shell.DataFolder + d.file + " - record " + std::to_string(d.record) : "");
+      EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
+      EXPECT_EQ(f.p().Document.RecalcFailure[code], cause);
+      EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+      for (const std::string& text : Values(w)) EXPECT_EQ(text, "");
+      f.fake.warnings.clear();
+      const std::size_t pages = f.fake.printerDevice.pages.size();
+      velmorabas::PrintDocument(f.p());
+      EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
+      EXPECT_EQ(f.fake.printerDevice.pages.size(), pages);
+    }
+    fs::copy_file(fs::path(kBundledData) / d.file, folder.path / d.file, fs::copy_options::overwrite_existing);
+  }
+}
+
+// A root radius that just fits is a section: HEA 1000's (b - tw) / 2 = 141.75 holds r 141.75
+// (its flange outstands meet the fillets' ends), whose perimeter loses the straight inner
+// flange faces: S = 2 x 0 + 4 x 31 + 2 x 300 + 2 x (990 - 62 - 283.5) + 2 pi 141.75 = 124 + 600
+// + 1289 + 890.642 = 2903.642 mm (pi 3.141593), shown 2.904 m2/m.
+TEST(RowFit, ARootRadiusThatJustFitsIsASection) {
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  Write(folder.path / "hea.dat", Damaged({"", 1, -1, "hea.dat", 11, 24, 6, 141.75f, "", false}));
+  DatabaseFixture f(folder.path.string());
+  platform::Form& w = f.Open(1);
+  f.p().Inputs.p01.SizeIndex = 23;
+  f.Recalculate(1);
+  ASSERT_FALSE(f.p().Document.RecalcFailed[1]) << f.p().Document.RecalcFailure[1];
+  EXPECT_NEAR(f.p().Results.PerimeterArea, 2903.642, 5e-4);
+  EXPECT_EQ(w["ostf"].text(), "2.904 m2/m (Perimeter area)");
+}
+
+// Without a material list a section's weight cannot be computed: the failure names the list
+// alone, never the table record of a sound section, in the window and the print refusal, for
+// the binary and the text tables alike. A row whose values form no section is refused for
+// them, with its record, before its weight is reached.
+TEST(RowFit, WithoutAMaterialListASoundRecordIsNotBlamed) {
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file() && entry.path().filename() != "mat.dat")
+      fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  // h, b, tf, tw, r, A, Iy, Iz, Ix, Iw: flanges 60 thick in a height of 100; h, b, tw, tf.
+  Write(folder.path / "hea.dat", Records({{100, 96, 100, 8, 5, 12, 2124, 3.49, 1.34, 0.0526, 2.58},
+                                          {300, 100, 100, 60, 5, 10, 12400, 3, 1, 0.05, 0.02}}));
+  Write(folder.path / "i.dat", "200,100,5.6,8.5\n100,50,5,60\n");
+  DatabaseFixture f(folder.path.string());
+  f.p().Materials = {};
+  matbas::LoadMaterials(f.p());  // as the start read the folder: no list
+  const std::string noList = "no material list was read from " + f.p().Shell.DataFolder + "mat.dat";
+  for (const auto& [code, file] : {std::pair{1, "hea.dat"}, std::pair{18, "i.dat"}}) {
+    SCOPED_TRACE(file);
+    platform::Form& w = f.Open(code);
+    const std::size_t c = static_cast<std::size_t>(code);
+    StoredIndex(f.p().Inputs, code, -1) = 0;
+    f.Recalculate(code);
+    EXPECT_EQ(f.p().Document.RecalcFailure[c], noList);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + noList);
+    f.fake.warnings.clear();
+    velmorabas::PrintDocument(f.p());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + noList});
+
+    StoredIndex(f.p().Inputs, code, -1) = 1;
+    f.Recalculate(code);
+    EXPECT_EQ(f.p().Document.RecalcFailure[c],
+              std::string(kNoSection) + " - " + f.p().Shell.DataFolder + file + " - record 2");
+  }
 }
 
 }  // namespace table_faults

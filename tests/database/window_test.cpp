@@ -287,8 +287,12 @@ TEST_F(Windows, TheUnequalAngleKeepsItsPanelAndPlacesItsFigureLast) {
   EXPECT_EQ(f["pic2"].left(), 776);
   EXPECT_EQ(f["pic2"].top(), 1328);
   EXPECT_FALSE(f["stv2"].text().empty());
-  // A principal angle below ten degrees shows two integer digits: tan 7.5 deg = 0.131652.
+  // A principal angle below ten degrees shows two integer digits: tan 7.5 deg = 0.131652. The
+  // heel then lies nearer the v axis (u2 3 mm), so that the end of the leg h lies beyond it: u1
+  // = 1.5 cos 7.5 deg + 30 sin 7.5 deg - 3 = 2.40 mm (u2 8.5 would leave it -3.10 mm, on the
+  // heel's side, which no angle has).
   p().Tables.L2[0][12] = 0.131652f;
+  p().Tables.L2[0][10] = 3;
   velmorabas::Recalculate(p());
   EXPECT_EQ(f["ostalfa"].text(), "07.5 deg");
 }

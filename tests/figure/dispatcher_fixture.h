@@ -10,6 +10,7 @@
 #include "figure/register.h"
 #include "fixture.h"
 #include "shell/inputs.h"
+#include "shell/unitbas.h"
 
 namespace figuretest {
 
@@ -37,8 +38,13 @@ inline shell::Registry FigureRegistry(const DispatcherSetup& setup) {
 }
 
 struct DispatcherFixture {
+  // The units of a new document are in force, as in a started program: a recalculation judges
+  // its values as they show in them.
   explicit DispatcherFixture(const DispatcherSetup& setup = {})
-      : fixture(FigureRegistry(setup)) {}
+      : fixture(FigureRegistry(setup)) {
+    unitbas::ResetUnitChoices(p());
+    unitbas::ApplyAll(p());
+  }
 
   shell::Program& p() { return fixture.p(); }
 
