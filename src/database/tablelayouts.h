@@ -1,5 +1,5 @@
 // The layout of every size table file, binary and text: its file, its format, the records it
-// gives at most and the rule of each value of a record (sizetable.h says what a rule means).
+// gives at most and the rule of each value of a record (tablefile.h says what a rule means).
 //
 // The rules, by what a value is:
 // - a dimension, an area, a second moment, a torsion or warping constant, a section modulus,
@@ -19,7 +19,7 @@
 #include <array>
 #include <cstddef>
 
-#include "database/sizetable.h"
+#include "database/tablefile.h"
 
 namespace tablelayouts {
 
