@@ -17,8 +17,6 @@
 
 namespace p19bas {
 
-inline constexpr int kValues = 4;
-
 // Reads "t.dat" (rows of h, b, tw, tf) into a table of T sections of R rows and returns its
 // last-row counter (-1 when no row was read).
 template <std::size_t R>

@@ -154,21 +154,21 @@ void ShipAnglesOn(const uint8_t* data, size_t size) {
       p52bas::FillSizeList(p);  // its load reads its own copy
     }
     const std::vector<sizetable::Entry> listed = p11bas::ShipAngleEntries(p, table).entries;
-    std::vector<bool> offered(p11bas::kRecords, false);
+    std::vector<bool> offered(tablelayouts::kL3.records, false);
     for (const sizetable::Entry& e : listed) {
       const auto& row = table[static_cast<std::size_t>(e.row)];
       if (!sizetable::RecordFault(tablelayouts::kL3.values,
-                                  std::span<const float>(row.data() + 1, p11bas::kValues))
+                                  std::span<const float>(row.data() + 1, tablelayouts::kL3.values.size()))
                .empty())
         std::abort();
       offered[static_cast<std::size_t>(e.row)] = true;
     }
     int16_t& index = code == 11 ? p.Inputs.p11.SizeIndex : p.Inputs.p52.SizeIndex;
-    for (int i = -1; i <= p11bas::kRecords; ++i) {
+    for (int i = -1; i <= tablelayouts::kL3.records; ++i) {
       index = static_cast<int16_t>(i);
       velmorabas::Recalculate(p);
       const bool failed = p.Document.RecalcFailed[static_cast<std::size_t>(code)];
-      const bool isOffered = i >= 0 && i < p11bas::kRecords && offered[static_cast<std::size_t>(i)];
+      const bool isOffered = i >= 0 && i < tablelayouts::kL3.records && offered[static_cast<std::size_t>(i)];
       if (!isOffered && !failed) std::abort();
       if (failed) continue;
       const shell::Results& R = p.Results;
