@@ -38,11 +38,13 @@
 //   damaged bytes give.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "shell/program.h"
@@ -89,6 +91,34 @@ struct Layout {
   std::span<const Column> values;
 };
 
+// The layout of the tables of type Table (shell::SizeTable<R, C>), which only such a table
+// loads. A record's values fill columns 1 onwards of a row and a binary file's records fill
+// rows 0 onwards, so the table's rows have a column for every value and one more (column 0),
+// and the table a row for every record of a binary file: a layout its table cannot hold does
+// not compile. A table of other rows that reads the same text file (a copy of fewer rows,
+// which takes the file's first rows) has its own layout made from the first.
+template <class Table>
+struct TableLayout : Layout {
+  consteval TableLayout(const char* file, Format format, int records,
+                        std::span<const Column> values)
+      : Layout{file, format, records, values} {
+    Fits();
+  }
+  template <class Other>
+  consteval explicit TableLayout(const TableLayout<Other>& same) : Layout(same) {
+    Fits();
+  }
+
+ private:
+  static void ARecordWiderThanItsTablesRows() {}
+  static void MoreRecordsThanItsTableHasRows() {}
+  consteval void Fits() const {
+    if (values.size() + 1 > std::tuple_size_v<typename Table::Row>) ARecordWiderThanItsTablesRows();
+    if (format == Format::Binary && records > static_cast<int>(Table::size()))
+      MoreRecordsThanItsTableHasRows();
+  }
+};
+
 // The least length that is a size, in mm: half a step of the finest shown dimension, the least
 // that shows as more than 0.
 inline constexpr double kLeastLength = 5e-5;
@@ -130,20 +160,22 @@ FileRecords ReadRecords(const shell::Program& p, const std::string& path, const 
 int Store(const FileRecords& read, std::span<float> cells, std::size_t rows, std::size_t columns,
           std::span<std::string> names = {});
 
-// Loads the file at path into a table by its layout and keeps what the file gave in the
+// Loads the file at path into a table of its layout and keeps what the file gave in the
 // table's `file`; returns the rows read.
-template <std::size_t R, std::size_t C>
-int Load(const shell::Program& p, const std::string& path, const Layout& layout,
-         shell::SizeTable<R, C>& table, std::span<std::string> names = {}) {
-  FileRecords read = ReadRecords(p, path, layout, R);
-  const int rows = Store(read, std::span<float>(table.front().data(), R * C), R, C, names);
+template <class Table>
+int Load(const shell::Program& p, const std::string& path, const TableLayout<Table>& layout,
+         Table& table, std::span<std::string> names = {}) {
+  constexpr std::size_t rows = Table::size(), columns = std::tuple_size_v<typename Table::Row>;
+  FileRecords read = ReadRecords(p, path, layout, rows);
+  const int stored =
+      Store(read, std::span<float>(table.front().data(), rows * columns), rows, columns, names);
   table.file = std::move(read.file);
-  return rows;
+  return stored;
 }
 
 // Loads the table's file of the data folder.
-template <std::size_t R, std::size_t C>
-int Load(const shell::Program& p, const Layout& layout, shell::SizeTable<R, C>& table,
+template <class Table>
+int Load(const shell::Program& p, const TableLayout<Table>& layout, Table& table,
          std::span<std::string> names = {}) {
   return Load(p, DataPath(p, layout.file), layout, table, names);
 }

@@ -28,11 +28,11 @@ constexpr sizetable::Column kAnything[11] = {
     {"v7", sizetable::Rule::Unread}, {"v8", sizetable::Rule::Unread},
     {"v9", sizetable::Rule::Unread}, {"v10", sizetable::Rule::Unread},
     {"v11", sizetable::Rule::Unread}};
-constexpr sizetable::Layout kPlain{"hea.dat", sizetable::Format::Binary, 26, kAnything};
+constexpr sizetable::TableLayout<shell::SizeTable<29, 12>> kPlain{"hea.dat", sizetable::Format::Binary,
+                                                                 26, kAnything};
 
 struct BinaryLoader : ::testing::Test, ProgramFixture {
-  template <std::size_t R, std::size_t C>
-  void Load(const std::string& path, shell::SizeTable<R, C>& t) {
+  void Load(const std::string& path, shell::SizeTable<29, 12>& t) {
     sizetable::Load(p(), path, kPlain, t);
   }
 };
@@ -71,10 +71,13 @@ TEST_F(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
   EXPECT_TRUE(t.file.refusal.empty() && t.file.damaged.empty());
 }
 
+// A layout its table cannot hold does not compile; the store of the records read guards its
+// table all the same: 26 records offered to a table of 20 rows and 6 columns fill rows 0-19,
+// columns 1-5 only.
 TEST_F(BinaryLoader, NeverStoresBeyondItsTable) {
-  // 26 records offered to a table of 20 rows and 6 columns: rows 0-19, columns 1-5 only.
   shell::SizeTable<20, 6> t{};
-  Load(kFixtures + "/exact/hea.dat", t);
+  const sizetable::FileRecords read = sizetable::ReadRecords(p(), kFixtures + "/exact/hea.dat", kPlain, 26);
+  EXPECT_EQ(sizetable::Store(read, std::span<float>(t.front().data(), 20 * 6), 20, 6), 20);
   EXPECT_EQ(t[19][5], Pattern(19, 5));
   EXPECT_EQ(t[1][1], Pattern(1, 1));  // the values past column 5 were read past, not stored
   EXPECT_EQ(t[0][0], 0.0f);
