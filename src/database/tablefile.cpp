@@ -89,15 +89,18 @@ std::optional<float> TableNumber(platform::ItemReader& r, std::string& refusal) 
   return v;
 }
 
-// Rows of numbers (with a name before each when named), whatever the separators. A row cut
-// short by the end of the file, an item that is not wholly a number, or a name whose closing
-// quote is not on its line refuses the file.
+// Rows of numbers (with a name before each when named), whatever the separators, the first
+// `most` kept. A row cut short by the end of the file, an item that is not wholly a number, or
+// a name whose closing quote is not on its line refuses the file. The whole file is read: a
+// number missing or added anywhere shifts every row after it, so a file whose rows do not come
+// out whole is refused whatever number of rows a table takes of it.
 void NumberRecords(std::string_view text, std::size_t values, bool named, std::size_t most,
                    FileRecords& out) {
   platform::ItemReader r{std::string(text)};
-  while (out.records.size() < most && !r.SkipBlankLines()) {
+  while (!r.SkipBlankLines()) {
+    std::string name;
     if (named) {
-      out.names.push_back(r.Item().value_or(""));
+      name = r.Item().value_or("");
       if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
         out.file.refusal = platform::OnLine(r.ItemLine(), "no closing quote");
         return;
@@ -109,6 +112,8 @@ void NumberRecords(std::string_view text, std::size_t values, bool named, std::s
       if (!v) return;
       record.push_back(*v);
     }
+    if (out.records.size() == most) continue;  // read for the file's form only
+    if (named) out.names.push_back(std::move(name));
     out.records.push_back(std::move(record));
   }
 }
@@ -138,9 +143,9 @@ std::optional<float> TabField(const shell::Program& p, std::string field, std::s
 }
 
 // One row a line, trimmed of blanks at both ends and split at every TAB; field k is value k for
-// k up to `values` (fields beyond are not read). A field that is missing (a short line, two TABs
-// in a row) or not a number refuses the file, and so does a blank line before a row; blank
-// lines at the end are passed over.
+// k up to `values` (fields beyond are not read), the first `most` rows kept. A field that is
+// missing (a short line, two TABs in a row) or not a number refuses the file, and so does a
+// blank line before a row, in the whole file; blank lines at the end are passed over.
 void TabRecords(const shell::Program& p, std::string_view text, std::size_t values,
                 std::size_t most, FileRecords& out) {
   platform::ItemReader r{std::string(text)};
@@ -150,7 +155,7 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
         platform::OnLine(r.ItemLine(), k ? "field " + std::to_string(k) + " " + why : why);
   };
   bool blank = false;  // a blank line since the last row
-  while (out.records.size() < most) {
+  for (std::size_t rows = 0;; ++rows) {
     const std::optional<std::string> line = r.Line();
     if (!line) break;
     const std::string_view t = Trimmed(*line);
@@ -171,7 +176,7 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
       record.push_back(*v);
       start = tab + 1;
     }
-    out.records.push_back(std::move(record));
+    if (rows < most) out.records.push_back(std::move(record));
   }
 }
 
@@ -195,12 +200,10 @@ std::string RecordFault(std::span<const Column> columns, std::span<const float> 
   return "";
 }
 
-FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout,
-                         std::size_t maxRecords) {
+FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout) {
   FileRecords out;
   const std::size_t values = layout.values.size();
-  const std::size_t most =
-      std::min(maxRecords, layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0);
+  const std::size_t most = layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0;
   switch (layout.format) {
     case Format::Binary: BinaryRecords(bytes, values, most, out); break;
     case Format::Numbers: NumberRecords(bytes, values, false, most, out); break;
@@ -223,15 +226,13 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
   return out;
 }
 
-FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout,
-                        std::size_t maxRecords) {
+FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout) {
   const bool text = layout.format != Format::Binary;
-  const std::size_t most =
-      std::min(maxRecords, layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0);
+  const std::size_t most = layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0;
   std::string bytes, refusal;
   FileRecords out;
   if (ReadTableFile(path, text, most * layout.values.size() * 4, bytes, &refusal))
-    out = ParseRecords(p, bytes, layout, maxRecords);
+    out = ParseRecords(p, bytes, layout);
   else
     out.file.refusal = refusal;
   out.file.path = path;

@@ -145,12 +145,12 @@ struct FileRecords {
 bool ReadTableFile(const std::string& path, bool wholeFile, std::size_t count, std::string& bytes,
                    std::string* refusal);
 
-// The records of a table file's bytes by its layout, at most maxRecords, each checked.
-FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout,
-                         std::size_t maxRecords);
+// The records of a table file's bytes by its layout, at most the layout's records, each
+// checked. A text file is judged whole, its rows past those kept too: the verdict on a file is
+// its layout's, the same for every table that reads it, whatever number of rows each takes.
+FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout);
 // The file at path read and parsed: its records, or its refusal; a missing file gives none.
-FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout,
-                        std::size_t maxRecords);
+FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout);
 
 // Stores the records into a table of `rows` rows of `columns` cells held row after row in
 // cells (and their names into names): record r into columns 1 onwards of row r, a damaged one
@@ -166,7 +166,7 @@ template <class Table>
 int Load(const shell::Program& p, const std::string& path, const TableLayout<Table>& layout,
          Table& table, std::span<std::string> names = {}) {
   constexpr std::size_t rows = Table::size(), columns = std::tuple_size_v<typename Table::Row>;
-  FileRecords read = ReadRecords(p, path, layout, rows);
+  FileRecords read = ReadRecords(p, path, layout);
   const int stored =
       Store(read, std::span<float>(table.front().data(), rows * columns), rows, columns, names);
   table.file = std::move(read.file);

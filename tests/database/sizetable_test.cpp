@@ -76,7 +76,7 @@ TEST_F(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
 // columns 1-5 only.
 TEST_F(BinaryLoader, NeverStoresBeyondItsTable) {
   shell::SizeTable<20, 6> t{};
-  const sizetable::FileRecords read = sizetable::ReadRecords(p(), kFixtures + "/exact/hea.dat", kPlain, 26);
+  const sizetable::FileRecords read = sizetable::ReadRecords(p(), kFixtures + "/exact/hea.dat", kPlain);
   EXPECT_EQ(sizetable::Store(read, std::span<float>(t.front().data(), 20 * 6), 20, 6), 20);
   EXPECT_EQ(t[19][5], Pattern(19, 5));
   EXPECT_EQ(t[1][1], Pattern(1, 1));  // the values past column 5 were read past, not stored
@@ -367,11 +367,12 @@ TEST_F(NamedText, ADamagedRowRefusesTheTableAndTheRowLimitHolds) {
   }
   EXPECT_EQ(Read("A,1,2,3,4,5,6,7\nB,1,2,3,4,5,6,7\nC,1,2,3,4,5,6,7\nD,1,2,3,4,5,6,7\n"), 3);
   EXPECT_EQ(names[2], "C");
-  EXPECT_EQ(Read("D,1,2,3,4,5,6,7\nE,1,2,3,4,5,6,7\nF,1,2,3,4,5,6,7\nG,1,2"), 3)
-      << "the table full, the rest is not read";
-  EXPECT_EQ(names[0], "D");
+  // The whole file is judged, whatever number of rows the table takes: a row cut short past
+  // them refuses it.
+  EXPECT_EQ(Read("D,1,2,3,4,5,6,7\nE,1,2,3,4,5,6,7\nF,1,2,3,4,5,6,7\nG,1,2"), 0);
+  EXPECT_EQ(names[0], "A") << "nothing of the refused file is stored";
   EXPECT_EQ(Read("  \r\n\n"), 0);
-  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/rail.dat", tablelayouts::kRail, 3).records.empty());
+  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/rail.dat", tablelayouts::kRail).records.empty());
 }
 
 struct TabText : ::testing::Test, DatabaseFixture {
@@ -405,7 +406,7 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   }
   EXPECT_EQ(Read(forty, 3), 3);
   EXPECT_EQ(At(2, 1), 3.0f);
-  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/oval.dat", tablelayouts::kOval, 4).records.empty());
+  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/oval.dat", tablelayouts::kOval).records.empty());
   // A TAB at the start of a line is an empty first field: the table is refused.
   EXPECT_EQ(Read("\t75\t5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 0);
 }

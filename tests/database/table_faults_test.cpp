@@ -53,6 +53,11 @@ void Write(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -314,6 +319,39 @@ TEST(RefusedTableFiles, AMendedFileIsReadAtTheNextLoad) {
 
 namespace table_faults {
 
+// ---- One verdict on a table file, whichever table reads it ------------------------------------
+
+// The bundled "t.dat" (27 rows of four numbers a line) with a number missing from row 17 or
+// one added to row 5: every row after it would take numbers of the next line, and the file
+// ends with a row cut short on line 28. The T sections (which take up to 41 rows) and the
+// plate with a T stiffener (up to 21, the rows before the cut) read the whole file alike:
+// neither lists a row, and both name the file, the line and why.
+TEST(TextTableVerdict, EveryTableOfTheFileJudgesItWhole) {
+  const std::string bundled = ReadAll(fs::path(kBundledData) / "t.dat");
+  auto replaced = [&](const std::string& row, const std::string& with) {
+    std::string text = bundled;
+    const std::size_t at = text.find(row);
+    EXPECT_NE(at, std::string::npos) << row;
+    return text.replace(at, row.size(), with);
+  };
+  const std::string missing = replaced("\n180,180,18,18\n", "\n180,180,18\n");
+  const std::string added = replaced("\n35,35,4.5,4.5\n", "\n35,35,4.5,4.5,35\n");
+  for (const auto& [what, text] : {std::pair{"a number missing", missing}, std::pair{"one added", added}}) {
+    DataFolder folder;
+    Write(folder.path / "t.dat", text);
+    DatabaseFixture f(folder.path.string());
+    const std::string cause =
+        "can't read file - " + f.p().Shell.DataFolder + "t.dat - line 28: missing";
+    for (int code : {19, 56}) {
+      SCOPED_TRACE(std::string(what) + " in type " + std::to_string(code));
+      platform::Form& w = f.Open(code);
+      EXPECT_TRUE(w["cbo"].items().empty());
+      EXPECT_EQ(CauseOf(f, code), cause);
+      EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    }
+  }
+}
+
 // ---- Every table: a damaged record is no size, named by the file and the record -------------
 
 // A value of a record and its name in the messages; radius: 0 is a square corner (below 0 is
@@ -437,11 +475,6 @@ std::vector<std::string> Values(platform::Form& f) {
   for (const auto& c : f.controls())
     if (c->kind() == platform::ControlKind::Label && c->name().starts_with("ost")) texts.push_back(c->text());
   return texts;
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Record 2 of every binary table with a NaN, an infinity, -5 and 1E-40 in a dimension, in a

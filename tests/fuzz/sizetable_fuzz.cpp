@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const sizetable::Layout layout{"table.dat",
                                  binary ? sizetable::Format::Binary : sizetable::Format::Numbers,
                                  records, layoutColumns};
-  const sizetable::FileRecords read = sizetable::ReadRecords(fuzz::Systems().point(), path, layout, rows);
+  const sizetable::FileRecords read = sizetable::ReadRecords(fuzz::Systems().point(), path, layout);
   const int n = sizetable::Store(read, table, rows, columns);
   if (n < 0 || static_cast<std::size_t>(n) > rows || n > records) std::abort();
   for (std::size_t i = 0; i < kGuard; ++i)

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       "table.dat", named ? sizetable::Format::NamedNumbers : sizetable::Format::TabFields, 40,
       columnsOf};
   auto read = [&](Table& t) {
-    return sizetable::Store(sizetable::ParseRecords(p, text, layout, rows), t.Cells(), rows,
+    return sizetable::Store(sizetable::ParseRecords(p, text, layout), t.Cells(), rows,
                             columns, t.Names());
   };
   const int n1 = read(first), n2 = read(second);
