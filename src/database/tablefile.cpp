@@ -142,10 +142,12 @@ std::optional<float> TabField(const shell::Program& p, std::string field, std::s
   return static_cast<float>(*v);
 }
 
-// One row a line, trimmed of blanks at both ends and split at every TAB; field k is value k for
-// k up to `values` (fields beyond are not read), the first `most` rows kept. A field that is
-// missing (a short line, two TABs in a row) or not a number refuses the file, and so does a
-// blank line before a row, in the whole file; blank lines at the end are passed over.
+// One row a line, trimmed of blanks at both ends and split at every TAB; field k is value k,
+// the first `most` rows kept. A line of more or fewer fields than `values` is a damaged record
+// (a field inserted or lost would put every value after it in another column), named with its
+// line; the lines around it keep their rows. A field that is empty (two TABs in a row) or not
+// a number refuses the file, and so does a blank line before a row, in the whole file; blank
+// lines at the end are passed over.
 void TabRecords(const shell::Program& p, std::string_view text, std::size_t values,
                 std::size_t most, FileRecords& out) {
   platform::ItemReader r{std::string(text)};
@@ -165,10 +167,19 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
     }
     // A blank line before a row would shift the rows after it: the table is refused.
     if (blank) return refuse(0, "a blank line before it");
+    const std::size_t fields = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\t')) + 1;
+    if (fields != values) {
+      if (rows < most) {
+        out.file.damaged[static_cast<int>(rows)] = "line " + std::to_string(r.ItemLine()) +
+                                                   " holds " + std::to_string(fields) +
+                                                   " fields, not " + std::to_string(values);
+        out.records.emplace_back();
+      }
+      continue;
+    }
     std::vector<float> record;
     std::size_t start = 0;
     for (std::size_t k = 1; k <= values; ++k) {
-      if (start > t.size()) return refuse(k, "missing");
       std::size_t tab = t.find('\t', start);
       if (tab == std::string_view::npos) tab = t.size();
       const std::optional<float> v = TabField(p, std::string(t.substr(start, tab - start)), k);
@@ -217,6 +228,7 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
   }
   if (!Checked(layout.values)) return out;
   for (std::size_t r = 0; r < out.records.size(); ++r) {
+    if (out.file.damaged.count(static_cast<int>(r))) continue;  // damaged as its format read it
     const std::vector<float>& record = out.records[r];
     std::string why;
     if (record.size() < values) why = "cut short by the end of the file";

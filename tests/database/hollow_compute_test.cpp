@@ -246,13 +246,13 @@ TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
   std::filesystem::remove_all(folder);
 }
 
-// A line short of its fifteen fields, an empty field, a field that is no number and a blank
-// line between rows (which would shift the rows after it) each refuse the whole table: no row
-// is read and nothing is stored, as for a missing file.
+// An empty field, a field that is no number and a blank line between rows (which would shift
+// the rows after it) each refuse the whole table: no row is read and nothing is stored, as for
+// a missing file. A line short of its fifteen fields is a damaged record instead: the lines
+// around it are read.
 TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
   const std::string good = "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
   const std::string damaged[] = {
-      "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\n",                              // 8 fields
       "400\t200\t10\t\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // empty
       "400\t200\t10\tx\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // no number
       "400\t200\t10mm\t71.5\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",
@@ -268,6 +268,12 @@ TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
     EXPECT_EQ(p().Tables.Oval[0][1], 0.0f);
     EXPECT_EQ(p().Tables.Oval[5][1], 99.0f);
   }
+  EXPECT_EQ(ReadText(p(), good + "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\n" + good,
+                     tablelayouts::kOval, std::span<float>(p().Tables.Oval.front().data(), 31 * 16),
+                     31, 16),
+            3);
+  EXPECT_EQ(p().Tables.Oval[1][1], 0.0f);
+  EXPECT_EQ(p().Tables.Oval[2][1], 300.0f);
 }
 
 // A row that holds no size, and a row outside the table, fail before anything is written: the

@@ -385,7 +385,7 @@ struct TabText : ::testing::Test, DatabaseFixture {
 };
 
 TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
-  EXPECT_EQ(Read("  120\t60\t4\t0\t10,5\t180.2\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\t99  \r\n"
+  EXPECT_EQ(Read("  120\t60\t4\t0\t10,5\t180.2\t61\t30\t20\t38\t24\t150\t0\t0.33\t9  \r\n"
                  "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t2\t3\t4\t5\t6\t7\n"
                  "\n"),
             2);
@@ -393,7 +393,7 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   EXPECT_EQ(At(0, 5), 10.5f);  // "," accepted from the third field on
   EXPECT_EQ(At(0, 6), 180.2f);
   EXPECT_EQ(At(0, 14), 0.33f);
-  EXPECT_EQ(At(0, 15), 9.0f);  // the sixteenth field is not read
+  EXPECT_EQ(At(0, 15), 9.0f);
   EXPECT_EQ(At(1, 3), 3.2f);
   EXPECT_EQ(At(1, 15), 7.0f);
   EXPECT_EQ(At(2, 1), 0.0f);   // the blank line at the end is no row
@@ -407,8 +407,28 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   EXPECT_EQ(Read(forty, 3), 3);
   EXPECT_EQ(At(2, 1), 3.0f);
   EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/oval.dat", tablelayouts::kOval).records.empty());
-  // A TAB at the start of a line is an empty first field: the table is refused.
-  EXPECT_EQ(Read("\t75\t5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 0);
+  // A TAB at the start of a line of fifteen fields is an empty first field: the table is refused.
+  EXPECT_EQ(Read("\t75\t5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 0);
+}
+
+// A line of sixteen or of fourteen fields (one inserted, one lost) would put every value after
+// it in another column: it is a damaged record, named with its line and its count, no size;
+// the lines around it keep their rows.
+TEST_F(TabText, ALineOfAnotherFieldCountIsADamagedRecord) {
+  const std::string fifteen = "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t2\t3\t4\t5\t6\t7\n";
+  const sizetable::FileRecords read = sizetable::ParseRecords(
+      p(), fifteen + "120\t60\t4\t0\t0\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" +
+               "120\t60\t4\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" + fifteen,
+      tablelayouts::kOval);
+  EXPECT_TRUE(read.file.refusal.empty()) << read.file.refusal;
+  EXPECT_EQ(read.file.damaged, (std::map<int, std::string>{{1, "line 2 holds 16 fields, not 15"},
+                                                           {2, "line 3 holds 14 fields, not 15"}}));
+  cells.fill(9);
+  EXPECT_EQ(sizetable::Store(read, cells, 4, 16), 4);
+  EXPECT_EQ(At(0, 3), 3.2f);
+  for (int c = 1; c < 16; ++c) EXPECT_EQ(At(1, c), 0.0f) << c;
+  EXPECT_EQ(At(2, 1), 0.0f);
+  EXPECT_EQ(At(3, 15), 7.0f);
 }
 
 struct CommaTabText : TabText {

@@ -58,6 +58,14 @@ std::string ReadAll(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The texts of the window's output values ("ost..." labels).
+std::vector<std::string> Values(platform::Form& f) {
+  std::vector<std::string> texts;
+  for (const auto& c : f.controls())
+    if (c->kind() == platform::ControlKind::Label && c->name().starts_with("ost")) texts.push_back(c->text());
+  return texts;
+}
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -352,6 +360,34 @@ TEST(TextTableVerdict, EveryTableOfTheFileJudgesItWhole) {
   }
 }
 
+// The bundled "oval.dat" with a field inserted in the line of Oval 500x250x16 (line 11): read
+// one column on, its row would show S = 2846.434 m2/m for the published 1.21. The line is a
+// damaged record named with its line and its field count: the list leaves it out, the
+// window's load says so, and a document naming it shows no values and that cause; the line
+// before it keeps its row and its published S.
+TEST(TextTableVerdict, AnOvalLineOfSixteenFieldsIsADamagedRecord) {
+  std::string text = ReadAll(fs::path(kBundledData) / "oval.dat");
+  const std::string line = "500\t250\t16\t142\t";
+  const std::size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + line.size(), "142\t");
+  DataFolder folder;
+  Write(folder.path / "oval.dat", text);
+  DatabaseFixture f(folder.path.string());
+  const std::string why = f.p().Shell.DataFolder + "oval.dat - record 11: line 11 holds 16 fields, not 15";
+  platform::Form& w = f.Open(151);
+  EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with a damaged record - " + why});
+  ASSERT_EQ(w["cbo"].items().size(), 10u);
+  EXPECT_EQ(w["cbo"].items().back(), "Oval 500x250x12.5");
+  f.p().Inputs.p151.SizeIndex = 9;
+  f.Recalculate(151);
+  EXPECT_EQ(w["ostf"].text(), "1.210 m2/m (Perimeter area)");
+  f.p().Inputs.p151.SizeIndex = 10;
+  EXPECT_EQ(CauseOf(f, 151), "can't read file - " + why);
+  EXPECT_EQ(w["fr3"].text(), "Output: no values - can't read file - " + why);
+  for (const std::string& value : Values(w)) EXPECT_EQ(value, "");
+}
+
 // ---- Every table: a damaged record is no size, named by the file and the record -------------
 
 // A value of a record and its name in the messages; radius: 0 is a square corner (below 0 is
@@ -468,14 +504,6 @@ const Damage kDamages[] = {
     // 1E-40 is the subnormal single 9.99994610e-41: it shows as 0 in every unit.
     {1e-40f, [](const Value& v) { return std::string(v.name) + " 9.999946E-41 is too small to be a size"; }},
 };
-
-// The texts of the window's output values ("ost..." labels).
-std::vector<std::string> Values(platform::Form& f) {
-  std::vector<std::string> texts;
-  for (const auto& c : f.controls())
-    if (c->kind() == platform::ControlKind::Label && c->name().starts_with("ost")) texts.push_back(c->text());
-  return texts;
-}
 
 // Record 2 of every binary table with a NaN, an infinity, -5 and 1E-40 in a dimension, in a
 // tabulated property and (where the list shows them) in a number of the designation: the
