@@ -60,20 +60,18 @@ bool IsSizeRow(const shell::SizeTable<R, C>& table, long long index, long long l
 // Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
 // an index outside them, or a row whose values are all zero (a file missing or too short, a
 // damaged record), is a run-time failure, never a section of no material. Its cause names the
-// table's file and its fault where it has one: the chosen row is a damaged record of it, or the
-// table holds no sizes because the file was refused or every record was damaged; else the
-// table holds no sizes at all (`otherwise`) or not the one chosen.
+// table's file and its fault where it has one: the table holds no sizes (NoSizesCause, with
+// `otherwise` in place of the words that it holds none), or not the one chosen
+// (MissingRowCause).
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
                                     long long lastRow = static_cast<long long>(R) - 1,
-                                    std::string_view otherwise = velmorabas::kNoSizes) {
+                                    std::string_view otherwise = {}) {
   if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
   const bool outside = index < 0 || index > lastRow || index >= static_cast<long long>(R);
-  std::string cause = NoSizesCause(table.file, otherwise);
-  if (HoldsSizes(table, lastRow)) {
-    cause = DamagedRowCause(table.file, index);
-    if (cause.empty()) cause = velmorabas::kSizeNotInTable;
-  }
+  const std::string cause = HoldsSizes(table, lastRow)
+                                ? MissingRowCause(table.file, index, !outside)
+                                : NoSizesCause(table.file, otherwise);
   throw platform::RuntimeFault(
       outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
       outside ? "Subscript out of range" : "Division by zero", cause);
@@ -89,7 +87,7 @@ template <std::size_t R, std::size_t C>
 const std::array<float, C>& SectionRow(shell::Program& p, const shell::SizeTable<R, C>& table,
                                        long long index,
                                        long long lastRow = static_cast<long long>(R) - 1,
-                                       std::string_view otherwise = velmorabas::kNoSizes) {
+                                       std::string_view otherwise = {}) {
   const std::array<float, C>& row = SizeRow(table, index, lastRow, otherwise);
   p.SectionRecord = {table.file.path, static_cast<int>(index)};
   return row;

@@ -32,12 +32,6 @@ namespace {
 
 // ---- The checker ----
 
-bool Checked(std::span<const Column> columns) {
-  for (const Column& c : columns)
-    if (c.rule != Rule::Unread) return true;
-  return false;
-}
-
 // Whether a value above 0 is too small to be a size: in millimetre units below the least
 // length to the column's power, or (a number without a length) a subnormal single.
 bool TooSmall(const Column& c, float v) {
@@ -60,15 +54,21 @@ float SingleAt(std::string_view bytes, std::size_t pos) {
   return std::bit_cast<float>(bits);
 }
 
-// Records of `values` singles; the last one the end of the file cuts short holds what was read.
+// Records of `values` singles; the last one the end of the file cuts short (even within its
+// first value) holds what was read. A file that ends before its `most` records notes the first
+// record it does not give whole.
 void BinaryRecords(std::string_view bytes, std::size_t values, std::size_t most, FileRecords& out) {
   std::size_t pos = 0;
-  for (std::size_t r = 0; r < most && values > 0 && pos + 4 <= bytes.size(); ++r) {
+  for (std::size_t r = 0; r < most && values > 0 && pos < bytes.size(); ++r) {
     std::vector<float> record;
     for (; record.size() < values && pos + 4 <= bytes.size(); pos += 4)
       record.push_back(SingleAt(bytes, pos));
+    if (record.size() < values) pos = bytes.size();
     out.records.push_back(std::move(record));
   }
+  const bool cut = !out.records.empty() && out.records.back().size() < values;
+  if (cut || out.records.size() < most)
+    out.file.shortAt = static_cast<int>(out.records.size()) - (cut ? 1 : 0);
 }
 
 // A number item of a text table as a single-precision value; nullopt when it is missing, not
@@ -226,7 +226,6 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
     out.names.clear();
     return out;
   }
-  if (!Checked(layout.values)) return out;
   for (std::size_t r = 0; r < out.records.size(); ++r) {
     if (out.file.damaged.count(static_cast<int>(r))) continue;  // damaged as its format read it
     const std::vector<float>& record = out.records[r];
@@ -278,37 +277,45 @@ std::string OnRecord(int row, const std::string& why) {
   return shell::RecordName(row) + ": " + why;
 }
 
+// A cause followed by the file it is of, when the table was read from one.
+std::string OfFile(std::string_view cause, const shell::TableFile& file) {
+  return std::string(cause) + (file.path.empty() ? "" : " - " + file.path);
+}
+
 }  // namespace
+
+std::string DamagedRecords(const shell::TableFile& file) {
+  std::string text;
+  std::size_t named = 0;
+  for (const auto& [row, why] : file.damaged) {
+    if (named == kNamedDamaged) break;
+    text += (named++ ? "; " : "") + OnRecord(row, why);
+  }
+  if (const std::size_t more = file.damaged.size() - named)
+    text += "; and " + std::to_string(more) + " more damaged record" + (more > 1 ? "s" : "");
+  return text;
+}
 
 std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwise) {
   if (!file.refusal.empty()) return CantRead(file.path, file.refusal);
-  if (!file.damaged.empty()) {
-    const auto& [row, why] = *file.damaged.begin();
-    std::string cause = CantRead(file.path, OnRecord(row, why));
-    if (const std::size_t more = file.damaged.size() - 1)
-      cause += ", and " + std::to_string(more) + " more damaged record" + (more > 1 ? "s" : "");
-    return cause;
-  }
-  return std::string(otherwise);
+  if (!file.damaged.empty()) return CantRead(file.path, DamagedRecords(file));
+  return otherwise.empty() ? OfFile(velmorabas::kNoSizes, file) : std::string(otherwise);
 }
 
 void WarnDamaged(shell::Program& p, const shell::TableFile& file) {
   if (file.damaged.empty()) return;
-  std::string text = file.damaged.size() == 1 ? "size table read with a damaged record - "
-                                              : "size table read with damaged records - ";
-  text += file.path;
-  bool first = true;
-  for (const auto& [row, why] : file.damaged) {
-    text += (first ? " - " : "; ") + OnRecord(row, why);
-    first = false;
-  }
-  p.platform.Warning(text);
+  p.platform.Warning(std::string(file.damaged.size() == 1 ? "size table read with a damaged record - "
+                                                          : "size table read with damaged records - ") +
+                     file.path + " - " + DamagedRecords(file));
 }
 
-std::string DamagedRowCause(const shell::TableFile& file, long long index) {
-  auto record = file.damaged.find(static_cast<int>(std::clamp<long long>(index, -1, 1 << 20)));
-  if (record == file.damaged.end()) return "";
-  return CantRead(file.path, OnRecord(record->first, record->second));
+std::string MissingRowCause(const shell::TableFile& file, long long index, bool listed) {
+  const int row = static_cast<int>(std::clamp<long long>(index, -1, 1 << 20));
+  if (auto record = file.damaged.find(row); record != file.damaged.end())
+    return CantRead(file.path, OnRecord(record->first, record->second));
+  if (listed && file.shortAt >= 0 && row >= file.shortAt)
+    return CantRead(file.path, OnRecord(row, "past the end of the file"));
+  return OfFile(velmorabas::kSizeNotInTable, file);
 }
 
 }  // namespace sizetable

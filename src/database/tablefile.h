@@ -182,17 +182,28 @@ int Load(const shell::Program& p, const TableLayout<Table>& layout, Table& table
 
 // ---- What a table's file gave ----------------------------------------------------------------
 
+// How many damaged records a message names: the first ones in the file; the others are counted.
+inline constexpr std::size_t kNamedDamaged = 3;
+
+// The damaged records of a file as every message names them: the first kNamedDamaged in the
+// order of the file, then how many more ("record 2: h is not a number; record 3: b is
+// infinite; record 4: h -200 is not above 0; and 4 more damaged records").
+std::string DamagedRecords(const shell::TableFile& file);
 // The cause of a recalculation of a table that holds no sizes, as every reader words it: the
-// file's refusal ("can't read file - PATH - line 3: not a number"), its first damaged record
-// ("can't read file - PATH - record 1: h is not a number, and 10 more damaged records") when
-// it held some, else `otherwise`.
-std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwise = velmorabas::kNoSizes);
-// The cause of a recalculation of row `index` when that row is a damaged record of the file
-// ("can't read file - PATH - record 4: h is not a number"), else empty.
-std::string DamagedRowCause(const shell::TableFile& file, long long index);
+// file's refusal ("can't read file - PATH - line 3: not a number"), its damaged records
+// ("can't read file - PATH - record 1: h is not a number; ...; and 8 more damaged records")
+// when it held some, else `otherwise` or, by default, that the table holds no sizes followed
+// by its file ("the size table holds no sizes - PATH": a file missing, empty or of zeros).
+std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwise = {});
+// The cause of a recalculation of row `index` of a table that holds sizes, but not that one:
+// the row is a damaged record of the file ("can't read file - PATH - record 4: h is not a
+// number") or, a row the table lists, lies past the end of a binary file shorter than its
+// records ("can't read file - PATH - record 5: past the end of the file"); else the chosen
+// size is not in the table ("the chosen size is not in the size table - PATH").
+std::string MissingRowCause(const shell::TableFile& file, long long index, bool listed);
 // Warns, when the file held damaged records, that the list leaves them out: "size table read
-// with damaged records - PATH - record 2: h is not a number; record 3: b is infinite" (the
-// records in their order in the file; one record: "with a damaged record").
+// with damaged records - PATH - " and the damaged records (one record: "with a damaged
+// record").
 void WarnDamaged(shell::Program& p, const shell::TableFile& file);
 
 }  // namespace sizetable

@@ -281,14 +281,14 @@ TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
 TEST_F(HollowCompute, AZeroRowOrARowOutsideTheTableFailsAndWritesNothing) {
   // The bundled cold formed square table has zeros from row 96; the binary tables hold spare
   // zero rows after their records; the oval table has 11 lines.
-  struct Case { int type; int16_t zeroRow, outside; void (*compute)(shell::Program&); int16_t* index; };
+  struct Case { int type; int16_t zeroRow, outside; void (*compute)(shell::Program&); int16_t* index; const char* file; };
   shell::InputBlocks& in = p().Inputs;
-  for (Case c : {Case{13, 101, 181, p13bas::Compute, &in.p13.SizeIndex},
-                 Case{14, 96, 131, p14bas::Compute, &in.p14.SizeIndex},
-                 Case{15, 159, 166, p15bas::Compute, &in.p15.SizeIndex},
-                 Case{16, 119, 121, p16bas::Compute, &in.p16.SizeIndex},
-                 Case{17, 82, 83, p17bas::Compute, &in.p17.SizeIndex},
-                 Case{151, 11, 31, p151bas::Compute, &in.p151.SizeIndex}}) {
+  for (Case c : {Case{13, 101, 181, p13bas::Compute, &in.p13.SizeIndex, "shs.dat"},
+                 Case{14, 96, 131, p14bas::Compute, &in.p14.SizeIndex, "cfshs.dat"},
+                 Case{15, 159, 166, p15bas::Compute, &in.p15.SizeIndex, "rhs.dat"},
+                 Case{16, 119, 121, p16bas::Compute, &in.p16.SizeIndex, "cfrhs.dat"},
+                 Case{17, 82, 83, p17bas::Compute, &in.p17.SizeIndex, "chs.dat"},
+                 Case{151, 11, 31, p151bas::Compute, &in.p151.SizeIndex, "oval.dat"}}) {
     p().Results.Ax = p().Results.iy = kUnset;
     for (int16_t index : {c.zeroRow, c.outside, int16_t{-1}}) {
       *c.index = index;
@@ -296,7 +296,8 @@ TEST_F(HollowCompute, AZeroRowOrARowOutsideTheTableFailsAndWritesNothing) {
         c.compute(p());
         ADD_FAILURE() << c.type << " row " << index << " computed";
       } catch (const RuntimeFault& e) {
-        EXPECT_EQ(e.cause(), velmorabas::kSizeNotInTable) << c.type << " row " << index;
+        EXPECT_EQ(e.cause(), std::string(velmorabas::kSizeNotInTable) + " - " + p().Shell.DataFolder + c.file)
+            << c.type << " row " << index;
       }
       EXPECT_EQ(p().Results.Ax, kUnset) << c.type;
       EXPECT_EQ(p().Results.iy, kUnset) << c.type;

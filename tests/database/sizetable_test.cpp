@@ -7,6 +7,8 @@
 // name before each row (rails) and the TAB-separated table (ovals).
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "database/p01bas.h"
 #include "database/p04bas.h"
 #include "database/p18bas.h"
@@ -19,21 +21,11 @@ namespace {
 
 float Pattern(int row, int column) { return static_cast<float>(row * 100 + column); }
 
-// The loader's mechanics on a layout that checks nothing: 26 records of 11 values, none read by
-// any operation (the checked layouts of the program's tables are the table-fault tests').
-constexpr sizetable::Column kAnything[11] = {
-    {"v1", sizetable::Rule::Unread}, {"v2", sizetable::Rule::Unread},
-    {"v3", sizetable::Rule::Unread}, {"v4", sizetable::Rule::Unread},
-    {"v5", sizetable::Rule::Unread}, {"v6", sizetable::Rule::Unread},
-    {"v7", sizetable::Rule::Unread}, {"v8", sizetable::Rule::Unread},
-    {"v9", sizetable::Rule::Unread}, {"v10", sizetable::Rule::Unread},
-    {"v11", sizetable::Rule::Unread}};
-constexpr sizetable::TableLayout<shell::SizeTable<29, 12>> kPlain{"hea.dat", sizetable::Format::Binary,
-                                                                 26, kAnything};
-
+// The loader's mechanics on the HEA layout (26 records of 11 values), whose checks every value
+// of the fixtures passes.
 struct BinaryLoader : ::testing::Test, ProgramFixture {
   void Load(const std::string& path, shell::SizeTable<29, 12>& t) {
-    sizetable::Load(p(), path, kPlain, t);
+    sizetable::Load(p(), path, tablelayouts::kHEA, t);
   }
 };
 
@@ -52,14 +44,16 @@ TEST_F(BinaryLoader, ExtraBytesAfterTheLastRecordAreNotRead) {
   EXPECT_EQ(exact.rows, extra.rows);
 }
 
-TEST_F(BinaryLoader, AHundredByteFileFillsTwoRowsAndThreeValues) {
+// A hundred bytes are 25 values: two records of 11 and three values of the third, which the end
+// of the file cuts short: a damaged record, no size, and the file ends in it.
+TEST_F(BinaryLoader, AHundredByteFileFillsTwoRowsAndLeavesTheRecordCutShortOut) {
   shell::SizeTable<29, 12> t{};
   Load(kFixtures + "/short/hea.dat", t);
   for (int r = 0; r < 29; ++r)
-    for (int c = 0; c < 12; ++c) {
-      bool read = c >= 1 && (r < 2 || (r == 2 && c <= 3));
-      EXPECT_EQ(t[r][c], read ? Pattern(r, c) : 0.0f) << r << "," << c;
-    }
+    for (int c = 0; c < 12; ++c)
+      EXPECT_EQ(t[r][c], c >= 1 && r < 2 ? Pattern(r, c) : 0.0f) << r << "," << c;
+  EXPECT_EQ(t.file.damaged, (std::map<int, std::string>{{2, "cut short by the end of the file"}}));
+  EXPECT_EQ(t.file.shortAt, 2);
 }
 
 TEST_F(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
@@ -76,7 +70,8 @@ TEST_F(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
 // columns 1-5 only.
 TEST_F(BinaryLoader, NeverStoresBeyondItsTable) {
   shell::SizeTable<20, 6> t{};
-  const sizetable::FileRecords read = sizetable::ReadRecords(p(), kFixtures + "/exact/hea.dat", kPlain);
+  const sizetable::FileRecords read =
+      sizetable::ReadRecords(p(), kFixtures + "/exact/hea.dat", tablelayouts::kHEA);
   EXPECT_EQ(sizetable::Store(read, std::span<float>(t.front().data(), 20 * 6), 20, 6), 20);
   EXPECT_EQ(t[19][5], Pattern(19, 5));
   EXPECT_EQ(t[1][1], Pattern(1, 1));  // the values past column 5 were read past, not stored
