@@ -2,7 +2,8 @@
 // file's faults, and the rule of every value of a record.
 //
 // A table's layout (tablelayouts.h) gives its file, the file's format, how many records it
-// gives at most and the rule of each value of a record. The one step (Load) reads the file
+// gives at most and the rule of each value of a record, and is tied to the table that holds it
+// (TableLayout). The one step (Load) reads the file
 // (ReadTableFile), takes its records in its format (ParseRecords), checks every record by its
 // layout, and stores the records into the table with what was wrong (the table's `file`): the
 // row lookups, the size lists and the causes of a failed recalculation read the file's name
@@ -15,14 +16,18 @@
 // - Binary files: a sequence of records without header or gaps; a record holds a fixed number
 //   of values, each a 4-byte little-endian IEEE 754 single. Record r fills row r, its values
 //   columns 1 onwards. Reading is sequential from the start; it stops when the file ends or when
-//   the records wanted (or the rows the table holds) are read. Bytes after the last record are
-//   not read, so a binary file may be of any length.
+//   the layout's records are read (its table holds them all). Bytes after the last record are
+//   not read, so a binary file may be of any length; one that ends before its last record
+//   notes where, and a row past its end names that record.
+// - Text files are read and judged whole, whatever number of rows a table takes of them: the
+//   verdict on a file is the same for every table that reads it.
 // - Every record is checked: a value that is not finite, or not above 0 where the value is a
 //   size (a radius: 0 or above), or a record that the end of the file cuts short, makes the
 //   record damaged: its row holds no size (all 0), its list leaves it out, the window's load
 //   warns naming the file and the records ("size table read with damaged records - PATH -
-//   record 2: h is not a number; record 3: b is infinite"), and a recalculation of it names
-//   the file, the record and why ("can't read file - PATH - record 4: h is not a number").
+//   record 2: h is not a number; record 3: b is infinite", the first three named, the others
+//   counted), and a recalculation of it names the file, the record and why ("can't read file -
+//   PATH - record 4: h is not a number").
 //   A sound record whose values together form no section (SectionRow) fails with the cause
 //   the same values typed give, followed by the file and the record.
 //   A record of zeros is an empty place of the table (the files fill their fixed record count

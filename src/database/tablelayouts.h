@@ -4,14 +4,15 @@
 //
 // The rules, by what a value is:
 // - a dimension, an area, a second moment, a torsion or warping constant, a section modulus,
-//   a centroid or principal-axis distance, a surface per length, a designation number, a mass
-//   per metre and an angle's tan alfa (its principal axis lies between its legs) are sizes:
-//   above 0;
+//   a centroid or principal-axis distance and a surface per length are sizes: above 0;
+// - a value of no length, a designation number, a mass per metre or an angle's tan alfa (its
+//   principal axis lies between its legs), is above 0 too;
 // - a root, toe, corner or bulb radius may be 0 (a square corner);
 // - the UPE's es, the distance of the shear centre from the back of the web, is signed: a web
 //   thick for its flanges puts the shear centre inside it. The distance of the shear centre
-//   from the centroid, et + es, is a size in every channel table (the centroid lies on the
-//   flanges' side of the web's middle, the shear centre on the other side);
+//   from the centroid, et + es, which the UNP, PFC and CH tables give in its place, is a size
+//   (the centroid lies on the flanges' side of the web's middle, the shear centre on the other
+//   side);
 // - the values that no operation reads (the equal angles' values 6 and 7, the unequal angles'
 //   8, 9 and 11, the cold-formed square's 2, the oval's 4, 13 and 15) may hold anything.
 #pragma once
@@ -38,7 +39,7 @@ constexpr Column Area(const char* name, double toMm = 1) { return {name, Rule::S
 constexpr Column Modulus(const char* name, double toMm) { return {name, Rule::Size, 3, toMm}; }
 constexpr Column Inertia(const char* name, double toMm) { return {name, Rule::Size, 4, toMm}; }
 constexpr Column Warping(const char* name, double toMm) { return {name, Rule::Size, 6, toMm}; }
-constexpr Column Count(const char* name) { return {name, Rule::Size, 0, 1}; }  // no length
+constexpr Column NoLength(const char* name) { return {name, Rule::Size, 0, 1}; }
 constexpr Column Unread(const char* name) { return {name, Rule::Unread, 0, 1}; }
 
 // ---- Rolled I-sections and channels ----
@@ -46,7 +47,7 @@ constexpr Column Unread(const char* name) { return {name, Rule::Unread, 0, 1}; }
 // "hea.dat", "heb.dat", "hem.dat": the nominal size, h, b, tf, tw, r, A (mm2), Iy, Iz, Ix
 // (10^6 mm4), Iw (10^9 mm6).
 inline constexpr Column kRolledI[] = {
-    Count("designation"), Length("h"), Length("b"), Length("tf"), Length("tw"), Radius("r"),
+    NoLength("designation"), Length("h"), Length("b"), Length("tf"), Length("tw"), Radius("r"),
     Area("A"), Inertia("Iy", 1e6), Inertia("Iz", 1e6), Inertia("Ix", 1e6), Warping("Iw", 1e9)};
 inline constexpr TableLayout<decltype(Tables::HEA)> kHEA{"hea.dat", Format::Binary, 26, kRolledI};
 inline constexpr TableLayout<decltype(Tables::HEB)> kHEB{"heb.dat", Format::Binary, 26, kRolledI};
@@ -76,7 +77,8 @@ constexpr std::array<Column, (N + ...)> ColumnsOf(const Column (&... parts)[N]) 
 // b, tw, tf, r, A (cm2), the surface (m2/m), Iy (cm4), Wey, Wpy (cm3), Iz, Wez, Wpz, Ix (cm4),
 // Iw (10^3 cm6).
 inline constexpr Column kBritishHead[] = {
-    Count("designation 1"), Count("designation 2"), Count("designation 3"), Count("mass"),
+    NoLength("designation 1"), NoLength("designation 2"), NoLength("designation 3"),
+    NoLength("mass"),
     Length("h"), Length("b"), Length("tw"), Length("tf")};
 inline constexpr Column kBritishRadius[] = {Radius("r")};
 inline constexpr Column kBritishTail[] = {
@@ -126,7 +128,7 @@ inline constexpr TableLayout<decltype(Tables::L1)> kL1{"l1.dat", Format::Binary,
 // Iz, Iu, Iv (cm4).
 inline constexpr Column kL2Columns[] = {
     Length("h"), Length("b"), Length("t"), Radius("r"), Area("A"), Length("ez"), Length("ey"),
-    Unread("value 8"), Unread("value 9"), Length("u2"), Unread("value 11"), Count("tan alfa"),
+    Unread("value 8"), Unread("value 9"), Length("u2"), Unread("value 11"), NoLength("tan alfa"),
     Inertia("Iy", 1e4), Inertia("Iz", 1e4), Inertia("Iu", 1e4), Inertia("Iv", 1e4)};
 inline constexpr TableLayout<decltype(Tables::L2)> kL2{"l2.dat", Format::Binary, 49, kL2Columns};
 
@@ -135,7 +137,7 @@ inline constexpr TableLayout<decltype(Tables::L2)> kL2{"l2.dat", Format::Binary,
 // "dipex.dat", "dimel.dat", "dip.dat", "dimax.dat": the designation, h, b, tw, tf (mm), A
 // (cm2), Iy, Iz, Ix (cm4), Iw (cm6).
 inline constexpr Column kOldI[] = {
-    Count("designation"), Length("h"), Length("b"), Length("tw"), Length("tf"), Area("A", 100),
+    NoLength("designation"), Length("h"), Length("b"), Length("tw"), Length("tf"), Area("A", 100),
     Inertia("Iy", 1e4), Inertia("Iz", 1e4), Inertia("Ix", 1e4), Warping("Iw", 1e6)};
 inline constexpr TableLayout<decltype(Tables::DIPEX)> kDIPEX{
     "dipex.dat", Format::Binary, 24, kOldI};
@@ -159,7 +161,7 @@ inline constexpr TableLayout<decltype(Tables::L1Old)> kL1Old{
 // "l2_old.dat": h, b, t, r, A (mm2), ez, ey, u2 (mm), tan alfa, Iy, Iz, Iu, Iv (cm4).
 inline constexpr Column kL2OldColumns[] = {
     Length("h"), Length("b"), Length("t"), Radius("r"), Area("A"), Length("ez"), Length("ey"),
-    Length("u2"), Count("tan alfa"), Inertia("Iy", 1e4), Inertia("Iz", 1e4), Inertia("Iu", 1e4),
+    Length("u2"), NoLength("tan alfa"), Inertia("Iy", 1e4), Inertia("Iz", 1e4), Inertia("Iu", 1e4),
     Inertia("Iv", 1e4)};
 inline constexpr TableLayout<decltype(Tables::L2Old)> kL2Old{
     "l2_old.dat", Format::Binary, 62, kL2OldColumns};
