@@ -96,6 +96,7 @@ std::optional<float> TableNumber(platform::ItemReader& r, std::string& refusal) 
 // out whole is refused whatever number of rows a table takes of it.
 void NumberRecords(std::string_view text, std::size_t values, bool named, std::size_t most,
                    FileRecords& out) {
+  if (values == 0) return;  // a row of no numbers reads nothing
   platform::ItemReader r{std::string(text)};
   while (!r.SkipBlankLines()) {
     std::string name;
@@ -156,10 +157,9 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
     out.file.refusal =
         platform::OnLine(r.ItemLine(), k ? "field " + std::to_string(k) + " " + why : why);
   };
-  bool blank = false;  // a blank line since the last row
-  for (std::size_t rows = 0;; ++rows) {
-    const std::optional<std::string> line = r.Line();
-    if (!line) break;
+  bool blank = false;    // a blank line since the last row
+  std::size_t rows = 0;  // the rows read
+  while (const std::optional<std::string> line = r.Line()) {
     const std::string_view t = Trimmed(*line);
     if (t.empty()) {
       blank = true;
@@ -167,10 +167,11 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
     }
     // A blank line before a row would shift the rows after it: the table is refused.
     if (blank) return refuse(0, "a blank line before it");
+    const std::size_t row = rows++;
     const std::size_t fields = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\t')) + 1;
     if (fields != values) {
-      if (rows < most) {
-        out.file.damaged[static_cast<int>(rows)] = "line " + std::to_string(r.ItemLine()) +
+      if (row < most) {
+        out.file.damaged[static_cast<int>(row)] = "line " + std::to_string(r.ItemLine()) +
                                                    " holds " + std::to_string(fields) +
                                                    " fields, not " + std::to_string(values);
         out.records.emplace_back();
@@ -187,7 +188,7 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
       record.push_back(*v);
       start = tab + 1;
     }
-    if (rows < most) out.records.push_back(std::move(record));
+    if (row < most) out.records.push_back(std::move(record));
   }
 }
 
@@ -224,6 +225,7 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
   if (!out.file.refusal.empty()) {  // a refused file gives no records
     out.records.clear();
     out.names.clear();
+    out.file.damaged.clear();
     return out;
   }
   for (std::size_t r = 0; r < out.records.size(); ++r) {

@@ -424,6 +424,14 @@ TEST_F(TabText, ALineOfAnotherFieldCountIsADamagedRecord) {
   for (int c = 1; c < 16; ++c) EXPECT_EQ(At(1, c), 0.0f) << c;
   EXPECT_EQ(At(2, 1), 0.0f);
   EXPECT_EQ(At(3, 15), 7.0f);
+  // A file refused by a later line names that line alone, no damaged record.
+  const sizetable::FileRecords refused = sizetable::ParseRecords(
+      p(), "120\t60\t4\t0\t0\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" + fifteen +
+               "x" + fifteen.substr(3),
+      tablelayouts::kOval);
+  EXPECT_EQ(refused.file.refusal, "line 3: field 1 not a number");
+  EXPECT_TRUE(refused.file.damaged.empty());
+  EXPECT_TRUE(refused.records.empty());
 }
 
 struct CommaTabText : TabText {
