@@ -87,8 +87,9 @@ struct Column {
 };
 
 // What a table file holds: its name in the data folder, its format, the records it gives at
-// most (binary: its record count; text: the most rows read; a table never takes more rows than
-// it holds), and the column of each value of a record (value 1 first).
+// most (binary: its record count; text: the most rows kept of a file judged whole; a table
+// never takes more rows than it holds), and the column of each value of a record (value 1
+// first).
 struct Layout {
   const char* file;
   Format format;
@@ -118,7 +119,8 @@ struct TableLayout : Layout {
   static void ARecordWiderThanItsTablesRows() {}
   static void MoreRecordsThanItsTableHasRows() {}
   consteval void Fits() const {
-    if (values.size() + 1 > std::tuple_size_v<typename Table::Row>) ARecordWiderThanItsTablesRows();
+    if (values.size() + 1 > std::tuple_size_v<typename Table::Row>)
+      ARecordWiderThanItsTablesRows();
     if (format == Format::Binary && records > static_cast<int>(Table::size()))
       MoreRecordsThanItsTableHasRows();
   }
