@@ -226,6 +226,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
   }
+  // The messages name at most the first few damaged records; the others are counted.
+  const std::string named = sizetable::DamagedRecords(read.file);
+  std::size_t namedRecords = 0;
+  for (std::size_t at = named.find("record "); at != std::string::npos; at = named.find("record ", at + 1))
+    ++namedRecords;
+  if (namedRecords > sizetable::kNamedDamaged || (namedRecords == 0) != read.file.damaged.empty())
+    std::abort();
   OldSeriesOn(data + 3, size - 3, kOld[data[0] % std::size(kOld)]);
   ShipAnglesOn(data + 3, size - 3);
   return 0;
