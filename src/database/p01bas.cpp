@@ -18,7 +18,7 @@
 namespace p01bas {
 namespace {
 
-constexpr int kRecords = 26, kValues = 11, kListed = 24;
+constexpr int kListed = 24;
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 namespace p05bas {
 namespace {
 
-constexpr int kRecords = 21, kValues = 11, kListed = 21;
+constexpr int kListed = 21;
 constexpr double kFlangeSlope = 7.97;  // degrees: a slope of 14 %
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace p06bas {
 namespace {
 
-constexpr int kRecords = 14, kValues = 14, kListed = 14;
+constexpr int kListed = 14;
 
 }  // namespace
 

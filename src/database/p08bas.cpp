@@ -11,7 +11,7 @@
 namespace p08bas {
 namespace {
 
-constexpr int kRecords = 16, kValues = 15, kListed = 16;
+constexpr int kListed = 16;
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 namespace p09bas {
 namespace {
 
-constexpr int kRecords = 62, kValues = 11, kListed = 62;
+constexpr int kListed = 62;
 
 char Separator(const shell::Program& p) { return p.platform.DecimalSeparator(); }
 

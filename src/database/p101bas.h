@@ -12,8 +12,6 @@
 
 namespace p101bas {
 
-inline constexpr int kValues = 19;  // values of a record of the British I tables
-
 void LoadTableUB(shell::Program& p);   // "ub.dat", 81 records
 void LoadTableUC(shell::Program& p);   // "uc.dat", 31 records
 void LoadTableUBP(shell::Program& p);  // "ubp.dat", 18 records (17 listed)

@@ -8,7 +8,7 @@
 namespace p102bas {
 namespace {
 
-constexpr int kRecords = 13, kListed = 13;
+constexpr int kListed = 13;
 
 }  // namespace
 

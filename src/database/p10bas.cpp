@@ -7,7 +7,7 @@
 namespace p10bas {
 namespace {
 
-constexpr int kRecords = 49, kValues = 16, kListed = 49;
+constexpr int kListed = 49;
 
 }  // namespace
 

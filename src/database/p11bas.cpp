@@ -53,7 +53,7 @@ void LoadShipAngles(shell::Program& p, Table& table) {
 }
 
 sizetable::Listing ShipAngleEntries(const shell::Program& p, const Table& table) {
-  return sizetable::MillimetreEntries(p, table, kRecords, "L ", {1, 2, 3, 4});
+  return sizetable::MillimetreEntries(p, table, tablelayouts::kL3.records, "L ", {1, 2, 3, 4});
 }
 
 void LoadTable(shell::Program& p) { LoadShipAngles(p, p.Tables.L3); }

@@ -16,7 +16,6 @@
 
 namespace p11bas {
 
-inline constexpr int kRecords = 11, kValues = 6;
 using Table = shell::SizeTable<11, 7>;
 
 // Reads "l3.dat" (11 records of h, b, tw, tf, r1, r2) into a table of ship angles; a record

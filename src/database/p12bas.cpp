@@ -27,7 +27,7 @@ void LoadBulbFlats(shell::Program& p, Table& table) {
 }
 
 sizetable::Listing BulbFlatEntries(const shell::Program& p, const Table& table) {
-  return sizetable::MillimetreEntries(p, table, kRecords, "BF ", {1, 2});
+  return sizetable::MillimetreEntries(p, table, tablelayouts::kHP.records, "BF ", {1, 2});
 }
 
 EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {

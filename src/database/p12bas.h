@@ -15,7 +15,6 @@
 
 namespace p12bas {
 
-inline constexpr int kRecords = 47, kValues = 5;
 using Table = shell::SizeTable<47, 6>;
 
 // Reads "hp.dat" (47 records of h, tw, c, r, A in cm2) into a table of bulb flats.

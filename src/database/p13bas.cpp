@@ -20,7 +20,7 @@ using platform::ControlKind;
 using platform::Form;
 using unitbas::Basis;
 
-constexpr int kRecords = 101, kValues = 6, kListed = 101;
+constexpr int kListed = 101;
 
 // ---- Window pieces --------------------------------------------------------------------------
 

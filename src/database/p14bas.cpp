@@ -7,7 +7,7 @@
 namespace p14bas {
 namespace {
 
-constexpr int kRecords = 105, kValues = 7, kListed = 105;
+constexpr int kListed = 105;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace p15bas {
 namespace {
 
-constexpr int kRecords = 159, kValues = 9, kListed = 158;
+constexpr int kListed = 158;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace p16bas {
 namespace {
 
-constexpr int kRecords = 119, kValues = 9, kListed = 119;
+constexpr int kListed = 119;
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace p17bas {
 namespace {
 
-constexpr int kRecords = 82, kValues = 2, kListed = 82;
+constexpr int kListed = 82;
 
 }  // namespace
 

@@ -17,7 +17,7 @@ using profileframe::kWeight;
 
 }  // namespace
 
-void LoadTable(shell::Program& p) { p.Tables.TLastRow = LoadTSections(p, p.Tables.T); }
+void LoadTable(shell::Program& p) { p.Tables.TLastRow = LoadTSections(p, tablelayouts::kT, p.Tables.T); }
 
 void FillSizeList(shell::Program& p) {
   sizetable::FillList(p, dbwindow::SizeList(p, Window()),

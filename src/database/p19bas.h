@@ -17,13 +17,13 @@
 
 namespace p19bas {
 
-inline constexpr int kValues = 4;
-
-// Reads "t.dat" (rows of h, b, tw, tf) into a table of T sections of R rows and returns its
-// last-row counter (-1 when no row was read).
-template <std::size_t R>
-int16_t LoadTSections(shell::Program& p, shell::SizeTable<R, 5>& table) {
-  return static_cast<int16_t>(sizetable::Load(p, tablelayouts::kT, table) - 1);
+// Reads "t.dat" (rows of h, b, tw, tf) into a table of T sections by the table's layout (the
+// type's own, or the plate's copy of fewer rows) and returns its last-row counter (-1 when no
+// row was read).
+template <class Table>
+int16_t LoadTSections(shell::Program& p, const sizetable::TableLayout<Table>& layout,
+                      Table& table) {
+  return static_cast<int16_t>(sizetable::Load(p, layout, table) - 1);
 }
 // "T 100x100x10x10" for rows 0 to lastRow, followed by " mm" when the dimension unit is not mm.
 template <std::size_t R>

@@ -17,7 +17,6 @@
 
 namespace p20bas {
 
-inline constexpr int kValues = 6;
 using Table = shell::SizeTable<11, 7>;
 
 // Reads "tb.dat" (rows of b, hb, e, A in cm2, I in cm4, S in m) into a table of bulbs and

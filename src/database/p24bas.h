@@ -10,8 +10,6 @@
 
 namespace p24bas {
 
-inline constexpr int kValues = 7;
-
 // Reads "rail.dat" into the rail table and its names and sets its last-row counter.
 void LoadTable(shell::Program& p);
 // Reads the table again, lists the rails by name and selects the stored row when the list

@@ -8,7 +8,7 @@
 namespace p81bas {
 namespace {
 
-constexpr int kRecords = 24, kValues = 10, kListed = 24;
+constexpr int kListed = 24;
 
 }  // namespace
 

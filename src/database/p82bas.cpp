@@ -9,7 +9,7 @@ namespace p82bas {
 namespace {
 
 // The last record read is never offered.
-constexpr int kRecords = 33, kValues = 10, kListed = 32;
+constexpr int kListed = 32;
 
 }  // namespace
 

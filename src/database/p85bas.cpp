@@ -9,7 +9,7 @@
 namespace p85bas {
 namespace {
 
-constexpr int kRecords = 23, kValues = 9, kListed = 23;
+constexpr int kListed = 23;
 
 // The I output frame without the plastic moduli; the rows below them move up.
 dbwindow::OutputFrame Output() {

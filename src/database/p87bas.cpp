@@ -7,7 +7,7 @@
 namespace p87bas {
 namespace {
 
-constexpr int kRecords = 62, kValues = 13, kListed = 62;
+constexpr int kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
 const auto& ListedRow(shell::Program& p) {

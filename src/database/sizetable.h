@@ -1,54 +1,16 @@
-// Size tables of the database types: the one step that reads every table file, binary and
-// text, into its table with the file's faults; the rule of every value of a record; the checked
-// row of a table; and the texts of the size lists and designations.
-//
-// A table's layout (tablelayouts.h) gives its file, the file's format, how many records it
-// gives at most and the rule of each value of a record. The one step (Load) reads the file
-// (ReadTableFile), takes its records in its format (ParseRecords), checks every record by its
-// layout, and stores the records into the table with what was wrong (the table's `file`): the
-// row lookups, the size lists and the causes of a failed recalculation read the file's name
-// and faults from the table itself.
-//
-// - A file that is missing is no fault: a text table has no rows, a binary one keeps what it
-//   held. One that is no regular file (a folder, a pipe, a device), cannot be read, or (a text
-//   table) is larger than 16 MB is refused with the reason, and so is a text table with an item
-//   that is not wholly a number; a refused file stores nothing.
-// - Binary files: a sequence of records without header or gaps; a record holds a fixed number
-//   of values, each a 4-byte little-endian IEEE 754 single. Record r fills row r, its values
-//   columns 1 onwards. Reading is sequential from the start; it stops when the file ends or when
-//   the records wanted (or the rows the table holds) are read. Bytes after the last record are
-//   not read, so a binary file may be of any length.
-// - Every record is checked: a value that is not finite, or not above 0 where the value is a
-//   size (a radius: 0 or above), or a record that the end of the file cuts short, makes the
-//   record damaged: its row holds no size (all 0), its list leaves it out, the window's load
-//   warns naming the file and the records ("size table read with damaged records - PATH -
-//   record 2: h is not a number; record 3: b is infinite"), and a recalculation of it names
-//   the file, the record and why ("can't read file - PATH - record 4: h is not a number").
-//   A sound record whose values together form no section (SectionRow) fails with the cause
-//   the same values typed give, followed by the file and the record.
-//   A record of zeros is an empty place of the table (the files fill their fixed record count
-//   so): no size, and no damage.
-// - "Above 0" is judged as the program shows a value: a length is above 0 when it shows as more
-//   than 0 in the finest shown dimension format (millimetres with four decimals), that is when
-//   it is at least 0.00005 mm; a shorter one shows as 0 in every unit and is no size ("h
-//   9.999946E-41 is too small to be a size"). A quantity of length power n (an area 2, a
-//   modulus 3, a second moment or torsion constant 4, a warping constant 6) is above 0 when in
-//   millimetre units it is at least (0.00005 mm)^n, what a section of such lengths has. A
-//   number without a length (a designation number, a mass per metre, tan alfa) must be a
-//   normal single: a subnormal one holds fewer digits than any table value and is what
-//   damaged bytes give.
+// Size tables of the database types: the checked row of a table and the texts of the size
+// lists and designations. The tables are read by the one table-file step (tablefile.h), which
+// keeps with each table the file it was read from and its faults.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
-#include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "database/tablefile.h"
 #include "platform/checked.h"
 #include "platform/form.h"
 #include "shell/program.h"
@@ -56,118 +18,6 @@
 #include "shell/tables.h"
 
 namespace sizetable {
-
-// The path of a file of the data folder (the folder ends with its separator).
-std::string DataPath(const shell::Program& p, const std::string& file);
-
-// ---- Layouts ---------------------------------------------------------------------------------
-
-enum class Format : uint8_t {
-  Binary,        // records of 4-byte singles
-  Numbers,       // text: numbers, a row of `values` at a time, whatever the separators
-  NamedNumbers,  // text: a name, then a row of numbers
-  TabFields,     // text: one row a line, TAB-separated fields
-};
-
-enum class Rule : uint8_t {
-  Unread,      // read by no operation: may hold anything
-  Size,        // finite and above 0
-  ZeroOrSize,  // finite, 0 or above 0 (a radius: 0 is a square corner)
-  Signed,      // finite, of either sign or 0
-};
-
-// One value of a record: its name in the messages, its rule, and what it is in millimetre
-// units: the value times toMm is a quantity of length power `power` (0: no length).
-struct Column {
-  const char* name;
-  Rule rule = Rule::Size;
-  int power = 1;
-  double toMm = 1;
-};
-
-// What a table file holds: its name in the data folder, its format, the records it gives at
-// most (binary: its record count; text: the most rows read; a table never takes more rows than
-// it holds), and the column of each value of a record (value 1 first).
-struct Layout {
-  const char* file;
-  Format format;
-  int records;
-  std::span<const Column> values;
-};
-
-// The least length that is a size, in mm: half a step of the finest shown dimension, the least
-// that shows as more than 0.
-inline constexpr double kLeastLength = 5e-5;
-
-// Why a record is no size ("h is not a number", "tw -9 is not above 0", "r2 -1 is below 0",
-// "A 9.999946E-41 is too small to be a size"), by its first faulty value; empty for a record
-// that is a size. values[0] is value 1.
-std::string RecordFault(std::span<const Column> columns, std::span<const float> values);
-
-// ---- The one read of a table file ------------------------------------------------------------
-
-// A table file's records as its format reads them, checked: record r holds its values 1 to K
-// (one cut short by the end of the file: those read), names[r] its name (NamedNumbers), and
-// file the path, the refusal and the damaged records.
-struct FileRecords {
-  shell::TableFile file;
-  std::vector<std::vector<float>> records;
-  std::vector<std::string> names;
-};
-
-// The one read of a table's file: the whole file for a text table (wholeFile), or its first
-// `count` bytes for a binary one. False when nothing was read: the file is missing (refusal
-// left empty) or refused (*refusal says why).
-bool ReadTableFile(const std::string& path, bool wholeFile, std::size_t count, std::string& bytes,
-                   std::string* refusal);
-
-// The records of a table file's bytes by its layout, at most maxRecords, each checked.
-FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout,
-                         std::size_t maxRecords);
-// The file at path read and parsed: its records, or its refusal; a missing file gives none.
-FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout,
-                        std::size_t maxRecords);
-
-// Stores the records into a table of `rows` rows of `columns` cells held row after row in
-// cells (and their names into names): record r into columns 1 onwards of row r, a damaged one
-// as a row of zeros. Never stores beyond the table; a value beyond the row's columns is read
-// past. What no record reaches keeps its value; a refused file stores nothing. Returns the
-// number of records stored (the rows read).
-int Store(const FileRecords& read, std::span<float> cells, std::size_t rows, std::size_t columns,
-          std::span<std::string> names = {});
-
-// Loads the file at path into a table by its layout and keeps what the file gave in the
-// table's `file`; returns the rows read.
-template <std::size_t R, std::size_t C>
-int Load(const shell::Program& p, const std::string& path, const Layout& layout,
-         shell::SizeTable<R, C>& table, std::span<std::string> names = {}) {
-  FileRecords read = ReadRecords(p, path, layout, R);
-  const int rows = Store(read, std::span<float>(table.front().data(), R * C), R, C, names);
-  table.file = std::move(read.file);
-  return rows;
-}
-
-// Loads the table's file of the data folder.
-template <std::size_t R, std::size_t C>
-int Load(const shell::Program& p, const Layout& layout, shell::SizeTable<R, C>& table,
-         std::span<std::string> names = {}) {
-  return Load(p, DataPath(p, layout.file), layout, table, names);
-}
-
-// ---- What a table's file gave ----------------------------------------------------------------
-
-// The cause of a recalculation of a table that holds no sizes, as every reader words it: the
-// file's refusal ("can't read file - PATH - line 3: not a number"), its first damaged record
-// ("can't read file - PATH - record 1: h is not a number, and 10 more damaged records") when
-// it held some, else `otherwise`.
-std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwise = velmorabas::kNoSizes);
-// The cause of a recalculation of row `index` when that row is a damaged record of the file
-// ("can't read file - PATH - record 4: h is not a number"), else empty.
-std::string DamagedRowCause(const shell::TableFile& file, long long index);
-// Warns, when the file held damaged records, that the list leaves them out: "size table read
-// with damaged records - PATH - record 2: h is not a number; record 3: b is infinite" (the
-// records in their order in the file; one record: "with a damaged record").
-void WarnDamaged(shell::Program& p, const shell::TableFile& file);
 
 // ---- Rows --------------------------------------------------------------------------------------
 
@@ -210,20 +60,18 @@ bool IsSizeRow(const shell::SizeTable<R, C>& table, long long index, long long l
 // Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
 // an index outside them, or a row whose values are all zero (a file missing or too short, a
 // damaged record), is a run-time failure, never a section of no material. Its cause names the
-// table's file and its fault where it has one: the chosen row is a damaged record of it, or the
-// table holds no sizes because the file was refused or every record was damaged; else the
-// table holds no sizes at all (`otherwise`) or not the one chosen.
+// table's file and its fault where it has one: the table holds no sizes (NoSizesCause, with
+// `otherwise` in place of the words that it holds none), or not the one chosen
+// (MissingRowCause).
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
                                     long long lastRow = static_cast<long long>(R) - 1,
-                                    std::string_view otherwise = velmorabas::kNoSizes) {
+                                    std::string_view otherwise = {}) {
   if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
   const bool outside = index < 0 || index > lastRow || index >= static_cast<long long>(R);
-  std::string cause = NoSizesCause(table.file, otherwise);
-  if (HoldsSizes(table, lastRow)) {
-    cause = DamagedRowCause(table.file, index);
-    if (cause.empty()) cause = velmorabas::kSizeNotInTable;
-  }
+  const std::string cause = HoldsSizes(table, lastRow)
+                                ? MissingRowCause(table.file, index, !outside)
+                                : NoSizesCause(table.file, otherwise);
   throw platform::RuntimeFault(
       outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
       outside ? "Subscript out of range" : "Division by zero", cause, platform::RuntimeFault::Lookup);
@@ -239,7 +87,7 @@ template <std::size_t R, std::size_t C>
 const std::array<float, C>& SectionRow(shell::Program& p, const shell::SizeTable<R, C>& table,
                                        long long index,
                                        long long lastRow = static_cast<long long>(R) - 1,
-                                       std::string_view otherwise = velmorabas::kNoSizes) {
+                                       std::string_view otherwise = {}) {
   const std::array<float, C>& row = SizeRow(table, index, lastRow, otherwise);
   p.SectionRecord = {table.file.path, static_cast<int>(index)};
   return row;

@@ -13,13 +13,15 @@
 namespace shell {
 
 // What a table's file gave at its last read: the file, why it was refused whole (a folder, a
-// pipe, "line 3: not a number"), and its records that are no size, by row, with why ("h is
-// not a number"). Empty while the table was never read; a missing file leaves the path with
-// no rows.
+// pipe, "line 3: not a number"), its records that are no size, by row, with why ("h is not a
+// number"), and, for a binary file that ends before its records, the first row it does not
+// give whole (-1: it gave them all, or a text file). Empty while the table was never read; a
+// missing file leaves the path with no rows.
 struct TableFile {
   std::string path;
   std::string refusal;
   std::map<int, std::string> damaged;
+  int shortAt = -1;
   bool operator==(const TableFile&) const = default;
 };
 

@@ -9,12 +9,10 @@
 
 namespace p51bas {
 
-inline constexpr int kRecords = 253, kValues = 2;
-
 void FillSizeList(shell::Program& p) {
   sizetable::Load(p, tablelayouts::kFB, p.Tables.PlateFB);
   sizetable::FillList(p, p.forms["p51"]["cbo"],
-                      sizetable::MillimetreEntries(p, p.Tables.PlateFB, kRecords, "Fb ", {1, 2}));
+                      sizetable::MillimetreEntries(p, p.Tables.PlateFB, tablelayouts::kFB.records, "Fb ", {1, 2}));
 }
 
 void Compute(shell::Program& p) {

@@ -2,6 +2,7 @@
 
 #include "database/p19bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"
@@ -9,7 +10,7 @@
 namespace p56bas {
 
 void FillSizeList(shell::Program& p) {
-  p.Tables.PlateTLastRow = p19bas::LoadTSections(p, p.Tables.PlateT);
+  p.Tables.PlateTLastRow = p19bas::LoadTSections(p, tablelayouts::kPlateT, p.Tables.PlateT);
   sizetable::FillList(p, p.forms["p56"]["cbo"],
                       p19bas::TSectionEntries(p, p.Tables.PlateT, p.Tables.PlateTLastRow));
 }

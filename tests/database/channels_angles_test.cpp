@@ -177,7 +177,7 @@ TEST_F(ChannelsAndAngles, AnEmptyRowOrARowOutsideTheTableFailsAndWritesNothing) 
     p09bas::Compute(p());
     ADD_FAILURE() << "an empty row computed";
   } catch (const RuntimeFault& e) {
-    EXPECT_EQ(e.cause(), velmorabas::kSizeNotInTable);
+    EXPECT_EQ(e.cause(), std::string(velmorabas::kSizeNotInTable) + " - " + p().Shell.DataFolder + "l1.dat");
   }
   EXPECT_EQ(p().ChosenSize.h, 100.0f);
   EXPECT_EQ(R.Ax, 1920);

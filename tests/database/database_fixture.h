@@ -58,7 +58,7 @@ struct DatabaseFixture : ProgramFixture {
 inline int ReadText(const shell::Program& p, std::string_view text,
                     const sizetable::Layout& layout, std::span<float> cells, std::size_t rows,
                     std::size_t columns, std::span<std::string> names = {}) {
-  return sizetable::Store(sizetable::ParseRecords(p, text, layout, rows), cells, rows, columns,
+  return sizetable::Store(sizetable::ParseRecords(p, text, layout), cells, rows, columns,
                           names);
 }
 

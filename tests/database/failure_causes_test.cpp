@@ -1,7 +1,7 @@
 // Why a database type's recalculation failed, in the words its window and the print refusal
 // give: the T-bulb without a bulb table names the file and the folder it goes in; a table
 // without a single size (its file missing) holds no sizes; a chosen row the table does not
-// hold is not in the size table.
+// hold is not in the size table; each followed by the table's file.
 #include <unistd.h>
 
 #include <filesystem>
@@ -65,26 +65,31 @@ TEST(FailureCauses, ATableWithoutSizes) {
   EmptyDataFolder empty;
   DatabaseFixture f(empty.path.string());
   // Rolled, channel, angle, hollow, British and old series: each table's file is missing.
-  for (int code : {1, 4, 6, 9, 13, 15, 17, 101, 103, 81, 86})
-    EXPECT_EQ(CauseOf(f, code), kNoSizes) << code;
+  const std::pair<int, const char*> tables[] = {
+      {1, "hea.dat"}, {4, "ipe.dat"}, {6, "upe.dat"},  {9, "l1.dat"},   {13, "shs.dat"},   {15, "rhs.dat"},
+      {17, "chs.dat"}, {101, "ub.dat"}, {103, "pfc.dat"}, {81, "dipex.dat"}, {86, "l1_old.dat"}};
+  for (const auto& [code, file] : tables)
+    EXPECT_EQ(CauseOf(f, code), std::string(kNoSizes) + " - " + f.p().Shell.DataFolder + file) << code;
   f.Recalculate(13);
   velmorabas::PrintDocument(f.p());
   ASSERT_FALSE(f.fake.warnings.empty());
-  EXPECT_EQ(f.fake.warnings.back(), std::string("can't print - ") + kNoSizes);
+  EXPECT_EQ(f.fake.warnings.back(),
+            std::string("can't print - ") + kNoSizes + " - " + f.p().Shell.DataFolder + "shs.dat");
   // The T-bulb names its own table, in this folder.
   EXPECT_EQ(CauseOf(f, 20), "no T-bulb table in the data folder: it goes in " +
                                 f.p().Shell.DataFolder + "tb.dat");
 }
 
 // HEA holds 26 sizes in rows 0 to 25 of its 29 and lists rows 0 to 23; a document may name
-// any row. The hot formed rectangles hold row 158 but do not list it.
+// any row: a row the table does not hold names the file. The hot formed rectangles hold row
+// 158 but do not list it: its file holds it, and the list refuses it without a file.
 TEST(FailureCauses, ARowTheTableDoesNotHold) {
   DatabaseFixture f;
   f.p().Inputs.p15.SizeIndex = 158;
   EXPECT_EQ(CauseOf(f, 15), kSizeNotInTable);
   for (int16_t row : {24, 25, 26, 28, 29, -1}) {
     f.p().Inputs.p01.SizeIndex = row;
-    EXPECT_EQ(CauseOf(f, 1), kSizeNotInTable) << row;
+    EXPECT_EQ(CauseOf(f, 1), std::string(kSizeNotInTable) + " - " + kBundledData + "/hea.dat") << row;
   }
   f.p().Inputs.p01.SizeIndex = 0;
   f.Recalculate(1);
@@ -112,7 +117,7 @@ TEST(FailureCauses, ADamagedTextTableNamesItsFileLineAndWhy) {
       {20, "tb.dat", "60,20,5,,2,1\r\n", "line 1: empty", ""},
       {24, "rail.dat", "\"S49\",149,125,67,14,63,1819,7.1\r\n\"S54,154,125,67,16,69,2073,7.4\r\n",
        "line 2: no closing quote", "\"S49\",149,125,67,14,63,1819,7.1\r\n"},
-      {151, "oval.dat", "100\t50\r\n", "line 1: field 3 missing", ""},
+      {151, "oval.dat", "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t\t3\t4\t5\t6\t7\r\n", "line 1: field 10 not a number", ""},
   };
   for (const Case& c : cases) {
     std::ofstream(folder.path / c.file, std::ios::binary) << c.damaged;

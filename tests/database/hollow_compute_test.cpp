@@ -248,13 +248,13 @@ TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
   std::filesystem::remove_all(folder);
 }
 
-// A line short of its fifteen fields, an empty field, a field that is no number and a blank
-// line between rows (which would shift the rows after it) each refuse the whole table: no row
-// is read and nothing is stored, as for a missing file.
+// An empty field, a field that is no number and a blank line between rows (which would shift
+// the rows after it) each refuse the whole table: no row is read and nothing is stored, as for
+// a missing file. A line short of its fifteen fields is a damaged record instead: the lines
+// around it are read.
 TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
   const std::string good = "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
   const std::string damaged[] = {
-      "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\n",                              // 8 fields
       "400\t200\t10\t\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // empty
       "400\t200\t10\tx\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // no number
       "400\t200\t10mm\t71.5\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",
@@ -270,6 +270,12 @@ TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
     EXPECT_EQ(p().Tables.Oval[0][1], 0.0f);
     EXPECT_EQ(p().Tables.Oval[5][1], 99.0f);
   }
+  EXPECT_EQ(ReadText(p(), good + "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\n" + good,
+                     tablelayouts::kOval, std::span<float>(p().Tables.Oval.front().data(), 31 * 16),
+                     31, 16),
+            3);
+  EXPECT_EQ(p().Tables.Oval[1][1], 0.0f);
+  EXPECT_EQ(p().Tables.Oval[2][1], 300.0f);
 }
 
 // A row that holds no size, and a row outside the table, fail before anything is written: the
@@ -277,14 +283,14 @@ TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
 TEST_F(HollowCompute, AZeroRowOrARowOutsideTheTableFailsAndWritesNothing) {
   // The bundled cold formed square table has zeros from row 96; the binary tables hold spare
   // zero rows after their records; the oval table has 11 lines.
-  struct Case { int type; int16_t zeroRow, outside; void (*compute)(shell::Program&); int16_t* index; };
+  struct Case { int type; int16_t zeroRow, outside; void (*compute)(shell::Program&); int16_t* index; const char* file; };
   shell::InputBlocks& in = p().Inputs;
-  for (Case c : {Case{13, 101, 181, p13bas::Compute, &in.p13.SizeIndex},
-                 Case{14, 96, 131, p14bas::Compute, &in.p14.SizeIndex},
-                 Case{15, 159, 166, p15bas::Compute, &in.p15.SizeIndex},
-                 Case{16, 119, 121, p16bas::Compute, &in.p16.SizeIndex},
-                 Case{17, 82, 83, p17bas::Compute, &in.p17.SizeIndex},
-                 Case{151, 11, 31, p151bas::Compute, &in.p151.SizeIndex}}) {
+  for (Case c : {Case{13, 101, 181, p13bas::Compute, &in.p13.SizeIndex, "shs.dat"},
+                 Case{14, 96, 131, p14bas::Compute, &in.p14.SizeIndex, "cfshs.dat"},
+                 Case{15, 159, 166, p15bas::Compute, &in.p15.SizeIndex, "rhs.dat"},
+                 Case{16, 119, 121, p16bas::Compute, &in.p16.SizeIndex, "cfrhs.dat"},
+                 Case{17, 82, 83, p17bas::Compute, &in.p17.SizeIndex, "chs.dat"},
+                 Case{151, 11, 31, p151bas::Compute, &in.p151.SizeIndex, "oval.dat"}}) {
     p().Results.Ax = p().Results.iy = kUnset;
     for (int16_t index : {c.zeroRow, c.outside, int16_t{-1}}) {
       *c.index = index;
@@ -292,7 +298,8 @@ TEST_F(HollowCompute, AZeroRowOrARowOutsideTheTableFailsAndWritesNothing) {
         c.compute(p());
         ADD_FAILURE() << c.type << " row " << index << " computed";
       } catch (const RuntimeFault& e) {
-        EXPECT_EQ(e.cause(), velmorabas::kSizeNotInTable) << c.type << " row " << index;
+        EXPECT_EQ(e.cause(), std::string(velmorabas::kSizeNotInTable) + " - " + p().Shell.DataFolder + c.file)
+            << c.type << " row " << index;
       }
       EXPECT_EQ(p().Results.Ax, kUnset) << c.type;
       EXPECT_EQ(p().Results.iy, kUnset) << c.type;

@@ -7,6 +7,8 @@
 // name before each row (rails) and the TAB-separated table (ovals).
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "database/p01bas.h"
 #include "database/p04bas.h"
 #include "database/p18bas.h"
@@ -19,21 +21,11 @@ namespace {
 
 float Pattern(int row, int column) { return static_cast<float>(row * 100 + column); }
 
-// The loader's mechanics on a layout that checks nothing: 26 records of 11 values, none read by
-// any operation (the checked layouts of the program's tables are the table-fault tests').
-constexpr sizetable::Column kAnything[11] = {
-    {"v1", sizetable::Rule::Unread}, {"v2", sizetable::Rule::Unread},
-    {"v3", sizetable::Rule::Unread}, {"v4", sizetable::Rule::Unread},
-    {"v5", sizetable::Rule::Unread}, {"v6", sizetable::Rule::Unread},
-    {"v7", sizetable::Rule::Unread}, {"v8", sizetable::Rule::Unread},
-    {"v9", sizetable::Rule::Unread}, {"v10", sizetable::Rule::Unread},
-    {"v11", sizetable::Rule::Unread}};
-constexpr sizetable::Layout kPlain{"hea.dat", sizetable::Format::Binary, 26, kAnything};
-
+// The loader's mechanics on the HEA layout (26 records of 11 values), whose checks every value
+// of the fixtures passes.
 struct BinaryLoader : ::testing::Test, ProgramFixture {
-  template <std::size_t R, std::size_t C>
-  void Load(const std::string& path, shell::SizeTable<R, C>& t) {
-    sizetable::Load(p(), path, kPlain, t);
+  void Load(const std::string& path, shell::SizeTable<29, 12>& t) {
+    sizetable::Load(p(), path, tablelayouts::kHEA, t);
   }
 };
 
@@ -52,14 +44,16 @@ TEST_F(BinaryLoader, ExtraBytesAfterTheLastRecordAreNotRead) {
   EXPECT_EQ(exact.rows, extra.rows);
 }
 
-TEST_F(BinaryLoader, AHundredByteFileFillsTwoRowsAndThreeValues) {
+// A hundred bytes are 25 values: two records of 11 and three values of the third, which the end
+// of the file cuts short: a damaged record, no size, and the file ends in it.
+TEST_F(BinaryLoader, AHundredByteFileFillsTwoRowsAndLeavesTheRecordCutShortOut) {
   shell::SizeTable<29, 12> t{};
   Load(kFixtures + "/short/hea.dat", t);
   for (int r = 0; r < 29; ++r)
-    for (int c = 0; c < 12; ++c) {
-      bool read = c >= 1 && (r < 2 || (r == 2 && c <= 3));
-      EXPECT_EQ(t[r][c], read ? Pattern(r, c) : 0.0f) << r << "," << c;
-    }
+    for (int c = 0; c < 12; ++c)
+      EXPECT_EQ(t[r][c], c >= 1 && r < 2 ? Pattern(r, c) : 0.0f) << r << "," << c;
+  EXPECT_EQ(t.file.damaged, (std::map<int, std::string>{{2, "cut short by the end of the file"}}));
+  EXPECT_EQ(t.file.shortAt, 2);
 }
 
 TEST_F(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
@@ -71,10 +65,14 @@ TEST_F(BinaryLoader, AMissingFileLeavesTheTableAsItWas) {
   EXPECT_TRUE(t.file.refusal.empty() && t.file.damaged.empty());
 }
 
+// A layout its table cannot hold does not compile; the store of the records read guards its
+// table all the same: 26 records offered to a table of 20 rows and 6 columns fill rows 0-19,
+// columns 1-5 only.
 TEST_F(BinaryLoader, NeverStoresBeyondItsTable) {
-  // 26 records offered to a table of 20 rows and 6 columns: rows 0-19, columns 1-5 only.
   shell::SizeTable<20, 6> t{};
-  Load(kFixtures + "/exact/hea.dat", t);
+  const sizetable::FileRecords read =
+      sizetable::ReadRecords(p(), kFixtures + "/exact/hea.dat", tablelayouts::kHEA);
+  EXPECT_EQ(sizetable::Store(read, std::span<float>(t.front().data(), 20 * 6), 20, 6), 20);
   EXPECT_EQ(t[19][5], Pattern(19, 5));
   EXPECT_EQ(t[1][1], Pattern(1, 1));  // the values past column 5 were read past, not stored
   EXPECT_EQ(t[0][0], 0.0f);
@@ -364,11 +362,12 @@ TEST_F(NamedText, ADamagedRowRefusesTheTableAndTheRowLimitHolds) {
   }
   EXPECT_EQ(Read("A,1,2,3,4,5,6,7\nB,1,2,3,4,5,6,7\nC,1,2,3,4,5,6,7\nD,1,2,3,4,5,6,7\n"), 3);
   EXPECT_EQ(names[2], "C");
-  EXPECT_EQ(Read("D,1,2,3,4,5,6,7\nE,1,2,3,4,5,6,7\nF,1,2,3,4,5,6,7\nG,1,2"), 3)
-      << "the table full, the rest is not read";
-  EXPECT_EQ(names[0], "D");
+  // The whole file is judged, whatever number of rows the table takes: a row cut short past
+  // them refuses it.
+  EXPECT_EQ(Read("D,1,2,3,4,5,6,7\nE,1,2,3,4,5,6,7\nF,1,2,3,4,5,6,7\nG,1,2"), 0);
+  EXPECT_EQ(names[0], "A") << "nothing of the refused file is stored";
   EXPECT_EQ(Read("  \r\n\n"), 0);
-  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/rail.dat", tablelayouts::kRail, 3).records.empty());
+  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/rail.dat", tablelayouts::kRail).records.empty());
 }
 
 struct TabText : ::testing::Test, DatabaseFixture {
@@ -381,7 +380,7 @@ struct TabText : ::testing::Test, DatabaseFixture {
 };
 
 TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
-  EXPECT_EQ(Read("  120\t60\t4\t0\t10,5\t180.2\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\t99  \r\n"
+  EXPECT_EQ(Read("  120\t60\t4\t0\t10,5\t180.2\t61\t30\t20\t38\t24\t150\t0\t0.33\t9  \r\n"
                  "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t2\t3\t4\t5\t6\t7\n"
                  "\n"),
             2);
@@ -389,7 +388,7 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   EXPECT_EQ(At(0, 5), 10.5f);  // "," accepted from the third field on
   EXPECT_EQ(At(0, 6), 180.2f);
   EXPECT_EQ(At(0, 14), 0.33f);
-  EXPECT_EQ(At(0, 15), 9.0f);  // the sixteenth field is not read
+  EXPECT_EQ(At(0, 15), 9.0f);
   EXPECT_EQ(At(1, 3), 3.2f);
   EXPECT_EQ(At(1, 15), 7.0f);
   EXPECT_EQ(At(2, 1), 0.0f);   // the blank line at the end is no row
@@ -402,9 +401,37 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   }
   EXPECT_EQ(Read(forty, 3), 3);
   EXPECT_EQ(At(2, 1), 3.0f);
-  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/oval.dat", tablelayouts::kOval, 4).records.empty());
-  // A TAB at the start of a line is an empty first field: the table is refused.
-  EXPECT_EQ(Read("\t75\t5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 0);
+  EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/oval.dat", tablelayouts::kOval).records.empty());
+  // A TAB at the start of a line of fifteen fields is an empty first field: the table is refused.
+  EXPECT_EQ(Read("\t75\t5\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"), 0);
+}
+
+// A line of sixteen or of fourteen fields (one inserted, one lost) would put every value after
+// it in another column: it is a damaged record, named with its line and its count, no size;
+// the lines around it keep their rows.
+TEST_F(TabText, ALineOfAnotherFieldCountIsADamagedRecord) {
+  const std::string fifteen = "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t2\t3\t4\t5\t6\t7\n";
+  const sizetable::FileRecords read = sizetable::ParseRecords(
+      p(), fifteen + "120\t60\t4\t0\t0\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" +
+               "120\t60\t4\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" + fifteen,
+      tablelayouts::kOval);
+  EXPECT_TRUE(read.file.refusal.empty()) << read.file.refusal;
+  EXPECT_EQ(read.file.damaged, (std::map<int, std::string>{{1, "line 2 holds 16 fields, not 15"},
+                                                           {2, "line 3 holds 14 fields, not 15"}}));
+  cells.fill(9);
+  EXPECT_EQ(sizetable::Store(read, cells, 4, 16), 4);
+  EXPECT_EQ(At(0, 3), 3.2f);
+  for (int c = 1; c < 16; ++c) EXPECT_EQ(At(1, c), 0.0f) << c;
+  EXPECT_EQ(At(2, 1), 0.0f);
+  EXPECT_EQ(At(3, 15), 7.0f);
+  // A file refused by a later line names that line alone, no damaged record.
+  const sizetable::FileRecords refused = sizetable::ParseRecords(
+      p(), "120\t60\t4\t0\t0\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" + fifteen +
+               "x" + fifteen.substr(3),
+      tablelayouts::kOval);
+  EXPECT_EQ(refused.file.refusal, "line 3: field 1 not a number");
+  EXPECT_TRUE(refused.file.damaged.empty());
+  EXPECT_TRUE(refused.records.empty());
 }
 
 struct CommaTabText : TabText {

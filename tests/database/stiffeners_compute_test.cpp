@@ -15,6 +15,7 @@
 #include "database/p19bas.h"
 #include "database/p20bas.h"
 #include "database/p24bas.h"
+#include "database/tablelayouts.h"
 #include "database_fixture.h"
 #include "shell/unitbas.h"
 
@@ -163,8 +164,8 @@ TEST_F(Stiffeners, EveryTableRowsMinimumModuliAtTheLegsFreeEnds) {
     std::function<void(int)> compute;
   };
   const Angle angles[] = {
-      {11, p11bas::kRecords, [&](int i) { p().Inputs.p11.SizeIndex = static_cast<int16_t>(i); p11bas::Compute(p()); }},
-      {12, p12bas::kRecords, [&](int i) { p().Inputs.p12.SizeIndex = static_cast<int16_t>(i); p12bas::Compute(p()); }},
+      {11, tablelayouts::kL3.records, [&](int i) { p().Inputs.p11.SizeIndex = static_cast<int16_t>(i); p11bas::Compute(p()); }},
+      {12, tablelayouts::kHP.records, [&](int i) { p().Inputs.p12.SizeIndex = static_cast<int16_t>(i); p12bas::Compute(p()); }},
   };
   for (const Angle& a : angles) {
     int computed = 0;

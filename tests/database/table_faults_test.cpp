@@ -55,6 +55,19 @@ void Write(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The texts of the window's output values ("ost..." labels).
+std::vector<std::string> Values(platform::Form& f) {
+  std::vector<std::string> texts;
+  for (const auto& c : f.controls())
+    if (c->kind() == platform::ControlKind::Label && c->name().starts_with("ost")) texts.push_back(c->text());
+  return texts;
+}
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -169,10 +182,12 @@ TEST(DamagedShipAngles, TheListLeavesThemOutAndTheirCauseNamesFileRecordAndWhy) 
     f.fake.warnings.clear();
     platform::Form& w = f.Open(code);
     EXPECT_EQ(w["cbo"].items(), listed);
-    // The window's load says that its list leaves records out, and which and why.
-    std::string said = "size table read with damaged records - " + path;
-    for (const DamagedRecord& d : kDamaged) said += std::string(d.row == 1 ? " - " : "; ") + d.why;
-    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{said});
+    // The window's load says that its list leaves records out: the first three, which and why,
+    // and how many more.
+    EXPECT_EQ(f.fake.warnings,
+              std::vector<std::string>{"size table read with damaged records - " + path +
+                                       " - record 2: h is not a number; record 3: b is infinite; "
+                                       "record 4: h -200 is not above 0; and 4 more damaged records"});
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(sizetable::RowAt(w["cbo"], static_cast<int>(i)), rows[i]);
     for (const DamagedRecord& d : kDamaged) {
       SizeIndexOf(f.p(), code) = static_cast<int16_t>(d.row);
@@ -185,7 +200,7 @@ TEST(DamagedShipAngles, TheListLeavesThemOutAndTheirCauseNamesFileRecordAndWhy) 
               std::vector<std::string>{"can't print - can't read file - " + path + " - record 9: r1 is not a number"});
     // A row the file does not hold is still not in the table.
     SizeIndexOf(f.p(), code) = 11;
-    EXPECT_EQ(CauseOf(f, code), velmorabas::kSizeNotInTable);
+    EXPECT_EQ(CauseOf(f, code), std::string(velmorabas::kSizeNotInTable) + " - " + path);
     // The first sound record: 90 x 14 + 9 x 186 = 2934 mm2, Ay = b tf, Az = (h - tf) tw.
     SizeIndexOf(f.p(), code) = 0;
     f.Recalculate(code);
@@ -200,26 +215,28 @@ TEST(DamagedShipAngles, TheListLeavesThemOutAndTheirCauseNamesFileRecordAndWhy) 
 }
 
 // Every record of an all-0xFF file is a NaN: nothing lists, and the cause names the first
-// damaged record and how many more there are.
+// three damaged records and how many more there are.
 TEST(DamagedShipAngles, AnAllOnesFileListsNothingAndSaysSo) {
   DataFolder folder;
   Write(folder.path / "l3.dat", std::string(264, '\xFF'));
   DatabaseFixture f(folder.path.string());
   const std::string cause = "can't read file - " + f.p().Shell.DataFolder +
-                            "l3.dat - record 1: h is not a number, and 10 more damaged records";
+                            "l3.dat - record 1: h is not a number; record 2: h is not a number; "
+                            "record 3: h is not a number; and 8 more damaged records";
   for (int code : {11, 52}) {
     SCOPED_TRACE(code);
     EXPECT_TRUE(f.Open(code)["cbo"].items().empty());
     for (int16_t row : {0, 5, 10}) {
       SizeIndexOf(f.p(), code) = row;
-      // Where the file holds no size at all, the cause names its first damaged record and how
+      // Where the file holds no size at all, the cause names its first damaged records and how
       // many more there are, whichever record is chosen.
       EXPECT_EQ(CauseOf(f, code), cause) << row;
     }
   }
 }
 
-// A record cut short by the end of the file is damaged too; the records before it list.
+// A record cut short by the end of the file is damaged too; the records before it list, and a
+// record past the end of the file names it.
 TEST(DamagedShipAngles, ARecordCutShortIsDamaged) {
   DataFolder folder;
   std::string bytes = Records({kShipAngles[0], kShipAngles[6]});
@@ -230,9 +247,10 @@ TEST(DamagedShipAngles, ARecordCutShortIsDamaged) {
   f.p().Inputs.p11.SizeIndex = 2;
   EXPECT_EQ(CauseOf(f, 11), "can't read file - " + f.p().Shell.DataFolder +
                                 "l3.dat - record 3: cut short by the end of the file");
-  // The rows the file does not reach are no records of it.
+  // The rows the file does not reach are past its end.
   f.p().Inputs.p11.SizeIndex = 3;
-  EXPECT_EQ(CauseOf(f, 11), velmorabas::kSizeNotInTable);
+  EXPECT_EQ(CauseOf(f, 11), "can't read file - " + f.p().Shell.DataFolder +
+                                "l3.dat - record 4: past the end of the file");
 }
 
 // A folder in place of a table, binary or text, and a text table over 16 MB are refused with
@@ -315,6 +333,148 @@ TEST(RefusedTableFiles, AMendedFileIsReadAtTheNextLoad) {
 }  // namespace table_faults
 
 namespace table_faults {
+
+// ---- One verdict on a table file, whichever table reads it ------------------------------------
+
+// The bundled "t.dat" (27 rows of four numbers a line) with a number missing from row 17 or
+// one added to row 5: every row after it would take numbers of the next line, and the file
+// ends with a row cut short on line 28. The T sections (which take up to 41 rows) and the
+// plate with a T stiffener (up to 21, the rows before the cut) read the whole file alike:
+// neither lists a row, and both name the file, the line and why.
+TEST(TextTableVerdict, EveryTableOfTheFileJudgesItWhole) {
+  const std::string bundled = ReadAll(fs::path(kBundledData) / "t.dat");
+  auto replaced = [&](const std::string& row, const std::string& with) {
+    std::string text = bundled;
+    const std::size_t at = text.find(row);
+    EXPECT_NE(at, std::string::npos) << row;
+    return text.replace(at, row.size(), with);
+  };
+  const std::string missing = replaced("\n180,180,18,18\n", "\n180,180,18\n");
+  const std::string added = replaced("\n35,35,4.5,4.5\n", "\n35,35,4.5,4.5,35\n");
+  for (const auto& [what, text] : {std::pair{"a number missing", missing}, std::pair{"one added", added}}) {
+    DataFolder folder;
+    Write(folder.path / "t.dat", text);
+    DatabaseFixture f(folder.path.string());
+    const std::string cause =
+        "can't read file - " + f.p().Shell.DataFolder + "t.dat - line 28: missing";
+    for (int code : {19, 56}) {
+      SCOPED_TRACE(std::string(what) + " in type " + std::to_string(code));
+      platform::Form& w = f.Open(code);
+      EXPECT_TRUE(w["cbo"].items().empty());
+      EXPECT_EQ(CauseOf(f, code), cause);
+      EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    }
+  }
+}
+
+// The bundled "oval.dat" with a field inserted in the line of Oval 500x250x16 (line 11): read
+// one column on, its row would show S = 2846.434 m2/m for the published 1.21. The line is a
+// damaged record named with its line and its field count: the list leaves it out, the
+// window's load says so, and a document naming it shows no values and that cause; the line
+// before it keeps its row and its published S.
+TEST(TextTableVerdict, AnOvalLineOfSixteenFieldsIsADamagedRecord) {
+  std::string text = ReadAll(fs::path(kBundledData) / "oval.dat");
+  const std::string line = "500\t250\t16\t142\t";
+  const std::size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + line.size(), "142\t");
+  DataFolder folder;
+  Write(folder.path / "oval.dat", text);
+  DatabaseFixture f(folder.path.string());
+  const std::string why = f.p().Shell.DataFolder + "oval.dat - record 11: line 11 holds 16 fields, not 15";
+  platform::Form& w = f.Open(151);
+  EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with a damaged record - " + why});
+  ASSERT_EQ(w["cbo"].items().size(), 10u);
+  EXPECT_EQ(w["cbo"].items().back(), "Oval 500x250x12.5");
+  f.p().Inputs.p151.SizeIndex = 9;
+  f.Recalculate(151);
+  EXPECT_EQ(w["ostf"].text(), "1.210 m2/m (Perimeter area)");
+  f.p().Inputs.p151.SizeIndex = 10;
+  EXPECT_EQ(CauseOf(f, 151), "can't read file - " + why);
+  EXPECT_EQ(w["fr3"].text(), "Output: no values - can't read file - " + why);
+  for (const std::string& value : Values(w)) EXPECT_EQ(value, "");
+}
+
+// ---- A table file that holds nothing, ends early or is wholly damaged names itself ------------
+
+// A hea.dat of no byte, of one byte (record 1 cut short within its first value) and of zeros
+// only (26 empty places): the list is empty, and the failure line and the print refusal name
+// the file, with the record where one is damaged.
+TEST(ShortTableFiles, AnEmptyOneByteOrZeroHeaNamesItsFile) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* cause;  // after the path
+  };
+  const Case cases[] = {
+      {"no byte", "", ""},
+      {"one byte", std::string(1, '\x42'), " - record 1: cut short by the end of the file"},
+      {"zeros", std::string(1144, '\0'), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataFolder folder;
+    Write(folder.path / "hea.dat", c.bytes);
+    DatabaseFixture f(folder.path.string());
+    const std::string path = f.p().Shell.DataFolder + "hea.dat";
+    const std::string cause = *c.cause ? "can't read file - " + path + c.cause
+                                       : std::string(velmorabas::kNoSizes) + " - " + path;
+    platform::Form& w = f.Open(1);
+    EXPECT_TRUE(w["cbo"].items().empty());
+    EXPECT_EQ(CauseOf(f, 1), cause);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    f.fake.warnings.clear();
+    velmorabas::PrintDocument(f.p());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
+  }
+}
+
+// The bundled hea.dat cut after 100 bytes (two records of 11 values and three of the third) and
+// at the end of its second record (88 bytes): HEA100 and HEA120 list; the record cut short is
+// damaged and named by the window's load; a stored size past the end names the file and the
+// record.
+TEST(ShortTableFiles, AHeaCutShortListsTheRecordsBeforeTheCut) {
+  const std::string bundled = ReadAll(fs::path(kBundledData) / "hea.dat");
+  for (const std::size_t bytes : {std::size_t{100}, std::size_t{88}}) {
+    SCOPED_TRACE(bytes);
+    DataFolder folder;
+    Write(folder.path / "hea.dat", bundled.substr(0, bytes));
+    DatabaseFixture f(folder.path.string());
+    const std::string path = f.p().Shell.DataFolder + "hea.dat";
+    const std::string cut = "record 3: cut short by the end of the file";
+    platform::Form& w = f.Open(1);
+    EXPECT_EQ(w["cbo"].items(), (std::vector<std::string>{"HEA100", "HEA120"}));
+    EXPECT_EQ(f.fake.warnings,
+              bytes == 100 ? std::vector<std::string>{"size table read with a damaged record - " + path + " - " + cut}
+                           : std::vector<std::string>{});
+    f.p().Inputs.p01.SizeIndex = 1;
+    f.Recalculate(1);
+    EXPECT_FALSE(f.p().Document.RecalcFailed[1]) << f.p().Document.RecalcFailure[1];
+    f.p().Inputs.p01.SizeIndex = 2;
+    EXPECT_EQ(CauseOf(f, 1), "can't read file - " + path + " - " +
+                                 (bytes == 100 ? cut : "record 3: past the end of the file"));
+    f.p().Inputs.p01.SizeIndex = 4;
+    EXPECT_EQ(CauseOf(f, 1), "can't read file - " + path + " - record 5: past the end of the file");
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - can't read file - " + path +
+                                   " - record 5: past the end of the file");
+  }
+}
+
+// A rhs.dat of 0xFF bytes: its 159 records are NaNs. The window's load warns as the failure
+// line names them: the first three and how many more.
+TEST(ShortTableFiles, AWhollyDamagedTableNamesTheFirstRecordsAndCountsTheRest) {
+  DataFolder folder;
+  Write(folder.path / "rhs.dat", std::string(159 * 9 * 4, '\xFF'));
+  DatabaseFixture f(folder.path.string());
+  const std::string records = f.p().Shell.DataFolder +
+                              "rhs.dat - record 1: h is not a number; record 2: h is not a number; "
+                              "record 3: h is not a number; and 156 more damaged records";
+  platform::Form& w = f.Open(15);
+  EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with damaged records - " + records});
+  EXPECT_TRUE(w["cbo"].items().empty());
+  EXPECT_EQ(CauseOf(f, 15), "can't read file - " + records);
+  EXPECT_EQ(w["fr3"].text(), "Output: no values - can't read file - " + records);
+}
 
 // ---- Every table: a damaged record is no size, named by the file and the record -------------
 
@@ -432,19 +592,6 @@ const Damage kDamages[] = {
     // 1E-40 is the subnormal single 9.99994610e-41: it shows as 0 in every unit.
     {1e-40f, [](const Value& v) { return std::string(v.name) + " 9.999946E-41 is too small to be a size"; }},
 };
-
-// The texts of the window's output values ("ost..." labels).
-std::vector<std::string> Values(platform::Form& f) {
-  std::vector<std::string> texts;
-  for (const auto& c : f.controls())
-    if (c->kind() == platform::ControlKind::Label && c->name().starts_with("ost")) texts.push_back(c->text());
-  return texts;
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Record 2 of every binary table with a NaN, an infinity, -5 and 1E-40 in a dimension, in a
 // tabulated property and (where the list shows them) in a number of the designation: the

@@ -154,21 +154,21 @@ void ShipAnglesOn(const uint8_t* data, size_t size) {
       p52bas::FillSizeList(p);  // its load reads its own copy
     }
     const std::vector<sizetable::Entry> listed = p11bas::ShipAngleEntries(p, table).entries;
-    std::vector<bool> offered(p11bas::kRecords, false);
+    std::vector<bool> offered(tablelayouts::kL3.records, false);
     for (const sizetable::Entry& e : listed) {
       const auto& row = table[static_cast<std::size_t>(e.row)];
       if (!sizetable::RecordFault(tablelayouts::kL3.values,
-                                  std::span<const float>(row.data() + 1, p11bas::kValues))
+                                  std::span<const float>(row.data() + 1, tablelayouts::kL3.values.size()))
                .empty())
         std::abort();
       offered[static_cast<std::size_t>(e.row)] = true;
     }
     int16_t& index = code == 11 ? p.Inputs.p11.SizeIndex : p.Inputs.p52.SizeIndex;
-    for (int i = -1; i <= p11bas::kRecords; ++i) {
+    for (int i = -1; i <= tablelayouts::kL3.records; ++i) {
       index = static_cast<int16_t>(i);
       velmorabas::Recalculate(p);
       const bool failed = p.Document.RecalcFailed[static_cast<std::size_t>(code)];
-      const bool isOffered = i >= 0 && i < p11bas::kRecords && offered[static_cast<std::size_t>(i)];
+      const bool isOffered = i >= 0 && i < tablelayouts::kL3.records && offered[static_cast<std::size_t>(i)];
       if (!isOffered && !failed) std::abort();
       if (failed) continue;
       const shell::Results& R = p.Results;
@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const sizetable::Layout layout{"table.dat",
                                  binary ? sizetable::Format::Binary : sizetable::Format::Numbers,
                                  records, layoutColumns};
-  const sizetable::FileRecords read = sizetable::ReadRecords(fuzz::Systems().point(), path, layout, rows);
+  const sizetable::FileRecords read = sizetable::ReadRecords(fuzz::Systems().point(), path, layout);
   const int n = sizetable::Store(read, table, rows, columns);
   if (n < 0 || static_cast<std::size_t>(n) > rows || n > records) std::abort();
   for (std::size_t i = 0; i < kGuard; ++i)
@@ -226,6 +226,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
   }
+  // The messages name at most the first few damaged records; the others are counted.
+  const std::string named = sizetable::DamagedRecords(read.file);
+  std::size_t namedRecords = 0;
+  for (std::size_t at = named.find("record "); at != std::string::npos; at = named.find("record ", at + 1))
+    ++namedRecords;
+  if (namedRecords > sizetable::kNamedDamaged || (namedRecords == 0) != read.file.damaged.empty())
+    std::abort();
   OldSeriesOn(data + 3, size - 3, kOld[data[0] % std::size(kOld)]);
   ShipAnglesOn(data + 3, size - 3);
   return 0;

@@ -1,6 +1,7 @@
 // The text-table readers with names (rails) and with TAB-separated fields (ovals), on any text
 // and in both decimal modes: a read never reports more rows than the table has, never stores
-// outside its table or its names, and reads the same text the same way twice.
+// outside its table or its names, reads the same text the same way twice, and a refused text
+// names no damaged record.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -57,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       "table.dat", named ? sizetable::Format::NamedNumbers : sizetable::Format::TabFields, 40,
       columnsOf};
   auto read = [&](Table& t) {
-    return sizetable::Store(sizetable::ParseRecords(p, text, layout, rows), t.Cells(), rows,
-                            columns, t.Names());
+    const sizetable::FileRecords records = sizetable::ParseRecords(p, text, layout);
+    if (!records.file.refusal.empty() && (!records.file.damaged.empty() || !records.records.empty()))
+      std::abort();
+    return sizetable::Store(records, t.Cells(), rows, columns, t.Names());
   };
   const int n1 = read(first), n2 = read(second);
   if (n1 < 0 || static_cast<std::size_t>(n1) > rows || n1 != n2) std::abort();
