@@ -14,15 +14,14 @@
 #include <functional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
 #include "failing_allocation.h"
 #include "fixture.h"
-#include "shell/document.h"
 #include "shell/mainwindow.h"
 #include "shell/matwindow.h"
-#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/recent.h"
 #include "shell/unitwindow.h"
@@ -66,23 +65,13 @@ struct Session {
     fixture.fake.printerDevice.pages.clear();
     p().forms["velmora"]["mnuprint"].onClick();
     std::string all;
-    for (const platform::DisplayList& page : fixture.fake.printerDevice.pages)
-      for (const platform::DrawOp& op : page.ops)
-        if (op.kind == platform::DrawOp::Text) all += op.text + "|";
+    for (const platform::DisplayList& page : fixture.fake.printerDevice.pages) all += PageText(page);
     for (const std::string& w : Warnings()) all += "warning: " + w;
     return all;
   }
 
   ProgramFixture fixture;
 };
-
-// The twelfth line of the document that Save writes: its type code.
-std::string SavedType(shell::Program& p) {
-  std::string text = velmorabas::DocumentText(p);
-  std::size_t at = 0;
-  for (int line = 1; line < 12; ++line) at = text.find("\r\n", at) + 2;
-  return text.substr(at, text.find("\r\n", at) - at);
-}
 
 // A window shows values (its output frame's own caption, `value` in `box`), or none, blank
 // beside the cause of its failure.
@@ -126,7 +115,7 @@ void ExpectDimensionUnit(Session& s) {
 void ExpectInFront(Session& s, int code, const char* typeName) {
   shell::Program& p = s.p();
   EXPECT_EQ(p.Document.CurrentType, code);
-  EXPECT_EQ(SavedType(p), std::to_string(code));
+  EXPECT_EQ(SavedTypeCode(p), std::to_string(code));
   const std::string printed = s.Printed();
   if (printed != "warning: can't print - not enough memory") {
     EXPECT_NE(printed.find(std::string("Profile Type: |") + typeName + "|"), std::string::npos)
@@ -159,7 +148,11 @@ void Sweep(const std::function<void()>& step,
     else
       EXPECT_EQ(told, "");
     check(failed, told);
-    if (!failed || ::testing::Test::HasFailure()) return;
+    if (!failed) {
+      EXPECT_GT(n, 1) << "no allocation of the step was made to fail";
+      return;
+    }
+    if (::testing::Test::HasFailure()) return;
     reset();
   }
 }

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <functional>
 #include <new>
 #include <string>
 #include <unistd.h>
@@ -15,7 +15,6 @@
 
 #include "app/application.h"
 #include "fixture.h"
-#include "shell/document.h"
 #include "shell/mainwindow.h"
 #include "shell/recent.h"
 #include "shell/startup.h"
@@ -81,19 +80,9 @@ struct OpenSession {
     fake.printerDevice.pages.clear();
     Command([&] { program.forms["velmora"]["mnuprint"].onClick(); });
     std::string all;
-    for (const platform::DisplayList& page : fake.printerDevice.pages)
-      for (const platform::DrawOp& op : page.ops)
-        if (op.kind == platform::DrawOp::Text) all += op.text + "|";
+    for (const platform::DisplayList& page : fake.printerDevice.pages) all += PageText(page);
     return all;
   }
-  // The type code the document that Save writes holds (its twelfth line).
-  std::string SavedType() {
-    std::string text = velmorabas::DocumentText(program);
-    std::size_t at = 0;
-    for (int line = 1; line < 12; ++line) at = text.find("\r\n", at) + 2;
-    return text.substr(at, text.find("\r\n", at) - at);
-  }
-
   FailingStorePlatform fake;
   shell::Registry registry;
   shell::Program program;
@@ -138,7 +127,7 @@ TEST(EveryWindow, AnOpenWhoseRecentFileStepFailsLeavesTheDocumentBeforeInForce) 
   EXPECT_EQ(s.Entry(3), "(none)");
   EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. /d/a.velm");
   EXPECT_FALSE(main.At("mnurecentfile", 3).visible());
-  EXPECT_EQ(s.SavedType(), "73");
+  EXPECT_EQ(SavedTypeCode(p), "73");
   std::string page = s.Printed();
   EXPECT_NE(page.find("Profile Type: |Built up - type 3|"), std::string::npos) << page;
 
@@ -158,7 +147,7 @@ TEST(EveryWindow, AnOpenWhoseRecentFileStepFailsLeavesTheDocumentBeforeInForce) 
   EXPECT_EQ(s.Entry(1), path);
   EXPECT_EQ(s.Entry(3), "/d/b.velm");
   EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
-  EXPECT_EQ(s.SavedType(), "33");
+  EXPECT_EQ(SavedTypeCode(p), "33");
   page = s.Printed();
   EXPECT_NE(page.find("Profile Type: |T-profile|"), std::string::npos) << page;
   fs::remove_all(folder);
