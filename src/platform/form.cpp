@@ -386,7 +386,13 @@ std::vector<Control*> Form::Array(const std::string& name) {
 void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
-  if (onLoad) onLoad();
+  // A load that fails on its way leaves the form unloaded: the next Show loads it again whole.
+  try {
+    if (onLoad) onLoad();
+  } catch (...) {
+    loaded_ = false;
+    throw;
+  }
 }
 
 void Form::Show() {

@@ -27,6 +27,9 @@ class SettingsStore {
                                                                    const std::string& section) = 0;
   virtual void Set(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) = 0;
+  // Takes the key out of the section (a key the store does not hold is no fault).
+  virtual void Remove(const std::string& app, const std::string& section,
+                      const std::string& key) = 0;
 };
 
 // A file dialog request, as the common dialog control takes it.

@@ -84,6 +84,15 @@ void QtSettings::Set(const std::string& app, const std::string& section, const s
   s->sync();
 }
 
+void QtSettings::Remove(const std::string& app, const std::string& section,
+                        const std::string& key) {
+  auto s = OpenSettings(folder_, app);
+  s->beginGroup(Q(section));
+  s->remove(Q(key));
+  s->endGroup();
+  s->sync();
+}
+
 // --- metrics --------------------------------------------------------------------------------
 
 double QtTextMetrics::Width(const platform::Font& f, const std::string& text) const {

@@ -25,6 +25,7 @@ class QtSettings : public platform::SettingsStore {
                                                            const std::string& section) override;
   void Set(const std::string& app, const std::string& section, const std::string& key,
            const std::string& value) override;
+  void Remove(const std::string& app, const std::string& section, const std::string& key) override;
 
  private:
   QString folder_;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/checked.h"
 #include "platform/numtext.h"
@@ -231,12 +232,42 @@ void CheckDensity(const FileReader& reader, const float& density) {
 
 // A file's material becomes the current one, with the file's density; a density of 0 leaves
 // the one the material list holds, and the note says so.
-void TakeMaterial(shell::Program& p, int16_t index, float density, const std::string& path,
-                  ReadReport* report) {
-  p.Document.MaterialIndex = index;
-  if (density > 0) p.Materials.Density[static_cast<std::size_t>(index)] = density;
-  else if (report) report->note = matbas::DensityZeroNote(p, index, path);
+void StageMaterial(const shell::Program& p, int16_t index, float density, StagedFile& file,
+                   ReadReport* report) {
+  file.materialIndex = index;
+  file.density = density > 0 ? density : 0;
+  if (!(density > 0) && report) report->note = matbas::DensityZeroNote(p, index, file.path);
 }
+
+// A read works on the program's own inputs and units (the unit set-up rescales every type's
+// dimensions in place) and hands them over to the staged file once the file is judged sound:
+// on every way out the program has its inputs and units back as they were, whatever failed.
+class InPlace {
+ public:
+  explicit InPlace(shell::Program& p) : p_(p), inputs_(p.Inputs), units_(p.Units) {}
+  InPlace(const InPlace&) = delete;
+  InPlace& operator=(const InPlace&) = delete;
+  ~InPlace() { PutBack(); }
+  void HandOver(StagedFile& file) {
+    file.inputs = std::move(p_.Inputs);
+    file.units = std::move(p_.Units);
+    PutBack();
+  }
+
+ private:
+  void PutBack() {
+    if (back_) return;
+    static_assert(std::is_nothrow_move_assignable_v<shell::InputBlocks> &&
+                  std::is_nothrow_move_assignable_v<shell::Units>);
+    p_.Inputs = std::move(inputs_);
+    p_.Units = std::move(units_);
+    back_ = true;
+  }
+  shell::Program& p_;
+  shell::InputBlocks inputs_;
+  shell::Units units_;
+  bool back_ = false;
+};
 
 struct Header {
   bool older = false;
@@ -324,14 +355,10 @@ FileStatus WriteDocument(shell::Program& p, const std::string& path) {
   return FileStatus::Ok;
 }
 
-FileStatus ReadDocument(shell::Program& p, const std::string& path, ReadReport* report) {
-  std::string text;
-  if (FileStatus st = ReadFile(path, text, report); st != FileStatus::Ok) return st;
-  return ReadDocumentText(p, std::move(text), path, report);
-}
+namespace {
 
-FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path,
-                            ReadReport* report) {
+FileStatus StageDocumentText(shell::Program& p, std::string text, const std::string& path,
+                             StagedFile& file, ReadReport* report) {
   // Read and check everything into staging first (a byte-order mark is no item).
   Header h;
   std::vector<shell::Item> block;
@@ -369,57 +396,38 @@ FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::stri
   // Apply: unit set-up (which rescales the stored dimensions of every type into the
   // document's unit), then the block, which the file holds in that unit. A value of another
   // type that the new unit cannot hold refuses the whole document: units and blocks go back
-  // as they were, and the header is applied only after that check.
-  shell::InputBlocks savedInputs = p.Inputs;
-  shell::Units savedUnits = p.Units;
+  // as they were. The rest of the header (material, type, file name) is staged after the
+  // checks, and nothing is in force before the staged file is taken.
+  file.path = path;
+  InPlace work(p);
   for (int i = 0; i < 8; ++i) *Choice(p.Units, i) = h.choices[i];
   unitbas::ApplyAll(p);
-  auto restore = [&] {
-    p.Inputs = std::move(savedInputs);
-    p.Units = std::move(savedUnits);
-  };
   if (row && row->walkBlock) ApplyBlock(p, *row, block, h.older);
-  if (!unitbas::AllDimensionsFinite(p)) {
-    restore();
-    return FileStatus::UnitOverflow;
-  }
+  if (!unitbas::AllDimensionsFinite(p)) return FileStatus::UnitOverflow;
   // The block's values are judged in the document's unit, as a window in that unit would.
   if (row && row->walkBlock) {
     const Refusal beyond = BeyondLimits(p, staging, *row, h.older,
                                         [&](shell::BlockVisitor& v) { row->walkBlock(staging, v); });
-    if (beyond.field) {
-      restore();
-      return Refuse(report, FileStatus::Unreadable, Where(reader, beyond));
-    }
+    if (beyond.field) return Refuse(report, FileStatus::Unreadable, Where(reader, beyond));
   }
-  TakeMaterial(p, h.materialIndex, h.density, path, report);
-  p.Document.CurrentType = h.typeCode;
-  p.Document.FileName[static_cast<std::size_t>(h.typeCode)] = path;
   if (row && row->afterRead) row->afterRead(p);
+  StageMaterial(p, h.materialIndex, h.density, file, report);
+  file.typeCode = h.typeCode;
+  work.HandOver(file);
   return FileStatus::Ok;
 }
 
-FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path, ReadReport* report) {
-  std::string text;
-  if (FileStatus st = ReadFile(path, text, report); st != FileStatus::Ok) return st;
-  return ReadLegacyText(p, code, std::move(text), path, report);
-}
-
-FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path,
-                          ReadReport* report) {
+FileStatus StageLegacyText(shell::Program& p, int code, std::string text, const std::string& path,
+                           StagedFile& file, ReadReport* report) {
   const shell::TypeRow* row = p.registry.Find(code);
   if (!row || !row->walkLegacy)
     return Refuse(report, FileStatus::Unreadable, "type " + std::to_string(code) + " has no legacy reader");
 
   // The file holds millimetres: the unit choices go back to their defaults before it is read,
-  // which brings every stored dimension back to millimetres. A file that fails restores the
+  // which brings every stored dimension back to millimetres. A file that fails leaves the
   // blocks and units as they were.
-  shell::InputBlocks savedInputs = p.Inputs;
-  shell::Units savedUnits = p.Units;
-  auto restore = [&] {
-    p.Inputs = std::move(savedInputs);
-    p.Units = std::move(savedUnits);
-  };
+  file.path = path;
+  InPlace work(p);
   unitbas::ResetUnitChoices(p);
   unitbas::ApplyAll(p);
   shell::LegacyFrame frame;
@@ -440,19 +448,81 @@ FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const s
     });
     if (beyond.field) RefuseAt(reader, beyond);
   } catch (const ReadFailure& f) {
-    restore();
     return Refuse(report, FileStatus::Unreadable, f.why);
   }
-  if (!unitbas::AllDimensionsFinite(p)) {
-    restore();
-    return FileStatus::UnitOverflow;
-  }
-  p.Document.CurrentType = static_cast<int16_t>(code);
-  if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials)
-    TakeMaterial(p, frame.MaterialIndex, frame.Density, path, report);
-  p.Document.FileName[static_cast<std::size_t>(code)] = path;
+  if (!unitbas::AllDimensionsFinite(p)) return FileStatus::UnitOverflow;
   if (row->afterRead) row->afterRead(p);
+  if (frame.MaterialIndex >= 0 && frame.MaterialIndex < shell::kMaxMaterials)
+    StageMaterial(p, frame.MaterialIndex, frame.Density, file, report);
+  file.typeCode = static_cast<int16_t>(code);
+  work.HandOver(file);
   return FileStatus::Ok;
+}
+
+// Reads a whole file and stages it by `stage`.
+template <class Stage>
+FileStatus StageFile(const std::string& path, ReadReport* report, Stage&& stage) {
+  std::string text;
+  if (FileStatus st = ReadFile(path, text, report); st != FileStatus::Ok) return st;
+  return stage(std::move(text));
+}
+
+// Stages a file and takes it when it is sound.
+template <class Stage>
+FileStatus StageAndTake(shell::Program& p, Stage&& stage) {
+  StagedFile file;
+  const FileStatus st = stage(file);
+  if (st == FileStatus::Ok) Take(p, std::move(file));
+  return st;
+}
+
+}  // namespace
+
+FileStatus StageDocument(shell::Program& p, const std::string& path, StagedFile& file,
+                         ReadReport* report) {
+  return StageFile(path, report, [&](std::string text) {
+    return StageDocumentText(p, std::move(text), path, file, report);
+  });
+}
+
+FileStatus StageLegacyFile(shell::Program& p, int code, const std::string& path, StagedFile& file,
+                           ReadReport* report) {
+  return StageFile(path, report, [&](std::string text) {
+    return StageLegacyText(p, code, std::move(text), path, file, report);
+  });
+}
+
+void Take(shell::Program& p, StagedFile&& file) noexcept {
+  p.Inputs = std::move(file.inputs);
+  p.Units = std::move(file.units);
+  if (file.materialIndex >= 0) {
+    p.Document.MaterialIndex = file.materialIndex;
+    if (file.density > 0) p.Materials.Density[static_cast<std::size_t>(file.materialIndex)] = file.density;
+  }
+  p.Document.CurrentType = file.typeCode;
+  p.Document.FileName[static_cast<std::size_t>(file.typeCode)] = std::move(file.path);
+}
+
+FileStatus ReadDocument(shell::Program& p, const std::string& path, ReadReport* report) {
+  return StageAndTake(p, [&](StagedFile& file) { return StageDocument(p, path, file, report); });
+}
+
+FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path,
+                            ReadReport* report) {
+  return StageAndTake(p, [&](StagedFile& file) {
+    return StageDocumentText(p, std::move(text), path, file, report);
+  });
+}
+
+FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path, ReadReport* report) {
+  return StageAndTake(p, [&](StagedFile& file) { return StageLegacyFile(p, code, path, file, report); });
+}
+
+FileStatus ReadLegacyText(shell::Program& p, int code, std::string text, const std::string& path,
+                          ReadReport* report) {
+  return StageAndTake(p, [&](StagedFile& file) {
+    return StageLegacyText(p, code, std::move(text), path, file, report);
+  });
 }
 
 }  // namespace velmorabas

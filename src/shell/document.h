@@ -39,8 +39,8 @@ FileStatus WriteDocument(shell::Program& p, const std::string& path);
 
 // Reads a document: its type becomes current, its unit choices are applied (rescaling the
 // stored dimensions of every type), its density goes into the material list at its material
-// index, and its type's block is read. Nothing changes unless the whole file is sound, nor
-// when the rescaling into the document's unit would leave a value that is not a number
+// index, and its type's block is read. Nothing changes unless the whole file is sound and
+// taken whole (a failure on the way, out of memory, changes nothing), nor when the rescaling into the document's unit would leave a value that is not a number
 // (UnitOverflow: the program's units and every type's values stay as they were). A density
 // of 0 (a document written where the material list held none) is no density: the material
 // keeps the one the list holds, and the report's note says so. Lines after the block are not
@@ -55,6 +55,28 @@ FileStatus ReadDocument(shell::Program& p, const std::string& path, ReadReport* 
 // and changes nothing. A density of 0 is taken as in a document.
 FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path,
                           ReadReport* report = nullptr);
+
+// A document or legacy file read and judged whole, not yet in force: the inputs and units of
+// every type as taking it leaves them (every stored dimension rescaled into its unit, its
+// type's block read), and the current type, material and file name it brings. A command
+// stages the file, prepares what else it can fail on, and then takes it, which cannot fail:
+// until then the program is as it was.
+struct StagedFile {
+  shell::InputBlocks inputs;
+  shell::Units units;
+  int16_t typeCode = 0;
+  int16_t materialIndex = -1;  // -1: the file names no material
+  float density = 0;           // 0: the material keeps the density of the material list
+  std::string path;
+};
+
+// ReadDocument and ReadLegacyFile in two steps: the file read, judged and staged (on any
+// failure, and for any status but Ok, nothing changes), then taken.
+FileStatus StageDocument(shell::Program& p, const std::string& path, StagedFile& file,
+                         ReadReport* report = nullptr);
+FileStatus StageLegacyFile(shell::Program& p, int code, const std::string& path, StagedFile& file,
+                           ReadReport* report = nullptr);
+void Take(shell::Program& p, StagedFile&& file) noexcept;
 
 // The same readers on a file's text already in memory (path is what becomes the file name).
 FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path,

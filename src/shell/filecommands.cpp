@@ -1,5 +1,9 @@
 #include "shell/filecommands.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "shell/document.h"
@@ -23,17 +27,11 @@ bool CurrentTypeHasName(const shell::Program& p) {
   return p.Document.CurrentType >= 0 && p.Document.CurrentType < shell::kTypeCodes;
 }
 
-// The warning of a failed read, with why the file was refused; the note of a read that has
-// one. True when the read succeeded.
+// The warning of a failed read, with why the file was refused. True when the read succeeded.
 bool ReportRead(shell::Program& p, velmorabas::FileStatus st, const std::string& path,
                 const velmorabas::ReadReport& report) {
   switch (st) {
-    case velmorabas::FileStatus::Ok:
-      // The file's values replace whatever the type's window held, a refused text too.
-      if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType))
-        profileframe::DropRefusedText(p, row->code, row->windowName);
-      if (!report.note.empty()) p.platform.Warning(report.note);
-      return true;
+    case velmorabas::FileStatus::Ok: return true;
     case velmorabas::FileStatus::NotFound: p.platform.Warning("can't find file - " + path); break;
     case velmorabas::FileStatus::UnitOverflow:
       p.platform.Warning(std::string(unitbas::kUnitOverflow) + "- can't read file - " + path);
@@ -45,10 +43,48 @@ bool ReportRead(shell::Program& p, velmorabas::FileStatus st, const std::string&
   return false;
 }
 
-// Reads the document at path and reports the outcome; true when it was read.
-bool ReadAndReport(shell::Program& p, const std::string& path) {
+// A file read and staged, with what its read has to say.
+struct Opened {
+  velmorabas::StagedFile file;
   velmorabas::ReadReport report;
-  return ReportRead(p, velmorabas::ReadDocument(p, path, &report), path, report);
+};
+
+// Reads and stages the document at path and reports a failure; true when it was read.
+bool StageAndReport(shell::Program& p, const std::string& path, Opened& opened) {
+  return ReportRead(p, velmorabas::StageDocument(p, path, opened.file, &opened.report), path,
+                    opened.report);
+}
+
+// A file opened (File Open, a recent file, the command line) takes effect whole or not at
+// all. What can fail is prepared before the file is taken: the step over every window (with
+// every window's record), and the recent-file list and menu written where the command changes
+// them; a failure up to there leaves the program as it was, the document before wholly in
+// force. Then the file is taken, which cannot fail, with the last used folder where the
+// command gives one; its type's window is shown, and every window is recalculated, even when
+// the showing fails. A window that could not be shown leaves the type of the window in front
+// the current one, so that Print and Save still take the window the user sees. The note of
+// the read comes last.
+void TakeOpened(shell::Program& p, Opened& opened, std::optional<std::string> folder,
+                velmorabas::RecentChange* recent) {
+  const int16_t before = p.Document.CurrentType;
+  const shell::TypeRow* row = p.registry.Find(opened.file.typeCode);
+  velmorabas::EveryWindow step(p);
+  if (recent) recent->Write();
+  step.Take([&] {
+    velmorabas::Take(p, std::move(opened.file));
+    if (folder) p.Shell.LastFolder = std::move(*folder);
+    try {
+      // The file's values replace whatever the type's window held, a refused text too.
+      if (row) profileframe::DropRefusedText(p, row->code, row->windowName);
+      ShowProfileWindow(p);
+    } catch (...) {
+      const platform::Form* window = row ? p.forms.Find(row->windowName) : nullptr;
+      if (!window || !window->visible()) p.Document.CurrentType = before;
+      throw;
+    }
+    return true;
+  });
+  if (!opened.report.note.empty()) p.platform.Warning(opened.report.note);
 }
 
 platform::FileDialogRequest SaveRequest(const shell::Program& p) {
@@ -70,8 +106,9 @@ bool WriteAndRemember(shell::Program& p, const std::string& path, bool pushRecen
     return false;
   }
   p.Shell.LastFolder = platform::FolderOf(path);
-  if (pushRecent) velmorabas::PushRecentFile(p, path);
-  velmorabas::LoadRecentFiles(p);
+  velmorabas::RecentChange recent(p);
+  if (pushRecent) recent.Push(path);
+  recent.Write();
   velmorabas::SetMainCaption(p);
   return true;
 }
@@ -125,30 +162,27 @@ void Open(shell::Program& p) {
   if (chosen.cancelled) return;
   const std::string& path = chosen.fileName;
 
+  Opened opened;
   if (chosen.filterIndex == 1) {
     bool sameFile = CurrentTypeHasName(p) && path == CurrentFileName(p);
-    if (!ReadAndReport(p, path)) return;
-    if (!sameFile) {
-      velmorabas::AddRecentFile(p, path);
-      velmorabas::LoadRecentFiles(p);
-    }
-  } else {
-    // A name whose ending names no type with a reader (a type without legacy files, no type,
-    // a document) has nothing to read: refused, and nothing changes.
-    const int code = LegacyTypeOf(path);
-    velmorabas::ReadReport report;
-    velmorabas::FileStatus st = velmorabas::FileStatus::NotFound;
-    if (code != 0) {
-      st = velmorabas::ReadLegacyFile(p, code, path, &report);
-    } else if (platform::FileExists(path)) {
-      st = velmorabas::FileStatus::Unreadable;
-      report.why = "its name ends in no type with a legacy reader";
-    }
-    if (!ReportRead(p, st, path, report)) return;
+    if (!StageAndReport(p, path, opened)) return;
+    velmorabas::RecentChange recent(p);
+    recent.Add(path);
+    TakeOpened(p, opened, platform::FolderOf(path), sameFile ? nullptr : &recent);
+    return;
   }
-  p.Shell.LastFolder = platform::FolderOf(path);
-  ShowProfileWindow(p);
-  velmorabas::RecalculateOpenWindows(p);
+  // A name whose ending names no type with a reader (a type without legacy files, no type,
+  // a document) has nothing to read: refused, and nothing changes.
+  const int code = LegacyTypeOf(path);
+  velmorabas::FileStatus st = velmorabas::FileStatus::NotFound;
+  if (code != 0) {
+    st = velmorabas::StageLegacyFile(p, code, path, opened.file, &opened.report);
+  } else if (platform::FileExists(path)) {
+    st = velmorabas::FileStatus::Unreadable;
+    opened.report.why = "its name ends in no type with a legacy reader";
+  }
+  if (!ReportRead(p, st, path, opened.report)) return;
+  TakeOpened(p, opened, platform::FolderOf(path), nullptr);
 }
 
 void Save(shell::Program& p) {
@@ -190,14 +224,15 @@ void PickRecentFile(shell::Program& p, int k) {
     std::size_t slash = path.find_last_of('/', path.size() - 5);
     if (slash != std::string::npos) folder = slash == 0 ? "/" : path.substr(0, slash);
   }
+  // The list is reordered before the read, which may fail: the entry picked stands first.
   if (!CurrentTypeHasName(p) || path != CurrentFileName(p)) {
-    velmorabas::MoveRecentFileToFront(p, path, k);
-    velmorabas::LoadRecentFiles(p);
+    velmorabas::RecentChange recent(p);
+    recent.MoveToFront(path, k);
+    recent.Write();
   }
-  if (!ReadAndReport(p, path)) return;
-  if (!folder.empty()) p.Shell.LastFolder = folder;
-  ShowProfileWindow(p);
-  velmorabas::RecalculateOpenWindows(p);
+  Opened opened;
+  if (!StageAndReport(p, path, opened)) return;
+  TakeOpened(p, opened, folder.empty() ? std::nullopt : std::optional(std::move(folder)), nullptr);
 }
 
 void FirstActivation(shell::Program& p) {
@@ -208,12 +243,11 @@ void FirstActivation(shell::Program& p) {
   if (file.empty()) return;
   // Remembered by its absolute path: the list is used from other working folders.
   file = platform::AbsolutePath(file);
-  if (!ReadAndReport(p, file)) return;
-  p.Shell.LastFolder = platform::FolderOf(file);
-  velmorabas::AddRecentFile(p, file);
-  velmorabas::LoadRecentFiles(p);
-  ShowProfileWindow(p);
-  velmorabas::Recalculate(p);
+  Opened opened;
+  if (!StageAndReport(p, file, opened)) return;
+  velmorabas::RecentChange recent(p);
+  recent.Add(file);
+  TakeOpened(p, opened, platform::FolderOf(file), &recent);
 }
 
 }  // namespace velmora

@@ -37,19 +37,21 @@ float& ShownDensity(shell::Program& p) {
 // Shows the current material in the combo and its density in the box, as the system writes a
 // single-precision value.
 void ShowCurrentMaterial(shell::Program& p, Form& f) {
+  const int16_t i = p.Document.MaterialIndex;
+  // A material without a density shows none (not 0).
+  const bool dense = InList(i) && matbas::HasDensity(p, i);
+  const float density = dense ? p.Materials.Density[static_cast<std::size_t>(i)] : 0.0f;
+  // The box's text is made before anything is shown: the window shows the material whole or
+  // not at all.
+  std::string text = dense ? platform::ShortSingle(density, p.platform.DecimalSeparator()) : "";
+  Control& combo = f["cbomat"];
+  Control& box = f["imat"];
   shell::MaterialShown& s = p.MaterialShown;
   s = {};
-  s.Index = p.Document.MaterialIndex;
-  Control& combo = f["cbomat"];
-  int i = p.Document.MaterialIndex;
+  s.Index = i;
+  s.Density = density;
   combo.SetListIndex(i >= 0 && i < static_cast<int>(combo.items().size()) ? i : -1);
-  // A material without a density shows none (not 0).
-  if (!InList(s.Index) || !matbas::HasDensity(p, s.Index)) {
-    f["imat"].SetText("");
-    return;
-  }
-  s.Density = ShownDensity(p);
-  f["imat"].SetText(platform::ShortSingle(s.Density, p.platform.DecimalSeparator()));
+  box.SetText(std::move(text));
 }
 
 // Reads the density box into the material the window shows. False (after the mismatch
@@ -153,9 +155,18 @@ void CreateMaterialWindow(shell::Program& p) {
       ShowCurrentMaterial(p, f);
       return;
     }
-    p.Document.MaterialIndex = static_cast<int16_t>(combo.listIndex());
-    ShowCurrentMaterial(p, f);
-    velmorabas::RecalculateOpenWindows(p);
+    // One step over every window; however it ends, the window shows the material in force.
+    try {
+      velmorabas::EveryWindow step(p);
+      step.Take([&] {
+        p.Document.MaterialIndex = static_cast<int16_t>(combo.listIndex());
+        ShowCurrentMaterial(p, f);
+        return true;
+      });
+    } catch (...) {
+      ShowCurrentMaterial(p, f);
+      throw;
+    }
   };
   box.onGotFocus = [&box] { box.SetBackColour(RGB(0, 255, 0)); };
   // Whatever the user types is read again, even the text the check wrote.
@@ -172,9 +183,13 @@ void CreateMaterialWindow(shell::Program& p) {
   // stored density, inside the range or not, recalculates every open profile window, so that
   // each window, the report and the saved document give the weight of the density in force.
   auto read = [&p, &box] {
-    const Check c = DensityCheck(p, box);
-    p.MaterialShown.Edited = c == Check::Rejected;
-    if (c != Check::Rejected) velmorabas::RecalculateOpenWindows(p);
+    Check c = Check::Rejected;
+    velmorabas::EveryWindow step(p);
+    step.Take([&] {
+      c = DensityCheck(p, box);
+      p.MaterialShown.Edited = c == Check::Rejected;
+      return c != Check::Rejected;
+    });
     return c;
   };
   box.onLostFocus = [&f, &box, read] {
@@ -196,7 +211,8 @@ void CreateMaterialWindow(shell::Program& p) {
       p.MaterialShown.Edited = edited;
       return;
     }
-    if (DensityCheck(p, box) != Check::Rejected) velmorabas::RecalculateOpenWindows(p);
+    velmorabas::EveryWindow step(p);
+    step.Take([&] { return DensityCheck(p, box) != Check::Rejected; });
     f.Unload();
   };
   save.onClick = [&p, &box] {

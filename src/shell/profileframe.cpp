@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/checked.h"
@@ -28,10 +29,14 @@ shell::ProfileWindow* WindowOf(shell::Program& p, int code, std::string_view nam
   if (!w.form || w.form->name() != name) {
     platform::Form* f = p.forms.Find(name);
     if (!f) return nullptr;
-    w = {f, f->Find("pic2"), f->Find("figtoscale"), {}};
+    // Built whole before it is kept: a failure on the way (out of memory) keeps nothing of it,
+    // and the next lookup builds it again, so no window goes without a frame of its own.
+    shell::ProfileWindow built{f, f->Find("pic2"), f->Find("figtoscale"), {}};
     for (const auto& c : f->controls())
       if (c->kind() == platform::ControlKind::Frame && c->text().starts_with("Output"))
-        w.outputFrames.emplace_back(c.get(), c->text());
+        built.outputFrames.emplace_back(c.get(), c->text());
+    static_assert(std::is_nothrow_move_assignable_v<shell::ProfileWindow>);
+    w = std::move(built);
   }
   return &w;
 }
@@ -373,13 +378,16 @@ bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal) {
     return false;
   // The box's own type computes what it takes.
   const int16_t current = p.Document.CurrentType;
+  std::string typeName = p.Document.TypeName;
   const shell::TypeRow* own = TypeOfWindow(p, f);
   if (own) p.Document.CurrentType = static_cast<int16_t>(own->code);
   bool taken = true;
   try {
     taken = box->onValidate();
   } catch (...) {
+    // The current type and its name are back, whatever failed.
     p.Document.CurrentType = current;
+    p.Document.TypeName.swap(typeName);
     throw;
   }
   if (own && own->code != current) {

@@ -386,24 +386,25 @@ void Failed(shell::Program& p, const shell::TypeRow& row, const std::exception_p
   std::rethrow_exception(failure);
 }
 
-void RecalculateCurrent(shell::Program& p) {
-  SetMainCaption(p);
-  // An open Material window shows the material and density that this recalculation uses.
-  velmora::FollowCurrentMaterial(p);
-  const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
-  if (row) {
-    try {
-      ComputeAndShow(p, *row);
-    } catch (...) {
-      Failed(p, *row, std::current_exception());
-      return;
-    }
-    const std::size_t code = static_cast<std::size_t>(row->code);
+// The current type's recalculation (its row given): the main window's caption, the Material
+// window, the compute and show steps and the failure line. Whatever fails on the way, out of
+// memory included, leaves the type failed, with its records as they were and its values blank
+// beside its inputs (Failed): the window is never left half shown.
+void RecalculateRow(shell::Program& p, const shell::TypeRow& row) {
+  try {
+    SetMainCaption(p);
+    // An open Material window shows the material and density that this recalculation uses.
+    velmora::FollowCurrentMaterial(p);
+    ComputeAndShow(p, row);
+    const std::size_t code = static_cast<std::size_t>(row.code);
     p.Document.RecalcFailed[code] = false;
     if (!p.Document.RecalcFailure[code].empty()) {
       p.Document.RecalcFailure[code].clear();
-      profileframe::ShowFailureLine(p, row->code, row->windowName);
+      profileframe::ShowFailureLine(p, row.code, row.windowName);
     }
+  } catch (...) {
+    Failed(p, row, std::current_exception());
+    return;
   }
   DrawFigure(p);
 }
@@ -413,34 +414,57 @@ void RecalculateCurrent(shell::Program& p) {
 void Recalculate(shell::Program& p) {
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
   if (!row) {
-    RecalculateCurrent(p);
+    SetMainCaption(p);
+    velmora::FollowCurrentMaterial(p);
+    DrawFigure(p);
     return;
   }
   // The show steps write the stored values; a text the window's box refused stays shown.
-  profileframe::KeepingRefusedText(p, row->code, row->windowName, [&p] { RecalculateCurrent(p); });
+  bool recalculated = false;
+  try {
+    profileframe::KeepingRefusedText(p, row->code, row->windowName, [&p, row, &recalculated] {
+      recalculated = true;
+      RecalculateRow(p, *row);
+    });
+  } catch (...) {
+    if (recalculated) throw;
+    // Keeping the refused text failed before the recalculation began: the type is failed all
+    // the same, its values blank beside the inputs in force.
+    Failed(p, *row, std::current_exception());
+  }
 }
 
-void RecalculateOpenWindows(shell::Program& p) {
-  const int16_t current = p.Document.CurrentType;
-  const std::string typeName = p.Document.TypeName;
-  // A window whose recalculation fails of a failure not the program's own is left failed and
-  // blank by it; the others are still recalculated, so that no window keeps values of the
-  // units or material before the change. The first such failure is told once they all are.
-  std::exception_ptr failure;
-  auto recalculate = [&p, &failure] {
+EveryWindow::EveryWindow(shell::Program& p)
+    : p_(p), current_(p.Document.CurrentType), typeName_(p.Document.TypeName) {
+  windows_.reserve(p.registry.rows().size());
+  // Every window's record is built here, before the change: the recalculations look up none.
+  for (const shell::TypeRow& row : p.registry.rows())
+    if (profileframe::LoadedWindow(p, row.code, row.windowName)) windows_.push_back(&row);
+}
+
+EveryWindow::~EveryWindow() {
+  p_.Document.CurrentType = current_;
+  if (!typeNameBack_) p_.Document.TypeName.swap(typeName_);
+}
+
+void EveryWindow::ShowAgain(std::exception_ptr failure) {
+  // The type the change left current (an opened document's) is the current one from here on.
+  current_ = p_.Document.CurrentType;
+  auto recalculate = [this, &failure] {
     try {
-      Recalculate(p);
+      Recalculate(p_);
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
   };
-  for (const shell::TypeRow& row : p.registry.rows()) {
-    if (row.code == current || !profileframe::LoadedWindow(p, row.code, row.windowName)) continue;
-    p.Document.CurrentType = static_cast<int16_t>(row.code);
+  for (const shell::TypeRow* row : windows_) {
+    if (row->code == current_) continue;
+    p_.Document.CurrentType = row->code;
     recalculate();
   }
-  p.Document.CurrentType = current;
-  p.Document.TypeName = typeName;
+  p_.Document.CurrentType = current_;
+  p_.Document.TypeName.swap(typeName_);
+  typeNameBack_ = true;
   recalculate();
   if (failure) std::rethrow_exception(failure);
 }

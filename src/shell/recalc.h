@@ -1,10 +1,16 @@
 // The recalculation dispatcher: every change ends here.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "shell/program.h"
+
+namespace shell {
+struct TypeRow;
+}
 
 namespace velmorabas {
 
@@ -33,7 +39,8 @@ inline constexpr const char* kUnknownFailure = "an unknown failure";
 std::string FailureCause(const std::exception_ptr& failure);
 
 // Sets the main window caption, the report's type name, runs the current type's compute and
-// show procedures, and draws the figure. A failure inside stops the recalculation and commits
+// show procedures, and draws the figure. A failure inside (of any step before the figure's,
+// the caption's and the Material window's included) stops the recalculation and commits
 // nothing: the records the compute fills are as they were, the type's output values are
 // blanked and the figure is cleared, so no stale result stands under new inputs, and
 // Document.RecalcFailure of the type says why; where the section is a table row, a failure
@@ -48,13 +55,48 @@ std::string FailureCause(const std::exception_ptr& failure);
 // is let out afterwards, for the step that tells an event's failures.
 void Recalculate(shell::Program& p);
 
-// Recalculates every loaded profile window, the current type's last: after a change that
-// every window shows (a unit, the material, an opened document's units), each window's boxes,
-// unit captions and values are those of the settings in force at once, not when it is next
-// activated. The records hold the current type's values afterwards. A window that fails of a
-// failure not the program's own stops none of the others; the first such failure is let out
-// once every window is recalculated.
-void RecalculateOpenWindows(shell::Program& p);
+// A change that every profile window shows (a unit, the material or its density, an opened
+// document) is one step over every loaded window: it takes effect in all of them or in none.
+// Made before the change writes anything, the step prepares what showing the windows again
+// needs and can fail on (every window's record, the list of loaded windows, the type name to
+// put back), so that a failure there changes nothing. Take then makes the change and
+// recalculates every loaded window, the current type's last: each shows the settings in force
+// at once (its boxes, unit captions and values, or, where it fails, blank values beside them
+// with the cause on its failure line), never values of the settings before beside the new
+// captions. A window that fails stops none of the others; the first failure, of the change or
+// of a window, is let out once all of them are shown. On every way out the current type is the
+// one the change left current (the one before the step, but for an opened document's), the
+// type name is that of the type before unless a recalculation of the current type set it
+// again, and the records hold the current type's values.
+class EveryWindow {
+ public:
+  explicit EveryWindow(shell::Program& p);
+  EveryWindow(const EveryWindow&) = delete;
+  EveryWindow& operator=(const EveryWindow&) = delete;
+  ~EveryWindow();
+
+  // Runs the change, which returns false when it changed nothing (no window is recalculated
+  // then), and shows every window again, even when the change fails on its way.
+  template <class Change>
+  void Take(Change&& change) {
+    std::exception_ptr failure;
+    try {
+      if (!change()) return;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    ShowAgain(failure);
+  }
+
+ private:
+  void ShowAgain(std::exception_ptr failure);
+
+  shell::Program& p_;
+  int16_t current_;
+  std::string typeName_;
+  bool typeNameBack_ = false;
+  std::vector<const shell::TypeRow*> windows_;  // the loaded ones, in the registry's order
+};
 
 // Draws the current type's figure in its window (to scale, or as its sketch).
 void DrawFigure(shell::Program& p);

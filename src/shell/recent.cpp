@@ -1,5 +1,7 @@
 #include "shell/recent.h"
 
+#include <utility>
+
 #include "platform/numtext.h"
 
 namespace velmorabas {
@@ -11,22 +13,35 @@ std::string Entry(shell::Program& p, int n) {
   return p.platform.settings().Get(kSettingsApp, kRecentSection, Key(n), "");
 }
 
-void SetEntry(shell::Program& p, int n, const std::string& v) {
-  p.platform.settings().Set(kSettingsApp, kRecentSection, Key(n), v);
-}
-
-void Copy(shell::Program& p, int from, int to) { SetEntry(p, to, Entry(p, from)); }
-
-// Shifts entries 1 to 3 down by one where they are not empty; entry 4 drops out.
-void ShiftDown(shell::Program& p) {
-  for (int n = 3; n >= 1; --n)
-    if (!Entry(p, n).empty()) Copy(p, n, n + 1);
-}
-
 platform::Control* Item(shell::Program& p, int k) {
   platform::Form* main = p.forms.Find("velmora");
   return main ? main->Find("mnurecentfile(" + std::to_string(k) + ")") : nullptr;
 }
+
+// The recent-file items of the menu (the separator and items 1 to 4) as they stand, to be put
+// back after a change that failed. Putting them back moves the texts kept: it asks for no memory.
+class MenuAsShown {
+ public:
+  explicit MenuAsShown(shell::Program& p) {
+    for (int k = 0; k <= 4; ++k)
+      if (platform::Control* item = Item(p, k)) items_[static_cast<std::size_t>(k)] = {item, item->text(), item->visible()};
+  }
+  void PutBack() {
+    for (Shown& s : items_) {
+      if (!s.item) continue;
+      s.item->SetText(std::move(s.text));
+      s.item->SetVisible(s.visible);
+    }
+  }
+
+ private:
+  struct Shown {
+    platform::Control* item = nullptr;
+    std::string text;
+    bool visible = false;
+  };
+  std::array<Shown, 5> items_;
+};
 
 }  // namespace
 
@@ -50,26 +65,104 @@ std::string RecentItemPath(shell::Program& p, int k) {
   return item->text().substr(3);
 }
 
-void AddRecentFile(shell::Program& p, const std::string& path) {
+RecentChange::RecentChange(shell::Program& p) : p_(p) {
+  for (const auto& [key, value] : p.platform.settings().GetAll(kSettingsApp, kRecentSection))
+    for (int n = 1; n <= 4; ++n)
+      if (key == Key(n)) {
+        before_[static_cast<std::size_t>(n)] = value;
+        held_[static_cast<std::size_t>(n)] = true;
+      }
+  after_ = before_;
+}
+
+void RecentChange::SetEntry(int n, std::string value) {
+  after_[static_cast<std::size_t>(n)] = std::move(value);
+  written_[static_cast<std::size_t>(n)] = true;
+}
+
+void RecentChange::Copy(int from, int to) { SetEntry(to, after_[static_cast<std::size_t>(from)]); }
+
+void RecentChange::Add(const std::string& path) {
   int found = 0;
   for (int k = 1; k <= 4 && !found; ++k)
-    if (RecentItemPath(p, k) == path && !path.empty()) found = k;
+    if (RecentItemPath(p_, k) == path && !path.empty()) found = k;
   if (found) {
-    for (int n = found; n >= 2; --n) Copy(p, n - 1, n);
+    for (int n = found; n >= 2; --n) Copy(n - 1, n);
   } else {
-    ShiftDown(p);
+    Push(path);
+    return;
   }
-  SetEntry(p, 1, path);
+  SetEntry(1, path);
+}
+
+void RecentChange::Push(const std::string& path) {
+  // Entries 1 to 3 move down by one where they are not empty; entry 4 drops out.
+  for (int n = 3; n >= 1; --n)
+    if (!after_[static_cast<std::size_t>(n)].empty()) Copy(n, n + 1);
+  SetEntry(1, path);
+}
+
+void RecentChange::MoveToFront(const std::string& path, int k) {
+  for (int n = k; n >= 2; --n) Copy(n - 1, n);
+  SetEntry(1, path);
+}
+
+template <class Steps>
+void RecentChange::Written(Steps&& steps) {
+  MenuAsShown menu(p_);
+  platform::SettingsStore& store = p_.platform.settings();
+  // The entries begun, so that one whose writing failed is put back too.
+  std::array<bool, 5> begun{};
+  try {
+    for (int n = 1; n <= 4; ++n) {
+      const std::size_t i = static_cast<std::size_t>(n);
+      if (!written_[i]) continue;
+      begun[i] = true;
+      store.Set(kSettingsApp, kRecentSection, Key(n), after_[i]);
+    }
+    steps();
+  } catch (...) {
+    try {
+      for (int n = 1; n <= 4; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n);
+        if (!begun[i]) continue;
+        if (held_[i])
+          store.Set(kSettingsApp, kRecentSection, Key(n), before_[i]);
+        else
+          store.Remove(kSettingsApp, kRecentSection, Key(n));
+      }
+    } catch (...) {
+      // A store that fails again keeps what it holds; the first failure is the one told.
+    }
+    menu.PutBack();
+    throw;
+  }
+}
+
+void RecentChange::WriteEntries() {
+  Written([] {});
+}
+
+void RecentChange::Write() {
+  Written([this] { LoadRecentFiles(p_); });
+}
+
+void AddRecentFile(shell::Program& p, const std::string& path) {
+  RecentChange change(p);
+  change.Add(path);
+  change.WriteEntries();
 }
 
 void PushRecentFile(shell::Program& p, const std::string& path) {
-  ShiftDown(p);
-  SetEntry(p, 1, path);
+  RecentChange change(p);
+  change.Push(path);
+  change.WriteEntries();
 }
 
 void MoveRecentFileToFront(shell::Program& p, const std::string& path, int k) {
-  for (int n = k; n >= 2; --n) Copy(p, n - 1, n);
-  SetEntry(p, 1, path);
+  RecentChange change(p);
+  change.MoveToFront(path, k);
+  change.WriteEntries();
 }
 
 }  // namespace velmorabas

@@ -139,6 +139,23 @@ bool TypingTaken(shell::Program& p, Form& f) {
   return false;
 }
 
+// A change of the units is one step over every window (velmorabas::EveryWindow). However it
+// ends, the combo boxes show the choices in force: those before it, when it failed before its
+// change began.
+template <class Change>
+void ChangeUnits(shell::Program& p, Form& f, Change&& change) {
+  try {
+    velmorabas::EveryWindow step(p);
+    step.Take([&] {
+      change();
+      return true;
+    });
+  } catch (...) {
+    ShowChoices(p, f);
+    throw;
+  }
+}
+
 void DimensionUnitPicked(shell::Program& p, Form& f) {
   int16_t i = Index(f["cbo_secdim"]);
   if (i < 0 || i == p.Units.SecDimUnit) return;
@@ -150,14 +167,16 @@ void DimensionUnitPicked(shell::Program& p, Form& f) {
       f["cbo_secdim"].SetListIndex(p.Units.SecDimUnit);
     return;
   }
-  p.Units.SecDimUnit = i;
-  int d = DefaultDimensionDecimals(i);
-  if (d >= 0) {
-    f["cbo_secdim_format"].SetListIndex(d);
-    p.Units.SecDimDecimals = static_cast<int16_t>(d);
-  }
-  unitbas::ApplyDimensionUnit(p);
-  velmorabas::RecalculateOpenWindows(p);
+  Control& format = f["cbo_secdim_format"];
+  ChangeUnits(p, f, [&] {
+    p.Units.SecDimUnit = i;
+    int d = DefaultDimensionDecimals(i);
+    if (d >= 0) {
+      format.SetListIndex(d);
+      p.Units.SecDimDecimals = static_cast<int16_t>(d);
+    }
+    unitbas::ApplyDimensionUnit(p);
+  });
 }
 
 void DefaultValues(shell::Program& p, Form& f) {
@@ -167,22 +186,23 @@ void DefaultValues(shell::Program& p, Form& f) {
     p.platform.Warning(unitbas::kUnitOverflow);
     return;
   }
-  if (u.SecDimUnit != 0) {
+  ChangeUnits(p, f, [&] {
+    if (u.SecDimUnit != 0) {
+      u.SecDimUnit = 0;
+      u.SecDimDecimals = 1;
+      unitbas::ApplyDimensionUnit(p);
+    }
+    // The dimension decimals return to their default only with the unit above.
+    u.WeightUnit = 0;
+    u.WeightDecimals = 1;
+    u.PerimeterUnit = 2;
+    u.PerimeterDecimals = 3;
     u.SecDimUnit = 0;
-    u.SecDimDecimals = 1;
-    unitbas::ApplyDimensionUnit(p);
-  }
-  // The dimension decimals return to their default only with the unit above.
-  u.WeightUnit = 0;
-  u.WeightDecimals = 1;
-  u.PerimeterUnit = 2;
-  u.PerimeterDecimals = 3;
-  u.SecDimUnit = 0;
-  u.SecPropUnit = 0;
-  u.SecPropDecimals = 3;
-  ShowChoices(p, f);
-  unitbas::ApplyAll(p);
-  velmorabas::RecalculateOpenWindows(p);
+    u.SecPropUnit = 0;
+    u.SecPropDecimals = 3;
+    unitbas::ApplyAll(p);
+    ShowChoices(p, f);
+  });
 }
 
 // A combo box whose pick stores a choice, runs its quantity's set-up and recalculates.
@@ -191,9 +211,10 @@ void OnPick(shell::Program& p, Form& f, const char* combo, int16_t shell::Units:
   Control& c = f[combo];
   c.onClick = [&p, &f, &c, choice, apply] {
     if (c.listIndex() < 0 || !TypingTaken(p, f)) return;
-    p.Units.*choice = Index(c);
-    apply(p);
-    velmorabas::RecalculateOpenWindows(p);
+    ChangeUnits(p, f, [&] {
+      p.Units.*choice = Index(c);
+      apply(p);
+    });
   };
 }
 

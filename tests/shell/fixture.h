@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/form.h"
+#include "shell/document.h"
 #include "shell/program.h"
 #include "shell/registry.h"
 #include "shell/startup.h"
@@ -47,4 +49,20 @@ inline int16_t PressEnter(platform::Form& f, const std::string& control) {
   int16_t key = 13;
   f[control].onKeyPress(key);
   return key;
+}
+
+// Every text of a printed page, each followed by "|".
+inline std::string PageText(const platform::DisplayList& page) {
+  std::string all;
+  for (const platform::DrawOp& op : page.ops)
+    if (op.kind == platform::DrawOp::Text) all += op.text + "|";
+  return all;
+}
+
+// The type code of the document that Save writes now (the twelfth line of its text).
+inline std::string SavedTypeCode(shell::Program& p) {
+  const std::string text = velmorabas::DocumentText(p);
+  std::size_t at = 0;
+  for (int line = 1; line < 12; ++line) at = text.find("\r\n", at) + 2;
+  return text.substr(at, text.find("\r\n", at) - at);
 }

@@ -68,14 +68,6 @@ struct Program {
   ProgramFixture fixture;
 };
 
-// Every text of the printed page, joined.
-std::string PageText(const platform::DisplayList& page) {
-  std::string all;
-  for (const platform::DrawOp& op : page.ops)
-    if (op.kind == platform::DrawOp::Text) all += op.text + "|";
-  return all;
-}
-
 // 31 at start-up: an I 600 x 300 with a web 12 and flanges 15 thick, in steel of 7850 kg/m3.
 // Ax = 2 x 300 x 15 + 570 x 12 = 15 840 mm2; Ay = 2 x 300 x 15 = 9 000; Az = 570 x 12 = 6 840;
 // Iy = (300 x 600^3 - 288 x 570^3) / 12 = 9.55368E+8 mm4; Iz = 2 x 15 x 300^3 / 12 + 570 x 12^3

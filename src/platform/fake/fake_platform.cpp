@@ -28,6 +28,13 @@ void MemorySettings::Set(const std::string& app, const std::string& section,
   Save();
 }
 
+void MemorySettings::Remove(const std::string& app, const std::string& section,
+                            const std::string& key) {
+  auto s = sections_.find(app + "|" + section);
+  if (s == sections_.end() || s->second.erase(key) == 0) return;
+  Save();
+}
+
 bool MemorySettings::LoadFile(const std::string& path) {
   file_ = path;
   std::ifstream in(path);

@@ -20,6 +20,7 @@ class MemorySettings : public SettingsStore {
                                                            const std::string& section) override;
   void Set(const std::string& app, const std::string& section, const std::string& key,
            const std::string& value) override;
+  void Remove(const std::string& app, const std::string& section, const std::string& key) override;
 
   // Optional backing file ("app|section|key=value" lines): loaded once, saved on every Set.
   bool LoadFile(const std::string& path);

@@ -1,0 +1,312 @@
+// A change of every window (a unit, the material, an opened document) takes effect in every
+// window or in none, whichever allocation fails on its way: each step is run with its first
+// allocation failing, then its second, and so on until it runs through without a failure, and
+// after every run the program must hold together. The current type and its name are those
+// of the window in front, which Print prints and Save writes; every open window shows the
+// unit or material in force (its boxes, unit captions and values), or, where its
+// recalculation failed, blank values with the cause on its failure line, never a value of the
+// settings before; the failure is told. The window records that the step prepares are whole
+// or not built at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "app/application.h"
+#include "failing_allocation.h"
+#include "fixture.h"
+#include "shell/mainwindow.h"
+#include "shell/matwindow.h"
+#include "shell/recalc.h"
+#include "shell/recent.h"
+#include "shell/unitwindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNoMemoryLine = "Output: no values - not enough memory";
+
+// The program with three windows open: HEA 100 (1), an I-profile 500 high (31) and the
+// polygon (73), the polygon in front.
+struct Session {
+  Session() : fixture(app::BuildRegistry()) {
+    fixture.fake.printerDevice.pageWidthTwips = 11906;
+    fixture.fake.printerDevice.pageHeightTwips = 16838;
+    velmora::StartOptions o;
+    o.programFolder = "/opt/velmora";
+    o.dataFolder = VELMORA_SOURCE_DATA;  // steel 7850 kg/m3, aluminium 2700 kg/m3
+    velmora::Start(p(), o);
+    p().forms["velmora"].Show();
+    Button(1);
+    Button(31);
+    TypeInto(Window(31), "isth", "500");
+    Button(73);
+    velmora::ShowUnitWindow(p());  // its combo boxes filled
+  }
+  shell::Program& p() { return fixture.p(); }
+  platform::Form& Window(int code) { return p().forms[p().registry.Find(code)->windowName]; }
+  void Button(int code) { velmora::TypeButton(p(), code)->onClick(); }
+  void Pick(const char* window, const char* combo, int item) {
+    platform::Control& c = p().forms[window][combo];
+    c.SetListIndex(item);
+    c.onClick();
+  }
+  std::vector<std::string> Warnings() { return std::exchange(fixture.fake.warnings, {}); }
+
+  // Print as the user prints: the page's texts joined, or the warning that refused it.
+  std::string Printed() {
+    fixture.fake.printerAnswers.push_back({false, 1});
+    fixture.fake.printerDevice.pages.clear();
+    p().forms["velmora"]["mnuprint"].onClick();
+    std::string all;
+    for (const platform::DisplayList& page : fixture.fake.printerDevice.pages) all += PageText(page);
+    for (const std::string& w : Warnings()) all += "warning: " + w;
+    return all;
+  }
+
+  ProgramFixture fixture;
+};
+
+// A window shows values (its output frame's own caption, `value` in `box`), or none, blank
+// beside the cause of its failure.
+void ExpectValueOrFailure(platform::Form& w, const char* frame, const char* declared,
+                          const char* box, const std::string& value) {
+  const std::string line = w[frame].text();
+  if (line == declared) {
+    EXPECT_EQ(w[box].text(), value) << w.name() << " " << box;
+  } else {
+    EXPECT_EQ(line, kNoMemoryLine) << w.name();
+    EXPECT_EQ(w[box].text(), "") << w.name() << " " << box << " beside its failure line";
+  }
+}
+
+// The windows in the section-dimension unit in force, mm or cm (2 decimals). By hand: HEA 100
+// is 96 mm high (9.60 cm); the I-profile 500 x 300, web 12, flanges 15: Ax = 2 x 300 x 15 +
+// 470 x 12 = 14 640 mm2 in either dimension unit (the properties stay in mm); the polygon
+// (0, 400), (400, 400), (300, 0): its second point 400 mm (40.00 cm) out, its centre of
+// gravity (0 + 400 + 300) / 3 = 233.3 mm (23.33 cm) from the left.
+void ExpectDimensionUnit(Session& s) {
+  const bool cm = s.p().Units.SecDimUnit == 1;
+  ASSERT_TRUE(cm || s.p().Units.SecDimUnit == 0) << s.p().Units.SecDimUnit;
+  EXPECT_EQ(s.p().Units.SecDimSuffix, cm ? " cm" : " mm");
+  platform::Form& hea = s.Window(1);
+  const std::string h = hea["sth"].text();
+  EXPECT_TRUE(h == (cm ? "9.60 cm" : "96.0 mm") || h.empty()) << "HEA h = " << h;
+  ExpectValueOrFailure(hea, "fr3", "Output ", "osta", "2.124E+3 mm2");
+  platform::Form& i = s.Window(31);
+  EXPECT_EQ(i["isth"].text(), cm ? "50.00" : "500.0");
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(i.At("mm", k).text(), cm ? " cm" : " mm") << "unit label " << k;
+  ExpectValueOrFailure(i, "fr3", "Output ", "osta", "1.464E+4 mm2");
+  platform::Form& poly = s.Window(73);
+  EXPECT_EQ(poly["iy1(2)"].text(), cm ? "40.00" : "400.0");
+  EXPECT_EQ(poly["y1mm"].text(), cm ? "Y( cm)" : "Y( mm)");
+  ExpectValueOrFailure(poly, "fr3", "Output", "ostey", cm ? "23.33 cm" : "233.3 mm");
+}
+
+// The current type is the window in front: Save writes it, and Print prints it under its name
+// (recalculating it first where the records hold another type's values), or refuses it with
+// the cause its window shows.
+void ExpectInFront(Session& s, int code, const char* typeName) {
+  shell::Program& p = s.p();
+  EXPECT_EQ(p.Document.CurrentType, code);
+  EXPECT_EQ(SavedTypeCode(p), std::to_string(code));
+  const std::string printed = s.Printed();
+  if (printed != "warning: can't print - not enough memory") {
+    EXPECT_NE(printed.find(std::string("Profile Type: |") + typeName + "|"), std::string::npos)
+        << printed;
+    EXPECT_EQ(p.Document.TypeName, typeName);
+  }
+}
+
+// Runs `step` with its nth allocation failing, for n = 1, 2, ... until it runs through
+// without a failure; after each run `check` judges the program (told: the failure that
+// escaped the step, as the program's warning would word it), and `reset` brings it back to
+// where the step started.
+void Sweep(const std::function<void()>& step,
+           const std::function<void(bool failed, const std::string& told)>& check,
+           const std::function<void()>& reset) {
+  for (long n = 1;; ++n) {
+    std::string told;
+    allocation::FailNth(n);
+    try {
+      step();
+    } catch (...) {
+      const std::exception_ptr failure = std::current_exception();
+      allocation::Stop();
+      told = velmorabas::FailureCause(failure);
+    }
+    const bool failed = allocation::Stop();
+    SCOPED_TRACE("allocation " + std::to_string(n) + (failed ? " failed" : ": none failed"));
+    if (failed)
+      EXPECT_EQ(told, "not enough memory") << "the failure is told";
+    else
+      EXPECT_EQ(told, "");
+    check(failed, told);
+    if (!failed) {
+      EXPECT_GT(n, 1) << "no allocation of the step was made to fail";
+      return;
+    }
+    if (::testing::Test::HasFailure()) return;
+    reset();
+  }
+}
+
+TEST(EveryWindowSweep, AUnitChangeShowsTheNewUnitInEveryWindowOrChangesNothing) {
+  Session s;
+  shell::Program& p = s.p();
+  s.Warnings();
+  // The record of the second window is built by the step itself, as for a window whose record
+  // was never asked for.
+  auto forgetRecord = [&p] { p.profileWindows[31] = {}; };
+  forgetRecord();
+  Sweep([&] { s.Pick("unit", "cbo_secdim", 1); },
+        [&](bool failed, const std::string&) {
+          const shell::ProfileWindow& record = p.profileWindows[31];
+          EXPECT_TRUE(!record.form || record.outputFrames.size() == 1) << "a record half built";
+          if (!failed) {
+            EXPECT_EQ(p.Units.SecDimUnit, 1) << "the step ran through";
+          }
+          ExpectDimensionUnit(s);
+          EXPECT_EQ(p.forms["unit"]["cbo_secdim"].text(), p.Units.SecDimUnit == 1 ? "cm" : "mm");
+          ExpectInFront(s, 73, "Built up - type 3");
+        },
+        [&] {
+          if (p.Units.SecDimUnit != 0) s.Pick("unit", "cbo_secdim", 0);
+          s.Warnings();
+          forgetRecord();
+        });
+}
+
+// By hand: 14 640 mm2 of steel weighs 14 640E-6 x 7850 = 114.9 kg/m, of aluminium x 2700 =
+// 39.5 kg/m; HEA 100's 2 124 mm2: 16.7 and 5.7 kg/m; the polygon's 80 000 mm2: 628.0 and 216.0.
+TEST(EveryWindowSweep, AMaterialPickWeighsEveryWindowOrChangesNothing) {
+  Session s;
+  shell::Program& p = s.p();
+  velmora::ShowMaterialWindow(p);
+  s.Warnings();
+  Sweep([&] { s.Pick("mat", "cbomat", 2); },
+        [&](bool failed, const std::string&) {
+          const bool aluminium = p.Document.MaterialIndex == 2;
+          ASSERT_TRUE(aluminium || p.Document.MaterialIndex == 0);
+          if (!failed) {
+            EXPECT_TRUE(aluminium) << "the step ran through";
+          }
+          const char* name = aluminium ? "Aluminium" : "Steel";
+          struct Weight {
+            int code;
+            const char* declared;
+            const char* steel;
+            const char* aluminium;
+          };
+          for (const Weight& w : {Weight{1, "Output ", "16.7 kg/m", "5.7 kg/m"},
+                                  Weight{31, "Output ", "114.9 kg/m", "39.5 kg/m"},
+                                  Weight{73, "Output", "628.0 kg/m", "216.0 kg/m"}}) {
+            platform::Form& f = s.Window(w.code);
+            ExpectValueOrFailure(f, "fr3", w.declared, "ostg", aluminium ? w.aluminium : w.steel);
+            ExpectValueOrFailure(f, "fr3", w.declared, "omat", name);
+          }
+          platform::Form& mat = p.forms["mat"];
+          EXPECT_EQ(mat["cbomat"].text(), name);
+          EXPECT_EQ(mat["imat"].text(), aluminium ? "2700" : "7850");
+          ExpectInFront(s, 73, "Built up - type 3");
+        },
+        [&] {
+          if (p.Document.MaterialIndex != 0) s.Pick("mat", "cbomat", 0);
+          s.Warnings();
+        });
+}
+
+// A folder of the test's own (tests run in parallel processes).
+struct Folder {
+  Folder() : path(fs::temp_directory_path() / ("velmora-sweep-" + std::to_string(getpid()))) {
+    fs::create_directories(path);
+  }
+  ~Folder() { fs::remove_all(path); }
+  fs::path path;
+};
+
+// Opening a T-profile document written in cm, while the three windows show mm: before the
+// file is taken nothing changes (the recent-file list neither); once it is, every window shows
+// cm, the T-profile's window is in front with the document's values, and the document stands
+// first in the recent-file list.
+TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
+  Folder folder;
+  const std::string path = (folder.path / "t.velm").string();
+  {
+    // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
+    std::ofstream out(path, std::ios::binary);
+    for (const char* line : {"512", "0", "7850", "0", "1", "2", "3", "1", "2", "0", "3", "33",
+                             "Hall", "T 1", "40", "20", "1", "2"})
+      out << line << "\r\n";
+  }
+  Session s;
+  shell::Program& p = s.p();
+  platform::SettingsStore& store = p.platform.settings();
+  auto entry = [&store](int n) {
+    return store.Get(velmorabas::kSettingsApp, velmorabas::kRecentSection,
+                     "RecentFile" + std::to_string(n), "(none)");
+  };
+  auto seedRecent = [&] {
+    store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile1", "/d/a.velm");
+    store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile2", "/d/b.velm");
+    store.Remove(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile3");
+    velmorabas::LoadRecentFiles(p);
+    p.forms["velmora"].At("mnurecentfile", 3).SetVisible(false);
+  };
+  seedRecent();
+  s.Warnings();
+  platform::Form& t = s.Window(33);
+  Sweep(
+      [&] {
+        s.fixture.fake.fileAnswers.push_back({false, path, 1});
+        p.forms["velmora"]["mnufileopen"].onClick();
+      },
+      [&](bool failed, const std::string&) {
+        platform::Form& main = p.forms["velmora"];
+        const bool taken = p.Units.SecDimUnit == 1;
+        if (!failed) {
+          EXPECT_TRUE(taken && t.visible()) << "the step ran through";
+        }
+        ExpectDimensionUnit(s);
+        if (!taken) {
+          EXPECT_EQ(entry(1), "/d/a.velm");
+          EXPECT_EQ(entry(2), "/d/b.velm");
+          EXPECT_EQ(entry(3), "(none)");
+          EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. /d/a.velm");
+          EXPECT_FALSE(main.At("mnurecentfile", 3).visible());
+          EXPECT_EQ(p.Document.FileName[33], "New File");
+          EXPECT_FALSE(t.visible());
+          ExpectInFront(s, 73, "Built up - type 3");
+          return;
+        }
+        EXPECT_EQ(entry(1), path);
+        EXPECT_EQ(entry(2), "/d/a.velm");
+        EXPECT_EQ(entry(3), "/d/b.velm");
+        EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
+        EXPECT_EQ(p.Document.FileName[33], path);
+        if (!t.visible()) {
+          ExpectInFront(s, 73, "Built up - type 3");
+          return;
+        }
+        EXPECT_EQ(t["isth"].text(), "40.00");
+        EXPECT_EQ(t["mm(0)"].text(), " cm");
+        EXPECT_EQ(t["iproj"].text(), "Hall");
+        ExpectInFront(s, 33, "T-profile");
+      },
+      [&] {
+        if (p.Units.SecDimUnit != 0) s.Pick("unit", "cbo_secdim", 0);
+        t.Unload();
+        p.Document.FileName[33] = "New File";
+        seedRecent();
+        s.Button(73);
+        s.Warnings();
+      });
+}
+
+}  // namespace
