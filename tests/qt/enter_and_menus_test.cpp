@@ -23,18 +23,6 @@ using scenario::ScenarioTest;
 
 class EnterAndMenus : public ScenarioTest {
  protected:
-  // Tab, as often as it takes (at most `most` times), until the control has the keyboard focus.
-  ::testing::AssertionResult TabTo(const std::string& control, int most = 120) {
-    std::vector<std::string> passed;
-    for (int i = 0; i < most && FocusedName() != control; ++i) {
-      passed.push_back(FocusedName());
-      Key(Qt::Key_Tab);
-    }
-    if (FocusedName() == control) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "Tab never reached " << control << "; it passed "
-                                         << scenario::Joined(passed);
-  }
-
   // The open menu closed with a press of the mouse on the main window's button panel, as the
   // window system delivers it (to the open menu, which closes).
   void ClickMainWhileMenuOpen(QMenu* menu) {
