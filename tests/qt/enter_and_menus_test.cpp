@@ -183,8 +183,9 @@ TEST_F(EnterAndMenus, AMenuClosedWithoutACommandGivesTheWindowBack) {
 // The File menu open from the solid rectangle's window, and a press on a command of the menu
 // bar itself (Material, Units) held while the event loop runs, then released: the menu closes
 // at the press, and the command chosen by the release is what gives the window back, when the
-// window it showed closes, with the focus in Identification. A press released off the bar
-// chooses nothing, and the closed menu gives the window back at the release.
+// window it showed closes, with the focus in Identification. A press dragged off the bar and
+// released there chooses nothing, and the closed menu gives the window back once the press has
+// left the bar.
 TEST_F(EnterAndMenus, AMenuClosedByAPressOnACommandOfTheBarGivesTheWindowBackAfterIt) {
   Click("velmora", "p22i");
   WaitActive("p22");
@@ -217,7 +218,7 @@ TEST_F(EnterAndMenus, AMenuClosedByAPressOnACommandOfTheBarGivesTheWindowBackAft
     EXPECT_EQ(Text("p22", "iident"), expected);
   }
   // The press on Material dragged off the bar and released over the button panel chooses no
-  // command: the closed menu gives the window back once the press is released.
+  // command: the closed menu gives the window back once the press has left the bar.
   QMenu* menu = OpenMenu("mnufile");
   ASSERT_NE(menu, nullptr) << "the menu did not open";
   const QPoint at = bar->mapTo(main, bar->actionGeometry(Window("velmora").action("mnumat")).center());
