@@ -159,14 +159,14 @@ class EnterKeys : public QObject {
  private:
   using QObject::QObject;
   struct Key {
-    unsigned long released = 0;  // the time of its last release
+    quint64 released = 0;  // the time of its last release
     bool releaseSeen = false;
-    QPointer<QObject> downIn;    // the window of its last press that was no repeat
+    QPointer<QObject> downIn;  // the window of its last press that was no repeat
   };
   Key keys_[2];  // Return, Enter
   // The press judged last (compared, never read: it may be gone) and what it was judged.
   const QKeyEvent* judged_ = nullptr;
-  unsigned long judgedTime_ = 0;
+  quint64 judgedTime_ = 0;
   bool judgedRepeat_ = false;
 };
 
