@@ -7,8 +7,9 @@
 //   repeats that follow reach the solid rectangle's window given back without moving its focus,
 //   so the next key types into the box where the user was.
 // - A menu of the main window opened by a click on the menu bar from a profile window (73, HEA,
-//   the I-profile) and closed by a click on an empty part of the main window gives that window
-//   back every time, with its focus box green, and the next key reaches the box.
+//   the I-profile) and closed by a click on an empty part of the main window or on its title
+//   bar gives that window back every time, with its focus box green, and the next key reaches
+//   the box.
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -103,13 +104,13 @@ class RealInput : public ScenarioTest {
   // A real key pressed and released: it goes where the server has the keyboard focus.
   static bool Press(const char* key) { return Xdo({"key", key}); }
 
-  // The main window's client area on the screen as the server holds it, once it is framed.
-  std::optional<QRect> MainOnServer() {
-    std::optional<OnServer> main;
-    QWidget* w = Window("velmora").window();
-    if (!scenario::WaitFor([&] { return (main = AskServer(w)).has_value(); }, "the main window framed"))
+  // The window as the server holds it, once it is framed.
+  std::optional<OnServer> Framed(const std::string& form) {
+    std::optional<OnServer> framed;
+    QWidget* w = Window(form).window();
+    if (!scenario::WaitFor([&] { return (framed = AskServer(w)).has_value(); }, form + " framed"))
       return std::nullopt;
-    return main->client;
+    return framed;
   }
 
   // A click of the real mouse at a point of the screen.
@@ -167,33 +168,37 @@ TEST_F(RealInput, AHeldEnterOnTheUnitsOkClosesItOnceAndTheWindowGivenBackKeepsIt
 }
 
 // 73, HEA and the I-profile, each with "Beam" typed into Identification: the File menu opened by
-// a click on its title and closed by a click on the main window right of its button panel, past
-// the profile window, three times: each time the window is the active one again with the focus
-// in Identification, green, and the key pressed next is typed there.
+// a click on its title and closed by a click on the main window (right of its button panel,
+// past the profile window; on its title bar; there again), three times: each time the window is
+// the active one again with the focus in Identification, green, and the key pressed next is
+// typed there.
 TEST_F(RealInput, AMenuClosedByAClickOnTheMainWindowGivesTheWindowBackEveryTime) {
-  const std::optional<QRect> main = MainOnServer();
+  const std::optional<OnServer> main = Framed("velmora");
   ASSERT_TRUE(main);
   QMenuBar* bar = Window("velmora").menuBar();
   QAction* file = Window("velmora").action("mnufile");
   ASSERT_TRUE(bar && file && file->menu());
-  const QPoint title = main->topLeft() + bar->mapTo(bar->window(), bar->actionGeometry(file).center());
-  const QPoint empty = main->bottomRight() - QPoint(20, 20);
+  const QPoint title = main->client.topLeft() + bar->mapTo(bar->window(), bar->actionGeometry(file).center());
+  // An empty part of the client area, and the title bar's label, well left of its buttons.
+  const QPoint empty = main->client.bottomRight() - QPoint(20, 20);
+  const QPoint titleBar(main->client.left() + main->client.width() * 3 / 4,
+                        main->client.top() - main->frame.top() / 2);
   for (const char* form : {"p73", "p01", "p31"}) {
     SCOPED_TRACE(form);
     Click("velmora", std::string(form) + "i");
     WaitActive(form);
-    std::optional<OnServer> window;
-    ASSERT_TRUE(scenario::WaitFor([&] { return (window = AskServer(Window(form).window())).has_value(); },
-                                  std::string(form) + " framed"));
-    ASSERT_FALSE(window->Frame().contains(empty)) << "the point clicked lies on the profile window";
+    const std::optional<OnServer> window = Framed(form);
+    ASSERT_TRUE(window);
+    for (QPoint at : {empty, titleBar})
+      ASSERT_FALSE(window->Frame().contains(at)) << "the point clicked lies on the profile window";
     TypeWithoutLeaving(form, "iident", "Beam");
     std::string typed = "Beam";
     for (int attempt = 1; attempt <= 3; ++attempt) {
-      SCOPED_TRACE("attempt " + std::to_string(attempt));
+      SCOPED_TRACE("attempt " + std::to_string(attempt) + (attempt == 2 ? ", the title bar" : ""));
       QMenu* menu = file->menu();
       ASSERT_TRUE(ClickAt(title));
       ASSERT_TRUE(scenario::WaitFor([&] { return menu->isVisible(); }, "the File menu to open"));
-      ASSERT_TRUE(ClickAt(empty));
+      ASSERT_TRUE(ClickAt(attempt == 2 ? titleBar : empty));
       ASSERT_TRUE(scenario::WaitFor([&] { return !menu->isVisible(); }, "the File menu to close"));
       ASSERT_TRUE(ActiveWithFocus(form, "iident"));
       auto* box = As<QLineEdit>(form, "iident");
