@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev)
 # The test run also needs clang (the sanitizer build and its fuzz targets), pdftoppm (the
-# printed pages are checked as pictures), and Xvfb, openbox and xprop/xwininfo (a Qt scenario
-# under a window manager that frames the windows, tests/qt/with-window-manager.sh).
+# printed pages are checked as pictures), and Xvfb, openbox, xprop/xwininfo and xdotool (Qt
+# scenarios under a window manager that frames the windows, with the user's real keys and clicks
+# through the X server, tests/qt/with-window-manager.sh).
 if [ "${VELMORA_NEED_CLANG:-0}" = 1 ]; then
-  packages+=(clang libclang-rt-dev poppler-utils xvfb openbox x11-utils)
+  packages+=(clang libclang-rt-dev poppler-utils xvfb openbox x11-utils xdotool)
 fi
 
 missing=()

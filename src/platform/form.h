@@ -447,7 +447,9 @@ class FormSet {
   std::string lastPopup;
   // A failure that a handler of one of the windows let escape (an exception out of an event,
   // a click, a key, a resize, a paint): the window system ends that event there, tells the
-  // failure here once the event is over, and goes on; the program says what failed.
+  // failure here once the event is over, and goes on; the program says what failed. A command
+  // of the main window tells its own failure here before its last step (it gives the profile
+  // window it was given from back).
   std::function<void(std::exception_ptr failure)> onFault;
 
  private:

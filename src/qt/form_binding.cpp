@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -104,6 +105,69 @@ class Flag {
  private:
   bool& f_;
   bool old_;
+};
+
+// The Enter keys (Return, and Enter on the keypad) as the user presses and holds them, told by
+// the window system at the program's windows. A key held down repeats: the window system sends
+// its press again and again, on X each one after a release of its own with the same time, which
+// Qt marks as a repeat only when it finds the release and the press together in its queue. So a
+// press is a repeat when Qt says so or when it comes with the time of the key's last release. The
+// window the key went down in takes its repeats (a box's Enter cycle goes on, a button ignores
+// them); a window that came up or was given back while the key is held takes none, whatever
+// control has the focus there (a box, a button, a warning box's OK).
+class EnterKeys : public QObject {
+ public:
+  // The one watcher of the application, installed on it with the first binding.
+  static EnterKeys& Watch() {
+    static QPointer<EnterKeys> watch;
+    if (!watch) {
+      watch = new EnterKeys(QCoreApplication::instance());
+      QCoreApplication::instance()->installEventFilter(watch);
+    }
+    return *watch;
+  }
+
+  // True when the press is a repeat of a held Enter.
+  bool Repeats(const QKeyEvent* e) const {
+    return e->isAutoRepeat() || (e == judged_ && e->timestamp() == judgedTime_ && judgedRepeat_);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Judged once, where the window system delivers the key: at the window.
+    if (!watched->isWindowType() ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+      return false;
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    Key& key = keys_[e->key() == Qt::Key_Enter ? 1 : 0];
+    if (event->type() == QEvent::KeyRelease) {
+      key.released = e->timestamp();
+      key.releaseSeen = true;
+      return false;
+    }
+    judged_ = e;
+    judgedTime_ = e->timestamp();
+    judgedRepeat_ = e->isAutoRepeat() || (key.releaseSeen && e->timestamp() == key.released);
+    if (!judgedRepeat_) {
+      key.downIn = watched;
+      return false;
+    }
+    return watched != key.downIn;
+  }
+
+ private:
+  using QObject::QObject;
+  struct Key {
+    quint64 released = 0;  // the time of its last release
+    bool releaseSeen = false;
+    QPointer<QObject> downIn;  // the window of its last press that was no repeat
+  };
+  Key keys_[2];  // Return, Enter
+  // The press judged last (compared, never read: it may be gone) and what it was judged.
+  const QKeyEvent* judged_ = nullptr;
+  quint64 judgedTime_ = 0;
+  bool judgedRepeat_ = false;
 };
 
 // A text box: tells the binding of the focus after the line edit has taken it, so that the
@@ -314,6 +378,7 @@ FormBinding::FormBinding(Form& form, platform::FormSet* set, double dpiX, double
       set_(set),
       dpiX_(dpiX > 0 ? dpiX : ScreenDpi(true)),
       dpiY_(dpiY > 0 ? dpiY : ScreenDpi(false)) {
+  EnterKeys::Watch();
   Build();
 }
 
@@ -967,9 +1032,13 @@ void FormBinding::PopupMenu(Control& menu) {
 }
 
 void FormBinding::MenuClosed(Control& menu) {
-  // A press that closed the menu is still held (a press on the menu bar, whose release may
-  // choose a command of the bar itself): the release decides.
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+  // A press that closed the menu is still held on the menu bar, whose release may choose a
+  // command of the bar itself: the release decides. A press anywhere else chooses nothing: the
+  // window is given back at once, without waiting for the release, which the window system
+  // does not always tell (on X the release of a press that closed a menu may go to no window
+  // of the program once the menu has let the pointer go); for the same reason the wait ends
+  // once the pointer has left the bar.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton && PointerOnMenuBar()) {
     QTimer::singleShot(kHeldPressPollMs, this, [this, m = &menu] { MenuClosed(*m); });
     return;
   }
@@ -978,6 +1047,10 @@ void FormBinding::MenuClosed(Control& menu) {
     menu.onDismiss();
     RefreshPictures();
   });
+}
+
+bool FormBinding::PointerOnMenuBar() const {
+  return menuBar_->isVisible() && menuBar_->rect().contains(menuBar_->mapFromGlobal(QCursor::pos()));
 }
 
 bool FormBinding::AnyMenuOpen() const {
@@ -1329,10 +1402,11 @@ bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
       !e->text().isEmpty())
     return true;
   // Enter (Return, or Enter on the keypad) presses the focused button as Space does; a key
-  // held down presses it once, and Enter with Shift, Control or Alt presses nothing (the
-  // button never sees the key: it would press itself at every repeat and with any modifier).
+  // held down presses it once (EnterKeys tells its repeats), and Enter with Shift, Control or
+  // Alt presses nothing (the button never sees the key: it would press itself at every repeat
+  // and with any modifier).
   if (platform::EnterPresses(c.kind()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-    if (!e->isAutoRepeat() && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!EnterKeys::Watch().Repeats(e) && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
       if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
     }
     return true;

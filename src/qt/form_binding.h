@@ -138,8 +138,10 @@ class FormBinding : public QObject, public platform::FormObserver {
   // of the bar was chosen with the press that closed it and no other menu of the bar opened
   // instead.
   void MenuClosed(platform::Control& menu);
-  // How often a closed menu looks again whether the press that closed it is released.
+  // How often a closed menu looks again whether the press on the bar that closed it is released.
   static constexpr int kHeldPressPollMs = 20;
+  // True while the mouse pointer is over the window's menu bar.
+  bool PointerOnMenuBar() const;
   // True while a menu of the window's menu bar is open.
   bool AnyMenuOpen() const;
   // A key typed into a control's widget: raises KeyPress; true when the key was swallowed.

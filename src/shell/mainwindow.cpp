@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -149,21 +150,41 @@ bool IsShownProfileWindow(const shell::Program& p, const platform::Form* f) {
 // window itself (Open, a recent file), which is then the active one. Whatever the command
 // asked on the way (its dialog, a warning) has been answered by then. A command that shows a
 // window of the main window's own (Units, Material, About) gives the profile window back
-// when that window closes.
+// when that window closes. A command that fails ends as every other way: its failure is told
+// (the set's onFault) and answered, and then the window is given back.
 std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<GivenBack> pending,
                                           std::function<void()> command) {
   return [&p, pending = std::move(pending), command = std::move(command)] {
     platform::Form* main = p.forms.Find("velmora");
     platform::Form* back = main && p.forms.active == main ? p.forms.before : nullptr;
     if (!IsShownProfileWindow(p, back)) back = nullptr;
-    command();
-    if (!back || !back->visible()) return;
-    platform::Form* now = p.forms.active;
-    if (now && now != main) {
-      if (!profileframe::TypeOfWindow(p, *now)) *pending = {now, back};
+    auto giveBack = [&] {
+      if (!back || !back->visible()) return;
+      platform::Form* now = p.forms.active;
+      if (now && now != main) {
+        if (!profileframe::TypeOfWindow(p, *now)) *pending = {now, back};
+        return;
+      }
+      back->Show();
+    };
+    std::exception_ptr failure;
+    try {
+      command();
+    } catch (...) {
+      if (!p.forms.onFault) throw;
+      failure = std::current_exception();
+    }
+    if (!failure) {
+      giveBack();
       return;
     }
-    back->Show();
+    p.forms.onFault(failure);
+    // The window's activation failing as well (the same cause again: a figure that still cannot
+    // be drawn, the memory still short) is not told a second time.
+    try {
+      giveBack();
+    } catch (...) {
+    }
   };
 }
 

@@ -416,7 +416,8 @@ void WireTypingTaken(shell::Program& p) {
   // activation's recalculation shows there, and the box still holds it as typed: it is read
   // when the box is left or a command runs, as before the window was left.
   // A window brought back by a command (its type button) shows that text selected, to be typed
-  // over.
+  // over, in a box that selects a text written into it (selectWritten); any other keeps its
+  // caret at the text's end.
   p.forms.aroundActivate = [&p](platform::Form& entered, const std::function<void()>& activation) {
     platform::Control* box = entered.loaded() ? entered.focus() : nullptr;
     const bool kept = box && box->hasEdit && box->hasEdit();
@@ -428,7 +429,7 @@ void WireTypingTaken(shell::Program& p) {
       box->SetTypedText(text);
       if (box->onChange) box->onChange();
     }
-    if (byCommand) box->SetSelection(0, static_cast<int>(box->text().size()));
+    if (byCommand && box->selectWritten) box->SetSelection(0, static_cast<int>(box->text().size()));
   };
 }
 

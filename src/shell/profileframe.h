@@ -239,7 +239,7 @@ void ShowByCommand(shell::Program& p, platform::Form& f);
 // shown by a command (ShowByCommand) or when nothing in it has the focus yet. A window that the
 // user activates by a click keeps the focus where the click put it, and a box that keeps a text
 // it refused keeps the focus however the window is activated (by its type button the text is
-// then selected, WireTypingTaken).
+// then selected in a box that selects a written text, WireTypingTaken).
 void ActivationFocus(shell::Program& p, platform::Form& f);
 
 }  // namespace profileframe

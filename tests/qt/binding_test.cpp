@@ -773,6 +773,59 @@ TEST_F(BindingTest, AFailureOutOfAHandlerEndsItsEventAndIsToldOnceTheEventIsOver
   }
 }
 
+// Enter as the window system delivers it at a window, with the server's times: a key held
+// down repeats as a release and a press of the same time, which Qt marks as a repeat only when
+// it finds both together. The focused button is pressed by the first press only, whether or not
+// a repeat is marked; another window (given back while the key is held) takes no repeat; a
+// release and a press of their own times are the next press.
+TEST_F(BindingTest, AHeldEnterPressesAButtonOnceAndReachesNoOtherWindow) {
+  platform::Form& f = *form;
+  platform::Form& other = set.Create("p33");
+  other.Move(0, 0, 3120, 2070);
+  other.Add(ControlKind::TextBox, "box").Move(150, 150, 1500, 300);
+  int enters = 0;
+  other["box"].onKeyPress = [&](int16_t& key) {
+    if (key == 13) ++enters;
+  };
+  qtui::FormBinding second(other, &set, 96, 96);
+  f.Show();
+  other.Show();
+  QWindow* first = binding->window()->windowHandle();
+  QWindow* given = second.window()->windowHandle();
+  ASSERT_TRUE(first && given);
+  f.SetFocus(f["cmd"]);
+  other.SetFocus(other["box"]);
+  auto key = [](QWindow* at, QEvent::Type type, quint64 time, bool marked = false) {
+    QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, "\r", marked);
+    e.setTimestamp(time);
+    QApplication::sendEvent(at, &e);
+  };
+  // Held on the button: pressed at 5000, the server's repeats from 5660 on, one marked by Qt.
+  key(first, QEvent::KeyPress, 5000);
+  EXPECT_EQ(cmdClicks, 1);
+  key(first, QEvent::KeyRelease, 5660);
+  key(first, QEvent::KeyPress, 5660);
+  key(first, QEvent::KeyRelease, 5700, true);
+  key(first, QEvent::KeyPress, 5700, true);
+  EXPECT_EQ(cmdClicks, 1) << "a repeat pressed the button";
+  // The other window given back while the key is still held takes none of its repeats.
+  key(given, QEvent::KeyRelease, 5740);
+  key(given, QEvent::KeyPress, 5740);
+  key(given, QEvent::KeyRelease, 5780, true);
+  key(given, QEvent::KeyPress, 5780, true);
+  EXPECT_EQ(enters, 0) << "a repeat moved the other window's focus on";
+  // Released at 6000; pressed again there at 6400, and on the button at 7000.
+  key(given, QEvent::KeyRelease, 6000);
+  key(given, QEvent::KeyPress, 6400);
+  EXPECT_EQ(enters, 1);
+  key(given, QEvent::KeyRelease, 6500);
+  key(first, QEvent::KeyPress, 7000);
+  key(first, QEvent::KeyRelease, 7100);
+  EXPECT_EQ(cmdClicks, 2);
+  other.Hide();
+  f.Hide();
+}
+
 // A step that fails at every event while its failure is on its way (a picture repainted again
 // and again) is told once; a later failure is told again.
 TEST_F(BindingTest, TheRepeatsOfAFailureAreToldOnce) {

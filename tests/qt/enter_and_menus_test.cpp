@@ -23,18 +23,6 @@ using scenario::ScenarioTest;
 
 class EnterAndMenus : public ScenarioTest {
  protected:
-  // Tab, as often as it takes (at most `most` times), until the control has the keyboard focus.
-  ::testing::AssertionResult TabTo(const std::string& control, int most = 120) {
-    std::vector<std::string> passed;
-    for (int i = 0; i < most && FocusedName() != control; ++i) {
-      passed.push_back(FocusedName());
-      Key(Qt::Key_Tab);
-    }
-    if (FocusedName() == control) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "Tab never reached " << control << "; it passed "
-                                         << scenario::Joined(passed);
-  }
-
   // The open menu closed with a press of the mouse on the main window's button panel, as the
   // window system delivers it (to the open menu, which closes).
   void ClickMainWhileMenuOpen(QMenu* menu) {
@@ -195,8 +183,9 @@ TEST_F(EnterAndMenus, AMenuClosedWithoutACommandGivesTheWindowBack) {
 // The File menu open from the solid rectangle's window, and a press on a command of the menu
 // bar itself (Material, Units) held while the event loop runs, then released: the menu closes
 // at the press, and the command chosen by the release is what gives the window back, when the
-// window it showed closes, with the focus in Identification. A press released off the bar
-// chooses nothing, and the closed menu gives the window back at the release.
+// window it showed closes, with the focus in Identification. A press dragged off the bar and
+// released there chooses nothing, and the closed menu gives the window back once the press has
+// left the bar.
 TEST_F(EnterAndMenus, AMenuClosedByAPressOnACommandOfTheBarGivesTheWindowBackAfterIt) {
   Click("velmora", "p22i");
   WaitActive("p22");
@@ -229,7 +218,7 @@ TEST_F(EnterAndMenus, AMenuClosedByAPressOnACommandOfTheBarGivesTheWindowBackAft
     EXPECT_EQ(Text("p22", "iident"), expected);
   }
   // The press on Material dragged off the bar and released over the button panel chooses no
-  // command: the closed menu gives the window back once the press is released.
+  // command: the closed menu gives the window back once the press has left the bar.
   QMenu* menu = OpenMenu("mnufile");
   ASSERT_NE(menu, nullptr) << "the menu did not open";
   const QPoint at = bar->mapTo(main, bar->actionGeometry(Window("velmora").action("mnumat")).center());

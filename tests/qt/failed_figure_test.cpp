@@ -1,8 +1,9 @@
 // A figure that fails to draw on the real widgets: the solid rectangle's figure, drawn to scale
 // by a click on it or by the Figure menu while every measure of a text in its box fails, is
 // left blank with the mode's caption, and the failure is told once, by the program's warning
-// "can't complete the action - CAUSE"; the mode stays set. The same figure draws again once
-// its texts can be measured.
+// "can't complete the action - CAUSE"; the mode stays set, and the menu gives the window back
+// all the same, the focus where it was (its activation draws the figure anew, which fails and
+// is told again). The same figure draws again once its texts can be measured.
 #include <QColor>
 #include <QFrame>
 #include <QImage>
@@ -55,22 +56,37 @@ TEST_F(FailedFigure, AFigureThatFailsToDrawIsBlankWithTheModesCaptionAndToldOnce
   struct Step {
     const char* what;
     std::function<void()> run;
+    bool menu;
   };
   const Step steps[] = {
-      {"a click on the figure", [this] { Click("p22", "pic2"); }},
-      {"the menu's Figure to Scale", [this] { ChooseMenu("mnutruefigure"); }},
+      {"a click on the figure", [this] { Click("p22", "pic2"); }, false},
+      {"the menu's Figure to Scale", [this] { ChooseMenu("mnutruefigure"); }, true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     const std::size_t met = Met().size();
+    const std::string focused = FocusedName();
     step.run();
     ASSERT_TRUE(scenario::WaitFor([this, met] { return Met().size() > met && Colours().size() == 1; },
                                   "the warning answered and the box blank"));
     Settle();
-    EXPECT_EQ(TakeWarnings(), std::vector<std::string>{"can't complete the action - not enough memory"});
+    const std::vector<std::string> told = TakeWarnings();
+    const std::string failure = "can't complete the action - not enough memory";
+    if (step.menu) {
+      // The window given back after the told failure draws its figure anew as it is activated,
+      // in the mode set, which fails again and is told too.
+      EXPECT_FALSE(told.empty());
+      EXPECT_TRUE(std::all_of(told.begin(), told.end(), [&](const std::string& t) { return t == failure; }))
+          << scenario::Joined(told);
+    } else {
+      EXPECT_EQ(told, std::vector<std::string>{failure});
+    }
     EXPECT_EQ(Text("p22", "figtoscale"), "Figure to Scale");
     EXPECT_EQ(program().Document.FigureNotToScale, 0);
     EXPECT_TRUE(Canvas().list().ops.empty()) << "nothing half drawn";
+    // The window is the active one (given back after the failed command), the focus where it
+    // was (the click on the figure put it on the figure).
+    EXPECT_TRUE(ActiveWithFocus("p22", step.menu ? focused : "pic2"));
     Screenshots(std::string("failed-figure-") + (step.what[0] == 'a' ? "click" : "menu"));
   }
 

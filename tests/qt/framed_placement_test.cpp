@@ -5,13 +5,13 @@
 // frame under the main window's menu bar. A window manager takes a window's frame away with
 // the window, so a hidden window's frame is unknown to Qt: asked for at the frame's corner, the
 // client area would come there, a title bar higher, over the main window's menus.
-#include <QProcess>
 #include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "tests/qt/scenario_fixture.h"
+#include "tests/qt/x_server.h"
 
 namespace {
 
@@ -29,44 +29,8 @@ std::string Where(const QPoint& p) {
   return s.str();
 }
 
-// What the X server holds of a window (xwininfo and xprop ask it): its client area on the
-// screen, and the frame's width on each side as the window manager gives it
-// (_NET_FRAME_EXTENTS); none while it is not mapped or not framed. Qt's own frameGeometry is
-// what it last heard, which after a show can stay without the frame.
-struct OnServer {
-  QRect client;
-  QMargins frame;
-  QRect Frame() const { return client.marginsAdded(frame); }
-};
-
-QString Output(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  if (!p.waitForFinished(scenario::kWaitMs) || p.exitCode() != 0) return {};
-  return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-std::optional<OnServer> AskServer(QWidget* w) {
-  const QString id = QString::number(w->winId());
-  const QString info = Output("xwininfo", {"-id", id});
-  const QString extents = Output("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
-  auto number = [&](const char* label) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QString(label) + R"(:\s*(-?\d+))").match(info);
-    return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
-  };
-  const auto x = number("Absolute upper-left X"), y = number("Absolute upper-left Y"),
-             width = number("Width"), height = number("Height");
-  // left, right, top, bottom
-  const QRegularExpressionMatch sides =
-      QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(extents);
-  if (!info.contains("IsViewable") || !x || !y || !width || !height || !sides.hasMatch())
-    return std::nullopt;
-  const QMargins frame(sides.captured(1).toInt(), sides.captured(3).toInt(),
-                       sides.captured(2).toInt(), sides.captured(4).toInt());
-  if (frame.top() == 0) return std::nullopt;
-  return OnServer{QRect(*x, *y, *width, *height), frame};
-}
+using xserver::AskServer;
+using xserver::OnServer;
 
 class FramedPlacement : public ScenarioTest {
  protected:

@@ -351,6 +351,18 @@ class ScenarioTest : public ::testing::Test {
     Settle();
   }
 
+  // Tab, as often as it takes (at most `most` times), until the control has the keyboard focus.
+  ::testing::AssertionResult TabTo(const std::string& control, int most = 120) {
+    std::vector<std::string> passed;
+    for (int i = 0; i < most && FocusedName() != control; ++i) {
+      passed.push_back(FocusedName());
+      Key(Qt::Key_Tab);
+    }
+    if (FocusedName() == control) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "Tab never reached " << control << "; it passed "
+                                         << Joined(passed);
+  }
+
   // Clicks into a text box, selects its text and types over it (as a user replaces a value).
   void TypeInto(const std::string& form, const std::string& control, const QString& text) {
     Click(form, control);

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command on an X display of its own under a window manager that frames its windows:
-#   tests/qt/with-window-manager.sh COMMAND [ARG...]
+#   tests/qt/with-window-manager.sh [--needs TOOL]... COMMAND [ARG...]
 # Starts Xvfb on a free display (1280 x 1024), openbox on it, waits until openbox manages the
 # display (the root window names its check window, _NET_SUPPORTING_WM_CHECK), then runs the
 # command with DISPLAY set and QT_QPA_PLATFORM=xcb, and ends openbox and Xvfb whatever happens.
-# Exits with the command's status; with 77 (CTest's "skipped") when Xvfb, openbox, xprop or
-# xwininfo is not installed (scripts/ensure-deps.sh installs them for the test run).
+# Exits with the command's status; with 77 (CTest's "skipped") when Xvfb, openbox, xprop,
+# xwininfo or a tool the command needs (--needs xdotool) is not installed
+# (scripts/ensure-deps.sh installs them for the test run).
 set -euo pipefail
 
-for tool in Xvfb openbox xprop xwininfo; do
+tools=(Xvfb openbox xprop xwininfo)
+while [ "${1:-}" = --needs ]; do
+  tools+=("${2:?--needs takes a tool}")
+  shift 2
+done
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (Debian packages xvfb, openbox, x11-utils)" >&2
+    echo "skipped: $tool is not installed (Debian packages xvfb, openbox, x11-utils, xdotool)" >&2
     exit 77
   fi
 done

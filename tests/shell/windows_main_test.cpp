@@ -22,6 +22,7 @@
 #include "shell/buttonpictures.h"
 #include "shell/document.h"
 #include "shell/mainwindow.h"
+#include "shell/recalc.h"
 #include "shell/recent.h"
 
 using platform::ControlKind;
@@ -510,4 +511,47 @@ TEST(WindowsMain, AFailureOutOfAHandlerShowsTheWarningAndTheProgramGoesOn) {
   EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't complete the action - Overflow"});
   EXPECT_TRUE(f.main().visible());
   EXPECT_EQ(f.p().Inputs.p22.Project, project);
+}
+
+// A command of the main window given from a profile window that fails (a figure that fails to
+// draw through the Figure menu, the memory running out while printing) is told once, by the
+// program's warning, and gives the window back, the focus where it was, as every command does.
+TEST(WindowsMain, AFailedCommandIsToldAndGivesTheProfileWindowBack) {
+  std::vector<shell::TypeRow> rows(1);
+  rows[0].code = 31;
+  rows[0].windowName = "p31";
+  rows[0].createWindow = [](shell::Program& p) {
+    platform::Form& w = p.forms.Create("p31");
+    w.Add(ControlKind::TextBox, "iproj");
+    w.Add(ControlKind::TextBox, "iident");
+  };
+  shell::Hooks hooks;
+  hooks.drawFigure = [](shell::Program&) {
+    throw platform::RuntimeFault(platform::RuntimeFault::Overflow, "Overflow");
+  };
+  hooks.printDocument = [](shell::Program&) { throw std::bad_alloc(); };
+  MainFixture f(shell::Registry(std::move(rows), hooks));
+  f.main().Show();
+  velmora::TypeButton(f.p(), 31)->onClick();
+  platform::Form& window = f.p().forms["p31"];
+  // Its activation draws its figure anew, which fails as well: the command's failure is told
+  // once all the same.
+  window.onActivate = [&f] { velmorabas::DrawFigure(f.p()); };
+  struct Case {
+    const char* item;
+    const char* told;
+  };
+  for (const Case& c : {Case{"mnutruefigure", "can't complete the action - Overflow"},
+                        Case{"mnuprint", "can't complete the action - not enough memory"},
+                        Case{"mnuprint1", "can't complete the action - not enough memory"}}) {
+    SCOPED_TRACE(c.item);
+    window.SetFocus(window["iident"]);
+    f.main().RaiseActivate();  // the press on the menu bar
+    ASSERT_EQ(f.p().forms.active, &f.main());
+    f.fake.warnings.clear();
+    EXPECT_NO_THROW(f.main()[c.item].onClick());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{c.told});
+    EXPECT_EQ(f.p().forms.active, &window);
+    EXPECT_EQ(window.focus(), window.Find("iident"));
+  }
 }

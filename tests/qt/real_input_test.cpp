@@ -1,0 +1,223 @@
+// The user's real keyboard and mouse under a window manager (openbox on an Xvfb display of its
+// own, started by with-window-manager.sh; the platform is xcb), pressed through the X server
+// with xdotool while the program runs, as a user presses them:
+// - Return held down 1.75 s (the server repeats it some 25 times a second after a delay, each
+//   repeat a release and a press of the same time) presses a focused button once: 73's cut-out
+//   switch switches the cut-out once; the Units window's OK closes the window once, and the
+//   repeats that follow reach the solid rectangle's window given back without moving its focus,
+//   so the next key types into the box where the user was.
+// - A menu of the main window opened by a click on the menu bar from a profile window (73, HEA,
+//   the I-profile) and closed by a click on an empty part of the main window or on its title
+//   bar gives that window back every time, with its focus box green, and the next key reaches
+//   the box.
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/qt/scenario_fixture.h"
+#include "tests/qt/x_server.h"
+
+namespace {
+
+using scenario::ScenarioTest;
+using xserver::AskServer;
+using xserver::OnServer;
+using xserver::Xdo;
+
+// What the server sends the program of the keys, as each window of it takes them: the presses
+// of Return (the held key's repeats with its first press) and whether Shift has been released.
+class KeysTaken : public QObject {
+ public:
+  KeysTaken() { QCoreApplication::instance()->installEventFilter(this); }
+  ~KeysTaken() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int returnPresses = 0;
+  bool shiftReleased = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWindowType()) return false;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+      ++returnPresses;
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+      shiftReleased = true;
+    return false;
+  }
+};
+
+// How often a widget was shown or hidden.
+class ShownOrHidden : public QObject {
+ public:
+  explicit ShownOrHidden(QWidget* w) : w_(w) { w_->installEventFilter(this); }
+  ~ShownOrHidden() override {
+    if (w_) w_->removeEventFilter(this);
+  }
+  int times = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) ++times;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> w_;
+};
+
+// The controls of a window that took the keyboard focus, in order (a control may take it more
+// than once as its window becomes active).
+class FocusTaken : public QObject {
+ public:
+  explicit FocusTaken(QWidget* window) {
+    connect(qApp, &QApplication::focusChanged, this, [this, window](QWidget*, QWidget* now) {
+      if (now && now->window() == window) controls.push_back(now->objectName().toStdString());
+    });
+  }
+  std::vector<std::string> controls;
+};
+
+class RealInput : public ScenarioTest {
+ protected:
+  // 96 pixels per inch: 15 twips a pixel.
+  RealInput() { dpi_ = 96; }
+
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run by with-window-manager.sh";
+  }
+
+  // Return held down 1.75 s and released, then Shift pressed and released; returns, once the
+  // program has taken the Shift's release (the server sends the keys in order: every press of
+  // the held key has been taken by then), how many presses of Return the server sent.
+  int HoldReturn() {
+    KeysTaken keys;
+    if (!Xdo({"keydown", "Return", "sleep", "1.75", "keyup", "Return", "key", "Shift_L"})) return 0;
+    scenario::WaitFor([&] { return keys.shiftReleased; }, "the program to take the held Return and the Shift after it");
+    Settle();
+    return keys.returnPresses;
+  }
+
+  // A real key pressed and released: it goes where the server has the keyboard focus.
+  static bool Press(const char* key) { return Xdo({"key", key}); }
+
+  // The window as the server holds it, once it is framed.
+  std::optional<OnServer> Framed(const std::string& form) {
+    std::optional<OnServer> framed;
+    QWidget* w = Window(form).window();
+    if (!scenario::WaitFor([&] { return (framed = AskServer(w)).has_value(); }, form + " framed"))
+      return std::nullopt;
+    return framed;
+  }
+
+  // A click of the real mouse at a point of the screen.
+  static bool ClickAt(QPoint at) {
+    return Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  }
+};
+
+// 73's first cut-out switch focused (its cut-out off at start-up): Return held switches the
+// cut-out on once, its frame shown once, and the switch keeps the focus.
+TEST_F(RealInput, AHeldEnterOnTheCutOutSwitchPressesItOnce) {
+  Click("velmora", "p73i");
+  WaitActive("p73");
+  ASSERT_TRUE(TabTo("Command6"));
+  QWidget* frame = Widget("p73", "Inside1");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_FALSE(frame->isVisible()) << "the cut-out is off at start-up";
+  ShownOrHidden switched(frame);
+  const int presses = HoldReturn();
+  ASSERT_GT(presses, 5) << "the server did not repeat the held key";
+  EXPECT_EQ(switched.times, 1) << "the frame was shown or hidden " << switched.times << " times by "
+                               << presses << " presses of the held key";
+  EXPECT_TRUE(frame->isVisible()) << "the cut-out is not on, as one press leaves it";
+  EXPECT_TRUE(ActiveWithFocus("p73", "Command6"));
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// "Beam" typed into the solid rectangle's Identification, the Units window opened and its OK
+// focused: Return held closes the window once (hidden once, never shown again) and gives the
+// rectangle's window back with the focus in Identification, where the held key's repeats move
+// nothing and type nothing; the next key reaches the box.
+TEST_F(RealInput, AHeldEnterOnTheUnitsOkClosesItOnceAndTheWindowGivenBackKeepsItsFocus) {
+  Click("velmora", "p22i");
+  WaitActive("p22");
+  TypeWithoutLeaving("p22", "iident", "Beam");
+  ChooseMenu("mnuunit");
+  WaitShown("unit");
+  ASSERT_TRUE(TabTo("Command1"));
+  QWidget* units = Window("unit").window();
+  ShownOrHidden closed(units);
+  FocusTaken focus(Window("p22").window());
+  const int presses = HoldReturn();
+  ASSERT_GT(presses, 5) << "the server did not repeat the held key";
+  EXPECT_FALSE(units->isVisible()) << "the Units window is open";
+  EXPECT_EQ(closed.times, 1) << "the Units window was shown or hidden " << closed.times << " times";
+  ASSERT_TRUE(ActiveWithFocus("p22", "iident")) << "after " << presses << " presses of the held key";
+  EXPECT_TRUE(std::all_of(focus.controls.begin(), focus.controls.end(),
+                          [](const std::string& c) { return c == "iident"; }))
+      << "the focus went through " << scenario::Joined(focus.controls);
+  EXPECT_EQ(Text("p22", "iident"), "Beam");
+  ASSERT_TRUE(Press("1"));
+  EXPECT_TRUE(scenario::WaitFor([&] { return Text("p22", "iident") == "Beam1"; }, "the key typed into Identification"))
+      << "Identification shows " << Text("p22", "iident");
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// 73, HEA and the I-profile, each with "Beam" typed into Identification: the File menu opened by
+// a click on its title and closed by a click on the main window (right of its button panel,
+// past the profile window; on its title bar; there again), three times: each time the window is
+// the active one again with the focus in Identification, green, and the key pressed next is
+// typed there.
+TEST_F(RealInput, AMenuClosedByAClickOnTheMainWindowGivesTheWindowBackEveryTime) {
+  const std::optional<OnServer> main = Framed("velmora");
+  ASSERT_TRUE(main);
+  QMenuBar* bar = Window("velmora").menuBar();
+  QAction* file = Window("velmora").action("mnufile");
+  ASSERT_TRUE(bar && file && file->menu());
+  const QPoint title = main->client.topLeft() + bar->mapTo(bar->window(), bar->actionGeometry(file).center());
+  // An empty part of the client area, and the title bar's label, well left of its buttons.
+  const QPoint empty = main->client.bottomRight() - QPoint(20, 20);
+  const QPoint titleBar(main->client.left() + main->client.width() * 3 / 4,
+                        main->client.top() - main->frame.top() / 2);
+  for (const char* form : {"p73", "p01", "p31"}) {
+    SCOPED_TRACE(form);
+    Click("velmora", std::string(form) + "i");
+    WaitActive(form);
+    const std::optional<OnServer> window = Framed(form);
+    ASSERT_TRUE(window);
+    for (QPoint at : {empty, titleBar})
+      ASSERT_FALSE(window->Frame().contains(at)) << "the point clicked lies on the profile window";
+    TypeWithoutLeaving(form, "iident", "Beam");
+    std::string typed = "Beam";
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      SCOPED_TRACE("attempt " + std::to_string(attempt) + (attempt == 2 ? ", the title bar" : ""));
+      QMenu* menu = file->menu();
+      ASSERT_TRUE(ClickAt(title));
+      ASSERT_TRUE(scenario::WaitFor([&] { return menu->isVisible(); }, "the File menu to open"));
+      ASSERT_TRUE(ClickAt(attempt == 2 ? titleBar : empty));
+      ASSERT_TRUE(scenario::WaitFor([&] { return !menu->isVisible(); }, "the File menu to close"));
+      ASSERT_TRUE(ActiveWithFocus(form, "iident"));
+      auto* box = As<QLineEdit>(form, "iident");
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 255, 0)) << "the focus box is not green";
+      ASSERT_TRUE(Press("1"));
+      typed += "1";
+      ASSERT_TRUE(scenario::WaitFor([&] { return Text(form, "iident") == typed; }, "the key typed into Identification"))
+          << "Identification shows " << Text(form, "iident");
+    }
+    ASSERT_TRUE(CloseBox(form));
+  }
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
