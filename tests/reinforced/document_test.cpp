@@ -3,6 +3,7 @@
 // stay; a kind or series outside the type's range is refused by the reader and changes
 // nothing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,10 @@ namespace {
 
 struct Documents : ::testing::Test, ReinforcedFixture {
   Documents() {
+    // Of this process too: two builds' tests may run at once.
     folder = fs::temp_directory_path() /
-             ("velmora-reinf-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("velmora-reinf-" + std::to_string(getpid()) + "-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
