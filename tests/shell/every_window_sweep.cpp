@@ -9,6 +9,7 @@
 // or not built at all.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,15 @@ struct Session {
     TypeInto(Window(31), "isth", "500");
     Button(73);
     velmora::ShowUnitWindow(p());  // its combo boxes filled
+    // A main-window command tells its own failure before it gives the window back; the sweep
+    // takes it as the failure the step told.
+    p().forms.onFault = [this](std::exception_ptr failure) {
+      if (!told) told = std::move(failure);
+    };
+  }
+  // Lets out the failure a main-window command told, as the window system would tell it.
+  void RethrowTold() {
+    if (std::exception_ptr failure = std::exchange(told, nullptr)) std::rethrow_exception(failure);
   }
   shell::Program& p() { return fixture.p(); }
   platform::Form& Window(int code) { return p().forms[p().registry.Find(code)->windowName]; }
@@ -71,6 +81,7 @@ struct Session {
   }
 
   ProgramFixture fixture;
+  std::exception_ptr told;
 };
 
 // A window shows values (its output frame's own caption, `value` in `box`), or none, blank
@@ -266,6 +277,7 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
       [&] {
         s.fixture.fake.fileAnswers.push_back({false, path, 1});
         p.forms["velmora"]["mnufileopen"].onClick();
+        s.RethrowTold();
       },
       [&](bool failed, const std::string&) {
         platform::Form& main = p.forms["velmora"];
