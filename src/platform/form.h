@@ -344,8 +344,9 @@ class Form {
   // Shown state.
   bool loaded() const { return loaded_; }
   bool visible() const { return visible_; }
-  // Load (raises onLoad once; a load whose onLoad fails leaves the form unloaded). Show: loads the form, shows it (or, when it is shown already,
-  // has it brought to the front with the focus) and makes it the active form, raising
+  // Load (raises onLoad once; a load whose onLoad fails leaves the form unloaded). Show: loads
+  // the form, shows it (or, when it is shown already, has it brought to the front with the
+  // focus) and makes it the active form, raising
   // onActivate when it was not the active one; with a window system and without alike.
   void Load();
   void Show();

@@ -40,8 +40,9 @@ FileStatus WriteDocument(shell::Program& p, const std::string& path);
 // Reads a document: its type becomes current, its unit choices are applied (rescaling the
 // stored dimensions of every type), its density goes into the material list at its material
 // index, and its type's block is read. Nothing changes unless the whole file is sound and
-// taken whole (a failure on the way, out of memory, changes nothing), nor when the rescaling into the document's unit would leave a value that is not a number
-// (UnitOverflow: the program's units and every type's values stay as they were). A density
+// taken whole (a failure on the way, out of memory, changes nothing), nor when the rescaling
+// into the document's unit would leave a value that is not a number (UnitOverflow: the
+// program's units and every type's values stay as they were). A density
 // of 0 (a document written where the material list held none) is no density: the material
 // keeps the one the list holds, and the report's note says so. Lines after the block are not
 // read, a type code that is no profile type applies the header only, and the last line needs

@@ -156,17 +156,13 @@ void CreateMaterialWindow(shell::Program& p) {
       return;
     }
     // One step over every window; however it ends, the window shows the material in force.
-    try {
-      velmorabas::EveryWindow step(p);
-      step.Take([&] {
-        p.Document.MaterialIndex = static_cast<int16_t>(combo.listIndex());
-        ShowCurrentMaterial(p, f);
-        return true;
-      });
-    } catch (...) {
-      ShowCurrentMaterial(p, f);
-      throw;
-    }
+    velmorabas::ChangeEveryWindow(
+        p,
+        [&] {
+          p.Document.MaterialIndex = static_cast<int16_t>(combo.listIndex());
+          ShowCurrentMaterial(p, f);
+        },
+        [&] { ShowCurrentMaterial(p, f); });
   };
   box.onGotFocus = [&box] { box.SetBackColour(RGB(0, 255, 0)); };
   // Whatever the user types is read again, even the text the check wrote.

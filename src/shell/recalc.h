@@ -98,6 +98,24 @@ class EveryWindow {
   std::vector<const shell::TypeRow*> windows_;  // the loaded ones, in the registry's order
 };
 
+// A change that a window of the main window's own makes over every profile window (a unit in
+// the Units window, the material in the Material window), as one EveryWindow step. When it
+// fails, showInForce has that window show the settings in force (those before the change, when
+// it failed before the change began) before the failure is let out.
+template <class Change, class Shown>
+void ChangeEveryWindow(shell::Program& p, Change&& change, Shown&& showInForce) {
+  try {
+    EveryWindow step(p);
+    step.Take([&] {
+      change();
+      return true;
+    });
+  } catch (...) {
+    showInForce();
+    throw;
+  }
+}
+
 // Draws the current type's figure in its window (to scale, or as its sketch).
 void DrawFigure(shell::Program& p);
 

@@ -86,13 +86,10 @@ void RecentChange::Add(const std::string& path) {
   int found = 0;
   for (int k = 1; k <= 4 && !found; ++k)
     if (RecentItemPath(p_, k) == path && !path.empty()) found = k;
-  if (found) {
-    for (int n = found; n >= 2; --n) Copy(n - 1, n);
-  } else {
+  if (found)
+    MoveToFront(path, found);
+  else
     Push(path);
-    return;
-  }
-  SetEntry(1, path);
 }
 
 void RecentChange::Push(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "shell/placement.h"
 #include "shell/profileframe.h"
@@ -139,21 +140,12 @@ bool TypingTaken(shell::Program& p, Form& f) {
   return false;
 }
 
-// A change of the units is one step over every window (velmorabas::EveryWindow). However it
-// ends, the combo boxes show the choices in force: those before it, when it failed before its
+// A change of the units is one step over every window (velmorabas::ChangeEveryWindow). However
+// it ends, the combo boxes show the choices in force: those before it, when it failed before its
 // change began.
 template <class Change>
 void ChangeUnits(shell::Program& p, Form& f, Change&& change) {
-  try {
-    velmorabas::EveryWindow step(p);
-    step.Take([&] {
-      change();
-      return true;
-    });
-  } catch (...) {
-    ShowChoices(p, f);
-    throw;
-  }
+  velmorabas::ChangeEveryWindow(p, std::forward<Change>(change), [&] { ShowChoices(p, f); });
 }
 
 void DimensionUnitPicked(shell::Program& p, Form& f) {
