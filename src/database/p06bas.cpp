@@ -36,10 +36,13 @@ void RequireChannel(const shell::ChosenSize& s, double r1, double r2) {
   rowfit::RequireWithin(s.es, s.b);
 }
 
-void RequireChannelArea(const shell::Program& p) {
+void ChannelShearAreas(shell::Program& p) {
   const shell::ChosenSize& s = p.ChosenSize;
-  const shell::Results& R = p.Results;
-  rowfit::RequireArea(R.Ax, {2.0 * s.b * s.tf, (s.h - 2.0 * s.tf) * s.tw}, s.b, s.h);
+  shell::Results& R = p.Results;
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
+  R.Ay = 2 * b * tf;
+  R.Az = (h - 2 * tf) * tw;
+  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
 }
 
 void DeriveChannel(shell::Program& p) {
@@ -47,10 +50,8 @@ void DeriveChannel(shell::Program& p) {
   shell::Results& R = p.Results;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, et = s.et;
-  R.Ay = 2 * b * tf;
-  R.Az = (h - 2 * tf) * tw;
-  RequireChannelArea(p);
+  ChannelShearAreas(p);
+  const double h = s.h, b = s.b, et = s.et;
   // y from the back of the web, the centre of gravity et from it and at half the height: the
   // flanges' outer faces and the flange tips, b - et away, are the fibres shown.
   const partsbas::FibreModuli w =

@@ -33,13 +33,14 @@ const dbwindow::WindowSpec& Window();
 // reach (|es| < b).
 void RequireChannel(const shell::ChosenSize& s, double r1, double r2);
 
-// A run-time failure of the same cause unless the tabulated area Ax holds the flanges 2 b tf
-// and the web (h - 2 tf) tw, each alone, and lies within the box b x h.
-void RequireChannelArea(const shell::Program& p);
+// From ChosenSize (h, b, tw, tf) the shear areas Ay, the flanges 2 b tf, and Az, the web
+// (h - 2 tf) tw; a run-time failure of the same cause unless the tabulated area Ax holds each
+// alone and lies within the box b x h.
+void ChannelShearAreas(shell::Program& p);
 
 // From ChosenSize (h, b, tw, tf, et) and the tabulated Ax, Iy, Iz: the radii of gyration, the
-// shear areas 2 b tf and (h - 2 tf) tw (RequireChannelArea), Wey1 at h / 2, Wez1 at the flange
-// tips (b - et from the centroid) and the weight of the current material.
+// shear areas (ChannelShearAreas), Wey1 at h / 2, Wez1 at the flange tips (b - et from the
+// centroid) and the weight of the current material.
 void DeriveChannel(shell::Program& p);
 
 // The channel outline from ChosenSize (h, b, tw, tf), points 1 to 13: y from the back of the

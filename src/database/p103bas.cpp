@@ -118,10 +118,8 @@ void Compute(shell::Program& p) {
   s.es = platform::ToSingle(10.0 * col(21 + k)) - s.et;
 
   p06bas::RequireChannel(s, s.r, ch ? s.r2 : 0);
-  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r = s.r;
-  R.Ay = 2 * b * tf;
-  R.Az = (h - 2 * tf) * tw;
-  p06bas::RequireChannelArea(p);
+  p06bas::ChannelShearAreas(p);
+  const double tf = s.tf, r = s.r;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
 

@@ -162,24 +162,27 @@ Shown ShownOf(const shell::Program& p, const shell::TypeRow& row) {
 // shows (the built-up figure its border and no caption; the sketch no border, the box's
 // present size and "Figure not to Scale"; to scale the border, the size the window declares
 // and "Figure to Scale"). Every figure is drawn into it, and one that fails is left so.
-void Blank(shell::Program& p, const shell::TypeRow& row, const Window& window) {
+// Returns what the box shows.
+Shown Blank(shell::Program& p, const shell::TypeRow& row, const Window& window) {
   platform::Control& box = *window.figure;
   box.canvas().Cls();
-  switch (ShownOf(p, row)) {
+  const Shown shown = ShownOf(p, row);
+  switch (shown) {
     case Shown::BuiltUp:
       box.borderStyle = 1;
-      return;
+      break;
     case Shown::Sketch:
       SizeBox(window, box.width(), box.height());
       SetCaption(window, kNotToScaleCaption);
       box.borderStyle = 0;
-      return;
+      break;
     case Shown::ToScale:
       box.borderStyle = 1;
       DeclaredSize(window);
       SetCaption(window, kToScaleCaption);
-      return;
+      break;
   }
+  return shown;
 }
 
 // The type's sketch in its blank box; no sketch yet: the box stays blank.
@@ -217,13 +220,14 @@ void DrawBuiltUpOf(shell::Program& p, const Window& window, int code, const Buil
   DrawBuiltUp(p, *window.form, *window.figure, it != builtUp.end() ? it->second : BuiltUpFigure{});
 }
 
-// The one rule for a figure that fails to draw, whichever step draws it: its box is left
-// blank as its mode shows it, never half drawn, and the failure goes on to the step that
-// tells an event's failures, which tells it once.
+// The one rule for a figure, whichever step draws it: it is drawn (draw, told what the box
+// shows) into its box blank as its mode shows it, and one that fails to draw leaves the box
+// so, never half drawn; the failure goes on to the step that tells an event's failures, which
+// tells it once.
 template <class Draw>
 void DrawOrBlank(shell::Program& p, const shell::TypeRow& row, const Window& window, Draw&& draw) {
   try {
-    draw();
+    draw(Blank(p, row, window));
   } catch (...) {
     Blank(p, row, window);
     throw;
@@ -237,9 +241,7 @@ void DrawFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   const Window* window = FigureWindow(p, row);
   if (!window) return;
   const int code = p.Document.CurrentType;
-  DrawOrBlank(p, *row, *window, [&] {
-    Blank(p, *row, *window);
-    const Shown shown = ShownOf(p, *row);
+  DrawOrBlank(p, *row, *window, [&](Shown shown) {
     if (shown == Shown::BuiltUp) {
       DrawBuiltUpOf(p, *window, code, builtUp);
       return;
@@ -262,10 +264,9 @@ void ClearFigure(shell::Program& p, const BuiltUpFigures& builtUp) {
   const Window* window = FigureWindow(p, row);
   if (!window) return;
   const int code = p.Document.CurrentType;
-  DrawOrBlank(p, *row, *window, [&] {
-    Blank(p, *row, *window);
+  DrawOrBlank(p, *row, *window, [&](Shown shown) {
     // A built-up figure is also where its inputs are edited: it shows what it can of them.
-    if (ShownOf(p, *row) == Shown::BuiltUp) DrawBuiltUpOf(p, *window, code, builtUp);
+    if (shown == Shown::BuiltUp) DrawBuiltUpOf(p, *window, code, builtUp);
   });
 }
 
