@@ -48,10 +48,15 @@ void DeriveRolled(shell::Program& p) {
   rowfit::RequireI(h, b, tw, tf, r);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  R.Ay = 2 * b * tf;
-  R.Az = (h - 2 * tf) * tw;
-  // Its flanges and its web are each part of the tabulated area, within the box b x h.
-  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
+  // Its flanges and its web together are part of the tabulated area, within the box b x h;
+  // its moments lie between those of its plates and those of the box, its torsion constant
+  // within the polar moment.
+  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, rowfit::Flanges::Parallel);
+  R.Ay = shear.Ay;
+  R.Az = shear.Az;
+  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
+  rowfit::RequireIPlates(R.Iy, R.Iz, h, b, tw, tf);
+  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
   // The doubly symmetric section: its centre of gravity in the middle, the flanges' outer
   // faces and edges its extreme fibres.
   const partsbas::FibreModuli w =

@@ -45,6 +45,9 @@ void Compute(shell::Program& p) {
   R.Ix = T[10] * 1000.0;
   R.Iw = T[11] * 1e9;
   DeriveSloped(p);
+  // The tabulated plastic moduli carry more than first yield.
+  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
+  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
 }
 
 void DeriveSloped(shell::Program& p) {
@@ -62,13 +65,19 @@ void DeriveSloped(shell::Program& p) {
   // The row is one section: its fillets fit between web and flanges, each flange's tip has a
   // thickness, and the web a face between the fillets where the flanges are thickest.
   rowfit::RequireI(h, b, tw, tf, r);
-  partsbas::RequireRoom(tf, (b / 4) * std::tan(a));
-  partsbas::RequireRoom(h, 2 * s1 + 2 * r);
+  rowfit::RequireRoom(tf, (b / 4) * std::tan(a));
+  rowfit::RequireRoom(h, 2 * s1 + 2 * r);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  R.Ay = 2 * b * tf;
-  R.Az = (h - 2 * tf) * tw;
-  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
+  // The tapered flanges, measured by their mean thickness, overlap the web near it: each is
+  // part of the tabulated area on its own. The moments lie within the box's (a tapered flange
+  // holds less than its mean-thickness plate, so its plates bound nothing from below), the
+  // torsion constant within the polar moment.
+  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, rowfit::Flanges::Tapered);
+  R.Ay = shear.Ay;
+  R.Az = shear.Az;
+  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
+  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
   // The doubly symmetric section: its centre of gravity in the middle.
   const partsbas::FibreModuli fibres =
       partsbas::ModuliAtCentre(b, h, R.Iy, R.Iz);

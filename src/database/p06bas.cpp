@@ -32,25 +32,29 @@ void FillSizeList(shell::Program& p) {
 
 void RequireChannel(const shell::ChosenSize& s, double r1, double r2) {
   rowfit::RequireRoundings(2, s.h, s.b, s.tw, s.tf, r1, r2);
-  rowfit::RequireWithin(s.et, s.b);
+  rowfit::RequireCentroid({"et", s.et}, s.tw, s.b);
   rowfit::RequireWithin(s.es, s.b);
 }
 
-void ChannelShearAreas(shell::Program& p) {
+void ChannelShearAreas(shell::Program& p, rowfit::Flanges flanges) {
   const shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
-  R.Ay = 2 * b * tf;
-  R.Az = (h - 2 * tf) * tw;
-  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
+  // The flanges and the web are the I's, with the web at one side.
+  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, flanges);
+  R.Ay = shear.Ay;
+  R.Az = shear.Az;
+  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
+  if (flanges == rowfit::Flanges::Parallel) rowfit::RequireChannelPlates(R.Iy, h, b, tw, tf);
+  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
 }
 
-void DeriveChannel(shell::Program& p) {
+void DeriveChannel(shell::Program& p, rowfit::Flanges flanges) {
   const shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  ChannelShearAreas(p);
+  ChannelShearAreas(p, flanges);
   const double h = s.h, b = s.b, et = s.et;
   // y from the back of the web, the centre of gravity et from it and at half the height: the
   // flanges' outer faces and the flange tips, b - et away, are the fibres shown.
@@ -60,6 +64,8 @@ void DeriveChannel(shell::Program& p) {
   R.Wey1 = w.top;
   partsbas::RequirePositive({w.right});
   R.Wez1 = w.right;
+  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
+  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 }
 
@@ -82,7 +88,7 @@ void Compute(shell::Program& p) {
   R.Ix = T[13] * 1e3;
   R.Iw = T[14] * 1e9;
   RequireChannel(s, s.r, 0);
-  DeriveChannel(p);
+  DeriveChannel(p, rowfit::Flanges::Parallel);
   // Outer flange faces, back of the web, flange ends, inner flange faces, the inner web face
   // between the fillets and the two quarter-circle fillets.
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r = s.r;

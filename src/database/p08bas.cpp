@@ -44,13 +44,12 @@ void Compute(shell::Program& p) {
   R.Iw = T[13] * 1e9;
   R.Wpy = T[14] * 1e3;
   R.Wpz = T[15] * 1e3;
+  // The tapered flanges, of mean thickness tf, and the root fillets fit the height as parallel
+  // ones would (rowfit::RequireRoundings).
   p06bas::RequireChannel(s, s.r1, s.r2);
   const double pi = p.Document.Pi;
   const double slope = std::sin(pi * 16 / 360);
-  // The inner web face holds the root fillets and the two flanges, thickened towards the web
-  // by their slope, (b / 2) sin 8 degrees each.
-  partsbas::RequireRoom(s.h, 2.0 * s.tf + 2.0 * s.r1 + s.b * slope);
-  p06bas::DeriveChannel(p);
+  p06bas::DeriveChannel(p, rowfit::Flanges::Tapered);
   // The inner web face is shortened by the fillets and by the two tapered flanges, (b / 2)
   // sin 8 degrees each; the second bracket holds the back of the web, the outer flange faces,
   // the flange ends and the inner flange faces measured flat; then the two root fillets, less

@@ -74,10 +74,14 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   R.Iu = a.Iu * 10000.0;
   R.Iv = a.Iv * 10000.0;
   // The row is one section: the root fillet fits between the legs, as a ship angle's roundings
-  // fit its legs, and the centre of gravity lies within the legs' lengths.
+  // fit its legs, and the centre of gravity lies within the legs' lengths, half a thickness
+  // or more in front of the back of each leg; the moments lie within the box, the principal
+  // ones about the moments about the legs.
   rowfit::RequireRoundings(1, s.h, s.b, s.tw, s.tw, s.r, 0);
-  rowfit::RequireWithin(R.ezel, s.h);
-  rowfit::RequireWithin(R.eyel, s.b);
+  rowfit::RequireCentroid({a.unequal ? "ez" : "e", R.ezel}, s.tw, s.h);
+  rowfit::RequireCentroid({a.unequal ? "ey" : "e", R.eyel}, s.tw, s.b);
+  rowfit::RequireWithinBox(R.Iy, R.Iz, s.b, s.h);
+  rowfit::RequirePrincipal(R.Iy, R.Iz, R.Iu, R.Iv);
 
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
@@ -89,8 +93,10 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   const double pi = p.Document.Pi;
   R.Ay = (b - t / 2) * t;
   R.Az = a.unequal ? (h - t / 2) * t : R.Ay;
-  // Each leg is part of the tabulated area, within the box b x h.
-  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
+  // The legs, b t and (h - t) t, do not overlap; the toe roundings, of radius at most t, take
+  // at most (1 - pi/4) t^2 off each leg's end, and the root fillet only adds. The section lies
+  // within the box b x h.
+  rowfit::RequireArea(R.Ax, b, h, {b * t, (h - t) * t - 2 * (1 - pi / 4) * t * t});
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // Square leg ends; the root fillet replaces two straight pieces r long by a quarter circle.
   R.PerimeterArea = 2 * (b + h) - 2 * r + r * pi / 2;

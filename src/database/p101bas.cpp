@@ -86,7 +86,8 @@ std::span<const float> ChosenRow(const shell::Program& p) {
   });
 }
 
-void ComputeBritishI(shell::Program& p, std::span<const float> row, double tipFactor) {
+void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flanges flanges,
+                     double tipFactor) {
   auto col = [&row](int c) { return row[platform::Index(c, row.size())]; };
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
@@ -109,11 +110,18 @@ void ComputeBritishI(shell::Program& p, std::span<const float> row, double tipFa
   R.Iw = 1e9 * col(19);
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
   // The row is one section: its fillets fit between web and flanges, and its flanges and its
-  // web are each part of the tabulated area, within the box b x h.
+  // web are part of the tabulated area (together where the flanges are parallel), within the
+  // box b x h; its moments lie within the box's and, with parallel flanges, above its plates';
+  // its torsion constant within the polar moment, its plastic moduli above the elastic ones.
   rowfit::RequireI(h, b, tw, tf, s.r);
-  R.Ay = 2 * b * tf;
-  R.Az = (h - 2 * tf) * tw;
-  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
+  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, flanges);
+  R.Ay = shear.Ay;
+  R.Az = shear.Az;
+  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
+  if (flanges == rowfit::Flanges::Parallel) rowfit::RequireIPlates(R.Iy, R.Iz, h, b, tw, tf);
+  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
+  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
+  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   p01bas::IOutline(p, tipFactor * tf);
@@ -124,7 +132,7 @@ void Compute(shell::Program& p) {
     return std::span<const float>(sizetable::SectionRow(p, table, index));
   });
   p.Document.TypeName = SeriesName(p.Inputs.p101.Series);
-  ComputeBritishI(p, row, 1.0);
+  ComputeBritishI(p, row, rowfit::Flanges::Parallel, 1.0);
 }
 
 void ShowInput(shell::Program& p) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/dbwindow.h"
+#include "database/rowfit.h"
 #include "shell/program.h"
 
 namespace p101bas {
@@ -29,8 +30,9 @@ std::string SeriesName(int series);
 std::span<const float> ChosenRow(const shell::Program& p);
 
 // Shared with type 102: the tabulated values of a British I row (mass, h, b, tw, tf, r, hw,
-// A, surface, Iy, Wey, Wpy, Iz, Wez, Wpz, Ix, Iw), the derived Ay, Az, iy, iz and the outline
-// with flange tips `tipFactor` x tf thick.
-void ComputeBritishI(shell::Program& p, std::span<const float> row, double tipFactor);
+// A, surface, Iy, Wey, Wpy, Iz, Wez, Wpz, Ix, Iw) of a section with parallel or tapered
+// flanges, the derived Ay, Az, iy, iz and the outline with flange tips `tipFactor` x tf thick.
+void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flanges flanges,
+                     double tipFactor);
 
 }  // namespace p101bas

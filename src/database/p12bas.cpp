@@ -40,8 +40,8 @@ EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
   const double h = a.h, tw = a.tw, c = a.c, r = a.r;
   // The row is one section: the bulb's rounded tip fits its width beyond the web, and the web
   // is part of the tabulated area, within the box of the web and the bulb.
-  partsbas::RequireRoom(c, r);
-  rowfit::RequireArea(a.A, {tw * h}, c + tw, h);
+  rowfit::RequireRoom(c, r);
+  rowfit::RequireArea(a.A, c + tw, h, {tw * h});
   a.b = static_cast<float>(c + tw - 0.45 * r);
   a.tf = platform::ToSingle(platform::Div(a.A - tw * h, a.b - tw));
   return a;

@@ -39,12 +39,21 @@ void Compute(shell::Program& p) {
   R.Wpz = T[11] * 1000.0;
   R.Ix = T[12] * 10000.0;
   const double h = s.h, b = s.b, t = s.tw;
-  // The row is one section: its walls fit its width and height, and the walls along each axis
-  // are part of the tabulated area, within the box b x h.
+  const double pi = p.Document.Pi;
+  // The row is one section: its walls fit its width and height. Its area is at least that of
+  // the ring between its outer ellipse and the ellipse 2 t smaller across and up (a wall of
+  // t at the ends of both axes and thinner nowhere holds it), and it lies within the box b x h;
+  // its moments within the box's, its torsion constant within the polar moment, its plastic
+  // moduli above the elastic ones. Ay and Az are the shear areas by convention, 2 b t and
+  // 2 h t, which a flat oval's wall does not hold.
   rowfit::RequireHollowCorners(h, b, t, 0);
   R.Ay = 2 * b * t;
   R.Az = 2 * h * t;
-  rowfit::RequireArea(R.Ax, {R.Ay, R.Az}, b, h);
+  rowfit::RequireArea(R.Ax, b, h, {pi / 4 * (h * b - (h - 2 * t) * (b - 2 * t))});
+  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
+  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
+  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
+  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   R.PerimeterArea = T[14] * 1000.0;
 }

@@ -54,8 +54,11 @@ std::string NoTBulbTable(const shell::Program& p) {
 const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
                                     long long lastRow) {
   const std::array<float, 7>& row = sizetable::SizeRow(table, index, lastRow, NoTBulbTable(p));
+  // The bulb's centre of gravity lies within its height, its area and its moment about its
+  // centroid within its box b x hb.
   rowfit::RequireWithin(row[3], row[2]);
-  rowfit::RequireArea(row[4] * 100.0, {}, row[1], row[2]);
+  rowfit::RequireArea(row[4] * 100.0, row[1], row[2], {});
+  rowfit::RequireWithinBox(row[5] * 10000.0, 0, row[1], row[2]);
   return row;
 }
 

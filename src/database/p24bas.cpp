@@ -59,12 +59,13 @@ void Compute(shell::Program& p) {
   const double h = s.h, b1 = s.b1, b2 = s.b2, tw = s.tw;
   // The row is one section: the web fits the head and the foot, the centre of gravity lies
   // within the height, and the web is part of the tabulated area, within the box of the wider
-  // of head and foot.
-  partsbas::RequireRoom(b1, tw);
-  partsbas::RequireRoom(b2, tw);
+  // of head and foot, as its moment is within the box's.
+  rowfit::RequireRoom(b1, tw);
+  rowfit::RequireRoom(b2, tw);
   rowfit::RequireWithin(R.ezel, h);
   R.Az = tw * h;
-  rowfit::RequireArea(R.Ax, {R.Az}, std::max(b1, b2), h);
+  rowfit::RequireArea(R.Ax, std::max(b1, b2), h, {R.Az});
+  rowfit::RequireWithinBox(R.Iy, 0, std::max(b1, b2), h);
   // z up from the underside of the foot, the centre of gravity ezel above it; no modulus
   // about z.
   const partsbas::FibreModuli w =

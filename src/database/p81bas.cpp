@@ -1,8 +1,10 @@
 #include "database/p81bas.h"
 
 #include "database/p01bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
+#include "general/partsbas.h"
 #include "platform/checked.h"
 
 namespace p81bas {
@@ -30,8 +32,12 @@ void ComputeOldI(shell::Program& p, const std::array<float, 11>& T) {
   R.Iw = T[10] * 1e6;
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
   const double pi = p.Document.Pi;
-  // Every root fillet adds (1 - pi/4) r^2 to the flanges and the web.
-  s.r = static_cast<float>(platform::Sqrt((R.Ax - 2 * b * tf - (h - 2 * tf) * tw) / (4 - pi)));
+  // Every root fillet adds (1 - pi/4) r^2 to the flanges and the web: an area that the plates
+  // fill within the rounding of its single has none. An area short of the plates is no
+  // section's, and names the root radius's source.
+  const double plates = 2 * b * tf + (h - 2 * tf) * tw;
+  rowfit::RequireAtLeast({"A", R.Ax}, plates - partsbas::Rounding({R.Ax, plates}), 0);
+  s.r = static_cast<float>(platform::Sqrt(partsbas::Clearance(R.Ax, plates) / (4 - pi)));
   p01bas::DeriveRolled(p);
 }
 

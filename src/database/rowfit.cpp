@@ -1,12 +1,16 @@
 #include "database/rowfit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "general/partsbas.h"
+#include "platform/checked.h"
+#include "platform/numtext.h"
 
 namespace rowfit {
 
-using partsbas::RequireRoom;
+void RequireRoom(double room, double taken) { partsbas::RequireRoom(room, taken); }
 
 void RequireI(double h, double b, double tw, double tf, double r) {
   RequireRoom(h, 2 * tf + 2 * r);
@@ -26,13 +30,94 @@ void RequireHollowCorners(double h, double b, double t, double r) {
   }
 }
 
-void RequireArea(double A, std::initializer_list<double> parts, double width, double height) {
-  for (double part : parts) RequireRoom(A, part);
-  RequireRoom(width * height, A);
+namespace {
+
+constexpr const char* kMore = " is more than its dimensions hold";
+constexpr const char* kLess = " is less than its dimensions hold";
+
+[[noreturn]] void Refuse(Tabulated v, const char* beyond) {
+  std::string cause = v.name;
+  cause += ' ';
+  platform::AppendNumber(cause, v.value, "0.000E+00");
+  cause += beyond;
+  throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
+                               std::move(cause), platform::RuntimeFault::Tabulated);
+}
+
+}  // namespace
+
+void RequireAtMost(Tabulated v, double most, double allowance) {
+  if (!(v.value <= most * (1 + allowance))) Refuse(v, kMore);
+}
+
+void RequireAtLeast(Tabulated v, double least, double allowance) {
+  if (!(v.value >= least * (1 - allowance))) Refuse(v, kLess);
+}
+
+void RequireArea(double A, double width, double height, std::initializer_list<double> parts,
+                 std::initializer_list<double> each) {
+  // The section, with its area, lies within its box.
+  RequireAtMost({"A", A}, width * height, kBoxAllowance);
+  double sum = 0;
+  for (double part : parts) sum += part;
+  // Parts that cannot overlap are each the section's, so it holds their sum.
+  RequireAtLeast({"A", A}, sum, kPartsAllowance);
+  // A part that may share material with another is still wholly the section's.
+  for (double part : each) RequireAtLeast({"A", A}, part, kPartsAllowance);
+}
+
+ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flanges flanges) {
+  const ShearAreas s{2 * b * tf, (h - 2 * tf) * tw};
+  if (flanges == Flanges::Parallel)
+    RequireArea(A, b, h, {s.Ay, s.Az});
+  else
+    RequireArea(A, b, h, {}, {s.Ay, s.Az});
+  return s;
+}
+
+void RequireWithinBox(double Iy, double Iz, double b, double h) {
+  RequireAtMost({"Iy", Iy}, b * h * h * h / 12, kBoxAllowance);
+  RequireAtMost({"Iz", Iz}, h * b * b * b / 12, kBoxAllowance);
+}
+
+void RequireChannelPlates(double Iy, double h, double b, double tw, double tf) {
+  const double hw = h - 2 * tf;
+  // The flanges are the box less the clear height between them, the web a plate in it.
+  RequireAtLeast({"Iy", Iy}, (b * (h * h * h - hw * hw * hw) + tw * hw * hw * hw) / 12,
+                 kPartsAllowance);
+}
+
+void RequireIPlates(double Iy, double Iz, double h, double b, double tw, double tf) {
+  RequireChannelPlates(Iy, h, b, tw, tf);
+  // About the web's centre line: the two flanges and the web, each about its own middle.
+  const double hw = h - 2 * tf;
+  RequireAtLeast({"Iz", Iz}, (2 * tf * b * b * b + hw * tw * tw * tw) / 12, kPartsAllowance);
+}
+
+void RequireTorsion(double Ix, double Iy, double Iz) {
+  RequireAtMost({"Ix", Ix}, Iy + Iz, kTorsionAllowance);
+}
+
+void RequirePlastic(Tabulated plastic, double elastic) {
+  RequireAtLeast(plastic, elastic, kPlasticAllowance);
+}
+
+void RequirePrincipal(double Iy, double Iz, double Iu, double Iv) {
+  RequireAtLeast({"Iu", Iu}, std::max(Iy, Iz), kPrincipalAllowance);
+  RequireAtMost({"Iv", Iv}, std::min(Iy, Iz), kPrincipalAllowance);
+  // The sum is judged on Iu, the larger of the two.
+  const double polar = Iy + Iz;
+  if (!(Iu + Iv <= polar * (1 + kPrincipalAllowance))) Refuse({"Iu", Iu}, kMore);
+  if (!(Iu + Iv >= polar * (1 - kPrincipalAllowance))) Refuse({"Iu", Iu}, kLess);
 }
 
 void RequireWithin(double distance, double extent) {
   partsbas::RequirePositive({extent - std::fabs(distance)});
+}
+
+void RequireCentroid(Tabulated e, double t, double extent) {
+  RequireWithin(e.value, extent);
+  RequireAtLeast(e, t / 2, kPartsAllowance);
 }
 
 }  // namespace rowfit

@@ -21,8 +21,11 @@ class RuntimeFault : public std::runtime_error {
   // record that is not there: a material without a density, a size the table does not hold).
   // A caller that knows where the values came from (a table's record) names it for the first
   // only. A fault of a kind of arithmetic or of an invalid argument comes from the values, one
-  // of an index or a type mismatch from a lookup, unless its raiser says otherwise.
-  enum Origin { Values, Lookup };
+  // of an index or a type mismatch from a lookup, unless its raiser says otherwise. A
+  // tabulated value that the other values of its record do not allow (Tabulated) comes from
+  // the values too, and its cause names the value: a caller that knows the record names it
+  // before the value, as a damaged record's value is named.
+  enum Origin { Values, Lookup, Tabulated };
   RuntimeFault(Kind k, const std::string& what, std::string cause = {})
       : RuntimeFault(k, what, std::move(cause), OriginOf(k)) {}
   RuntimeFault(Kind k, const std::string& what, std::string cause, Origin origin)

@@ -59,10 +59,12 @@ Base BaseOf(shell::Program& p) {
   Base b{s.h, s.b, s.tf, s.tw, s.r, col(5), R.Iy, R.Iz, p.Document.Pi};
   reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
   // The base row is one section, as the HEA, HEB or IPE type judges it: its fillets fit
-  // between web and flanges, and its flanges and its web are each part of its tabulated area,
-  // within the box b x h.
+  // between web and flanges, its flanges and its web together are part of its tabulated area,
+  // within the box b x h, and its moments lie between its plates' and its box's.
   rowfit::RequireI(b.h, b.b, b.tw, b.tf, b.r);
-  rowfit::RequireArea(b.A, {2 * b.b * b.tf, (b.h - 2 * b.tf) * b.tw}, b.b, b.h);
+  rowfit::IShearAreas(b.A, b.h, b.b, b.tw, b.tf, rowfit::Flanges::Parallel);
+  rowfit::RequireWithinBox(b.Iy0, b.Iz0, b.b, b.h);
+  rowfit::RequireIPlates(b.Iy0, b.Iz0, b.h, b.b, b.tw, b.tf);
   return b;
 }
 

@@ -255,6 +255,14 @@ std::string FromRecord(const shell::SectionRecord& record) {
   return " - " + record.path + " - " + shell::RecordName(record.row);
 }
 
+// A tabulated value that the record's other values do not allow, named after its file and
+// record as a damaged record's value is ("PATH - record 1: Iy 8.847E+06 is more than its
+// dimensions hold"); the value alone for a section of no record.
+std::string OnRecord(const shell::SectionRecord& record, const std::string& cause) {
+  if (record.path.empty() || record.row < 0) return cause;
+  return record.path + " - " + shell::RecordName(record.row) + ": " + cause;
+}
+
 // After a failed recalculation the window still shows what the user gave (project,
 // identification, every input box, the chosen size, kind and options, the unit captions), and
 // only its values are blank: an input that does not compute is never hidden, nor replaced by
@@ -308,11 +316,15 @@ class Uncommitted {
 };
 
 // Runs a compute; a fault of the section's values inside it names, after its words, the table
-// record that the compute's section was read from (FromRecord).
+// record that the compute's section was read from (FromRecord), or before them where the fault
+// is a tabulated value of that record (OnRecord).
 void RunCompute(shell::Program& p, const shell::Procedure& compute) {
   try {
     compute(p);
   } catch (const platform::RuntimeFault& fault) {
+    if (fault.origin() == platform::RuntimeFault::Tabulated)
+      throw platform::RuntimeFault(fault.kind(), fault.what(), OnRecord(p.SectionRecord, fault.cause()),
+                                   platform::RuntimeFault::Values);
     if (fault.origin() != platform::RuntimeFault::Values) throw;
     const std::string record = FromRecord(p.SectionRecord);
     if (record.empty()) throw;

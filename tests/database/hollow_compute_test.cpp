@@ -45,13 +45,16 @@ TEST_F(HollowCompute, CornerRadiiOfTheTwoFormingProcesses) {
   for (Case c : {Case{14, 6, 12, 6}, Case{16, 6, 12, 6}, Case{14, 10, 25, 15}, Case{16, 10, 25, 15},
                  Case{16, 12.5f, 37.5f, 25}, Case{14, 6.3f, 15.75f, 9.45f},
                  Case{16, 10.5f, 31.5f, 21}, Case{13, 5, 7.5f, 5}, Case{15, 8, 12, 5.6f}}) {
+    // The area: 98 % of the sharp-cornered walls (cm2), what rounded corners leave; the plastic
+    // moduli are at least the elastic ones (100 / 5 = 20 cm3; 100 / 10, 50 / 5 = 10 cm3).
+    auto walls = [&c](float h, float b) {
+      return 0.98f * (h * b - (h - 2 * c.t) * (b - 2 * c.t)) / 100;
+    };
     switch (c.type) {
-      // The areas hold the walls of the thickest wall tried (t 12.5 in 200 x 100: 2 t (h - 2 t)
-      // = 43.75 cm2; t 10 in 100 x 100: 2 t (b - 2 t) = 16 cm2).
-      case 13: PutRow(p().Tables.SHS[0], {100, c.t, 20, 100, 10, 100}); p13bas::Compute(p()); break;
-      case 14: PutRow(p().Tables.CFSHS[0], {100, 0, c.t, 20, 100, 10, 100}); p14bas::Compute(p()); break;
-      case 15: PutRow(p().Tables.RHS[0], {200, 100, c.t, 50, 100, 50, 10, 5, 100}); p15bas::Compute(p()); break;
-      case 16: PutRow(p().Tables.CFRHS[0], {200, 100, c.t, 50, 100, 50, 10, 5, 100}); p16bas::Compute(p()); break;
+      case 13: PutRow(p().Tables.SHS[0], {100, c.t, walls(100, 100), 100, 25, 100}); p13bas::Compute(p()); break;
+      case 14: PutRow(p().Tables.CFSHS[0], {100, 0, c.t, walls(100, 100), 100, 25, 100}); p14bas::Compute(p()); break;
+      case 15: PutRow(p().Tables.RHS[0], {200, 100, c.t, walls(200, 100), 100, 50, 12, 12, 100}); p15bas::Compute(p()); break;
+      case 16: PutRow(p().Tables.CFRHS[0], {200, 100, c.t, walls(200, 100), 100, 50, 12, 12, 100}); p16bas::Compute(p()); break;
     }
     EXPECT_FLOAT_EQ(p().ChosenSize.r, c.r) << c.type << " t " << c.t;
     EXPECT_FLOAT_EQ(p().ChosenSize.r1, c.r1) << c.type << " t " << c.t;

@@ -21,8 +21,9 @@ struct OldProfiles : ::testing::Test, DatabaseFixture {
 };
 
 TEST_F(OldProfiles, OldIWorkedExample) {
-  // h 200, b 100, tw 6, tf 9 mm, A 30 cm2, Iy 800, Iz 150, It 7 cm4, Iw 9000 cm6.
-  PutRow(p().Tables.DIPEX[4], {20, 200, 100, 6, 9, 30, 800, 150, 7, 9000});
+  // h 200, b 100, tw 6, tf 9 mm, A 30 cm2, Iy 2100, Iz 160, It 7 cm4, Iw 9000 cm6 (the
+  // plates alone have Iy 1944, Iz 150.3 cm4).
+  PutRow(p().Tables.DIPEX[4], {20, 200, 100, 6, 9, 30, 2100, 160, 7, 9000});
   p().Inputs.p81.SizeIndex = 4;
   Recalculate(81);
   ASSERT_FALSE(p().Document.RecalcFailed[81]);
@@ -34,22 +35,22 @@ TEST_F(OldProfiles, OldIWorkedExample) {
   EXPECT_NEAR(s.r, 11.21671, 1e-4);
   EXPECT_EQ(s.hw, 182.0f);
   EXPECT_DOUBLE_EQ(R.Ax, 3000);
-  EXPECT_DOUBLE_EQ(R.Iy, 8e6);
-  EXPECT_DOUBLE_EQ(R.Iz, 1.5e6);
+  EXPECT_DOUBLE_EQ(R.Iy, 2.1e7);
+  EXPECT_DOUBLE_EQ(R.Iz, 1.6e6);
   EXPECT_DOUBLE_EQ(R.Ix, 7e4);
   EXPECT_DOUBLE_EQ(R.Iw, 9e9);
   EXPECT_DOUBLE_EQ(R.Ay, 1800);
   EXPECT_DOUBLE_EQ(R.Az, 1092);
-  EXPECT_DOUBLE_EQ(R.Wey1, 8e4);
-  EXPECT_DOUBLE_EQ(R.Wez1, 3e4);
+  EXPECT_DOUBLE_EQ(R.Wey1, 2.1e5);
+  EXPECT_DOUBLE_EQ(R.Wez1, 3.2e4);
   // 171900 + 49686 + the fillets 108 x (91 - 2.50583) = 9557.37
   EXPECT_REL(R.Wpy, 231143.4, 1e-6);
   // 1638 + 45000 + the fillets 108 x (3 + 2.50583) = 594.63
   EXPECT_REL(R.Wpz, 47232.6, 1e-6);
   // 143.1332 + 236 + 319.1332 + 70.4766
   EXPECT_NEAR(R.PerimeterArea, 768.7430, 1e-3);
-  EXPECT_NEAR(R.iy, 51.6398, 1e-4);
-  EXPECT_NEAR(R.iz, 22.3607, 1e-4);
+  EXPECT_NEAR(R.iy, 83.6660, 1e-4);
+  EXPECT_NEAR(R.iz, 23.0940, 1e-4);
   EXPECT_NEAR(R.Weight, 23.55, 1e-9);
   // The 21-point outline: c = 53, d = 47.
   const shell::Figure& f = p().Figure;
@@ -68,7 +69,7 @@ TEST_F(OldProfiles, OldIWorkedExample) {
 
 TEST_F(OldProfiles, PlatesFillingTheAreaGiveNoFilletsAndASmallerAreaFails) {
   // A = 2 b tf + (h - 2 tf) tw = 2000 + 900 mm2 exactly: r = 0, the points fall together.
-  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 29, 800, 150, 7, 9000});
+  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 29, 2100, 170, 7, 9000});
   p().Inputs.p82.SizeIndex = 0;
   Recalculate(82);
   ASSERT_FALSE(p().Document.RecalcFailed[82]);
@@ -78,7 +79,7 @@ TEST_F(OldProfiles, PlatesFillingTheAreaGiveNoFilletsAndASmallerAreaFails) {
   EXPECT_DOUBLE_EQ(Y(4), Y(6));
   EXPECT_DOUBLE_EQ(Z(17), Z(19));
   // 28 cm2 is less than the plates: no root, a failed recalculation with blank outputs.
-  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 28, 800, 150, 7, 9000});
+  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 28, 2100, 170, 7, 9000});
   platform::Form& f = Open(82);
   EXPECT_TRUE(p().Document.RecalcFailed[82]);
   EXPECT_EQ(f["osta"].text(), "");
@@ -94,8 +95,8 @@ TEST_F(OldProfiles, TheLastRecordOfDimelDipDimaxIsReadButNeverOffered) {
   for (const Case& c : {Case{82, &p().Tables.DIMEL, &p().Inputs.p82.SizeIndex},
                         Case{83, &p().Tables.DIP, &p().Inputs.p83.SizeIndex},
                         Case{84, &p().Tables.DIMAX, &p().Inputs.p84.SizeIndex}}) {
-    PutRow((*c.table)[32], {99, 200, 100, 6, 9, 30, 800, 150, 7, 9000});
-    PutRow((*c.table)[31], {98, 200, 100, 6, 9, 30, 800, 150, 7, 9000});
+    PutRow((*c.table)[32], {99, 200, 100, 6, 9, 30, 2100, 160, 7, 9000});
+    PutRow((*c.table)[31], {98, 200, 100, 6, 9, 30, 2100, 160, 7, 9000});
     *c.index = 32;
     Recalculate(c.code);
     EXPECT_TRUE(p().Document.RecalcFailed[static_cast<std::size_t>(c.code)]) << c.code;

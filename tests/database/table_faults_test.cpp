@@ -886,7 +886,7 @@ struct RowDamage {
   int column;
   float value;
   const char* cause;  // the words of the failure
-  bool named;         // the file and record follow them
+  int named;          // 0 alone; 1 followed by the file and record; 2 after them (a value)
 };
 
 // The bundled file with one value of a record replaced.
@@ -924,7 +924,26 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 1000, r 1E+6", 1, -1, "hea.dat", 11, 24, 6, 1e6f, kNoSection, true},
       {"HEA 1000, r 142", 1, -1, "hea.dat", 11, 24, 6, 142, kNoSection, true},
       // HEA 100 with b 1E+38: flanges of 2 x 1E+38 x 8 mm2 in an area of 2123.6 mm2.
-      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, kNoSection, true},
+      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "A 2.124E+03 is less than its dimensions hold", 2},
+      // Tabulated values no section of the row's dimensions has, named after the record.
+      // HEA 100: the solid 100 x 96 box has Iy 7.373E6; the flanges and the web alone are 2000
+      // mm2 and have Iz 1.334E6; Ix is at most Iy + Iz = 4.83E6.
+      {"HEA 100, Iy 8.847", 1, -1, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847E+06 is more than its dimensions hold", 2},
+      {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1.840E+03 is less than its dimensions hold", 2},
+      {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 5.000E+05 is less than its dimensions hold", 2},
+      {"HEA 100, Ix 10", 1, -1, "hea.dat", 11, 1, 10, 10, "Ix 1.000E+07 is more than its dimensions hold", 2},
+      // L 20x20x3 (Iy 0.39, Iu 0.61 cm4): Iv at most Iy, Iu + Iv = 2 Iy, e at least t / 2.
+      {"L 20x20x3, Iv 1.2254", 9, -1, "l1.dat", 11, 1, 11, 1.2254f, "Iv 1.225E+04 is more than its dimensions hold", 2},
+      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.500E+04 is more than its dimensions hold", 2},
+      {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1.000E+00 is less than its dimensions hold", 2},
+      // SHS 40x40x3.6: its sharp-cornered walls hold 5.24 cm2.
+      {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 1.048E+03 is more than its dimensions hold", 2},
+      // UB 127x76x13: Wey 74.6 cm3.
+      {"UB 127x76x13, Wpy 37.3", 101, 1, "ub.dat", 19, 1, 14, 37.3f, "Wpy 3.730E+04 is less than its dimensions hold", 2},
+      // UPE 80: a centre of gravity inside the web, 1 mm from its back (tw 4).
+      {"UPE 80, et 1", 6, -1, "upe.dat", 14, 1, 6, 1, "et 1.000E+00 is less than its dimensions hold", 2},
+      // Oval 300x150x8: its ellipse ring holds 54.54 cm2.
+      {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 4.000E+03 is less than its dimensions hold", 2},
       // UPE 80: a web of 200 in flanges 50 wide.
       {"UPE 80, tw 200", 6, -1, "upe.dat", 14, 1, 3, 200, kNoSection, true},
       // L 20x20x3 with u2 100: the end of the leg stands u1 = 1.5 sin 45 deg + 20 cos 45 deg
@@ -979,9 +998,10 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       EXPECT_GE(sizetable::PositionOf(w["cbo"], d.record - 1), 0);
       StoredIndex(f.p().Inputs, d.code, d.series) = static_cast<int16_t>(d.record - 1);
       f.Recalculate(d.code);
-      const std::string cause =
-          std::string(d.cause) +
-          (d.named ? " - " + f.p().Shell.DataFolder + d.file + " - record " + std::to_string(d.record) : "");
+      const std::string record = f.p().Shell.DataFolder + d.file + " - record " + std::to_string(d.record);
+      const std::string cause = d.named == 2   ? record + ": " + d.cause
+                                : d.named == 1 ? std::string(d.cause) + " - " + record
+                                               : std::string(d.cause);
       EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
       EXPECT_EQ(f.p().Document.RecalcFailure[code], cause);
       EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
@@ -1047,6 +1067,58 @@ TEST(RowFit, WithoutAMaterialListASoundRecordIsNotBlamed) {
     f.Recalculate(code);
     EXPECT_EQ(f.p().Document.RecalcFailure[c],
               std::string(kNoSection) + " - " + f.p().Shell.DataFolder + file + " - record 2");
+  }
+}
+
+}  // namespace table_faults
+
+namespace table_faults {
+
+// Real sections that the fit rules and the bounds must take, each from its own table: the DIN U
+// 30x33 (its tapered flanges and root fillets hold h >= 2 (tf + r1) = 28 in 30), two flat
+// ovals whose area is their ellipse ring's, below the convention 2 h t (120 x 30 x 2: pi/4
+// (3600 - 116 x 26) = 458.67 mm2; 100 x 25 x 2: pi/4 (2500 - 96 x 21) = 380.13 mm2), and a
+// DIPEX whose area is its plates' (2 x 100 x 11 + 78 x 5 = 2590 mm2: no root fillets), which
+// single precision holds 4E-5 below them.
+TEST(RowFit, RealSectionsNearTheRulesCompute) {
+  struct Sound {
+    const char* what;
+    int code;
+    const char* file;
+    std::string bytes;
+    double A;  // mm2
+  };
+  const Sound cases[] = {
+      {"U 30x33", 8, "unp.dat",
+       Records({{30, 33, 5, 7, 7, 3.5f, 13.4f, 24.9f, 543.9f, 6.394f, 5.099f, 0.008213f, 0.00546f, 5.63f, 4.82f}}),
+       543.9},
+      // The ellipse rings' own moments (Iy 55.27, Iz 5.896; 31.52, 3.306 cm4), their elastic
+      // moduli, and plastic moduli and torsion constants between the bounds.
+      {"Oval 120x30x2", 151, "oval.dat",
+       "120\t30\t2\t3.6\t4.5867\t55.27\t5.896\t9.211\t3.931\t12\t5\t15\t0\t0.25\t0\n", 458.67},
+      {"Oval 100x25x2", 151, "oval.dat",
+       "100\t25\t2\t3\t3.8013\t31.52\t3.306\t6.304\t2.645\t8\t3.5\t9\t0\t0.2\t0\n", 380.13},
+      // The plates' own moments, Iy 457.6 and Iz 183.4 cm4, just below the ones given.
+      {"DIPEX 10, A of the plates", 81, "dipex.dat", Records({{10, 100, 100, 5, 11, 25.9f, 460, 184, 10, 1000}}),
+       2590},
+  };
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  for (const Sound& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(folder.path / c.file, c.bytes);
+    {
+      DatabaseFixture f(folder.path.string());
+      f.Open(c.code);
+      StoredIndex(f.p().Inputs, c.code, -1) = 0;
+      f.Recalculate(c.code);
+      const std::size_t code = static_cast<std::size_t>(c.code);
+      ASSERT_FALSE(f.p().Document.RecalcFailed[code]) << f.p().Document.RecalcFailure[code];
+      EXPECT_NEAR(f.p().Results.Ax, c.A, 1e-4 * c.A);
+      if (c.code == 81) EXPECT_EQ(f.p().ChosenSize.r, 0.0f);
+    }
+    fs::copy_file(fs::path(kBundledData) / c.file, folder.path / c.file, fs::copy_options::overwrite_existing);
   }
 }
 
