@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "database/p06bas.h"
-#include "general/partsbas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "platform/checked.h"

@@ -236,21 +236,13 @@ void ComputeBox(shell::Program& p, const BoxRow& row) {
   const double h = s.h, b = s.b, t = s.tw, r = s.r, r1 = s.r1;
   // The row is one section: its rounded corners and its walls fit its sides.
   rowfit::RequireHollowCorners(h, b, t, r);
-  // The shear areas: the two walls along the force, less the corners; each pair is part of the
-  // tabulated area. The section lies within its sharp-cornered tube of the same walls: a
-  // rounded corner takes off the tube's outermost material and gives back less, nearer the
-  // centre, inside. So its area and moments are at most the tube's, its torsion constant
-  // within the polar moment.
+  // The shear areas: the two walls along the force, less the corners. The tabulated area and
+  // moments lie within the sharp-cornered tube, the torsion constant within the polar moment
+  // (a square's Iz is its Iy).
   R.Ay = 2 * t * (b - 2 * t);
   if (!row.square) R.Az = 2 * t * (h - 2 * t);
-  const double bi = b - 2 * t, hi = h - 2 * t;
-  rowfit::RequireArea(R.Ax, b, h, {}, {R.Ay, 2 * t * hi});
-  rowfit::RequireAtMost({"A", R.Ax}, b * h - bi * hi, rowfit::kBoxAllowance);
-  const double Iz = row.square ? R.Iy : R.Iz;
-  rowfit::RequireAtMost({"Iy", R.Iy}, (b * h * h * h - bi * hi * hi * hi) / 12, rowfit::kBoxAllowance);
-  if (!row.square)
-    rowfit::RequireAtMost({"Iz", R.Iz}, (h * b * b * b - hi * bi * bi * bi) / 12, rowfit::kBoxAllowance);
-  rowfit::RequireTorsion(R.Ix, R.Iy, Iz);
+  rowfit::RequireWithinTube(R.Ax, R.Iy, row.square ? 0.0 : R.Iz, b, h, t);
+  rowfit::RequireTorsion(R.Ix, R.Iy, row.square ? R.Iy : R.Iz);
   // The centre of gravity in the middle of the outer faces; a square's one modulus is about y.
   const partsbas::FibreModuli w = partsbas::ModuliAtCentre(b, h, R.Iy, row.square ? 0.0 : R.Iz);
   partsbas::RequirePositive({w.top});

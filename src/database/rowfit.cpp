@@ -75,6 +75,14 @@ ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flang
   return s;
 }
 
+void RequireWithinTube(double A, double Iy, double Iz, double b, double h, double t) {
+  const double bi = b - 2 * t, hi = h - 2 * t;
+  RequireArea(A, b, h, {}, {2 * t * bi, 2 * t * hi});
+  RequireAtMost({"A", A}, b * h - bi * hi, kBoxAllowance);
+  RequireAtMost({"Iy", Iy}, (b * h * h * h - bi * hi * hi * hi) / 12, kBoxAllowance);
+  RequireAtMost({"Iz", Iz}, (h * b * b * b - hi * bi * bi * bi) / 12, kBoxAllowance);
+}
+
 void RequireWithinBox(double Iy, double Iz, double b, double h) {
   RequireAtMost({"Iy", Iy}, b * h * h * h / 12, kBoxAllowance);
   RequireAtMost({"Iz", Iz}, h * b * b * b / 12, kBoxAllowance);

@@ -97,6 +97,13 @@ ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flang
 // centroid). An axis whose moment the row does not tabulate passes 0.
 void RequireWithinBox(double Iy, double Iz, double b, double h);
 
+// A hollow section of wall t within b x h: its area and moments (Iz 0: not tabulated) are at
+// most those of the sharp-cornered tube of the same walls (a rounded corner takes off the
+// tube's outermost material and gives back less, nearer the centre, inside), and its area
+// holds each pair of walls along a side, 2 t (b - 2 t) and 2 t (h - 2 t) (the pairs share
+// the corners).
+void RequireWithinTube(double A, double Iy, double Iz, double b, double h, double t);
+
 // The second moments of an I with parallel flanges are at least those of its plates (flanges
 // and web, which do not overlap; the root fillets only add).
 void RequireIPlates(double Iy, double Iz, double h, double b, double tw, double tf);

@@ -28,10 +28,11 @@ struct ReinforcedFixture : ProgramFixture {
     unitbas::ApplyDimensionUnit(p());
   }
   // HEB row `row` made the section of the worked rolled examples: h 300, b 300, tf 15, tw 10,
-  // r 25 mm, A 12000 mm2, Iy 200e6 and Iz 60e6 mm4, It 1e6 mm4, Iw 1000e9 mm6.
+  // r 25 mm, A 12000 mm2, Iy 200e6 and Iz 70e6 mm4 (the plates alone have 199.3e6 and
+  // 67.52e6), It 1e6 mm4, Iw 1000e9 mm6.
   void ExampleRow(int row = 5) {
     auto& t = p().Tables.HEB[static_cast<std::size_t>(row)];
-    t = {0, 300, 300, 300, 15, 10, 25, 12000, 200, 60, 1, 1000};
+    t = {0, 300, 300, 300, 15, 10, 25, 12000, 200, 70, 1, 1000};
     p().Inputs.p91.Series = 1;
     p().Inputs.p91.SizeIndexHEB = static_cast<int16_t>(row);
   }
