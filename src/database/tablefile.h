@@ -96,9 +96,9 @@ struct Column {
 };
 
 // What a table file holds: its name in the data folder, its format, the records it gives at
-// most (binary: its record count; text: the most rows kept of a file judged whole; a table
-// never takes more rows than it holds), and the column of each value of a record (value 1
-// first).
+// most (binary: its record count; text: the most rows kept of a file judged whole, or, where
+// they stand one a line, of the lines before those not read; a table never takes more rows
+// than it holds), and the column of each value of a record (value 1 first).
 struct Layout {
   const char* file;
   Format format;
