@@ -274,7 +274,7 @@ void WalkPfcCh(p103Input& b, BlockVisitor& v, const Records& records) {
 // ---- Plate with T or T-bulb ------------------------------------------------------------------
 
 // The kind is 0 (a T given by its dimensions) or 1 (a T-bulb); the T-bulb row lies within the
-// table's 11 rows, whatever the kind.
+// T-bulb table's rows, whatever the kind.
 void WalkPlateWithTOrTBulb(p57Input& b, BlockVisitor& v, const Records& records) {
   v.Int(b.StiffenerKind, 0, 1);
   SizeIndex(v, b.TBIndex, records);
