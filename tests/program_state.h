@@ -44,8 +44,8 @@ struct Snapshot {
 // The items of the current type's block.
 inline std::vector<shell::Item> Block(shell::Program& p) {
   shell::ItemRecorder rec;
-  if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType); row && row->walkBlock)
-    row->walkBlock(p.Inputs, rec);
+  if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType); row && row->walkItems)
+    row->WalkBlock(p.Inputs, rec);
   return rec.items;
 }
 
@@ -75,7 +75,7 @@ inline bool SameWithinText(const std::vector<shell::Item>& a, const std::vector<
 // (shell::TypeRow::limits); the judgement here is independent of the readers'.
 inline bool TypedEntryTakesAll(shell::Program& p) {
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
-  if (!row || !row->walkBlock) return true;
+  if (!row || !row->walkItems) return true;
   shell::FieldLimits limits;
   if (row->limits) row->limits(p, p.Inputs, limits);
   class Judge : public shell::BlockVisitor {
@@ -103,7 +103,7 @@ inline bool TypedEntryTakesAll(shell::Program& p) {
     }
     const shell::FieldLimits& limits_;
   } judge(limits);
-  row->walkBlock(p.Inputs, judge);
+  row->WalkBlock(p.Inputs, judge);
   const int mi = p.Document.MaterialIndex;
   // Above 0, or 0 at an index where the list holds no material (no material list was found).
   const bool density = mi >= 0 && mi < shell::kMaxMaterials &&

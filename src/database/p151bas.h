@@ -9,8 +9,8 @@
 
 namespace p151bas {
 
-// Reads "oval.dat": every line to the end of the file, at most 31, 15 fields a line; the
-// number of rows read less one goes to Tables.OvalLastRow.
+// Reads "oval.dat" by its layout (one row a line, TAB-separated fields); the number of rows
+// read less one goes to Tables.OvalLastRow.
 void LoadTable(shell::Program& p);
 // "Oval 300x150x8" for every row read, followed by " mm" when the dimension unit is not mm.
 void FillSizeList(shell::Program& p);

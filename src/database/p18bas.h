@@ -11,9 +11,7 @@
 
 namespace p18bas {
 
-inline constexpr int kMaxRows = 41;
-
-// Reads "i.dat" (h, b, tw, tf a row, at most 41 rows) and sets the table's last row.
+// Reads "i.dat" by its layout and sets the table's last row.
 void LoadTable(shell::Program& p);
 // Reads the table, then "I " + h x b x tw x tf of every row read, with " mm" appended while
 // the dimension unit is not millimetres (the numbers stay millimetres).

@@ -1,6 +1,8 @@
 #include "database/register.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "database/p01bas.h"
 #include "database/p02bas.h"
@@ -129,6 +131,27 @@ void RegisterTypes(const shell::RowLookup& row) {
     row(code).figure = {.Drawer = shell::FigureDrawer::Rectangles, .WidthLabel = "b", .LabelledRect = 1};
   row(24).figure.WidthLabel = "b2";
   row(151).figureShown = shell::FigureShown::Sketch;
+  // The tables whose rows the types' size indices name, by series: a stored index lies within
+  // the rows each takes.
+  {
+    using namespace tablelayouts;
+    using sizetable::RowsTaken;
+    const std::pair<int, std::vector<int>> records[] = {
+        {1, {RowsTaken(kHEA)}},     {2, {RowsTaken(kHEB)}},     {3, {RowsTaken(kHEM)}},
+        {4, {RowsTaken(kIPE)}},     {5, {RowsTaken(kINP)}},     {6, {RowsTaken(kUPE)}},
+        {8, {RowsTaken(kUNP)}},     {9, {RowsTaken(kL1)}},      {10, {RowsTaken(kL2)}},
+        {11, {RowsTaken(kL3)}},     {12, {RowsTaken(kHP)}},     {13, {RowsTaken(kSHS)}},
+        {14, {RowsTaken(kCFSHS)}},  {15, {RowsTaken(kRHS)}},    {16, {RowsTaken(kCFRHS)}},
+        {17, {RowsTaken(kCHS)}},    {18, {RowsTaken(kI)}},      {19, {RowsTaken(kT)}},
+        {20, {RowsTaken(kTB)}},     {24, {RowsTaken(kRail)}},   {81, {RowsTaken(kDIPEX)}},
+        {82, {RowsTaken(kDIMEL)}},  {83, {RowsTaken(kDIP)}},    {84, {RowsTaken(kDIMAX)}},
+        {85, {RowsTaken(kINPOld)}}, {86, {RowsTaken(kL1Old)}},  {87, {RowsTaken(kL2Old)}},
+        {101, {RowsTaken(kUB), RowsTaken(kUC), RowsTaken(kUBP)}},
+        {102, {RowsTaken(kJ)}},
+        {103, {RowsTaken(kPFC), RowsTaken(kCH)}},
+        {151, {RowsTaken(kOval)}}};
+    for (const auto& [code, counts] : records) row(code).sizeRecords = counts;
+  }
   // A channel's es is a size but where its table holds it signed (UPE); the others hold et + es.
   static_assert(SignedIn(tablelayouts::kUPE, "es") && !SignedIn(tablelayouts::kUNP, "es"));
   row(6).signedShearCentre = SignedIn(tablelayouts::kUPE, "es");

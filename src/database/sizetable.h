@@ -60,18 +60,18 @@ bool IsSizeRow(const shell::SizeTable<R, C>& table, long long index, long long l
 // Row `index` of a table whose rows 0 to lastRow hold sizes (the rows read from its file):
 // an index outside them, or a row whose values are all zero (a file missing or too short, a
 // damaged record), is a run-time failure, never a section of no material. Its cause names the
-// table's file and its fault where it has one: the table holds no sizes (NoSizesCause, with
-// `otherwise` in place of the words that it holds none), or not the one chosen
-// (MissingRowCause).
+// table's file and its fault where it has one (MissingRowCause): the chosen row's own (a
+// damaged record, a record past the end of the file), else that the table holds no sizes
+// (NoSizesCause, with `otherwise` in place of the words that it holds none) or not the one
+// chosen.
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long long index,
                                     long long lastRow = static_cast<long long>(R) - 1,
                                     std::string_view otherwise = {}) {
   if (IsSizeRow(table, index, lastRow)) return table[static_cast<std::size_t>(index)];
   const bool outside = index < 0 || index > lastRow || index >= static_cast<long long>(R);
-  const std::string cause = HoldsSizes(table, lastRow)
-                                ? MissingRowCause(table.file, index, !outside)
-                                : NoSizesCause(table.file, otherwise);
+  const std::string cause =
+      MissingRowCause(table.file, index, !outside, HoldsSizes(table, lastRow), otherwise);
   throw platform::RuntimeFault(
       outside ? platform::RuntimeFault::IndexOutOfRange : platform::RuntimeFault::DivisionByZero,
       outside ? "Subscript out of range" : "Division by zero", cause, platform::RuntimeFault::Lookup);
@@ -82,7 +82,8 @@ const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long lo
 // the row's own values (flanges thicker than half the height, roundings that do not fit, an
 // overflow) names them after its cause ("the dimensions do not form a section - PATH - record
 // 4"), as the same values typed give the cause alone. A type whose section joins a row to typed
-// dimensions (a plate, a reinforcement) takes SizeRow: its failure may be the typed values'.
+// dimensions (a plate, a reinforcement) takes SizeRow and judges the row alone by
+// JudgeJoinedRow: the join's failure may be the typed values'.
 template <std::size_t R, std::size_t C>
 const std::array<float, C>& SectionRow(shell::Program& p, const shell::SizeTable<R, C>& table,
                                        long long index,
@@ -91,6 +92,18 @@ const std::array<float, C>& SectionRow(shell::Program& p, const shell::SizeTable
   const std::array<float, C>& row = SizeRow(table, index, lastRow, otherwise);
   p.SectionRecord = {table.file.path, static_cast<int>(index)};
   return row;
+}
+
+// Judges a table row that a type joins to typed values (a reinforcement, a plate) by `rules`,
+// the checks the row alone must pass, with the row's file and record noted as SectionRow notes
+// them: a row that fails names them after its cause ("the dimensions do not form a section -
+// PATH - record 24"). Past its rules the record is no longer noted: a failure of the join is
+// told in its words alone, since the typed values may be its cause.
+template <class Rules>
+void JudgeJoinedRow(shell::Program& p, const shell::TableFile& file, long long index, Rules rules) {
+  p.SectionRecord = {file.path, static_cast<int>(index)};
+  rules();
+  p.SectionRecord = {};
 }
 
 // The short text of a single in a designation, with the system's decimal separator:

@@ -71,51 +71,102 @@ void BinaryRecords(std::string_view bytes, std::size_t values, std::size_t most,
     out.file.shortAt = static_cast<int>(out.records.size()) - (cut ? 1 : 0);
 }
 
-// A number item of a text table as a single-precision value; nullopt when it is missing, not
-// wholly a number or beyond single precision. Lines carry no meaning in these tables: blank
-// lines before an item are passed over.
-std::optional<float> TableNumber(platform::ItemReader& r, std::string& refusal) {
-  r.SkipBlankLines();
-  const platform::NumberItem n = r.Number();
-  if (n.status != platform::NumberItem::Ok) {
-    refusal = platform::OnLine(n.line, platform::ItemProblem(n));
-    return std::nullopt;
-  }
-  const float v = static_cast<float>(n.value);
+// A number of a text table as a single, by one rule for every text table, named as written:
+// one beyond the single range refuses the file ("3.5e38 is too large"); one too small for a
+// single is kept as the least single of its sign, so that its record's check names it as written
+// ("b 1e-50 is too small to be a size"), never as 0.
+std::optional<float> TextSingle(double value, const std::string& written, std::string& why) {
+  const float v = static_cast<float>(value);
   if (!std::isfinite(v)) {
-    refusal = platform::OnLine(n.line, platform::FileDouble(n.value) + " is too large");
+    why = written + " is too large";
     return std::nullopt;
   }
+  if (v == 0 && value != 0)
+    return std::copysign(std::numeric_limits<float>::denorm_min(), static_cast<float>(value));
   return v;
 }
 
+// A number item of a text table as a single; nullopt when it is missing, not wholly a number
+// or beyond single precision (*why says so, *line where). Lines carry no meaning in these
+// tables: blank lines before an item are passed over.
+std::optional<float> TableNumber(platform::ItemReader& r, std::string& written, std::string& why,
+                                 int& line, bool& ended) {
+  r.SkipBlankLines();
+  const platform::NumberItem n = r.Number();
+  line = n.line;
+  ended = n.status == platform::NumberItem::End;
+  if (n.status != platform::NumberItem::Ok) {
+    why = platform::ItemProblem(n);
+    return std::nullopt;
+  }
+  written = n.text;
+  return TextSingle(n.value, n.text, why);
+}
+
 // Rows of numbers (with a name before each when named), whatever the separators, the first
-// `most` kept. A row cut short by the end of the file, an item that is not wholly a number, or
-// a name whose closing quote is not on its line refuses the file. The whole file is read: a
-// number missing or added anywhere shifts every row after it, so a file whose rows do not come
-// out whole is refused whatever number of rows a table takes of it.
+// `most` kept. Where every row up to the most kept stands on a line of its own (the line holds
+// it whole and nothing else), the lines after them are rows the table does not take: the first
+// one that is damaged (an item that is not wholly a number, a row not on its own line, one cut
+// short by the end of the file) is not read and is noted as the file's line past its rows
+// (pastRows). Otherwise the whole file is judged: a number missing or added anywhere shifts
+// every row after it, so a row cut short by the end of the file, an item that is not wholly a
+// number, or a name whose closing quote is not on its line refuses the file whatever number of
+// rows a table takes of it.
 void NumberRecords(std::string_view text, std::size_t values, bool named, std::size_t most,
                    FileRecords& out) {
   if (values == 0) return;  // a row of no numbers reads nothing
   platform::ItemReader r{std::string(text)};
-  while (!r.SkipBlankLines()) {
+  bool ownLines = true;  // every row up to the most kept stands on a line of its own
+  int lastLine = 0;      // the line the row before ended on
+  for (std::size_t row = 0; !r.SkipBlankLines(); ++row) {
+    const bool past = row >= most;
+    const int first = r.NextLine();
+    if (row <= most && first == lastLine) ownLines = false;  // a line of two rows
+    std::string why;
+    int line = first;
+    auto fault = [&] {
+      if (past && ownLines) out.file.pastRows = platform::OnLine(line, why);
+      else out.file.refusal = platform::OnLine(line, why);
+    };
+    const std::string notARow = "not a row of " + std::to_string(values) + " numbers";
+    if (past && ownLines && first == lastLine) {
+      why = notARow;
+      return fault();
+    }
     std::string name;
     if (named) {
       name = r.Item().value_or("");
       if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
-        out.file.refusal = platform::OnLine(r.ItemLine(), "no closing quote");
-        return;
+        line = r.ItemLine();
+        why = "no closing quote";
+        return fault();
       }
     }
     std::vector<float> record;
+    std::vector<std::string> written(values);
     for (std::size_t c = 0; c < values; ++c) {
-      const std::optional<float> v = TableNumber(r, out.file.refusal);
-      if (!v) return;
+      bool ended = false;
+      const std::optional<float> v = TableNumber(r, written[c], why, line, ended);
+      if (!v && ended && past && ownLines) {  // the last line holds less than a row
+        line = first;
+        why = notARow;
+      }
+      if (!v) return fault();
       record.push_back(*v);
     }
-    if (out.records.size() == most) continue;  // read for the file's form only
+    lastLine = r.ItemLine();
+    if (lastLine != first) {  // a row across lines
+      if (row < most) ownLines = false;
+      if (past && ownLines) {
+        line = first;
+        why = notARow;
+        return fault();
+      }
+    }
+    if (past) continue;  // read for the file's form only
     if (named) out.names.push_back(std::move(name));
     out.records.push_back(std::move(record));
+    out.written.push_back(std::move(written));
   }
 }
 
@@ -128,73 +179,93 @@ std::string_view Trimmed(std::string_view s) {
 
 // Field k of a TAB-separated line: fields 1 and 2 in the system's own number format, the
 // others as typed numbers (either decimal separator); nullopt when it is no number or beyond
-// single precision.
-std::optional<float> TabField(const shell::Program& p, std::string field, std::size_t k) {
+// single precision (*why says so).
+std::optional<float> TabField(const shell::Program& p, std::string field, std::size_t k,
+                              std::string& why) {
+  const std::string written = field;
   std::optional<double> v;
   if (k <= 2) {
     v = platform::ReadRegionalNumber(field, p.platform.DecimalSeparator(), p.platform.GroupSeparator());
   } else {
     try {
-      v = velmorabas::ParseNumber(p, field);
+      v = velmorabas::ParseNumberExact(p, field);
     } catch (const platform::RuntimeFault&) {
     }
   }
-  if (!v || !std::isfinite(static_cast<float>(*v))) return std::nullopt;
-  return static_cast<float>(*v);
+  if (!v) {
+    why = "not a number";
+    return std::nullopt;
+  }
+  return TextSingle(*v, written, why);
 }
 
 // One row a line, trimmed of blanks at both ends and split at every TAB; field k is value k,
-// the first `most` rows kept. A line of more or fewer fields than `values` is a damaged record
-// (a field inserted or lost would put every value after it in another column), named with its
-// line; the lines around it keep their rows. A field that is empty (two TABs in a row) or not
-// a number refuses the file, and so does a blank line before a row, in the whole file; blank
-// lines at the end are passed over.
+// the first `most` rows kept. Blank lines are passed over, as in every text table (a line end
+// of LF CR is one). Empty fields after the last of the layout are nothing (a spreadsheet leaves
+// a TAB at the end of its lines); a line of more or fewer fields than `values` besides is a
+// damaged record (a field inserted or lost would put every value after it in another column),
+// named with its line; the lines around it keep their rows. A field that is empty (two TABs in
+// a row) or not a number refuses the file. The lines after the rows kept are not read: the
+// first of them that is damaged is noted as the file's line past its rows (pastRows).
 void TabRecords(const shell::Program& p, std::string_view text, std::size_t values,
                 std::size_t most, FileRecords& out) {
   platform::ItemReader r{std::string(text)};
-  auto refuse = [&](std::size_t k, const char* why) {
-    out.records.clear();
-    out.file.refusal =
-        platform::OnLine(r.ItemLine(), k ? "field " + std::to_string(k) + " " + why : why);
-  };
-  bool blank = false;    // a blank line since the last row
   std::size_t rows = 0;  // the rows read
   while (const std::optional<std::string> line = r.Line()) {
     const std::string_view t = Trimmed(*line);
-    if (t.empty()) {
-      blank = true;
-      continue;
-    }
-    // A blank line before a row would shift the rows after it: the table is refused.
-    if (blank) return refuse(0, "a blank line before it");
-    const std::size_t row = rows++;
-    const std::size_t fields = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\t')) + 1;
-    if (fields != values) {
-      if (row < most) {
-        out.file.damaged[static_cast<int>(row)] = "line " + std::to_string(r.ItemLine()) +
-                                                   " holds " + std::to_string(fields) +
-                                                   " fields, not " + std::to_string(values);
-        out.records.emplace_back();
+    if (t.empty()) continue;
+    const bool past = rows++ >= most;
+    const std::string at = "line " + std::to_string(r.ItemLine());
+    auto refuse = [&](std::size_t k, const std::string& why) {
+      const std::string fault = at + ": field " + std::to_string(k) + ": " + why;
+      if (past) {
+        out.file.pastRows = fault;
+      } else {
+        out.records.clear();
+        out.written.clear();
+        out.file.refusal = fault;
       }
+    };
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = t.find('\t', start);
+      fields.push_back(t.substr(start, tab == std::string_view::npos ? tab : tab - start));
+      if (tab == std::string_view::npos) break;
+      start = tab + 1;
+    }
+    while (fields.size() > values && Trimmed(fields.back()).empty()) fields.pop_back();
+    if (fields.size() != values) {
+      const std::string why = at + " holds " + std::to_string(fields.size()) + " fields, not " +
+                              std::to_string(values);
+      if (past) {
+        out.file.pastRows = why;
+        return;
+      }
+      out.file.damaged[static_cast<int>(out.records.size())] = why;
+      out.records.emplace_back();
+      out.written.emplace_back();
       continue;
     }
     std::vector<float> record;
-    std::size_t start = 0;
+    std::vector<std::string> written;
     for (std::size_t k = 1; k <= values; ++k) {
-      std::size_t tab = t.find('\t', start);
-      if (tab == std::string_view::npos) tab = t.size();
-      const std::optional<float> v = TabField(p, std::string(t.substr(start, tab - start)), k);
-      if (!v) return refuse(k, "not a number");
+      std::string why;
+      const std::string field(fields[k - 1]);
+      const std::optional<float> v = TabField(p, field, k, why);
+      if (!v) return refuse(k, why);
       record.push_back(*v);
-      start = tab + 1;
+      written.push_back(std::string(Trimmed(field)));
     }
-    if (row < most) out.records.push_back(std::move(record));
+    if (past) continue;  // read for the file's form only
+    out.records.push_back(std::move(record));
+    out.written.push_back(std::move(written));
   }
 }
 
 }  // namespace
 
-std::string RecordFault(std::span<const Column> columns, std::span<const float> values) {
+std::string RecordFault(std::span<const Column> columns, std::span<const float> values,
+                        std::span<const std::string> written) {
   for (std::size_t k = 0; k < values.size() && k < columns.size(); ++k) {
     const Column& c = columns[k];
     if (c.rule == Rule::Unread) continue;
@@ -204,7 +275,8 @@ std::string RecordFault(std::span<const Column> columns, std::span<const float> 
     if (std::isinf(v)) return name + " is infinite";
     if (c.rule == Rule::Signed) continue;
     if (c.rule == Rule::ZeroOrSize && v == 0) continue;
-    const std::string text = name + " " + platform::ShortSingle(v);
+    const std::string text =
+        name + " " + (k < written.size() ? written[k] : platform::ShortSingle(v));
     if (v < 0) return text + (c.rule == Rule::ZeroOrSize ? " is below 0" : " is not above 0");
     if (v == 0) return text + " is not above 0";
     if (TooSmall(c, v)) return text + " is too small to be a size";
@@ -224,8 +296,10 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
   }
   if (!out.file.refusal.empty()) {  // a refused file gives no records
     out.records.clear();
+    out.written.clear();
     out.names.clear();
     out.file.damaged.clear();
+    out.file.pastRows.clear();
     return out;
   }
   for (std::size_t r = 0; r < out.records.size(); ++r) {
@@ -233,7 +307,10 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
     const std::vector<float>& record = out.records[r];
     std::string why;
     if (record.size() < values) why = "cut short by the end of the file";
-    else if (!AllZero(record)) why = RecordFault(layout.values, record);
+    else if (!AllZero(record))
+      why = RecordFault(layout.values, record,
+                        r < out.written.size() ? std::span<const std::string>(out.written[r])
+                                               : std::span<const std::string>());
     if (!why.empty()) out.file.damaged[static_cast<int>(r)] = why;
   }
   return out;
@@ -305,19 +382,31 @@ std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwis
 }
 
 void WarnDamaged(shell::Program& p, const shell::TableFile& file) {
-  if (file.damaged.empty()) return;
-  p.platform.Warning(std::string(file.damaged.size() == 1 ? "size table read with a damaged record - "
-                                                          : "size table read with damaged records - ") +
-                     file.path + " - " + DamagedRecords(file));
+  if (file.damaged.empty() && file.pastRows.empty()) return;
+  std::string text;
+  if (file.damaged.empty()) {
+    text = "size table read with a damaged line past its rows - " + file.path + " - " + file.pastRows;
+  } else {
+    text = std::string(file.damaged.size() == 1 ? "size table read with a damaged record - "
+                                                : "size table read with damaged records - ") +
+           file.path + " - " + DamagedRecords(file);
+    if (!file.pastRows.empty()) text += "; past its rows, " + file.pastRows;
+  }
+  p.platform.Warning(text);
 }
 
-std::string MissingRowCause(const shell::TableFile& file, long long index, bool listed) {
+std::string MissingRowCause(const shell::TableFile& file, long long index, bool listed,
+                            bool holdsSizes, std::string_view otherwise) {
   const int row = static_cast<int>(std::clamp<long long>(index, -1, 1 << 20));
-  if (auto record = file.damaged.find(row); record != file.damaged.end())
+  const auto record = file.damaged.find(row);
+  if (holdsSizes && record != file.damaged.end())
     return CantRead(file.path, OnRecord(record->first, record->second));
-  if (listed && file.shortAt >= 0 && row >= file.shortAt)
+  // A row past the records that a file gave (sound ones, or one cut short) before it ended.
+  const bool gaveRecords = holdsSizes || !file.damaged.empty();
+  if (listed && gaveRecords && record == file.damaged.end() && file.shortAt >= 0 &&
+      row >= file.shortAt)
     return CantRead(file.path, OnRecord(row, "past the end of the file"));
-  return OfFile(velmorabas::kSizeNotInTable, file);
+  return holdsSizes ? OfFile(velmorabas::kSizeNotInTable, file) : NoSizesCause(file, otherwise);
 }
 
 }  // namespace sizetable

@@ -20,7 +20,15 @@
 //   not read, so a binary file may be of any length; one that ends before its last record
 //   notes where, and a row past its end names that record.
 // - Text files are read and judged whole, whatever number of rows a table takes of them: the
-//   verdict on a file is the same for every table that reads it.
+//   verdict on a file is the same for every table that reads it. Blank lines are nothing, and
+//   a line may end with CR LF, LF, CR or LF CR. Where every row up to the most a layout keeps
+//   stands on a line of its own, the lines after them are rows no table takes: the first of
+//   them that is damaged is not read, and the window's load warns naming it ("line 43: not a
+//   number"). Where the rows run across lines, a number missing anywhere shifts every row
+//   after it, so the whole stream is judged: a row cut short at the end refuses the file.
+// - A text table's number is named as written: one beyond the single range refuses the file
+//   ("line 1: 3.5e38 is too large", "line 1: field 5: 3.5e38 is too large"), one too small for
+//   a single makes its record damaged ("record 1: b 1e-50 is too small to be a size").
 // - Every record is checked: a value that is not finite, or not above 0 where the value is a
 //   size (a radius: 0 or above), or a record that the end of the file cuts short, makes the
 //   record damaged: its row holds no size (all 0), its list leaves it out, the window's load
@@ -43,6 +51,7 @@
 //   damaged bytes give.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -87,9 +96,9 @@ struct Column {
 };
 
 // What a table file holds: its name in the data folder, its format, the records it gives at
-// most (binary: its record count; text: the most rows kept of a file judged whole; a table
-// never takes more rows than it holds), and the column of each value of a record (value 1
-// first).
+// most (binary: its record count; text: the most rows kept of a file judged whole, or, where
+// they stand one a line, of the lines before those not read; a table never takes more rows
+// than it holds), and the column of each value of a record (value 1 first).
 struct Layout {
   const char* file;
   Format format;
@@ -126,23 +135,34 @@ struct TableLayout : Layout {
   }
 };
 
+// The rows a table of a layout takes of its file: the layout's records, at most the table's
+// rows (a copy of fewer rows takes the file's first): what a stored size index may name.
+template <class Table>
+constexpr int RowsTaken(const TableLayout<Table>& layout) {
+  return std::min(layout.records, static_cast<int>(Table::size()));
+}
+
 // The least length that is a size, in mm: half a step of the finest shown dimension, the least
 // that shows as more than 0.
 inline constexpr double kLeastLength = 5e-5;
 
 // Why a record is no size ("h is not a number", "tw -9 is not above 0", "r2 -1 is below 0",
 // "A 9.999946E-41 is too small to be a size"), by its first faulty value; empty for a record
-// that is a size. values[0] is value 1.
-std::string RecordFault(std::span<const Column> columns, std::span<const float> values);
+// that is a size. values[0] is value 1. A value is named as its file wrote it where `written`
+// gives its text (a text table: "b 1e-50 is too small to be a size"), else by its single.
+std::string RecordFault(std::span<const Column> columns, std::span<const float> values,
+                        std::span<const std::string> written = {});
 
 // ---- The one read of a table file ------------------------------------------------------------
 
 // A table file's records as its format reads them, checked: record r holds its values 1 to K
-// (one cut short by the end of the file: those read), names[r] its name (NamedNumbers), and
-// file the path, the refusal and the damaged records.
+// (one cut short by the end of the file: those read), written[r] their texts as the file
+// writes them (a text table), names[r] its name (NamedNumbers), and file the path, the
+// refusal, the damaged records and the damaged line past the rows kept.
 struct FileRecords {
   shell::TableFile file;
   std::vector<std::vector<float>> records;
+  std::vector<std::vector<std::string>> written;
   std::vector<std::string> names;
 };
 
@@ -202,15 +222,20 @@ std::string DamagedRecords(const shell::TableFile& file);
 // when it held some, else `otherwise` or, by default, that the table holds no sizes followed
 // by its file ("the size table holds no sizes - PATH": a file missing, empty or of zeros).
 std::string NoSizesCause(const shell::TableFile& file, std::string_view otherwise = {});
-// The cause of a recalculation of row `index` of a table that holds sizes, but not that one:
-// the row is a damaged record of the file ("can't read file - PATH - record 4: h is not a
-// number") or, a row the table lists, lies past the end of a binary file shorter than its
-// records ("can't read file - PATH - record 5: past the end of the file"); else the chosen
-// size is not in the table ("the chosen size is not in the size table - PATH").
-std::string MissingRowCause(const shell::TableFile& file, long long index, bool listed);
+// The cause of a recalculation of row `index` of a table, when that row holds no size: in a
+// table that holds sizes (holdsSizes), the row is a damaged record of the file ("can't read
+// file - PATH - record 4: h is not a number"); a row the table lists lies past the end of a
+// binary file that ends before its records, after what it gave ("can't read file - PATH -
+// record 5: past the end of the file", also where the one record it gave is cut short); else
+// the chosen size is not in the table ("the chosen size is not in the size table - PATH") or,
+// in a table that holds none, NoSizesCause.
+std::string MissingRowCause(const shell::TableFile& file, long long index, bool listed,
+                            bool holdsSizes = true, std::string_view otherwise = {});
 // Warns, when the file held damaged records, that the list leaves them out: "size table read
 // with damaged records - PATH - " and the damaged records (one record: "with a damaged
-// record").
+// record"); and, when a line past the rows the table takes is damaged, that it is not read
+// ("size table read with a damaged line past its rows - PATH - line 43: not a number", after
+// the damaged records "; past its rows, line 43: not a number").
 void WarnDamaged(shell::Program& p, const shell::TableFile& file);
 
 }  // namespace sizetable

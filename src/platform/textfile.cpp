@@ -397,6 +397,7 @@ NumberItem ItemReader::Number() {
   PassSeparator();
   bool ok = false;
   n.value = ReadFileNumber(item, &ok, &n.whole);
+  n.text = std::string(item);
   n.unclosed = unclosed_;
   n.numeral = ok;
   n.status = ok && !unclosed_ ? NumberItem::Ok : NumberItem::NotANumber;

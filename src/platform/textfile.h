@@ -69,6 +69,7 @@ struct NumberItem {
                           // "1E-50")
   int line = 0;           // the item's line from 1 (End: the line the item would stand on:
                           // the last one after a comma or a line end, else the next)
+  std::string text;       // the item as written, without its quotes (End: empty)
 };
 
 // What is wrong with a numeric item that is not Ok, in the words of a refusal ("line 9: not a

@@ -33,12 +33,21 @@ struct Base {
 Base BaseOf(shell::Program& p) {
   const shell::p91Input& in = p.Inputs.p91;
   std::span<const float> row;
+  const shell::TableFile* file = nullptr;
+  long long index = 0;
   int first = 2;  // HEA, HEB: column 1 the designation, 2 h ...; IPE: column 1 h
   switch (in.Series) {
-    case 0: row = sizetable::SizeRow(p.Tables.HEA, in.SizeIndexHEA, kListedHE - 1); break;
-    case 1: row = sizetable::SizeRow(p.Tables.HEB, in.SizeIndexHEB, kListedHE - 1); break;
+    case 0:
+      row = sizetable::SizeRow(p.Tables.HEA, index = in.SizeIndexHEA, kListedHE - 1);
+      file = &p.Tables.HEA.file;
+      break;
+    case 1:
+      row = sizetable::SizeRow(p.Tables.HEB, index = in.SizeIndexHEB, kListedHE - 1);
+      file = &p.Tables.HEB.file;
+      break;
     case 2:
-      row = sizetable::SizeRow(p.Tables.IPE, in.SizeIndexIPE, kListedIPE - 1);
+      row = sizetable::SizeRow(p.Tables.IPE, index = in.SizeIndexIPE, kListedIPE - 1);
+      file = &p.Tables.IPE.file;
       first = 1;
       break;
     default:
@@ -57,14 +66,17 @@ Base BaseOf(shell::Program& p) {
   R.Iz = col(7) * 1e6;
   R.Iw = col(9) * 1e9;
   Base b{s.h, s.b, s.tf, s.tw, s.r, col(5), R.Iy, R.Iz, p.Document.Pi};
-  reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
   // The base row is one section, as the HEA, HEB or IPE type judges it: its fillets fit
   // between web and flanges, its flanges and its web together are part of its tabulated area,
-  // within the box b x h, and its moments lie between its plates' and its box's.
-  rowfit::RequireI(b.h, b.b, b.tw, b.tf, b.r);
-  rowfit::IShearAreas(b.A, b.h, b.b, b.tw, b.tf, rowfit::Flanges::Parallel);
-  rowfit::RequireWithinBox(b.Iy0, b.Iz0, b.b, b.h);
-  rowfit::RequireIPlates(b.Iy0, b.Iz0, b.h, b.b, b.tw, b.tf);
+  // within the box b x h, and its moments lie between its plates' and its box's. A row that is
+  // none names its file and record.
+  sizetable::JudgeJoinedRow(p, *file, index, [&] {
+    reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
+    rowfit::RequireI(b.h, b.b, b.tw, b.tf, b.r);
+    rowfit::IShearAreas(b.A, b.h, b.b, b.tw, b.tf, rowfit::Flanges::Parallel);
+    rowfit::RequireWithinBox(b.Iy0, b.Iz0, b.b, b.h);
+    rowfit::RequireIPlates(b.Iy0, b.Iz0, b.h, b.b, b.tw, b.tf);
+  });
   return b;
 }
 

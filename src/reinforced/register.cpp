@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/tablelayouts.h"
 #include "reinforced/p91bas.h"
 #include "reinforced/p92bas.h"
 #include "reinforced/p93bas.h"
@@ -24,6 +25,9 @@ void RegisterTypes(const shell::RowLookup& row) {
     r.printBody = [code](shell::Program& p, platform::Canvas& page) { PrintBody(p, page, code); };
     r.printOutput = [code](shell::Program& p, platform::Canvas& page) { PrintOutput(p, page, code); };
   }
+  // The base tables whose rows the size index names, by series: HEA, HEB, IPE.
+  row(91).sizeRecords = {sizetable::RowsTaken(tablelayouts::kHEA), sizetable::RowsTaken(tablelayouts::kHEB),
+                         sizetable::RowsTaken(tablelayouts::kIPE)};
   // The figures: the rolled base profile's outline dimensioned B and H, the welded bases in
   // rectangles with their flange width and height.
   row(91).figure = {.Drawer = shell::FigureDrawer::ReinforcedOutline, .WidthLabel = "B", .HeightLabel = "H"};

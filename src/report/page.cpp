@@ -89,9 +89,9 @@ std::string CutToWidth(const platform::Canvas& page, const std::string& text, do
 
 std::pair<std::string, std::string> ProjectAndIdentification(shell::Program& p, int code) {
   const shell::TypeRow* row = p.registry.Find(code);
-  if (!row || !row->walkBlock) return {};
+  if (!row || !row->walkItems) return {};
   HeadTexts head;
-  row->walkBlock(p.Inputs, head);
+  row->WalkBlock(p.Inputs, head);
   return {head.project, head.identification};
 }
 

@@ -298,16 +298,16 @@ constexpr const char* kChoiceName[8] = {"weight unit",    "weight decimals",    
 // Reads the block of a type into a staging copy of the blocks, and records its items.
 std::vector<shell::Item> StageBlock(shell::InputBlocks& staging, const shell::TypeRow& row,
                                     shell::BlockVisitor& reader, bool older) {
-  row.walkBlock(staging, reader);
+  row.WalkBlock(staging, reader);
   shell::ItemRecorder rec(older);
-  row.walkBlock(staging, rec);
+  row.WalkBlock(staging, rec);
   return std::move(rec.items);
 }
 
 void ApplyBlock(shell::Program& p, const shell::TypeRow& row, const std::vector<shell::Item>& items,
                 bool older) {
   shell::ItemReplayer replay(items, older);
-  row.walkBlock(p.Inputs, replay);
+  row.WalkBlock(p.Inputs, replay);
 }
 
 FileStatus Refuse(ReadReport* report, FileStatus status, std::string why) {
@@ -338,8 +338,8 @@ std::string DocumentText(shell::Program& p) {
   w.Single(density);
   for (int i = 0; i < 8; ++i) w.Put(std::to_string(*Choice(u, i)));
   w.Put(std::to_string(p.Document.CurrentType));
-  if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType); row && row->walkBlock)
-    row->walkBlock(p.Inputs, w);
+  if (const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType); row && row->walkItems)
+    row->WalkBlock(p.Inputs, w);
   return w.text;
 }
 
@@ -388,7 +388,7 @@ FileStatus StageDocumentText(shell::Program& p, std::string text, const std::str
     reader.Int(h.typeCode, 0, shell::kTypeCodes - 1);
     reader.SetOlder(h.older);
     row = shell::IsTypeCode(h.typeCode) ? p.registry.Find(h.typeCode) : nullptr;
-    if (row && row->walkBlock) block = StageBlock(staging, *row, reader, h.older);
+    if (row && row->walkItems) block = StageBlock(staging, *row, reader, h.older);
   } catch (const ReadFailure& f) {
     return Refuse(report, FileStatus::Unreadable, f.why);
   }
@@ -402,12 +402,12 @@ FileStatus StageDocumentText(shell::Program& p, std::string text, const std::str
   InPlace work(p);
   for (int i = 0; i < 8; ++i) *Choice(p.Units, i) = h.choices[i];
   unitbas::ApplyAll(p);
-  if (row && row->walkBlock) ApplyBlock(p, *row, block, h.older);
+  if (row && row->walkItems) ApplyBlock(p, *row, block, h.older);
   if (!unitbas::AllDimensionsFinite(p)) return FileStatus::UnitOverflow;
   // The block's values are judged in the document's unit, as a window in that unit would.
-  if (row && row->walkBlock) {
+  if (row && row->walkItems) {
     const Refusal beyond = BeyondLimits(p, staging, *row, h.older,
-                                        [&](shell::BlockVisitor& v) { row->walkBlock(staging, v); });
+                                        [&](shell::BlockVisitor& v) { row->WalkBlock(staging, v); });
     if (beyond.field) return Refuse(report, FileStatus::Unreadable, Where(reader, beyond));
   }
   if (row && row->afterRead) row->afterRead(p);
@@ -436,7 +436,7 @@ FileStatus StageLegacyText(shell::Program& p, int code, std::string text, const 
     // The file's integer items are judged by the ranges of the document's.
     FileReader reader(r, /*oneItemALine=*/false, [&p, row](const void* field) {
       RangeFinder find(field);
-      if (row->walkBlock) row->walkBlock(p.Inputs, find);
+      if (row->walkItems) row->WalkBlock(p.Inputs, find);
       return find.range;
     });
     reader.NameField(&frame.MaterialIndex, "material index");

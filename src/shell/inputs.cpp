@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "platform/checked.h"
 #include "shell/block.h"
@@ -22,9 +24,15 @@ constexpr int kRescaledCharPoints = 3;
 
 // ---- Item helpers --------------------------------------------------------------------------
 
-// A row of a size list: 0 up to the last record of the type's table (for a text table, the
-// last row the table can hold).
-void SizeIndex(BlockVisitor& v, int16_t& index, int records) { v.Int(index, 0, records - 1); }
+// The record counts of the tables a type's size indices name rows of (TypeRow::sizeRecords).
+using Records = std::vector<int>;
+
+// A row of a size list: 0 up to the last record of the type's table `table` (its position
+// among the type's tables; for a text table, the last row the table can hold). A table whose
+// count is not set takes no index.
+void SizeIndex(BlockVisitor& v, int16_t& index, const Records& records, std::size_t table = 0) {
+  v.Int(index, 0, (table < records.size() ? records[table] : 0) - 1);
+}
 
 // An on/off flag: any value is accepted; only the value the flag names (1 for a cut-out that
 // is on) selects its branch.
@@ -207,12 +215,12 @@ void ReinforcementDefaults(Block& b, float hr2, float br2, float tr2) {
   }
 }
 
-void WalkHeaHebIpeReinforced(p91Input& b, BlockVisitor& v) {
+void WalkHeaHebIpeReinforced(p91Input& b, BlockVisitor& v, const Records& records) {
   v.Int(b.Series, 0, 2);  // HEA, HEB, IPE; no other series has a table
   switch (b.Series) {
-    case 0: SizeIndex(v, b.SizeIndexHEA, 26); break;  // hea.dat
-    case 1: SizeIndex(v, b.SizeIndexHEB, 26); break;  // heb.dat
-    case 2: SizeIndex(v, b.SizeIndexIPE, 20); break;  // ipe.dat
+    case 0: SizeIndex(v, b.SizeIndexHEA, records, 0); break;
+    case 1: SizeIndex(v, b.SizeIndexHEB, records, 1); break;
+    case 2: SizeIndex(v, b.SizeIndexIPE, records, 2); break;
     default: break;
   }
   WalkReinforcement(b, v);
@@ -244,21 +252,21 @@ void RescaleUnequalIReinforced(p93Input& b, DimensionVisitor& v) {
 
 // The series of a British type: one of the window's series buttons (a document with another
 // series is refused, since no table belongs to it).
-void WalkUbUcUbp(p101Input& b, BlockVisitor& v) {
+void WalkUbUcUbp(p101Input& b, BlockVisitor& v, const Records& records) {
   v.Int(b.Series, 1, 3);  // UB, UC, UBP
   switch (b.Series) {
-    case 1: SizeIndex(v, b.SizeIndexUB, 81); break;   // ub.dat
-    case 2: SizeIndex(v, b.SizeIndexUC, 31); break;   // uc.dat
-    case 3: SizeIndex(v, b.SizeIndexUBP, 18); break;  // ubp.dat
+    case 1: SizeIndex(v, b.SizeIndexUB, records, 0); break;
+    case 2: SizeIndex(v, b.SizeIndexUC, records, 1); break;
+    case 3: SizeIndex(v, b.SizeIndexUBP, records, 2); break;
     default: break;
   }
 }
 
-void WalkPfcCh(p103Input& b, BlockVisitor& v) {
+void WalkPfcCh(p103Input& b, BlockVisitor& v, const Records& records) {
   v.Int(b.Series, 1, 2);  // PFC, CH
   switch (b.Series) {
-    case 1: SizeIndex(v, b.SizeIndexPFC, 16); break;  // pfc.dat
-    case 2: SizeIndex(v, b.SizeIndexCH, 17); break;   // ch.dat
+    case 1: SizeIndex(v, b.SizeIndexPFC, records, 0); break;
+    case 2: SizeIndex(v, b.SizeIndexCH, records, 1); break;
     default: break;
   }
 }
@@ -266,10 +274,10 @@ void WalkPfcCh(p103Input& b, BlockVisitor& v) {
 // ---- Plate with T or T-bulb ------------------------------------------------------------------
 
 // The kind is 0 (a T given by its dimensions) or 1 (a T-bulb); the T-bulb row lies within the
-// table's 11 rows, whatever the kind.
-void WalkPlateWithTOrTBulb(p57Input& b, BlockVisitor& v) {
+// T-bulb table's rows, whatever the kind.
+void WalkPlateWithTOrTBulb(p57Input& b, BlockVisitor& v, const Records& records) {
   v.Int(b.StiffenerKind, 0, 1);
-  SizeIndex(v, b.TBIndex, 11);  // tb.dat, at most 11 rows
+  SizeIndex(v, b.TBIndex, records);
   Lengths(b, v);
 }
 
@@ -442,11 +450,14 @@ TypeRow MakeRow(int16_t code, Block InputBlocks::*member, Defaults defaults, Ite
     b.Identification = "Identification";
     defaults(b);
   };
-  r.walkBlock = [member, items](InputBlocks& in, BlockVisitor& v) {
+  r.walkItems = [member, items](InputBlocks& in, BlockVisitor& v, const Records& records) {
     Block& b = in.*member;
     v.Text(b.Project);
     v.Text(b.Identification);
-    items(b, v);
+    if constexpr (std::is_invocable_v<Items&, Block&, BlockVisitor&, const Records&>)
+      items(b, v, records);
+    else
+      items(b, v);
   };
   return r;
 }
@@ -461,12 +472,13 @@ TypeRow MakeRow(int16_t code, Block InputBlocks::*member, Defaults defaults, Ite
   return r;
 }
 
-// A database type: one row of its size list, a table of the given number of records (0 when
-// its length is not fixed).
+// A database type: one row of its size list, of a table of sizeRecords[0] records.
 template <class Block>
-TypeRow SizeListRow(int16_t code, Block InputBlocks::*member, int records, int16_t start = 0) {
+TypeRow SizeListRow(int16_t code, Block InputBlocks::*member, int16_t start = 0) {
   return MakeRow(code, member, [start](Block& b) { b.SizeIndex = start; },
-                 [records](Block& b, BlockVisitor& v) { SizeIndex(v, b.SizeIndex, records); });
+                 [](Block& b, BlockVisitor& v, const Records& records) {
+                   SizeIndex(v, b.SizeIndex, records);
+                 });
 }
 
 // A type given by its lengths alone: the file holds them in the order of Lengths.
@@ -478,11 +490,10 @@ TypeRow LengthsRow(int16_t code, Block InputBlocks::*member, Defaults defaults) 
 
 // A type with a stiffener or T-bulb from a size list and its own lengths.
 template <class Block, class Defaults>
-TypeRow SizeListAndLengthsRow(int16_t code, Block InputBlocks::*member, int records,
-                              Defaults defaults) {
+TypeRow SizeListAndLengthsRow(int16_t code, Block InputBlocks::*member, Defaults defaults) {
   return MakeRow(
       code, member, defaults,
-      [records](Block& b, BlockVisitor& v) {
+      [](Block& b, BlockVisitor& v, const Records& records) {
         SizeIndex(v, b.SizeIndex, records);
         Lengths(b, v);
       },
@@ -504,32 +515,32 @@ TypeRow WithState(TypeRow r, State InputBlocks::*state) {
 std::vector<TypeRow> BaseRows() {
   using B = InputBlocks;
   std::vector<TypeRow> rows;
-  // Database I-shapes, channels, angles, stiffener profiles and hollow sections. The number
-  // is the record count of the type's size table (the capacity for text tables).
-  rows.push_back(SizeListRow(1, &B::p01, 26));       // hea.dat
-  rows.push_back(SizeListRow(2, &B::p02, 26));       // heb.dat
-  rows.push_back(SizeListRow(3, &B::p03, 26));       // hem.dat
-  rows.push_back(SizeListRow(4, &B::p04, 20));       // ipe.dat
-  rows.push_back(SizeListRow(5, &B::p05, 21));       // inp.dat
-  rows.push_back(SizeListRow(6, &B::p06, 14));       // upe.dat
-  rows.push_back(SizeListRow(8, &B::p08, 16));       // unp.dat
-  rows.push_back(SizeListRow(9, &B::p09, 62));       // l1.dat
-  rows.push_back(SizeListRow(10, &B::p10, 49));      // l2.dat
-  rows.push_back(SizeListRow(11, &B::p11, 11));      // l3.dat
-  rows.push_back(SizeListRow(12, &B::p12, 47, 18));  // hp.dat
-  rows.push_back(SizeListRow(13, &B::p13, 101));     // shs.dat
-  rows.push_back(SizeListRow(14, &B::p14, 105));     // cfshs.dat
-  rows.push_back(SizeListRow(15, &B::p15, 159));     // rhs.dat
-  rows.push_back(SizeListRow(16, &B::p16, 119));     // cfrhs.dat
-  rows.push_back(SizeListRow(17, &B::p17, 82));      // chs.dat
-  rows.push_back(SizeListRow(18, &B::p18, 41));      // i.dat, read by the window, at most 41 rows
-  rows.push_back(SizeListRow(19, &B::p19, 41));      // t.dat, at most 41 rows
-  rows.push_back(SizeListAndLengthsRow(20, &B::p20, 11,  // tb.dat, at most 11 rows
+  // Database I-shapes, channels, angles, stiffener profiles and hollow sections. The record
+  // counts of their tables are set with the types' procedures (sizeRecords).
+  rows.push_back(SizeListRow(1, &B::p01));
+  rows.push_back(SizeListRow(2, &B::p02));
+  rows.push_back(SizeListRow(3, &B::p03));
+  rows.push_back(SizeListRow(4, &B::p04));
+  rows.push_back(SizeListRow(5, &B::p05));
+  rows.push_back(SizeListRow(6, &B::p06));
+  rows.push_back(SizeListRow(8, &B::p08));
+  rows.push_back(SizeListRow(9, &B::p09));
+  rows.push_back(SizeListRow(10, &B::p10));
+  rows.push_back(SizeListRow(11, &B::p11));
+  rows.push_back(SizeListRow(12, &B::p12, 18));
+  rows.push_back(SizeListRow(13, &B::p13));
+  rows.push_back(SizeListRow(14, &B::p14));
+  rows.push_back(SizeListRow(15, &B::p15));
+  rows.push_back(SizeListRow(16, &B::p16));
+  rows.push_back(SizeListRow(17, &B::p17));
+  rows.push_back(SizeListRow(18, &B::p18));
+  rows.push_back(SizeListRow(19, &B::p19));
+  rows.push_back(SizeListAndLengthsRow(20, &B::p20,
                                        [](p20Input& b) { b.SizeIndex = 0; b.h = 450; b.tw = 12; }));
   rows.push_back(LengthsRow(21, &B::p21, [](p21Input& b) { b.b = 300; }));
   rows.push_back(LengthsRow(22, &B::p22, [](p22Input& b) { b.h = 300; b.b = 100; }));
   rows.push_back(LengthsRow(23, &B::p23, [](p23Input& b) { b.d = 300; }));
-  rows.push_back(SizeListRow(24, &B::p24, 15));  // rail.dat, read by the window, at most 15 rows
+  rows.push_back(SizeListRow(24, &B::p24));
 
   // General profiles given by their dimensions.
   rows.push_back(LengthsRow(31, &B::p31, [](p31Input& b) {
@@ -574,23 +585,23 @@ std::vector<TypeRow> BaseRows() {
   }));
 
   // Stiffened plates. The stiffener lists of types 51, 52, 54 and 56 are read by their windows
-  // into tables of their own: fb.dat 253 records, l3.dat 11, hp.dat 47, t.dat at most 21 rows.
-  rows.push_back(SizeListAndLengthsRow(51, &B::p51, 253, [](p51Input& b) {
+  // into tables of their own.
+  rows.push_back(SizeListAndLengthsRow(51, &B::p51, [](p51Input& b) {
     b.SizeIndex = 125; b.b1 = 300; b.t1 = 12;
   }));
-  rows.push_back(SizeListAndLengthsRow(52, &B::p52, 11, [](p52Input& b) {
+  rows.push_back(SizeListAndLengthsRow(52, &B::p52, [](p52Input& b) {
     b.SizeIndex = 0; b.b1 = 300; b.t1 = 12;
   }));
   rows.push_back(LengthsRow(53, &B::p53, [](p53Input& b) {
     b.b1 = 300; b.t1 = 12; b.a = 10; b.h = 300; b.b = 100; b.tw = 10; b.tf = 15;
   }));
-  rows.push_back(SizeListAndLengthsRow(54, &B::p54, 47, [](p54Input& b) {
+  rows.push_back(SizeListAndLengthsRow(54, &B::p54, [](p54Input& b) {
     b.SizeIndex = 18; b.b1 = 300; b.t1 = 12;
   }));
   rows.push_back(LengthsRow(55, &B::p55, [](p55Input& b) {
     b.b1 = 300; b.t1 = 12; b.h = 300; b.b = 100; b.tw = 10; b.tf = 15;
   }));
-  rows.push_back(SizeListAndLengthsRow(56, &B::p56, 21, [](p56Input& b) {
+  rows.push_back(SizeListAndLengthsRow(56, &B::p56, [](p56Input& b) {
     b.SizeIndex = 0; b.b1 = 300; b.t1 = 12;
   }));
   rows.push_back(MakeRow(
@@ -625,13 +636,13 @@ std::vector<TypeRow> BaseRows() {
                            &B::p73s));
 
   // Old profiles.
-  rows.push_back(SizeListRow(81, &B::p81, 24));  // dipex.dat
-  rows.push_back(SizeListRow(82, &B::p82, 33));  // dimel.dat
-  rows.push_back(SizeListRow(83, &B::p83, 33));  // dip.dat
-  rows.push_back(SizeListRow(84, &B::p84, 33));  // dimax.dat
-  rows.push_back(SizeListRow(85, &B::p85, 23));  // inp_old.dat
-  rows.push_back(SizeListRow(86, &B::p86, 62));  // l1_old.dat
-  rows.push_back(SizeListRow(87, &B::p87, 62));  // l2_old.dat
+  rows.push_back(SizeListRow(81, &B::p81));
+  rows.push_back(SizeListRow(82, &B::p82));
+  rows.push_back(SizeListRow(83, &B::p83));
+  rows.push_back(SizeListRow(84, &B::p84));
+  rows.push_back(SizeListRow(85, &B::p85));
+  rows.push_back(SizeListRow(86, &B::p86));
+  rows.push_back(SizeListRow(87, &B::p87));
 
   // Reinforced profiles.
   rows.push_back(MakeRow(
@@ -661,11 +672,11 @@ std::vector<TypeRow> BaseRows() {
       101, &B::p101,
       [](p101Input& b) { b.Series = 1; b.SizeIndexUB = 0; b.SizeIndexUC = 0; b.SizeIndexUBP = 0; },
       WalkUbUcUbp));
-  rows.push_back(SizeListRow(102, &B::p102, 13));  // j.dat
+  rows.push_back(SizeListRow(102, &B::p102));
   rows.push_back(MakeRow(
       103, &B::p103, [](p103Input& b) { b.Series = 1; b.SizeIndexPFC = 0; b.SizeIndexCH = 0; },
       WalkPfcCh));
-  rows.push_back(SizeListRow(151, &B::p151, 31));  // oval.dat, at most 31 rows
+  rows.push_back(SizeListRow(151, &B::p151));
   return rows;
 }
 

@@ -14,6 +14,10 @@ void DetectDecimalSeparator(shell::Program& p) {
 }
 
 float ParseNumber(const shell::Program& p, std::string& text) {
+  return static_cast<float>(ParseNumberExact(p, text));
+}
+
+double ParseNumberExact(const shell::Program& p, std::string& text) {
   std::size_t first = text.find_first_not_of(' ');
   text.erase(0, first == std::string::npos ? text.size() : first);
 
@@ -36,7 +40,7 @@ float ParseNumber(const shell::Program& p, std::string& text) {
     v = platform::ReadRegionalNumber(text, sep, p.platform.GroupSeparator());
   }
   if (!v) throw platform::RuntimeFault(platform::RuntimeFault::TypeMismatch, "Type mismatch");
-  return static_cast<float>(*v);
+  return *v;
 }
 
 }  // namespace velmorabas

@@ -19,5 +19,8 @@ void DetectDecimalSeparator(shell::Program& p);
 // platform::RuntimeFault (TypeMismatch) is thrown, which the caller reports as
 // "Input string mismatch ".
 float ParseNumber(const shell::Program& p, std::string& text);
+// The number ParseNumber reads, before it is rounded to single precision (a text table judges
+// a number that a single does not hold by what was written).
+double ParseNumberExact(const shell::Program& p, std::string& text);
 
 }  // namespace velmorabas

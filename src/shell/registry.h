@@ -52,9 +52,17 @@ struct TypeRow {
   Procedure unitLabels;     // captions beside the input boxes of types given by dimensions
   Procedure defaults;       // new-document values of the type's input block
   std::function<void(Program&, DimensionVisitor&)> dimensions;  // rescaled values
-  // The items of the type's document block in file order (its two text lines first); the
-  // walk runs over any copy of the blocks (the reader fills a staging copy first).
-  std::function<void(InputBlocks&, BlockVisitor&)> walkBlock;
+  // The items of the type's document block in file order (its two text lines first), each
+  // size index within the records of its table (records, as sizeRecords gives them); the walk
+  // runs over any copy of the blocks (the reader fills a staging copy first). WalkBlock walks
+  // it with the type's own counts.
+  std::function<void(InputBlocks&, BlockVisitor&, const std::vector<int>& records)> walkItems;
+  // The record count of each size table whose row a size index of the type's block names, in
+  // the order of the type's series (one table: one count), as the table's layout gives it (a
+  // text table: the rows the table takes); a stored index beyond it is refused. Set by the
+  // part of the program that brings the type's procedures; while unset no index is taken.
+  std::vector<int> sizeRecords;
+  void WalkBlock(InputBlocks& in, BlockVisitor& v) const { walkItems(in, v, sizeRecords); }
   // The items of the type's legacy per-type file after its two text lines, for the types
   // that have a reader; the material index and density go into the frame.
   std::function<void(InputBlocks&, LegacyFrame&, BlockVisitor&)> walkLegacy;

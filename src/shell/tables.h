@@ -1,7 +1,9 @@
 // The size tables of the database types, held for the whole run in the program-wide record.
 // A table is a fixed array of single-precision rows indexed (row, column) from 0; column 0
 // is never filled (the first value of a file record goes to column 1), and what a file does
-// not fill stays zero. Row i is entry i of the type's size list.
+// not fill stays zero. Row i is entry i of the type's size list. What a table's file holds
+// (its records and the values of a record) is stated once, by the table's layout, which a
+// table that cannot hold it does not compile against (database/tablelayouts.h).
 #pragma once
 
 #include <array>
@@ -14,14 +16,17 @@ namespace shell {
 
 // What a table's file gave at its last read: the file, why it was refused whole (a folder, a
 // pipe, "line 3: not a number"), its records that are no size, by row, with why ("h is not a
-// number"), and, for a binary file that ends before its records, the first row it does not
-// give whole (-1: it gave them all, or a text file). Empty while the table was never read; a
-// missing file leaves the path with no rows.
+// number"), for a binary file that ends before its records, the first row it does not give
+// whole (-1: it gave them all, or a text file), and, for a text file of one row a line, the
+// first damaged line past the rows the table takes, which is not read ("line 43: not a
+// number"; empty: none). Empty while the table was never read; a missing file leaves the path
+// with no rows.
 struct TableFile {
   std::string path;
   std::string refusal;
   std::map<int, std::string> damaged;
   int shortAt = -1;
+  std::string pastRows;
   bool operator==(const TableFile&) const = default;
 };
 
@@ -57,60 +62,57 @@ struct SizeTable {
 };
 
 struct SizeTables {
-  // Rolled I-sections: 26 records of 11 values (IPE 20 of 10); the arrays hold more rows.
+  // Rolled I-sections.
   SizeTable<29, 12> HEA{};
   SizeTable<29, 12> HEB{};
   SizeTable<29, 12> HEM{};
   SizeTable<20, 12> IPE{};
-  SizeTable<23, 13> INP{};  // 21 records of 11 values
-  // I sections of the text table: h, b, tw, tf in columns 1 to 4, at most 41 rows.
+  SizeTable<23, 13> INP{};
+  // I sections of the text table.
   SizeTable<41, 6> I{};
   float ILastRow = -1;  // the last row read from the text table, -1 when none
-  // British sections: records of 19 values (channels 21, CH 22).
+  // British sections.
   SizeTable<81, 20> UB{};
   SizeTable<31, 20> UC{};
   SizeTable<18, 20> UBP{};
   SizeTable<13, 20> J{};
   SizeTable<16, 22> PFC{};
   SizeTable<17, 23> CH{};
-  // Channels: UPE 14 records of 14 values, UNP 16 of 15.
+  // Channels.
   SizeTable<16, 15> UPE{};
   SizeTable<23, 16> UNP{};
-  // Angles: equal legs 62 records of 11 values, unequal legs 49 of 16.
+  // Angles: equal and unequal legs.
   SizeTable<63, 12> L1{};
   SizeTable<51, 17> L2{};
-  // The old I series: DIPEX 24 records of 10 values, DIMEL, DIP and DIMAX 33; the old INP 23
-  // records of 9 values.
+  // The old I series and the old INP.
   SizeTable<36, 11> DIPEX{};
   SizeTable<36, 11> DIMEL{};
   SizeTable<36, 11> DIP{};
   SizeTable<36, 11> DIMAX{};
   SizeTable<24, 10> INPOld{};
-  // The old angle series: 62 records of 9 and of 13 values.
+  // The old angle series.
   SizeTable<67, 10> L1Old{};
   SizeTable<66, 14> L2Old{};
-  // Hollow sections: square hot formed 101 records of 6 values, cold formed 105 of 7;
-  // rectangular hot formed 159 of 9 (158 listed), cold formed 119 of 9; circular 82 of 2.
+  // Hollow sections: square and rectangular, hot and cold formed; circular.
   SizeTable<181, 7> SHS{};
   SizeTable<131, 8> CFSHS{};
   SizeTable<166, 10> RHS{};
   SizeTable<121, 10> CFRHS{};
   SizeTable<83, 3> CHS{};
-  // Ovals from the TAB-separated text table: 15 fields a line, at most 31 lines.
+  // Ovals from the TAB-separated text table.
   SizeTable<31, 16> Oval{};
   int16_t OvalLastRow = -1;  // the last row read from the text table, -1 when none
-  // Stiffener profiles: ship angles 11 records of 6 values, bulb flats 47 of 5.
+  // Stiffener profiles: ship angles, bulb flats.
   SizeTable<11, 7> L3{};
   SizeTable<47, 6> HP{};
-  // T sections of the text table: h, b, tw, tf, at most 41 rows.
+  // T sections of the text table.
   SizeTable<41, 5> T{};
   int16_t TLastRow = -1;
-  // Bulbs of the T-bulbs: b, hb, e, A, I, S, at most 11 rows.
+  // Bulbs of the T-bulbs.
   SizeTable<11, 7> TB{};
   int16_t TBLastRow = -1;
-  // The stiffened plates' own copies, read again each time their window loads: flat bars 253
-  // records of h, t; ship angles and bulb flats as above; T sections at most 21 rows; bulbs of
-  // T-bulbs at most 11 rows.
+  // The stiffened plates' own copies, read again each time their window loads: flat bars,
+  // ship angles, bulb flats, T sections (a table of fewer rows), bulbs of T-bulbs.
   SizeTable<253, 3> PlateFB{};
   SizeTable<11, 7> PlateL3{};
   SizeTable<47, 6> PlateHP{};
@@ -118,7 +120,7 @@ struct SizeTables {
   int16_t PlateTLastRow = -1;
   SizeTable<11, 7> PlateTB{};
   int16_t PlateTBLastRow = -1;
-  // Rails: a name and h, b2, b1, tw, A, Iy, ez, at most 15 rows (read by the rail window).
+  // Rails, with the name of each (read by the rail window).
   SizeTable<15, 8> Rail{};
   std::array<std::string, 15> RailName{};
   int16_t RailLastRow = -1;

@@ -32,7 +32,9 @@ void Compute(shell::Program& p) {
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
   const double b1 = stiffened::Millimetres(p, in.b1), t1 = stiffened::Millimetres(p, in.t1);
   const double pi = p.Document.Pi;
-  rowfit::RequireRoundings(1, h, b, tw, tf, r1, r2);  // the angle's roundings fit its legs
+  // The angle's roundings fit its legs; a row whose do not names its file and record.
+  sizetable::JudgeJoinedRow(p, p.Tables.PlateL3.file, in.SizeIndex,
+                            [&] { rowfit::RequireRoundings(1, h, b, tw, tf, r1, r2); });
 
   // The angle with its web centred under the plate, the flange to the right; z up from the
   // flange's free face. Its root fillet between web and flange, and the toe rounding at the

@@ -1,5 +1,6 @@
 #include "stiffened/register.h"
 
+#include "database/tablelayouts.h"
 #include "shell/program.h"
 #include "stiffened/p51bas.h"
 #include "stiffened/p52bas.h"
@@ -36,6 +37,18 @@ void RegisterTableStiffenerTypes(const shell::RowLookup& row) {
   r.sketchName = [](const shell::Program& p) -> std::string {
     return p.Inputs.p57.StiffenerKind == 0 ? "pic56" : "pic57";
   };
+
+  // The stiffener tables whose rows the size indices name: the plates' own copies, read by the
+  // layouts of the stiffener types' tables.
+  {
+    using namespace tablelayouts;
+    using sizetable::RowsTaken;
+    row(51).sizeRecords = {RowsTaken(kFB)};
+    row(52).sizeRecords = {RowsTaken(kL3)};
+    row(54).sizeRecords = {RowsTaken(kHP)};
+    row(56).sizeRecords = {RowsTaken(kPlateT)};
+    row(57).sizeRecords = {RowsTaken(kTB)};
+  }
 
   // The figures (the T-bulb's compute draws its stiffener as an outline).
   for (int code : {51, 56, 57}) row(code).figure = RectanglesUnderPlate();

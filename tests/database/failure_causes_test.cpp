@@ -117,7 +117,7 @@ TEST(FailureCauses, ADamagedTextTableNamesItsFileLineAndWhy) {
       {20, "tb.dat", "60,20,5,,2,1\r\n", "line 1: empty", ""},
       {24, "rail.dat", "\"S49\",149,125,67,14,63,1819,7.1\r\n\"S54,154,125,67,16,69,2073,7.4\r\n",
        "line 2: no closing quote", "\"S49\",149,125,67,14,63,1819,7.1\r\n"},
-      {151, "oval.dat", "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t\t3\t4\t5\t6\t7\r\n", "line 1: field 10 not a number", ""},
+      {151, "oval.dat", "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t\t3\t4\t5\t6\t7\r\n", "line 1: field 10: not a number", ""},
   };
   for (const Case& c : cases) {
     std::ofstream(folder.path / c.file, std::ios::binary) << c.damaged;

@@ -251,17 +251,15 @@ TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
   std::filesystem::remove_all(folder);
 }
 
-// An empty field, a field that is no number and a blank line between rows (which would shift
-// the rows after it) each refuse the whole table: no row is read and nothing is stored, as for
-// a missing file. A line short of its fifteen fields is a damaged record instead: the lines
-// around it are read.
+// An empty field and a field that is no number each refuse the whole table: no row is read
+// and nothing is stored, as for a missing file. A line short of its fifteen fields is a
+// damaged record instead: the lines around it are read.
 TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
   const std::string good = "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
   const std::string damaged[] = {
       "400\t200\t10\t\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // empty
       "400\t200\t10\tx\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",  // no number
       "400\t200\t10mm\t71.5\t91.1\t14300\t4830\t717\t483\t900\t550\t9900\t700\t0.96\t0\n",
-      "\n" + good,                                                                  // blank line
   };
   for (const std::string& line : damaged) {
     SCOPED_TRACE(line);

@@ -429,7 +429,7 @@ TEST_F(TabText, ALineOfAnotherFieldCountIsADamagedRecord) {
       p(), "120\t60\t4\t0\t0\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" + fifteen +
                "x" + fifteen.substr(3),
       tablelayouts::kOval);
-  EXPECT_EQ(refused.file.refusal, "line 3: field 1 not a number");
+  EXPECT_EQ(refused.file.refusal, "line 3: field 1: not a number");
   EXPECT_TRUE(refused.file.damaged.empty());
   EXPECT_TRUE(refused.records.empty());
 }

@@ -395,6 +395,162 @@ TEST(TextTableVerdict, AnOvalLineOfSixteenFieldsIsADamagedRecord) {
   for (const std::string& value : Values(w)) EXPECT_EQ(value, "");
 }
 
+// ---- Text tables as their layouts read them ------------------------------------------------
+
+// Rows that the oval's layout reads whole: every line ending in a TAB (the empty field after
+// the fifteenth is nothing), a blank line between two rows and LF CR line ends (both are no
+// row, as in the other text tables). Each lists the 11 bundled ovals with no warning, and the
+// row chosen computes its published area (data/sources/oval.csv: EHS 300x150x8 54.5 cm2, EHS
+// 300x150x10 67.5 cm2).
+TEST(TextTableRows, OvalLinesAsTheLayoutReadsThem) {
+  const std::string bundled = ReadAll(fs::path(kBundledData) / "oval.dat");
+  auto replacedAll = [&](const std::string& what, const std::string& with) {
+    std::string text;
+    for (char ch : bundled) text += ch == what[0] ? with : std::string(1, ch);
+    return text;
+  };
+  std::string blank = bundled;
+  blank.insert(blank.find('\n') + 1, "\n");
+  struct Case {
+    const char* what;
+    std::string text;
+    int16_t row;
+    double A;  // mm2
+  };
+  const Case cases[] = {
+      {"every line ending in a TAB", replacedAll("\n", "\t\n"), 0, 5450},
+      {"a blank line before the second", blank, 1, 6750},
+      {"LF CR line ends", replacedAll("\n", "\n\r"), 1, 6750},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataFolder folder;
+    Write(folder.path / "oval.dat", c.text);
+    DatabaseFixture f(folder.path.string());
+    platform::Form& w = f.Open(151);
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{});
+    EXPECT_EQ(w["cbo"].items().size(), 11u);
+    f.p().Inputs.p151.SizeIndex = c.row;
+    f.Recalculate(151);
+    ASSERT_FALSE(f.p().Document.RecalcFailed[151]) << f.p().Document.RecalcFailure[151];
+    EXPECT_NEAR(f.p().Results.Ax, c.A, c.A * 1e-6);
+  }
+  // A field inserted, even at the end of the line, is still a damaged record.
+  std::string inserted = bundled;
+  inserted.insert(inserted.find('\n'), "\t1");
+  const sizetable::FileRecords read = sizetable::ParseRecords(DatabaseFixture().p(), inserted, tablelayouts::kOval);
+  EXPECT_EQ(read.file.damaged, (std::map<int, std::string>{{0, "line 1 holds 16 fields, not 15"}}));
+}
+
+// 45 I rows, of which the table takes 41 (i.dat), and 33 oval lines, of which it takes 31.
+// Where every row up to the limit stands on a line of its own, a damaged line past it is not
+// read: the list offers the rows taken, and the window's load warns naming the line. Where the
+// rows run across lines (two I rows a line), a number lost anywhere would shift every row after
+// it: the whole file is judged, and a damaged item or a count short at the end refuses it.
+TEST(TextTableRows, ADamagedLinePastTheRowsTakenIsNotReadWhereRowsStandOneALine) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < 45; ++i) rows.push_back(std::to_string(100 + 10 * i) + ",100,5.6,8.5");
+  auto joined = [&](int perLine) {
+    std::string text;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      text += rows[i] + ((i + 1) % static_cast<std::size_t>(perLine) == 0 ? "\n" : ",");
+    return text;
+  };
+  const std::vector<std::string> sound = rows;
+  rows[42] = "x,100,5,8";
+  const std::string oneALine = joined(1), twoALine = joined(2);
+  rows = sound;
+  rows[44] = "540,100,5.6";
+  const std::string cutOneALine = joined(1), cutTwoALine = joined(2);
+  std::string oval = ReadAll(fs::path(kBundledData) / "oval.dat");
+  oval = oval + oval + oval;  // 33 lines
+  oval.replace(oval.rfind('\n', oval.size() - 2) + 1, 3, "x00");
+  struct Case {
+    const char* what;
+    int code;
+    const char* file;
+    std::string text;
+    std::size_t entries;
+    std::string warning;  // after the path; empty: none
+    std::string refusal;  // after the path; empty: none
+  };
+  const Case cases[] = {
+      {"I rows one a line, line 43 damaged", 18, "i.dat", oneALine, 41, "line 43: not a number", ""},
+      {"I rows one a line, the last cut short", 18, "i.dat", cutOneALine, 41,
+       "line 45: not a row of 4 numbers", ""},
+      {"oval lines, line 33 damaged", 151, "oval.dat", oval, 31, "line 33: field 1: not a number", ""},
+      {"I rows two a line, line 22 damaged", 18, "i.dat", twoALine, 0, "", "line 22: not a number"},
+      {"I rows two a line, the last cut short", 18, "i.dat", cutTwoALine, 0, "", "line 23: missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataFolder folder;
+    Write(folder.path / c.file, c.text);
+    DatabaseFixture f(folder.path.string());
+    const std::string path = f.p().Shell.DataFolder + c.file;
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(c.code);
+    EXPECT_EQ(w["cbo"].items().size(), c.entries);
+    EXPECT_EQ(f.fake.warnings,
+              c.warning.empty() ? std::vector<std::string>{}
+                                : std::vector<std::string>{"size table read with a damaged line past its rows - " +
+                                                           path + " - " + c.warning});
+    if (!c.refusal.empty()) EXPECT_EQ(CauseOf(f, c.code), "can't read file - " + path + " - " + c.refusal);
+  }
+}
+
+// A number that a single does not hold is named as the file writes it, by one rule for every
+// text table: too large refuses the file, named by its line (and field); too small makes its
+// record damaged, named by the record.
+TEST(TextTableRows, ANumberBeyondSinglePrecisionIsNamedAsWritten) {
+  const std::string ovalTail = "\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
+  struct Case {
+    int code;
+    const char* file;
+    std::string text;
+    std::string cause;  // after "can't read file - PATH - "
+  };
+  const Case cases[] = {
+      {18, "i.dat", "200,1e-50,5.6,8.5\n", "record 1: b 1e-50 is too small to be a size"},
+      {18, "i.dat", "200,100,5.6,-1e-50\n", "record 1: tf -1e-50 is not above 0"},
+      {18, "i.dat", "200,100,3.5e38,8.5\n", "line 1: 3.5e38 is too large"},
+      {24, "rail.dat", "A,159,140,70,16,69.77,3.5e38,8.1\n", "line 1: 3.5e38 is too large"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t3.5e38" + ovalTail, "line 1: field 5: 3.5e38 is too large"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t1e-50" + ovalTail, "record 1: A 1e-50 is too small to be a size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DataFolder folder;
+    Write(folder.path / c.file, c.text);
+    DatabaseFixture f(folder.path.string());
+    platform::Form& w = f.Open(c.code);
+    EXPECT_TRUE(w["cbo"].items().empty());
+    EXPECT_EQ(CauseOf(f, c.code), "can't read file - " + f.p().Shell.DataFolder + c.file + " - " + c.cause);
+  }
+}
+
+// A hea.dat cut inside record 1 (20 bytes, five values): a document of record 5 is told that
+// record 5 lies past the end of the file, on its failure line and in the print refusal; one of
+// record 1 that record 1 is cut short.
+TEST(ShortTableFiles, ACutTableNamesTheRecordTheDocumentAskedFor) {
+  DataFolder folder;
+  Write(folder.path / "hea.dat", ReadAll(fs::path(kBundledData) / "hea.dat").substr(0, 20));
+  DatabaseFixture f(folder.path.string());
+  const std::string path = f.p().Shell.DataFolder + "hea.dat";
+  platform::Form& w = f.Open(1);
+  for (const auto& [index, why] : {std::pair<int16_t, std::string>{4, "record 5: past the end of the file"},
+                                   std::pair<int16_t, std::string>{0, "record 1: cut short by the end of the file"}}) {
+    SCOPED_TRACE(why);
+    f.p().Inputs.p01.SizeIndex = index;
+    const std::string cause = "can't read file - " + path + " - " + why;
+    EXPECT_EQ(CauseOf(f, 1), cause);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    f.fake.warnings.clear();
+    velmorabas::PrintDocument(f.p());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
+  }
+}
+
 // ---- A table file that holds nothing, ends early or is wholly damaged names itself ------------
 
 // A hea.dat of no byte, of one byte (record 1 cut short within its first value) and of zeros
@@ -516,9 +672,15 @@ int16_t& StoredIndex(shell::InputBlocks& in, int code, int series) {
     case 16: return in.p16.SizeIndex;
     case 17: return in.p17.SizeIndex;
     case 18: return in.p18.SizeIndex;
+    case 19: return in.p19.SizeIndex;
+    case 20: return in.p20.SizeIndex;
+    case 24: return in.p24.SizeIndex;
     case 51: return in.p51.SizeIndex;
     case 52: return in.p52.SizeIndex;
     case 54: return in.p54.SizeIndex;
+    case 56: return in.p56.SizeIndex;
+    case 57: return in.p57.TBIndex;
+    case 151: return in.p151.SizeIndex;
     case 81: return in.p81.SizeIndex;
     case 82: return in.p82.SizeIndex;
     case 83: return in.p83.SizeIndex;
@@ -668,7 +830,8 @@ namespace table_faults {
 
 // The text tables: every row is checked as a binary record is (a text cannot hold a NaN or an
 // infinity: such an item refuses the file). Three rows, the second with a negative dimension,
-// the third with 1E-40 in a value: the window's load names both, the list offers the first row
+// the third with 1E-40 in a value: the window's load names both, each value as the file writes
+// it (1E-40, not the single 9.999946E-41 it rounds to), the list offers the first row
 // only, and a document naming the second shows no values and names the file, the record and
 // why.
 TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
@@ -683,24 +846,24 @@ TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
   const std::string oval = "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
   const TextCase cases[] = {
       {18, "i.dat", "200,100,5.6,8.5\n80,46,-3.8,5.2\n120,64,4.4,1E-40\n", "tw -3.8 is not above 0",
-       "tf 9.999946E-41 is too small to be a size", nullptr},
+       "tf 1E-40 is too small to be a size", nullptr},
       {19, "t.dat", "100,100,10,10\n100,-20,40,10\n120.5,64.3,1E-40,6.3\n", "b -20 is not above 0",
-       "tw 9.999946E-41 is too small to be a size", nullptr},
+       "tw 1E-40 is too small to be a size", nullptr},
       {56, "t.dat", "100,100,10,10\n100,-20,40,10\n120.5,64.3,1E-40,6.3\n", "b -20 is not above 0",
-       "tw 9.999946E-41 is too small to be a size", nullptr},
+       "tw 1E-40 is too small to be a size", nullptr},
       {20, "tb.dat", "50,20,10,9,3,0.15\n50,20,-10,9,3,0.15\n50,20,10,9,1E-40,0.15\n",
-       "e -10 is not above 0", "I 9.999946E-41 is too small to be a size",
+       "e -10 is not above 0", "I 1E-40 is too small to be a size",
        [](shell::InputBlocks& in) { in.p20.h = 200; in.p20.tw = 10; }},
       {57, "tb.dat", "50,20,10,9,3,0.15\n50,20,-10,9,3,0.15\n50,20,10,9,1E-40,0.15\n",
-       "e -10 is not above 0", "I 9.999946E-41 is too small to be a size",
+       "e -10 is not above 0", "I 1E-40 is too small to be a size",
        [](shell::InputBlocks& in) { in.p57.StiffenerKind = 1; }},
       {24, "rail.dat",
        "A,159,140,70,16,69.77,2346,8.1\nB,159,140,70,16,-69.77,2346,8.1\nC,159,140,70,16,69.77,1E-40,8.1\n",
-       "A -69.77 is not above 0", "Iy 9.999946E-41 is too small to be a size", nullptr},
+       "A -69.77 is not above 0", "Iy 1E-40 is too small to be a size", nullptr},
       {151, "oval.dat",
        oval + "300\t150\t-8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n" +
            "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t1E-40\t4850\t521\t0.726\t0\n",
-       "t -8 is not above 0", "Wpz 9.999946E-41 is too small to be a size", nullptr},
+       "t -8 is not above 0", "Wpz 1E-40 is too small to be a size", nullptr},
   };
   DataFolder folder;
   for (const TextCase& c : cases) {
@@ -817,18 +980,36 @@ TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
 }
 
 // A section that joins a table row to typed dimensions (the reinforced HEA) may fail for the
-// typed values as well as the row's: its cause is the words alone, whichever it is.
-TEST(SectionRecords, ARowJoinedToTypedDimensionsGivesTheWordsAlone) {
+// row's own values or for the join with the typed reinforcement: the row that is no section
+// alone (flanges of 60 in a height of 100) names its file and record, as the HEA type names
+// them; a sound row with plates typed longer than its web (kind 1, hr 500 beside a web of
+// 76) gives the words alone, since the typed values may be the cause.
+TEST(SectionRecords, ARowJoinedToTypedDimensionsNamesItsRecordOnlyForItsOwnFault) {
   DataFolder folder;
   Write(folder.path / "hea.dat", Records({{100, 96, 100, 8, 5, 12, 2124, 3.49, 1.34, 0.0526, 2.58},
                                           {300, 100, 100, 60, 5, 10, 12400, 3, 1, 0.05, 0.02}}));
+  struct Case {
+    const char* what;
+    int16_t row, kind;
+    float hr1;
+    std::string cause;  // after the words
+  };
   DatabaseFixture f(folder.path.string());
+  const Case cases[] = {
+      {"a row that is no section", 1, 0, 50, " - " + f.p().Shell.DataFolder + "hea.dat - record 2"},
+      {"plates longer than the web", 0, 1, 500, ""},
+  };
   SetSeries(f.p().Inputs, 91, 0);
   f.Open(91);
-  StoredIndex(f.p().Inputs, 91, 0) = 1;
-  f.Recalculate(91);
-  EXPECT_TRUE(f.p().Document.RecalcFailed[91]);
-  EXPECT_EQ(f.p().Document.RecalcFailure[91], velmorabas::kNoSection);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoredIndex(f.p().Inputs, 91, 0) = c.row;
+    f.p().Inputs.p91.Reinf = c.kind;
+    f.p().Inputs.p91.hr1 = c.hr1;
+    f.Recalculate(91);
+    EXPECT_TRUE(f.p().Document.RecalcFailed[91]);
+    EXPECT_EQ(f.p().Document.RecalcFailure[91], velmorabas::kNoSection + c.cause);
+  }
 }
 
 }  // namespace table_faults
@@ -838,26 +1019,38 @@ namespace table_faults {
 // ---- A row whose values pass one by one but do not fit together --------------------------
 
 // Every size that a bundled table offers is one section: its list entry computes, and shows no
-// value that is not a number or below 0, in every type that reads the table (the plates and
-// the reinforced HEA, HEB and IPE with their new-document values).
+// value that is not a number or below 0, in every type that reads a table (the plates and the
+// reinforced HEA, HEB and IPE with their new-document values). The sizes each list offers are
+// those of the bundled tables (data/README.md, data/sources): HEA, HEB, HEM 24 each, IPE 18,
+// INP 21, UPE 14, UNP 16, L 62 and 49, ship angles 11, bulb flats 47, SHS 101, cold-formed SHS
+// 96, RHS 158 (the 159th is not listed), cold-formed RHS 119, CHS 82, I 23, T 27, no T-bulb
+// (tb.dat is empty), rails 6; the plates' flat bars 247, ship angles 11, bulb flats 47, T 21
+// (their table takes 21 of the 27); DIPEX 22, DIMEL 30, DIP 30, DIMAX 29, old INP 23, old L
+// 62 and 62; the reinforced HEA, HEB 24, IPE 18; UB 81, UC 31, UBP 17, J 13, PFC 16, CH 17;
+// ovals 11: 1 758 sizes.
 TEST(RowFit, EveryBundledSizeComputes) {
   struct Listed {
     int code;
     int series;
+    std::size_t sizes;
   };
-  const Listed types[] = {{1, -1},  {2, -1},  {3, -1},  {4, -1},   {5, -1},   {6, -1},  {8, -1},
-                          {9, -1},  {10, -1}, {11, -1}, {12, -1},  {13, -1},  {14, -1}, {15, -1},
-                          {16, -1}, {17, -1}, {18, -1}, {19, -1},  {24, -1},  {51, -1}, {52, -1},
-                          {54, -1}, {81, -1}, {82, -1}, {83, -1},  {84, -1},  {85, -1}, {86, -1},
-                          {87, -1}, {91, 0},  {91, 1},  {91, 2},   {101, 1},  {101, 2}, {101, 3},
-                          {102, -1}, {103, 1}, {103, 2}, {151, -1}};
+  const Listed types[] = {
+      {1, -1, 24},  {2, -1, 24},  {3, -1, 24},   {4, -1, 18},   {5, -1, 21},  {6, -1, 14},
+      {8, -1, 16},  {9, -1, 62},  {10, -1, 49},  {11, -1, 11},  {12, -1, 47}, {13, -1, 101},
+      {14, -1, 96}, {15, -1, 158}, {16, -1, 119}, {17, -1, 82}, {18, -1, 23}, {19, -1, 27},
+      {20, -1, 0},  {24, -1, 6},  {51, -1, 247}, {52, -1, 11},  {54, -1, 47}, {56, -1, 21},
+      {57, -1, 0},  {81, -1, 22}, {82, -1, 30},  {83, -1, 30},  {84, -1, 29}, {85, -1, 23},
+      {86, -1, 62}, {87, -1, 62}, {91, 0, 24},   {91, 1, 24},   {91, 2, 18},  {101, 1, 81},
+      {101, 2, 31}, {101, 3, 17}, {102, -1, 13}, {103, 1, 16},  {103, 2, 17}, {151, -1, 11}};
   DatabaseFixture f;
   std::size_t sizes = 0;
   for (const Listed& t : types) {
     SetSeries(f.p().Inputs, t.code, t.series);
+    if (t.code == 57) f.p().Inputs.p57.StiffenerKind = 1;  // the T-bulb from its table
     platform::Form& w = f.Open(t.code);
+    f.Recalculate(t.code);  // a window open on another series lists this one's sizes
     const platform::Control& list = w["cbo"];
-    ASSERT_GT(list.items().size(), 0u) << t.code;
+    EXPECT_EQ(list.items().size(), t.sizes) << t.code << " series " << t.series;
     for (int i = 0; i < static_cast<int>(list.items().size()); ++i) {
       SCOPED_TRACE(std::to_string(t.code) + " " + list.items()[static_cast<std::size_t>(i)]);
       StoredIndex(f.p().Inputs, t.code, t.series) = static_cast<int16_t>(sizetable::RowAt(list, i));
@@ -871,7 +1064,7 @@ TEST(RowFit, EveryBundledSizeComputes) {
             << text;
     }
   }
-  EXPECT_GT(sizes, 1500u);  // the bundled tables' sizes, counted in every type that lists them
+  EXPECT_EQ(sizes, 1758u);
 }
 
 // A value written into a bundled table's record: its file, its values per record (binary), the
@@ -978,9 +1171,9 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"ship angle, r1 100", 11, -1, "l3.dat", 6, 1, 5, 100, kNoSection, true},
       // The bulb flat 60x4: a tip rounding of 14 on a bulb 13 wide.
       {"bulb flat, r 14", 12, -1, "hp.dat", 5, 1, 4, 14, kNoSection, true},
-      // The reinforced HEA 1000 with r 2000: its section joins the row to typed plates, so the
-      // words stand alone.
-      {"reinforced HEA 1000, r 2000", 91, 0, "hea.dat", 11, 24, 6, 2000, kNoSection, false},
+      // The reinforced HEA 1000 with r 2000: its section joins the row to typed plates, but
+      // the row alone is no section, so its file and record are named as the HEA's are.
+      {"reinforced HEA 1000, r 2000", 91, 0, "hea.dat", 11, 24, 6, 2000, kNoSection, true},
   };
   DataFolder folder;
   for (const auto& entry : fs::directory_iterator(kBundledData))

@@ -161,9 +161,9 @@ TEST_F(TableSections, TheTextTableTIsTheTypedT) {
 // for the plate with an angle from the same file, with the cause the typed C gives for a
 // flange shorter than its corner; a rounding that just fits is computed. The rows are placed
 // in the tables read from the data folder's l3.dat (this folder holds none, so they are as a
-// missing file leaves them): the ship angle, whose section is the row, names that file and the
-// record after the cause; the plate, whose section joins the row to the typed plate, gives the
-// cause alone.
+// missing file leaves them): the ship angle, whose section is the row, and the plate, which
+// judges the row alone before it joins it to the typed plate, both name that file and the
+// record after the cause.
 TEST_F(TableSections, AShipAngleWhoseRoundingsDoNotFitItsLegsIsNoSection) {
   // The typed C: a flange of 10 shorter than its corner r + t = 12.
   p().Inputs.p42 = {"Project", "Identification", 100, 10, 50, 4, 8};
@@ -195,7 +195,7 @@ TEST_F(TableSections, AShipAngleWhoseRoundingsDoNotFitItsLegsIsNoSection) {
     p().Inputs.p52 = {"Project", "Identification", 2, 100, 10};
     Recalculate(52);
     EXPECT_TRUE(p().Document.RecalcFailed[52]);
-    EXPECT_EQ(p().Document.RecalcFailure[52], cause);
+    EXPECT_EQ(p().Document.RecalcFailure[52], cause + record3);
   }
 
   // r1 = b - tw = 81 fills the outstand: the root rounding adds (1 - pi/4) 81^2 = 1408.0021.

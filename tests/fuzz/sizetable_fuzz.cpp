@@ -198,7 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A layout of the bytes' choosing: binary records or rows of numbers in text, each value a
   // size, a radius, a signed value or one no operation reads, in turn.
   const bool binary = mode & 1;
-  const int records = binary ? (mode >> 1) % 60 : 60;
+  // A text table's row limit by the last byte: small limits put lines past them.
+  const int records = binary ? (mode >> 1) % 60 : 1 + data[size - 1] % 60;
   const std::size_t values = binary ? 1 + (mode >> 3) % 24 : 1 + (mode >> 1) % 24;
   static constexpr sizetable::Rule kRules[] = {sizetable::Rule::Size, sizetable::Rule::ZeroOrSize,
                                                sizetable::Rule::Signed, sizetable::Rule::Unread};
@@ -212,6 +213,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const sizetable::FileRecords read = sizetable::ReadRecords(fuzz::Systems().point(), path, layout);
   const int n = sizetable::Store(read, table, rows, columns);
   if (n < 0 || static_cast<std::size_t>(n) > rows || n > records) std::abort();
+  // A refused file notes no line past its rows; a text table's records keep their texts.
+  if ((!read.file.refusal.empty() && !read.file.pastRows.empty()) ||
+      (!binary && read.written.size() != read.records.size()))
+    std::abort();
   for (std::size_t i = 0; i < kGuard; ++i)
     if (cells[i] != kMark || cells[cells.size() - 1 - i] != kMark) std::abort();
   // Every damaged record is a row of zeros, and every record that is not (a record of zeros is

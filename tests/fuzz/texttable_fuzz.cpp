@@ -1,7 +1,8 @@
 // The text-table readers with names (rails) and with TAB-separated fields (ovals), on any text
-// and in both decimal modes: a read never reports more rows than the table has, never stores
-// outside its table or its names, reads the same text the same way twice, and a refused text
-// names no damaged record.
+// and in both decimal modes, with a row limit of the bytes' choosing: a read never reports more
+// rows than the table has or its layout keeps, never stores outside its table or its names,
+// reads the same text the same way twice, and a refused text names no damaged record and no
+// damaged line past the rows kept.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -54,12 +55,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<sizetable::Column> columnsOf;
   for (std::size_t k = 0; k < values; ++k)
     columnsOf.push_back({"v", (data[0] >> (k % 7)) & 1 ? sizetable::Rule::Size : sizetable::Rule::Unread});
+  // The rows the layout keeps, by the last byte: small limits put lines past them.
+  const int most = 1 + data[size - 1] % 40;
   const sizetable::Layout layout{
-      "table.dat", named ? sizetable::Format::NamedNumbers : sizetable::Format::TabFields, 40,
+      "table.dat", named ? sizetable::Format::NamedNumbers : sizetable::Format::TabFields, most,
       columnsOf};
   auto read = [&](Table& t) {
     const sizetable::FileRecords records = sizetable::ParseRecords(p, text, layout);
-    if (!records.file.refusal.empty() && (!records.file.damaged.empty() || !records.records.empty()))
+    if (!records.file.refusal.empty() &&
+        (!records.file.damaged.empty() || !records.records.empty() || !records.file.pastRows.empty()))
+      std::abort();
+    // No more records than the layout keeps, each with its written texts; a line past them is
+    // named by its line.
+    if (records.records.size() > static_cast<std::size_t>(most) ||
+        records.written.size() != records.records.size() ||
+        (!records.file.pastRows.empty() && !records.file.pastRows.starts_with("line ")))
       std::abort();
     return sizetable::Store(records, t.Cells(), rows, columns, t.Names());
   };

@@ -38,7 +38,7 @@ struct Docs : ProgramFixture {
   }
   std::vector<shell::Item> Block(int code) {
     shell::ItemRecorder rec;
-    p().registry.Find(code)->walkBlock(p().Inputs, rec);
+    p().registry.Find(code)->WalkBlock(p().Inputs, rec);
     return rec.items;
   }
   fs::path folder;
@@ -90,9 +90,9 @@ TEST(Document, EveryTypeReadsBackWhatWasWritten) {
     Docs d;
     shell::Program& p = d.p();
     const shell::TypeRow* row = p.registry.Find(code);
-    ASSERT_TRUE(row && row->walkBlock);
+    ASSERT_TRUE(row && row->walkItems);
     Filler fill(code);
-    row->walkBlock(p.Inputs, fill);
+    row->WalkBlock(p.Inputs, fill);
     auto written = d.Block(code);
     p.Document.CurrentType = code;
     p.Document.MaterialIndex = 4;

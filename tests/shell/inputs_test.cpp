@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/application.h"
 #include "fixture.h"
 #include "shell/block.h"
 #include "shell/inputs.h"
@@ -165,7 +166,7 @@ TEST(InputBlocks, OneRowPerTypeCodeWithItsWindowName) {
   ASSERT_EQ(rows.size(), 64u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].code, shell::TypeCodes()[i]);
-    EXPECT_TRUE(rows[i].defaults && rows[i].walkBlock) << rows[i].code;
+    EXPECT_TRUE(rows[i].defaults && rows[i].walkItems) << rows[i].code;
   }
   EXPECT_EQ(RowOf(rows, 1).windowName, "p01");
   EXPECT_EQ(RowOf(rows, 9).windowName, "p09");
@@ -344,17 +345,17 @@ TEST(InputBlocks, DocumentBlocksInFileOrderRoundTrip) {
     covered.insert(c.code);
     InputBlocks source;
     ListFiller fill(c.ints);
-    row.walkBlock(source, fill);
+    row.WalkBlock(source, fill);
 
     Recorder rec;
-    row.walkBlock(source, rec);
+    row.WalkBlock(source, rec);
     EXPECT_EQ(rec.Kinds(), "TT" + c.kinds);
     std::set<const void*> fields;
     for (const Item& i : rec.items) EXPECT_TRUE(fields.insert(i.field).second);
 
     InputBlocks target;
     Replayer replay(rec.items);
-    row.walkBlock(target, replay);
+    row.WalkBlock(target, replay);
     EXPECT_TRUE(replay.AllUsed());
     EXPECT_TRUE(target == source);
   }
@@ -399,17 +400,18 @@ TEST(InputBlocks, ItemsComeFromTheirFieldsInFileOrder) {
     SCOPED_TRACE("type " + std::to_string(c.code));
     const shell::TypeRow& row = RowOf(Rows(), c.code);
     ListFiller fill(c.ints);
-    row.walkBlock(in, fill);
+    row.WalkBlock(in, fill);
     Recorder rec;
-    row.walkBlock(in, rec);
+    row.WalkBlock(in, rec);
     std::vector<const void*> got;
     for (std::size_t i = 2; i < rec.items.size(); ++i) got.push_back(rec.items[i].field);
     EXPECT_EQ(got, c.fields);
   }
 }
 
-// The range an integer item carries: size indices within their table (the text tables of
-// types 18 and 24 hold at most 41 and 15 rows), counts up to the last
+// The range an integer item carries: size indices within the records of their table, as the
+// types' procedures set them from the tables' layouts (the text tables of types 18 and 24 hold
+// at most 41 and 15 rows, the plate's copy of t.dat 21), counts up to the last
 // index of their table (a count of 0 or less gives no rows), the series of the reinforced and
 // British types and the reinforcement kinds among their values, the stiffener kind of type 57
 // 0 or 1, the cut-out flags open.
@@ -436,14 +438,15 @@ TEST(InputBlocks, IntegerItemsCarryTheirUsableRange) {
       {103, {1}, 3, 0, 15},    {103, {2}, 3, 0, 16},    {103, {1}, 2, 1, 2},
       {101, {1}, 2, 1, 3},
   };
+  const shell::Registry registered = app::BuildRegistry();
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.code) + " item " + std::to_string(c.item));
     InputBlocks in;
-    const shell::TypeRow& row = RowOf(Rows(), c.code);
+    const shell::TypeRow& row = RowOf(registered.rows(), c.code);
     ListFiller fill(c.ints);
-    row.walkBlock(in, fill);
+    row.WalkBlock(in, fill);
     Recorder rec;
-    row.walkBlock(in, rec);
+    row.WalkBlock(in, rec);
     ASSERT_LT(c.item, rec.items.size());
     EXPECT_EQ(rec.items[c.item].kind, 'I');
     EXPECT_EQ(rec.items[c.item].lo, c.lo);
@@ -469,7 +472,7 @@ TEST(InputBlocks, BuiltUpCountBeyondItsTableIsRejectedBeforeItsRows) {
     SCOPED_TRACE("type " + std::to_string(c.code) + " count " + std::to_string(c.ints.back()));
     InputBlocks in;
     StrictReader reader(c.ints);
-    EXPECT_THROW(RowOf(Rows(), c.code).walkBlock(in, reader), Rejected);
+    EXPECT_THROW(RowOf(Rows(), c.code).WalkBlock(in, reader), Rejected);
     EXPECT_EQ(reader.visited, c.itemsTaken);  // the two texts and the counts up to the bad one
   }
   const Case accepted[] = {
@@ -482,7 +485,7 @@ TEST(InputBlocks, BuiltUpCountBeyondItsTableIsRejectedBeforeItsRows) {
     SCOPED_TRACE("type " + std::to_string(c.code));
     InputBlocks in;
     StrictReader reader(c.ints);
-    EXPECT_NO_THROW(RowOf(Rows(), c.code).walkBlock(in, reader));
+    EXPECT_NO_THROW(RowOf(Rows(), c.code).WalkBlock(in, reader));
     EXPECT_EQ(reader.visited, c.itemsTaken);
   }
   // 16 rectangles and 3 characteristic points: 74 items (two texts, two counts, four items
@@ -491,7 +494,7 @@ TEST(InputBlocks, BuiltUpCountBeyondItsTableIsRejectedBeforeItsRows) {
   in.p71.PartCount = 16;
   in.p71.CpCount = 3;
   Recorder rec;
-  RowOf(Rows(), 71).walkBlock(in, rec);
+  RowOf(Rows(), 71).WalkBlock(in, rec);
   EXPECT_EQ(rec.items.size(), 74u);
 }
 
@@ -503,7 +506,7 @@ TEST(InputBlocks, OlderBoxDocumentHoldsTheSymmetricSetWithoutFlag) {
   in.p35.Unsymmetric = 1;
   in.p35.hUnsym = 777;
   Recorder older(/*older=*/true);
-  row.walkBlock(in, older);
+  row.WalkBlock(in, older);
   EXPECT_EQ(older.Kinds(), "TTSSSSS");
   EXPECT_EQ(in.p35.Unsymmetric, 0);
   EXPECT_EQ(older.items[2].field, &in.p35.h);
@@ -519,7 +522,7 @@ TEST(InputBlocks, OlderBoxDocumentHoldsTheSymmetricSetWithoutFlag) {
                             {'S', 5.0f, 0, 0, nullptr},   {'S', 7.1f, 0, 0, nullptr},
                             {'S', 10.7f, 0, 0, nullptr}};
   Replayer replay(file, /*older=*/true);
-  row.walkBlock(read, replay);
+  row.WalkBlock(read, replay);
   EXPECT_TRUE(replay.AllUsed());
   EXPECT_EQ(read.p35.Unsymmetric, 0);
   EXPECT_FLOAT_EQ(read.p35.h, 300);
@@ -529,7 +532,7 @@ TEST(InputBlocks, OlderBoxDocumentHoldsTheSymmetricSetWithoutFlag) {
   // A current document holds the flag first, in print form.
   Recorder current;
   in.p35.Unsymmetric = 1;
-  row.walkBlock(in, current);
+  row.WalkBlock(in, current);
   EXPECT_EQ(current.Kinds(), "TTPSSSSSSS");
 }
 
@@ -543,7 +546,7 @@ TEST(InputBlocks, NewDocumentValues) {
   for (const shell::TypeRow& row : reg.rows()) {
     InputBlocks copy = in;
     Recorder rec;
-    row.walkBlock(copy, rec);
+    row.WalkBlock(copy, rec);
     ASSERT_GE(rec.items.size(), 2u);
     EXPECT_EQ(std::get<std::string>(rec.items[0].value), "Project") << row.code;
     EXPECT_EQ(std::get<std::string>(rec.items[1].value), "Identification") << row.code;
