@@ -199,9 +199,22 @@ std::optional<float> TabField(const shell::Program& p, std::string field, std::s
   return TextSingle(*v, written, why);
 }
 
+// The text with each LF CR as one LF: a file of LF CR line ends holds no line between its
+// rows (CR LF, LF and CR end a line as they stand).
+std::string OneLineEndForLfCr(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    out += text[k];
+    if (text[k] == '\n' && k + 1 < text.size() && text[k + 1] == '\r') ++k;
+  }
+  return out;
+}
+
 // One row a line, trimmed of blanks at both ends and split at every TAB; field k is value k,
-// the first `most` rows kept. Blank lines are passed over, as in every text table (a line end
-// of LF CR is one). Empty fields after the last of the layout are nothing (a spreadsheet leaves
+// the first `most` rows kept. A blank line is a row of its own, of zeros: an empty place of the
+// table, neither a size nor damage, so that record N stays line N and a stored size index the
+// row it named (a line end of LF CR is one, OneLineEndForLfCr). Empty fields after the last of the layout are nothing (a spreadsheet leaves
 // a TAB at the end of its lines); a line of more or fewer fields than `values` besides is a
 // damaged record (a field inserted or lost would put every value after it in another column),
 // named with its line; the lines around it keep their rows. A field that is empty (two TABs in
@@ -209,12 +222,18 @@ std::optional<float> TabField(const shell::Program& p, std::string field, std::s
 // first of them that is damaged is noted as the file's line past its rows (pastRows).
 void TabRecords(const shell::Program& p, std::string_view text, std::size_t values,
                 std::size_t most, FileRecords& out) {
-  platform::ItemReader r{std::string(text)};
+  platform::ItemReader r{OneLineEndForLfCr(text)};
   std::size_t rows = 0;  // the rows read
   while (const std::optional<std::string> line = r.Line()) {
     const std::string_view t = Trimmed(*line);
-    if (t.empty()) continue;
     const bool past = rows++ >= most;
+    if (t.empty()) {
+      if (!past) {
+        out.records.emplace_back(values, 0.0f);
+        out.written.emplace_back(values);
+      }
+      continue;
+    }
     const std::string at = "line " + std::to_string(r.ItemLine());
     auto refuse = [&](std::size_t k, const std::string& why) {
       const std::string fault = at + ": field " + std::to_string(k) + ": " + why;

@@ -398,8 +398,8 @@ TEST(TextTableVerdict, AnOvalLineOfSixteenFieldsIsADamagedRecord) {
 // ---- Text tables as their layouts read them ------------------------------------------------
 
 // Rows that the oval's layout reads whole: every line ending in a TAB (the empty field after
-// the fifteenth is nothing), a blank line between two rows and LF CR line ends (both are no
-// row, as in the other text tables). Each lists the 11 bundled ovals with no warning, and the
+// the fifteenth is nothing), a blank line between two rows (an empty row of its own, so that
+// record N stays line N) and LF CR line ends (one line end). Each lists the 11 bundled ovals with no warning, and the
 // row chosen computes its published area (data/sources/oval.csv: EHS 300x150x8 54.5 cm2, EHS
 // 300x150x10 67.5 cm2).
 TEST(TextTableRows, OvalLinesAsTheLayoutReadsThem) {
@@ -419,7 +419,8 @@ TEST(TextTableRows, OvalLinesAsTheLayoutReadsThem) {
   };
   const Case cases[] = {
       {"every line ending in a TAB", replacedAll("\n", "\t\n"), 0, 5450},
-      {"a blank line before the second", blank, 1, 6750},
+      // A blank line is an empty row of its own: the second oval is row 2, listed second.
+      {"a blank line before the second", blank, 2, 6750},
       {"LF CR line ends", replacedAll("\n", "\n\r"), 1, 6750},
   };
   for (const Case& c : cases) {
