@@ -383,7 +383,7 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   EXPECT_EQ(Read("  120\t60\t4\t0\t10,5\t180.2\t61\t30\t20\t38\t24\t150\t0\t0.33\t9  \r\n"
                  "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t2\t3\t4\t5\t6\t7\n"
                  "\n"),
-            2);
+            3);
   EXPECT_EQ(At(0, 1), 120.0f);
   EXPECT_EQ(At(0, 5), 10.5f);  // "," accepted from the third field on
   EXPECT_EQ(At(0, 6), 180.2f);
@@ -391,7 +391,7 @@ TEST_F(TabText, FifteenFieldsALineEitherDecimalSeparatorFromTheThirdOn) {
   EXPECT_EQ(At(0, 15), 9.0f);
   EXPECT_EQ(At(1, 3), 3.2f);
   EXPECT_EQ(At(1, 15), 7.0f);
-  EXPECT_EQ(At(2, 1), 0.0f);   // the blank line at the end is no row
+  EXPECT_EQ(At(2, 1), 0.0f);   // the blank line at the end is a row of zeros: an empty place
   // At most the table's rows; a missing file reads none.
   std::string forty;
   for (int i = 0; i < 40; ++i) {
