@@ -187,14 +187,6 @@ class TextBoxWidget : public QLineEdit {
   Control* c_;
 };
 
-using Look = CanvasLook;
-
-Look LookOf(Control& c) {
-  if (!c.hasCanvas()) return {};
-  const platform::DisplayList& l = c.canvas().list();
-  return {&l, l.ops.size(), l.background, l.widthTwips, l.heightTwips};
-}
-
 // A picture box: replays the control's canvas and reports the mouse.
 class PictureWidget : public QFrame {
  public:
@@ -204,27 +196,27 @@ class PictureWidget : public QFrame {
   }
   bool painting = false;
 
-  // True when the canvas changed since it was last painted (as far as can be seen).
-  bool Changed() const { return LookOf(*c_) != painted_; }
+  // True when the canvas holds another drawing than the one painted last.
+  bool Changed() const { return DrawingOf(*c_) != painted_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    painted_ = LookOf(*c_);
     QFrame::paintEvent(e);
     if (!c_->autoRedraw && c_->onPaint) {
       Flag f(painting);
       b_->Guarded([this] { c_->onPaint(); });
     }
+    // The drawing replayed below, kept after the Paint handler has drawn it.
+    painted_ = DrawingOf(*c_);
     QPainter p(this);
     QRect r = contentsRect();
     p.setClipRect(r);
-    uint32_t bg = c_->hasCanvas() ? c_->canvas().background() : c_->backColour();
+    uint32_t bg = painted_ ? painted_->background : c_->backColour();
     // A box of the colour it stands on shows what is under it (a frame's own shade).
     if (bg != b_->ContainerBackColour(*c_) || c_->borderStyle) p.fillRect(r, ToQColor(bg));
-    if (c_->hasCanvas()) {
-      const platform::DisplayList& list = c_->canvas().list();
-      QRectF target = NaturalRect(list, dpiX_, dpiY_).translated(r.topLeft());
-      Replay(p, list, target, false);
+    if (painted_) {
+      QRectF target = NaturalRect(*painted_, dpiX_, dpiY_).translated(r.topLeft());
+      Replay(p, *painted_, target, false);
     }
   }
   void mousePressEvent(QMouseEvent* e) override { b_->PictureMouse(*c_, 0, e, Local(e)); }
@@ -243,7 +235,7 @@ class PictureWidget : public QFrame {
   FormBinding* b_;
   Control* c_;
   double dpiX_, dpiY_;
-  Look painted_;
+  std::shared_ptr<const platform::DisplayList> painted_;
 };
 
 // A line control: a thin line painted between two points of its container.
@@ -344,6 +336,10 @@ double ScreenDpi(bool x) {
 
 }  // namespace
 
+std::shared_ptr<const platform::DisplayList> DrawingOf(Control& c) {
+  return c.hasCanvas() ? c.canvas().Snapshot() : nullptr;
+}
+
 QColor ToQColor(uint32_t c) {
   if (c & 0x80000000u) {
     // System colours by index, as the program's older windows name them.
@@ -425,7 +421,7 @@ void FormBinding::RefreshPictures(bool changedOnly) {
       if (!changedOnly || p->Changed()) p->update();
     } else if ((c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::OptionButton) &&
                c->hasCanvas()) {
-      if (buttonLooks_[c] != LookOf(*c)) Apply(*c, Prop::Picture);
+      if (buttonDrawings_[c] != DrawingOf(*c)) Apply(*c, Prop::Picture);
     }
   }
 }
@@ -932,7 +928,7 @@ void FormBinding::Apply(Control& c, Prop p) {
         QPixmap pm = CanvasPixmap(c, dpiX_, dpiY_);
         b->setIcon(QIcon(pm));
         b->setIconSize(pm.size());
-        buttonLooks_[&c] = LookOf(c);
+        buttonDrawings_[&c] = DrawingOf(c);
       }
       w->update();
       break;

@@ -27,14 +27,11 @@ class QVBoxLayout;
 
 namespace qtui {
 
-// What can be seen of a canvas from outside: enough to tell that it was drawn on since.
-struct CanvasLook {
-  const void* list = nullptr;
-  size_t ops = 0;
-  uint32_t background = 0;
-  double width = 0, height = 0;
-  bool operator==(const CanvasLook&) const = default;
-};
+// The drawing a control's canvas holds now, kept (none without a canvas). The canvas never
+// changes a drawing that is kept: it copies it before its next change, and Cls starts a new
+// one. So a canvas whose drawing is not the one kept when it was shown has been drawn on
+// since, however alike the two drawings' sizes, and whatever memory the canvas reuses.
+std::shared_ptr<const platform::DisplayList> DrawingOf(platform::Control& c);
 
 // Binds one form to one top-level widget. The binding is the form's observer for as long as
 // it lives.
@@ -122,7 +119,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   void ScheduleNewControls();
   // True when the control's widget can take the keyboard focus now.
   bool CanTakeFocus(platform::Control& c) const;
-  // Repaints the picture boxes (changedOnly: those whose canvas looks changed).
+  // Repaints the picture boxes (changedOnly: those whose canvas holds another drawing than
+  // the one they show).
   void RefreshPictures(bool changedOnly = false);
   template <class F>
   void Write(F f);
@@ -173,8 +171,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   std::map<platform::Control*, QPointer<QAction>> actions_;
   std::map<QObject*, platform::Control*> byWidget_;
   std::vector<QObject*> menuObjects_;
-  // What a command button's picture looked like when it was last drawn.
-  std::map<platform::Control*, CanvasLook> buttonLooks_;
+  // The drawing a command button's picture showed when it was last drawn.
+  std::map<platform::Control*, std::shared_ptr<const platform::DisplayList>> buttonDrawings_;
   QSize lastClient_;
   // The frame the window manager gave the window when it was last shown (none before).
   std::optional<QMargins> frame_;
