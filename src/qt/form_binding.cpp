@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -185,6 +186,56 @@ class TextBoxWidget : public QLineEdit {
  private:
   FormBinding* b_;
   Control* c_;
+};
+
+// Where a frame's caption stands on its line: this far from the frame's left edge, with this
+// much room on either side of its text, in pixels.
+constexpr int kFrameTitleLeft = 6;
+constexpr int kFrameTitlePadding = 2;
+
+// A frame. Its line runs through the middle of its caption, as the windows are laid out for:
+// the first row of a frame (240 twips down) then stands clear of the line instead of on it. A
+// caption wider than the frame (a failure line naming a file, its record and why) shows its
+// start and its end with "…" between, and the frame's tooltip holds the whole caption; the
+// caption fits again as the frame widens.
+class FrameWidget : public QGroupBox {
+ public:
+  explicit FrameWidget(QWidget* parent) : QGroupBox(parent) {
+    setStyleSheet(QString("QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 0.5em; }"
+                          "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                          " left: %1px; padding: 0px %2px; }")
+                      .arg(kFrameTitleLeft)
+                      .arg(kFrameTitlePadding));
+  }
+  // The whole caption, and the tooltip the frame has while its caption fits.
+  void SetCaption(const QString& caption, const QString& toolTip) {
+    caption_ = caption;
+    toolTip_ = toolTip;
+    Fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QGroupBox::resizeEvent(e);
+    Fit();
+  }
+  void changeEvent(QEvent* e) override {
+    QGroupBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange) Fit();
+  }
+
+ private:
+  void Fit() {
+    // The room from the caption's place to as far from the right edge.
+    const int room = std::max(0, width() - 2 * (kFrameTitleLeft + kFrameTitlePadding));
+    const QFontMetrics metrics(font());
+    const bool fits = metrics.horizontalAdvance(caption_) <= room;
+    const QString shown = fits ? caption_ : metrics.elidedText(caption_, Qt::ElideMiddle, room);
+    if (title() != shown) setTitle(shown);
+    const QString tip = fits ? toolTip_ : caption_;
+    if (toolTip() != tip) setToolTip(tip);
+  }
+  QString caption_, toolTip_;
 };
 
 // A picture box: replays the control's canvas and reports the mouse.
@@ -557,18 +608,7 @@ QWidget* FormBinding::BuildControl(Control& c) {
       break;
     }
     case ControlKind::CheckBox: w = new QCheckBox(parent); break;
-    case ControlKind::Frame: {
-      // A frame's line runs through the middle of its caption, as the windows are laid out
-      // for: the first row of a frame (240 twips down) then stands clear of the line instead
-      // of on it.
-      auto* g = new QGroupBox(parent);
-      g->setStyleSheet(
-          "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 0.5em; }"
-          "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-          " left: 6px; padding: 0px 2px; }");
-      w = g;
-      break;
-    }
+    case ControlKind::Frame: w = new FrameWidget(parent); break;
     case ControlKind::PictureBox: w = new PictureWidget(this, &c, parent, dpiX_, dpiY_); break;
     case ControlKind::CommandButton: {
       // The focused button shows as the one Enter presses.
@@ -757,7 +797,7 @@ void FormBinding::Apply(Control& c, Prop p) {
         case ControlKind::CommandButton:
           static_cast<QAbstractButton*>(w)->setText(Q(c.text()));
           break;
-        case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(Q(c.text())); break;
+        case ControlKind::Frame: static_cast<FrameWidget*>(w)->SetCaption(Q(c.text()), Q(c.toolTip)); break;
         default: break;
       }
       break;
