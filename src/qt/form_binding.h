@@ -2,6 +2,10 @@
 // platform::Form, mirrors property changes made by code into the widgets, writes what the
 // user does back into the model and raises the model's events. No window has Qt code of its
 // own.
+// Its parts: form_binding.cpp builds the widgets and connects them, binding_apply.cpp mirrors
+// the model into them, binding_menus.cpp holds the menus, binding_window.cpp the window's kind,
+// size and place, binding_input.cpp the user's activation, focus, keys and mouse; the widgets
+// of its own are in widgets.h.
 #pragma once
 
 #include <QMargins>
