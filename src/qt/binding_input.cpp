@@ -118,7 +118,7 @@ bool FormBinding::KeyPressed(Control& c, QWidget* w, QKeyEvent* e) {
   // Alt presses nothing (the button never sees the key: it would press itself at every repeat
   // and with any modifier).
   if (platform::EnterPresses(c.kind()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-    if (!EnterKeys::Watch().Repeats(e) && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!enterKeys_.Repeats(e) && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
       if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
     }
     return true;

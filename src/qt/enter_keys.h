@@ -1,11 +1,11 @@
 // The Enter keys as the user presses and holds them, watched at the application.
 #pragma once
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
+
+class QEvent;
+class QKeyEvent;
 
 namespace qtui {
 
@@ -19,47 +19,18 @@ namespace qtui {
 // control has the focus there (a box, a button, a warning box's OK).
 class EnterKeys : public QObject {
  public:
-  // The one watcher of the application, installed on it with the first binding.
-  static EnterKeys& Watch() {
-    static QPointer<EnterKeys> watch;
-    if (!watch) {
-      watch = new EnterKeys(QCoreApplication::instance());
-      QCoreApplication::instance()->installEventFilter(watch);
-    }
-    return *watch;
-  }
+  // Watches the keys at the application (made once its application object is, by the
+  // program's run), until it ends.
+  EnterKeys();
+  ~EnterKeys() override;
 
   // True when the press is a repeat of a held Enter.
-  bool Repeats(const QKeyEvent* e) const {
-    return e->isAutoRepeat() || (e == judged_ && e->timestamp() == judgedTime_ && judgedRepeat_);
-  }
+  bool Repeats(const QKeyEvent* e) const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // Judged once, where the window system delivers the key: at the window.
-    if (!watched->isWindowType() ||
-        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-      return false;
-    auto* e = static_cast<QKeyEvent*>(event);
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    Key& key = keys_[e->key() == Qt::Key_Enter ? 1 : 0];
-    if (event->type() == QEvent::KeyRelease) {
-      key.released = e->timestamp();
-      key.releaseSeen = true;
-      return false;
-    }
-    judged_ = e;
-    judgedTime_ = e->timestamp();
-    judgedRepeat_ = e->isAutoRepeat() || (key.releaseSeen && e->timestamp() == key.released);
-    if (!judgedRepeat_) {
-      key.downIn = watched;
-      return false;
-    }
-    return watched != key.downIn;
-  }
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  using QObject::QObject;
   struct Key {
     quint64 released = 0;  // the time of its last release
     bool releaseSeen = false;

@@ -21,7 +21,6 @@
 #include <utility>
 
 #include "qt/binding_common.h"
-#include "qt/enter_keys.h"
 #include "qt/widgets.h"
 
 namespace qtui {
@@ -69,12 +68,13 @@ QFont ToQFont(const platform::Font& f) {
 
 // ---------------------------------------------------------------------------------------
 
-FormBinding::FormBinding(Form& form, platform::FormSet* set, double dpiX, double dpiY)
+FormBinding::FormBinding(Form& form, const EnterKeys& enterKeys, platform::FormSet* set, double dpiX,
+                         double dpiY)
     : form_(form),
+      enterKeys_(enterKeys),
       set_(set),
       dpiX_(dpiX > 0 ? dpiX : ScreenDpi(true)),
       dpiY_(dpiY > 0 ? dpiY : ScreenDpi(false)) {
-  EnterKeys::Watch();
   Build();
 }
 
@@ -473,8 +473,8 @@ void FormBinding::FormChanged(Form&, Prop p) {
 
 // ---------------------------------------------------------------------------------------
 
-FormSetBinding::FormSetBinding(platform::FormSet& set, double dpiX, double dpiY)
-    : set_(set), dpiX_(dpiX), dpiY_(dpiY) {
+FormSetBinding::FormSetBinding(platform::FormSet& set, const EnterKeys& enterKeys, double dpiX, double dpiY)
+    : set_(set), enterKeys_(enterKeys), dpiX_(dpiX), dpiY_(dpiY) {
   for (auto& f : set.forms()) Bind(*f);
   previousHook_ = set.onCreate;
   set.onCreate = [this](Form& f) {
@@ -502,7 +502,7 @@ FormBinding* FormSetBinding::binding(const std::string& name) const {
 FormBinding& FormSetBinding::Bind(Form& form) {
   auto& slot = bindings_[form.name()];
   if (slot) return *slot;
-  slot = std::make_unique<FormBinding>(form, &set_, dpiX_, dpiY_);
+  slot = std::make_unique<FormBinding>(form, enterKeys_, &set_, dpiX_, dpiY_);
   slot->findOwner = [this](const std::string& owner) -> QWidget* {
     FormBinding* b = binding(owner);
     return b ? b->window() : nullptr;

@@ -31,6 +31,8 @@ class QVBoxLayout;
 
 namespace qtui {
 
+class EnterKeys;
+
 // The drawing a control's canvas holds now, kept (none without a canvas). The canvas never
 // changes a drawing that is kept: it copies it before its next change, and Cls starts a new
 // one. So a canvas whose drawing is not the one kept when it was shown has been drawn on
@@ -41,11 +43,12 @@ std::shared_ptr<const platform::DisplayList> DrawingOf(platform::Control& c);
 // it lives.
 class FormBinding : public QObject, public platform::FormObserver {
  public:
+  // enterKeys: the application's watcher of the Enter keys, which outlives the binding.
   // dpiX/dpiY: pixels per inch used to turn twips into pixels (0: the primary screen's
   // logical resolution). set: the form's set, used for the owner window and for telling
   // whether the form is already the active one (may be null).
-  FormBinding(platform::Form& form, platform::FormSet* set = nullptr, double dpiX = 0,
-              double dpiY = 0);
+  FormBinding(platform::Form& form, const EnterKeys& enterKeys, platform::FormSet* set = nullptr,
+              double dpiX = 0, double dpiY = 0);
   ~FormBinding() override;
 
   platform::Form& form() { return form_; }
@@ -165,6 +168,7 @@ class FormBinding : public QObject, public platform::FormObserver {
 
  private:
   platform::Form& form_;
+  const EnterKeys& enterKeys_;
   platform::FormSet* set_;
   double dpiX_, dpiY_;
   QPointer<QWidget> window_;
@@ -208,7 +212,7 @@ class FormBinding : public QObject, public platform::FormObserver {
 // hook), and puts owned windows under their owner's window.
 class FormSetBinding {
  public:
-  explicit FormSetBinding(platform::FormSet& set, double dpiX = 0, double dpiY = 0);
+  FormSetBinding(platform::FormSet& set, const EnterKeys& enterKeys, double dpiX = 0, double dpiY = 0);
   ~FormSetBinding();
 
   FormBinding* binding(const std::string& formName) const;
@@ -220,6 +224,7 @@ class FormSetBinding {
 
  private:
   platform::FormSet& set_;
+  const EnterKeys& enterKeys_;
   double dpiX_, dpiY_;
   std::function<void(platform::Form&)> previousHook_;
   std::function<void(platform::Form&, platform::Control&)> previousPopup_;

@@ -37,6 +37,7 @@
 
 #include "platform/checked.h"
 #include "platform/form.h"
+#include "qt/enter_keys.h"
 #include "qt/form_binding.h"
 #include "qt/painter.h"
 #include "qt/qt_platform.h"
@@ -156,7 +157,7 @@ class BindingTest : public ::testing::Test {
     menu("mnuUnit", 0, "&Metric", "mnuUnits").SetChecked(true);
     menu("mnuUnit", 1, "&Imperial", "mnuUnits");
 
-    binding = std::make_unique<qtui::FormBinding>(f, &set, 96, 96);
+    binding = std::make_unique<qtui::FormBinding>(f, enterKeys, &set, 96, 96);
   }
 
   template <class W>
@@ -166,6 +167,7 @@ class BindingTest : public ::testing::Test {
     return w;
   }
 
+  qtui::EnterKeys enterKeys;
   platform::FormSet set;
   platform::Form* form = nullptr;
   std::unique_ptr<qtui::FormBinding> binding;
@@ -443,7 +445,8 @@ TEST_F(BindingTest, FocusMovesTheModelsFocusAndTheModelMovesTheWidgetsFocus) {
 
 TEST(FormSetBinding, FormsDeclaredAfterBindingAreBuiltShownOwnedAndUnloaded) {
   platform::FormSet set;
-  qtui::FormSetBinding bindings(set, 96, 96);
+  qtui::EnterKeys enterKeys;
+  qtui::FormSetBinding bindings(set, enterKeys, 96, 96);
   int lastHidden = 0;
   bindings.onLastWindowHidden = [&] { lastHidden++; };
 
@@ -787,7 +790,7 @@ TEST_F(BindingTest, AHeldEnterPressesAButtonOnceAndReachesNoOtherWindow) {
   other["box"].onKeyPress = [&](int16_t& key) {
     if (key == 13) ++enters;
   };
-  qtui::FormBinding second(other, &set, 96, 96);
+  qtui::FormBinding second(other, enterKeys, &set, 96, 96);
   f.Show();
   other.Show();
   QWindow* first = binding->window()->windowHandle();
