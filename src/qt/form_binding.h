@@ -2,6 +2,10 @@
 // platform::Form, mirrors property changes made by code into the widgets, writes what the
 // user does back into the model and raises the model's events. No window has Qt code of its
 // own.
+// Its parts: form_binding.cpp builds the widgets and connects them, binding_apply.cpp mirrors
+// the model into them, binding_menus.cpp holds the menus, binding_window.cpp the window's kind,
+// size and place, binding_input.cpp the user's activation, focus, keys and mouse; the widgets
+// of its own are in widgets.h.
 #pragma once
 
 #include <QMargins>
@@ -27,24 +31,24 @@ class QVBoxLayout;
 
 namespace qtui {
 
-// What can be seen of a canvas from outside: enough to tell that it was drawn on since.
-struct CanvasLook {
-  const void* list = nullptr;
-  size_t ops = 0;
-  uint32_t background = 0;
-  double width = 0, height = 0;
-  bool operator==(const CanvasLook&) const = default;
-};
+class EnterKeys;
+
+// The drawing a control's canvas holds now, kept (none without a canvas). The canvas never
+// changes a drawing that is kept: it copies it before its next change, and Cls starts a new
+// one. So a canvas whose drawing is not the one kept when it was shown has been drawn on
+// since, however alike the two drawings' sizes, and whatever memory the canvas reuses.
+std::shared_ptr<const platform::DisplayList> DrawingOf(platform::Control& c);
 
 // Binds one form to one top-level widget. The binding is the form's observer for as long as
 // it lives.
 class FormBinding : public QObject, public platform::FormObserver {
  public:
+  // enterKeys: the application's watcher of the Enter keys, which outlives the binding.
   // dpiX/dpiY: pixels per inch used to turn twips into pixels (0: the primary screen's
   // logical resolution). set: the form's set, used for the owner window and for telling
   // whether the form is already the active one (may be null).
-  FormBinding(platform::Form& form, platform::FormSet* set = nullptr, double dpiX = 0,
-              double dpiY = 0);
+  FormBinding(platform::Form& form, const EnterKeys& enterKeys, platform::FormSet* set = nullptr,
+              double dpiX = 0, double dpiY = 0);
   ~FormBinding() override;
 
   platform::Form& form() { return form_; }
@@ -122,7 +126,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   void ScheduleNewControls();
   // True when the control's widget can take the keyboard focus now.
   bool CanTakeFocus(platform::Control& c) const;
-  // Repaints the picture boxes (changedOnly: those whose canvas looks changed).
+  // Repaints the picture boxes (changedOnly: those whose canvas holds another drawing than
+  // the one they show).
   void RefreshPictures(bool changedOnly = false);
   template <class F>
   void Write(F f);
@@ -163,6 +168,7 @@ class FormBinding : public QObject, public platform::FormObserver {
 
  private:
   platform::Form& form_;
+  const EnterKeys& enterKeys_;
   platform::FormSet* set_;
   double dpiX_, dpiY_;
   QPointer<QWidget> window_;
@@ -173,8 +179,8 @@ class FormBinding : public QObject, public platform::FormObserver {
   std::map<platform::Control*, QPointer<QAction>> actions_;
   std::map<QObject*, platform::Control*> byWidget_;
   std::vector<QObject*> menuObjects_;
-  // What a command button's picture looked like when it was last drawn.
-  std::map<platform::Control*, CanvasLook> buttonLooks_;
+  // The drawing a command button's picture showed when it was last drawn.
+  std::map<platform::Control*, std::shared_ptr<const platform::DisplayList>> buttonDrawings_;
   QSize lastClient_;
   // The frame the window manager gave the window when it was last shown (none before).
   std::optional<QMargins> frame_;
@@ -206,7 +212,7 @@ class FormBinding : public QObject, public platform::FormObserver {
 // hook), and puts owned windows under their owner's window.
 class FormSetBinding {
  public:
-  explicit FormSetBinding(platform::FormSet& set, double dpiX = 0, double dpiY = 0);
+  FormSetBinding(platform::FormSet& set, const EnterKeys& enterKeys, double dpiX = 0, double dpiY = 0);
   ~FormSetBinding();
 
   FormBinding* binding(const std::string& formName) const;
@@ -218,6 +224,7 @@ class FormSetBinding {
 
  private:
   platform::FormSet& set_;
+  const EnterKeys& enterKeys_;
   double dpiX_, dpiY_;
   std::function<void(platform::Form&)> previousHook_;
   std::function<void(platform::Form&, platform::Control&)> previousPopup_;

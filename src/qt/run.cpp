@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QTimer>
 
+#include "qt/enter_keys.h"
 #include "qt/form_binding.h"
 #include "qt/qt_platform.h"
 
@@ -20,10 +21,12 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
   // Closing a window unloads its form; the program ends when no form is left shown.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // The Enter keys are watched for the whole run, at every window the program shows.
+  EnterKeys enterKeys;
   QtPlatform platform("Velmora");
   std::unique_ptr<FormSetBinding> binding;
-  BindForms bind = [&binding](platform::FormSet& forms) {
-    binding = std::make_unique<FormSetBinding>(forms);
+  BindForms bind = [&binding, &enterKeys](platform::FormSet& forms) {
+    binding = std::make_unique<FormSetBinding>(forms, enterKeys);
     FormSetBinding* b = binding.get();
     b->onLastWindowHidden = [b] {
       // Looked at once the current event is done: a window may be shown in its place.

@@ -37,6 +37,7 @@
 
 #include "platform/checked.h"
 #include "platform/form.h"
+#include "qt/enter_keys.h"
 #include "qt/form_binding.h"
 #include "qt/painter.h"
 #include "qt/qt_platform.h"
@@ -156,7 +157,7 @@ class BindingTest : public ::testing::Test {
     menu("mnuUnit", 0, "&Metric", "mnuUnits").SetChecked(true);
     menu("mnuUnit", 1, "&Imperial", "mnuUnits");
 
-    binding = std::make_unique<qtui::FormBinding>(f, &set, 96, 96);
+    binding = std::make_unique<qtui::FormBinding>(f, enterKeys, &set, 96, 96);
   }
 
   template <class W>
@@ -166,6 +167,7 @@ class BindingTest : public ::testing::Test {
     return w;
   }
 
+  qtui::EnterKeys enterKeys;
   platform::FormSet set;
   platform::Form* form = nullptr;
   std::unique_ptr<qtui::FormBinding> binding;
@@ -387,6 +389,40 @@ TEST_F(BindingTest, PictureBoxReplaysItsCanvasAndReportsTheMouseInUserUnits) {
                                             "click"}));
 }
 
+// A picture box drawn on outside any event of its window (as a command of another window draws
+// a figure): blanked and drawn again 20 times with one filled box each, the same number of
+// operations every time, the box reaching to another place. The window on the screen (what its
+// backing store holds, never a fresh paint) shows each drawing in turn, however the canvas's
+// lists come and go in memory.
+TEST_F(BindingTest, EveryNewDrawingOfAPictureBoxReachesTheScreen) {
+  platform::Control& pic = (*form)["pic"];
+  platform::Canvas& canvas = pic.canvas();
+  canvas.Scale(0, 100, 100, 0);  // one user unit a pixel, y upwards
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(binding->window(), 20000));
+  QWidget* w = Widget<QWidget>("pic");
+  ASSERT_NE(w, nullptr);
+  const QPoint corner = w->mapTo(binding->window(), QPoint(0, 0));
+  const auto onScreen = [&] {
+    return binding->window()->screen()->grabWindow(binding->window()->winId(), corner.x(), corner.y(), 100, 100).toImage();
+  };
+  for (int i = 1; i <= 20; ++i) {
+    canvas.Cls();
+    canvas.Cls();
+    const int right = 4 * i;  // the box's right edge, in pixels
+    canvas.FilledBox(0, 100, right, 50, RGB(255, 0, 0));
+    QImage shown;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          shown = onScreen();
+          return !shown.isNull() && Near(At(shown, right - 2, 25), QColor(255, 0, 0)) &&
+                 Near(At(shown, right + 2, 25), QColor(255, 255, 255));
+        },
+        20000))
+        << "drawing " << i << " (a box to " << right << " px) did not reach the screen";
+  }
+}
+
 TEST_F(BindingTest, GridsAndButtonPicturesFollowTheModel) {
   platform::Control& grd = (*form)["grd"];
   auto* table = Widget<QTableWidget>("grd");
@@ -443,7 +479,8 @@ TEST_F(BindingTest, FocusMovesTheModelsFocusAndTheModelMovesTheWidgetsFocus) {
 
 TEST(FormSetBinding, FormsDeclaredAfterBindingAreBuiltShownOwnedAndUnloaded) {
   platform::FormSet set;
-  qtui::FormSetBinding bindings(set, 96, 96);
+  qtui::EnterKeys enterKeys;
+  qtui::FormSetBinding bindings(set, enterKeys, 96, 96);
   int lastHidden = 0;
   bindings.onLastWindowHidden = [&] { lastHidden++; };
 
@@ -787,7 +824,7 @@ TEST_F(BindingTest, AHeldEnterPressesAButtonOnceAndReachesNoOtherWindow) {
   other["box"].onKeyPress = [&](int16_t& key) {
     if (key == 13) ++enters;
   };
-  qtui::FormBinding second(other, &set, 96, 96);
+  qtui::FormBinding second(other, enterKeys, &set, 96, 96);
   f.Show();
   other.Show();
   QWindow* first = binding->window()->windowHandle();

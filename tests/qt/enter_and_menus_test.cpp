@@ -6,6 +6,7 @@
 // the next key reaches its box; and a box whose text a command rewrote (a unit change too) keeps
 // the focus with its text selected, so that the next key types over it.
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -202,6 +203,9 @@ TEST_F(EnterAndMenus, AMenuClosedByAPressOnACommandOfTheBarGivesTheWindowBackAft
     QAction* act = Window("velmora").action(command);
     ASSERT_NE(act, nullptr);
     const QPoint at = bar->mapTo(main, bar->actionGeometry(act).center());
+    // The pointer goes to the press point first, as a user's does: the closed menu asks where
+    // it is, wherever an earlier scenario left it.
+    QCursor::setPos(main->mapToGlobal(at));
     QTest::mousePress(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     scenario::WaitFor([menu] { return !menu->isVisible(); }, "the menu to close");
     Settle();
@@ -225,6 +229,7 @@ TEST_F(EnterAndMenus, AMenuClosedByAPressOnACommandOfTheBarGivesTheWindowBackAft
   QWidget* panel = Widget("velmora", "pic1");
   ASSERT_NE(panel, nullptr);
   const QPoint off = panel->mapTo(main, QPoint(panel->width() / 2, panel->height() - 20));
+  QCursor::setPos(main->mapToGlobal(at));
   QTest::mousePress(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   scenario::WaitFor([menu] { return !menu->isVisible(); }, "the menu to close");
   QTest::mouseMove(main->windowHandle(), off);

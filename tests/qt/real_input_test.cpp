@@ -10,10 +10,15 @@
 //   the I-profile) and closed by a click on an empty part of the main window or on its title
 //   bar gives that window back every time, with its focus box green, and the next key reaches
 //   the box.
+// - A recent file chosen after a value typed and not left draws the document's own figure on
+//   the screen, not the section the typing made on the way.
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -117,6 +122,58 @@ class RealInput : public ScenarioTest {
   static bool ClickAt(QPoint at) {
     return Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
   }
+
+  // A point of a control's widget on the screen, its middle by default (the window framed by
+  // the window manager, as the server holds it).
+  std::optional<QPoint> OnScreen(const std::string& form, const std::string& control, std::optional<QPoint> at = {}) {
+    QWidget* w = Widget(form, control);
+    const std::optional<OnServer> window = Framed(form);
+    if (!w || !window) return std::nullopt;
+    return window->client.topLeft() + w->mapTo(w->window(), at.value_or(w->rect().center()));
+  }
+
+  // A real click in the middle of a control.
+  bool ClickOn(const std::string& form, const std::string& control) {
+    const std::optional<QPoint> at = OnScreen(form, control);
+    return at && ClickAt(*at);
+  }
+
+  // A command of the main window's menu bar, chosen with the real mouse: a click on the bar,
+  // and for an item of a menu a click on the item in the menu that opened. The item is the
+  // bar's own action or, given a text's end, the item of the menu whose text ends so.
+  bool ChooseWithMouse(const std::string& item, const QString& endingWith = {}) {
+    qtui::FormBinding& main = Window("velmora");
+    QMenuBar* bar = main.menuBar();
+    QAction* act = main.action(item);
+    const std::optional<OnServer> framed = Framed("velmora");
+    if (!bar || !act || !framed) return false;
+    const auto onBar = [&](QAction* a) {
+      return framed->client.topLeft() + bar->mapTo(bar->window(), bar->actionGeometry(a).center());
+    };
+    if (endingWith.isEmpty()) return ClickAt(onBar(act));
+    QMenu* menu = act->menu();
+    if (!menu || !ClickAt(onBar(act)) ||
+        !scenario::WaitFor([menu] { return menu->isVisible(); }, item + " to open"))
+      return false;
+    for (QAction* entry : menu->actions())
+      if (entry->isVisible() && entry->text().endsWith(endingWith))
+        return ClickAt(menu->mapToGlobal(menu->actionGeometry(entry).center()));
+    ADD_FAILURE() << "no item of " << item << " ends with " << endingWith.toStdString();
+    return false;
+  }
+
+  // What the screen shows of a picture box's inside, as the X server holds it.
+  QImage OnScreenPicture(const std::string& form, const std::string& box) {
+    auto* frame = qobject_cast<QFrame*>(Widget(form, box));
+    const std::optional<OnServer> window = Framed(form);
+    if (!frame || !window) return {};
+    const QRect inside = frame->contentsRect();
+    const QPoint at = window->client.topLeft() + frame->mapTo(frame->window(), inside.topLeft());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), inside.width(), inside.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
 };
 
 // 73's first cut-out switch focused (its cut-out off at start-up): Return held switches the
@@ -210,6 +267,70 @@ TEST_F(RealInput, AMenuClosedByAClickOnTheMainWindowGivesTheWindowBackEveryTime)
           << "Identification shows " << Text(form, "iident");
     }
     ASSERT_TRUE(CloseBox(form));
+  }
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// Two I-profile documents of b = 400: a girder of h = 1200 and a beam of h = 500, each opened
+// once so that the recent list holds both; the figure drawn to scale. 20 times: the beam
+// chosen from the recent list, Units with Default Values and OK, 900 typed into h and not left,
+// then the girder chosen from the recent list, all with the real mouse and keys. The press on
+// the menu bar takes the 900 (a figure of h = 900 is drawn and shown), the girder replaces it:
+// the screen shows the girder's figure, as after a fresh Open, and h shows 1200.0.
+TEST_F(RealInput, ARecentFileShowsTheFigureOfItsOwnSection) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const char* name, const char* h) {
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write(QString("512\n0\n7850\n0\n1\n2\n3\n0\n1\n0\n3\n31\nHall B\nGirder\n%1\n400\n12\n25\n")
+                   .arg(h)
+                   .toUtf8());
+    return path;
+  };
+  const QString girder = write("girder.velm", "1200"), beam = write("beam.velm", "500");
+  ASSERT_FALSE(girder.isEmpty() || beam.isEmpty());
+  ChooseMenu("mnutruefigure");
+  AnswerFileDialog(beam);
+  ChooseMenu("mnufileopen");
+  WaitActive("p31");
+  AnswerFileDialog(girder);
+  ChooseMenu("mnufileopen");
+  WaitActive("p31");
+  ASSERT_EQ(Text("p31", "isth"), Number("1200.0"));
+  // The girder's figure after a fresh Open, painted now for certain.
+  QWidget* figure = Widget("p31", "pic2");
+  ASSERT_NE(figure, nullptr);
+  figure->repaint();
+  QImage fresh;
+  ASSERT_TRUE(scenario::WaitFor([&] { return !(fresh = OnScreenPicture("p31", "pic2")).isNull(); },
+                                "the girder's figure on the screen"));
+  for (int attempt = 1; attempt <= 20; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    ASSERT_TRUE(ChooseWithMouse("mnufile", "beam.velm"));
+    ASSERT_TRUE(scenario::WaitFor([&] { return Text("p31", "isth") == Number("500.0"); }, "the beam's h"));
+    ASSERT_TRUE(ChooseWithMouse("mnuunit"));
+    WaitShown("unit");
+    ASSERT_TRUE(ClickOn("unit", "Command2"));
+    ASSERT_TRUE(ClickOn("unit", "Command1"));
+    ASSERT_TRUE(scenario::WaitFor([&] { return QApplication::activeWindow() == Window("p31").window(); },
+                                  "the window given back after Units"));
+    ASSERT_TRUE(ClickOn("p31", "isth"));
+    ASSERT_TRUE(ActiveWithFocus("p31", "isth"));
+    ASSERT_TRUE(Xdo({"key", "ctrl+a", "type", "900"}));
+    ASSERT_TRUE(scenario::WaitFor([&] { return Text("p31", "isth") == "900"; }, "900 typed into h"));
+    ASSERT_TRUE(ChooseWithMouse("mnufile", "girder.velm"));
+    ASSERT_TRUE(scenario::WaitFor([&] { return Text("p31", "isth") == Number("1200.0"); }, "the girder's h"));
+    QImage shown;
+    const bool drawn = scenario::WaitFor(
+        [&] {
+          return QApplication::activeWindow() == Window("p31").window() &&
+                 (shown = OnScreenPicture("p31", "pic2")) == fresh;
+        },
+        "the screen to show the girder's figure");
+    if (!drawn) Screenshots("recent-figure");  // the screen as it shows, for review by eye
+    ASSERT_TRUE(drawn) << "the figure box shows another drawing";
   }
   EXPECT_TRUE(TakeWarnings().empty());
 }

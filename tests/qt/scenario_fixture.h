@@ -43,6 +43,7 @@
 #include "app/application.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
+#include "qt/enter_keys.h"
 #include "qt/form_binding.h"
 #include "qt/qt_platform.h"
 #include "shell/program.h"
@@ -110,7 +111,7 @@ class ScenarioTest : public ::testing::Test {
     qputenv("XDG_CONFIG_HOME", settingsDir_.path().toUtf8());
     sys_ = std::make_unique<qtui::QtPlatform>("Velmora", settingsDir_.path());
     application_ = std::make_unique<app::Application>(*sys_);
-    binding_ = std::make_unique<qtui::FormSetBinding>(application_->program().forms, dpi_, dpi_);
+    binding_ = std::make_unique<qtui::FormSetBinding>(application_->program().forms, enterKeys_, dpi_, dpi_);
     velmora::StartOptions o;
     o.programFolder = platform::ExecutableFolder();
     o.dataFolder = dataFolder_.empty() ? platform::DefaultDataFolder() : dataFolder_;
@@ -433,6 +434,8 @@ class ScenarioTest : public ::testing::Test {
       if (QScreen* screen = QGuiApplication::primaryScreen()) screen->grabWindow(0).save(stem + "screen.png");
   }
 
+  // The Enter keys watched as the program's run watches them, for the scenario's span.
+  qtui::EnterKeys enterKeys_;
   std::unique_ptr<qtui::QtPlatform> sys_;
   std::unique_ptr<app::Application> application_;
   std::unique_ptr<qtui::FormSetBinding> binding_;
