@@ -179,11 +179,19 @@ std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<Giv
       return;
     }
     p.forms.onFault(failure);
-    // The window's activation failing as well (the same cause again: a figure that still cannot
-    // be drawn, the memory still short) is not told a second time.
+    // The window's activation failing as well is told too, unless for the same cause again (a
+    // figure that still cannot be drawn, the memory still short): the user reads it once. A
+    // cause that cannot even be worded is the memory again.
     try {
       giveBack();
     } catch (...) {
+      const std::exception_ptr second = std::current_exception();
+      bool differs = false;
+      try {
+        differs = velmorabas::FailureCause(second) != velmorabas::FailureCause(failure);
+      } catch (...) {
+      }
+      if (differs) p.forms.onFault(second);
     }
   };
 }

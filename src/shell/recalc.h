@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/program.h"
@@ -54,6 +55,11 @@ std::string FailureCause(const std::exception_ptr& failure);
 // zero or less. The program's own run-time fault ends there; any other failure (out of memory)
 // is let out afterwards, for the step that tells an event's failures.
 void Recalculate(shell::Program& p);
+
+// Recalculate for a type whose window is not the one in front (a change over every window, a
+// box of another window taken as a command begins): the main window's caption stays that of
+// the document in front.
+void RecalculateAside(shell::Program& p);
 
 // A change that every profile window shows (a unit, the material or its density, an opened
 // document) is one step over every loaded window: it takes effect in all of them or in none.
@@ -123,7 +129,26 @@ void DrawFigure(shell::Program& p);
 // empty for the types whose compute sets it and for codes without a type.
 const char* DispatchTypeName(int code);
 
-// The caption of the main window for the current type.
+// The main window's caption for the document of the current type ("Velmora: Filename:
+// NAME"), made before the step that shows it commits and swapped in by a step that asks for
+// no memory. Nothing is made when the caption shown names the document already. Show hands
+// the caption shown before back to the object, so that a second Show puts it back.
+class MainCaption {
+ public:
+  // Makes the caption of a file name; fails only as an allocation fails.
+  void Make(shell::Program& p, std::string_view fileName);
+  // Makes the caption of the current type's document.
+  void MakeCurrent(shell::Program& p);
+  bool made() const { return made_; }
+  void Show(shell::Program& p);
+
+ private:
+  std::string text_;
+  bool made_ = false;
+  bool differs_ = false;  // text_ is to be swapped with the caption shown
+};
+
+// Makes and shows the main window's caption for the current type.
 void SetMainCaption(shell::Program& p);
 
 }  // namespace velmorabas

@@ -108,6 +108,8 @@ struct Hooks {
   std::function<void(platform::Canvas&, int code)> buttonPicture;
   Procedure drawFigure;
   Procedure clearFigure;
+  // An open Material window shows the material and density that a recalculation uses.
+  Procedure followMaterial;
   Procedure printDocument;
 };
 
