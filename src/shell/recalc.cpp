@@ -84,20 +84,19 @@ std::string_view CurrentFileName(const shell::Program& p) {
 }  // namespace
 
 void MainCaption::Make(shell::Program& p, std::string_view fileName) {
+  const platform::Form* main = p.forms.Find("velmora");
+  const std::string_view shown = main ? std::string_view(main->caption()) : std::string_view();
+  const bool same = !main || (shown.size() == kCaptionPrefix.size() + fileName.size() &&
+                              shown.starts_with(kCaptionPrefix) && shown.ends_with(fileName));
+  if (!same) {
+    std::string caption;
+    caption.reserve(kCaptionPrefix.size() + fileName.size());
+    caption += kCaptionPrefix;
+    caption += fileName;
+    text_.swap(caption);
+  }
+  differs_ = !same;
   made_ = true;
-  differs_ = false;
-  platform::Form* main = p.forms.Find("velmora");
-  if (!main) return;
-  const std::string_view shown = main->caption();
-  if (shown.size() == kCaptionPrefix.size() + fileName.size() && shown.starts_with(kCaptionPrefix) &&
-      shown.ends_with(fileName))
-    return;
-  std::string caption;
-  caption.reserve(kCaptionPrefix.size() + fileName.size());
-  caption += kCaptionPrefix;
-  caption += fileName;
-  text_.swap(caption);
-  differs_ = true;
 }
 
 void MainCaption::MakeCurrent(shell::Program& p) { Make(p, CurrentFileName(p)); }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "fixture.h"
 #include "shell/mainwindow.h"
 #include "shell/matwindow.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/recent.h"
 #include "shell/unitwindow.h"
@@ -135,6 +137,54 @@ void ExpectInFront(Session& s, int code, const char* typeName) {
   }
 }
 
+// A folder of the test's own (tests run in parallel processes).
+struct Folder {
+  explicit Folder(const char* name)
+      : path(fs::temp_directory_path() / (name + std::to_string(getpid()))) {
+    fs::create_directories(path);
+  }
+  ~Folder() { fs::remove_all(path); }
+  fs::path path;
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string CaptionOf(const std::string& fileName) { return "Velmora: Filename: " + fileName; }
+
+// The main window's caption names the document of the window in front, and Save writes where
+// it says: into the file it names (the file is then the document's text; `restore` puts back
+// what the file held), or, for a new file, after asking for a name.
+void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
+  shell::Program& p = s.p();
+  // The window in front: the active one, or, while a window of the main window's own (the
+  // Units window) is, the profile window last in front.
+  if (const platform::Form* front = p.forms.active)
+    if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *front))
+      EXPECT_EQ(row->code, code) << "in front: " << front->name();
+  EXPECT_EQ(p.Document.CurrentType, code);
+  const std::string name = p.Document.FileName[static_cast<std::size_t>(code)];
+  EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(name));
+  const std::size_t asked = s.fixture.fake.fileRequests.size();
+  const std::string held = name == "New File" ? "" : FileText(name);
+  s.fixture.fake.fileAnswers.clear();  // a dialog is cancelled
+  p.forms["velmora"]["mnufilesave"].onClick();
+  if (name == "New File") {
+    EXPECT_EQ(s.fixture.fake.fileRequests.size(), asked + 1) << "Save asks for a name";
+  } else {
+    EXPECT_EQ(s.fixture.fake.fileRequests.size(), asked) << "Save asks nothing";
+    EXPECT_EQ(FileText(name), velmorabas::DocumentText(p)) << "Save writes " << name;
+    WriteText(name, held);
+  }
+  s.Warnings();
+}
+
 // Runs `step` with its nth allocation failing, for n = 1, 2, ... until it runs through
 // without a failure; after each run `check` judges the program (told: the failure that
 // escaped the step, as the program's warning would word it), and `reset` brings it back to
@@ -233,21 +283,12 @@ TEST(EveryWindowSweep, AMaterialPickWeighsEveryWindowOrChangesNothing) {
         });
 }
 
-// A folder of the test's own (tests run in parallel processes).
-struct Folder {
-  Folder() : path(fs::temp_directory_path() / ("velmora-sweep-" + std::to_string(getpid()))) {
-    fs::create_directories(path);
-  }
-  ~Folder() { fs::remove_all(path); }
-  fs::path path;
-};
-
 // Opening a T-profile document written in cm, while the three windows show mm: before the
 // file is taken nothing changes (the recent-file list neither); once it is, every window shows
 // cm, the T-profile's window is in front with the document's values, and the document stands
 // first in the recent-file list.
 TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
-  Folder folder;
+  Folder folder("velmora-sweep-");
   const std::string path = (folder.path / "t.velm").string();
   {
     // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
@@ -295,6 +336,7 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
           EXPECT_EQ(p.Document.FileName[33], "New File");
           EXPECT_FALSE(t.visible());
           ExpectInFront(s, 73, "Built up - type 3");
+          ExpectCaptionOfTheWindowInFront(s, 73);
           return;
         }
         EXPECT_EQ(entry(1), path);
@@ -304,12 +346,14 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
         EXPECT_EQ(p.Document.FileName[33], path);
         if (!t.visible()) {
           ExpectInFront(s, 73, "Built up - type 3");
+          ExpectCaptionOfTheWindowInFront(s, 73);
           return;
         }
         EXPECT_EQ(t["isth"].text(), "40.00");
         EXPECT_EQ(t["mm(0)"].text(), " cm");
         EXPECT_EQ(t["iproj"].text(), "Hall");
         ExpectInFront(s, 33, "T-profile");
+        ExpectCaptionOfTheWindowInFront(s, 33);
       },
       [&] {
         if (p.Units.SecDimUnit != 0) s.Pick("unit", "cbo_secdim", 0);
@@ -319,6 +363,101 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
         s.Button(73);
         s.Warnings();
       });
+}
+
+// Save As over a document on the disk, with the polygon's window in front: whichever
+// allocation fails, the file, the type's file name, the caption and the recent-file list agree.
+// Either the file is the one before, the name "New File" in the caption and the list as it was,
+// or the file holds the polygon's document, which its name, the caption, the list's first
+// entry and the last used folder name.
+TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNoneOfThem) {
+  Folder folder("velmora-save-as-");
+  const std::string path = (folder.path / "poly.velm").string();
+  const std::string before = "512\r\nthe document before\r\n";
+  Session s;
+  shell::Program& p = s.p();
+  platform::SettingsStore& store = p.platform.settings();
+  auto entry = [&store](int n) {
+    return store.Get(velmorabas::kSettingsApp, velmorabas::kRecentSection,
+                     "RecentFile" + std::to_string(n), "(none)");
+  };
+  auto reset = [&] {
+    WriteText(path, before);
+    p.Document.FileName[73] = "New File";
+    velmorabas::SetMainCaption(p);
+    store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile1", "/d/a.velm");
+    store.Remove(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile2");
+    velmorabas::LoadRecentFiles(p);
+    p.Shell.LastFolder = "/d";
+    s.fixture.fake.fileAnswers.clear();
+    s.Warnings();
+  };
+  reset();
+  platform::Form& main = p.forms["velmora"];
+  ASSERT_EQ(main.caption(), CaptionOf("New File"));
+  Sweep(
+      [&] {
+        s.fixture.fake.fileAnswers.push_back({false, path, 1});
+        main["mnufilesaveas"].onClick();
+        s.RethrowTold();
+      },
+      [&](bool failed, const std::string&) {
+        const bool written = FileText(path) != before;
+        if (!failed) {
+          EXPECT_TRUE(written) << "the step ran through";
+        }
+        EXPECT_EQ(p.Document.CurrentType, 73);
+        if (!written) {
+          EXPECT_EQ(p.Document.FileName[73], "New File");
+          EXPECT_EQ(main.caption(), CaptionOf("New File"));
+          EXPECT_EQ(entry(1), "/d/a.velm");
+          EXPECT_EQ(entry(2), "(none)");
+          EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. /d/a.velm");
+          EXPECT_FALSE(main.At("mnurecentfile", 2).visible());
+          EXPECT_EQ(p.Shell.LastFolder, "/d");
+          return;
+        }
+        EXPECT_EQ(FileText(path), velmorabas::DocumentText(p));
+        EXPECT_EQ(p.Document.FileName[73], path);
+        EXPECT_EQ(main.caption(), CaptionOf(path));
+        EXPECT_EQ(entry(1), path);
+        EXPECT_EQ(entry(2), "/d/a.velm");
+        EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
+        EXPECT_EQ(main.At("mnurecentfile", 2).text(), "2. /d/a.velm");
+        EXPECT_EQ(p.Shell.LastFolder, folder.path.string());
+        ExpectCaptionOfTheWindowInFront(s, 73);
+      },
+      reset);
+}
+
+// A window brought to the front, the I-profile's, which has a document of its own, while the
+// polygon's, a new file, is in front: whichever allocation of its activation fails, its
+// recalculation's caption step among them, the caption names the document of the window in
+// front and Save writes where the caption says.
+TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
+  Folder folder("velmora-front-");
+  const std::string path = (folder.path / "i.velm").string();
+  WriteText(path, "the I-profile's document\r\n");
+  Session s;
+  shell::Program& p = s.p();
+  p.Document.FileName[31] = path;
+  platform::Form& i = s.Window(31);
+  s.Button(73);
+  ASSERT_EQ(p.forms.active, &s.Window(73));
+  ASSERT_EQ(p.forms["velmora"].caption(), CaptionOf("New File"));
+  s.Warnings();
+  Sweep([&] { i.Show(); },
+        [&](bool failed, const std::string&) {
+          if (!failed) {
+            EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(path)) << "the step ran through";
+          }
+          ExpectCaptionOfTheWindowInFront(s, 31);
+          EXPECT_EQ(i["isth"].text(), "500.0");
+        },
+        [&] {
+          s.Button(73);
+          s.Warnings();
+        });
 }
 
 }  // namespace
