@@ -10,12 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -30,8 +28,6 @@
 #include "shell/unitwindow.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kNoMemoryLine = "Output: no values - not enough memory";
 
@@ -136,16 +132,6 @@ void ExpectInFront(Session& s, int code, const char* typeName) {
     EXPECT_EQ(p.Document.TypeName, typeName);
   }
 }
-
-// A folder of the test's own (tests run in parallel processes).
-struct Folder {
-  explicit Folder(const char* name)
-      : path(fs::temp_directory_path() / (name + std::to_string(getpid()))) {
-    fs::create_directories(path);
-  }
-  ~Folder() { fs::remove_all(path); }
-  fs::path path;
-};
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -288,7 +274,7 @@ TEST(EveryWindowSweep, AMaterialPickWeighsEveryWindowOrChangesNothing) {
 // cm, the T-profile's window is in front with the document's values, and the document stands
 // first in the recent-file list.
 TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
-  Folder folder("velmora-sweep-");
+  TestFolder folder("velmora-sweep-");
   const std::string path = (folder.path / "t.velm").string();
   {
     // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
@@ -371,7 +357,7 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
 // or the file holds the polygon's document, which its name, the caption, the list's first
 // entry and the last used folder name.
 TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNoneOfThem) {
-  Folder folder("velmora-save-as-");
+  TestFolder folder("velmora-save-as-");
   const std::string path = (folder.path / "poly.velm").string();
   const std::string before = "512\r\nthe document before\r\n";
   Session s;
@@ -435,7 +421,7 @@ TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNone
 // recalculation's caption step among them, the caption names the document of the window in
 // front and Save writes where the caption says.
 TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
-  Folder folder("velmora-front-");
+  TestFolder folder("velmora-front-");
   const std::string path = (folder.path / "i.velm").string();
   WriteText(path, "the I-profile's document\r\n");
   Session s;
