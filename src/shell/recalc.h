@@ -39,10 +39,12 @@ inline constexpr const char* kUnknownFailure = "an unknown failure";
 // ("Overflow"); kNoMemory for an out-of-memory failure; another failure's own message.
 std::string FailureCause(const std::exception_ptr& failure);
 
-// Sets the main window caption, the report's type name, runs the current type's compute and
-// show procedures, and draws the figure. A failure inside (of any step before the figure's,
-// the caption's and the Material window's included) stops the recalculation and commits
-// nothing: the records the compute fills are as they were, the type's output values are
+// Sets the report's type name, runs the current type's compute and show procedures, shows the
+// main window's caption, made before them, and draws the figure: the caption, the values and
+// the figure are those of one document. Where the recalculation fails, the caption names the
+// current type's document all the same (Save writes there). A failure inside (of any step
+// before the figure's, the caption's and the Material window's included) stops the
+// recalculation and commits nothing: the records the compute fills are as they were, the type's output values are
 // blanked and the figure is cleared, so no stale result stands under new inputs, and
 // Document.RecalcFailure of the type says why; where the section is a table row, a failure
 // that the row's own values caused names the row's file and record after its words ("the

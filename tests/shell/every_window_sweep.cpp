@@ -66,6 +66,11 @@ struct Session {
     c.onClick();
   }
   std::vector<std::string> Warnings() { return std::exchange(fixture.fake.warnings, {}); }
+  // Entry n of the recent-file list in the settings store.
+  std::string RecentEntry(int n) {
+    return p().platform.settings().Get(velmorabas::kSettingsApp, velmorabas::kRecentSection,
+                                       "RecentFile" + std::to_string(n), "(none)");
+  }
 
   // Print as the user prints: the page's texts joined, or the warning that refused it.
   std::string Printed() {
@@ -286,10 +291,7 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
   Session s;
   shell::Program& p = s.p();
   platform::SettingsStore& store = p.platform.settings();
-  auto entry = [&store](int n) {
-    return store.Get(velmorabas::kSettingsApp, velmorabas::kRecentSection,
-                     "RecentFile" + std::to_string(n), "(none)");
-  };
+  auto entry = [&s](int n) { return s.RecentEntry(n); };
   auto seedRecent = [&] {
     store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile1", "/d/a.velm");
     store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile2", "/d/b.velm");
@@ -363,10 +365,7 @@ TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNone
   Session s;
   shell::Program& p = s.p();
   platform::SettingsStore& store = p.platform.settings();
-  auto entry = [&store](int n) {
-    return store.Get(velmorabas::kSettingsApp, velmorabas::kRecentSection,
-                     "RecentFile" + std::to_string(n), "(none)");
-  };
+  auto entry = [&s](int n) { return s.RecentEntry(n); };
   auto reset = [&] {
     WriteText(path, before);
     p.Document.FileName[73] = "New File";
