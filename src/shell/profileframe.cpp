@@ -386,7 +386,8 @@ bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal) {
   const bool aside = own && own->code != current;
   bool taken = true;
   {
-    const bool asideBefore = std::exchange(p.Shell.RecalculatingAside, p.Shell.RecalculatingAside || aside);
+    const bool asideBefore = p.Shell.RecalculatingAside;
+    p.Shell.RecalculatingAside = asideBefore || aside;
     platform::PutBack asideBack([&p, asideBefore] { p.Shell.RecalculatingAside = asideBefore; });
     // The current type and its name are back, whatever failed.
     platform::PutBack back([&] {

@@ -479,11 +479,17 @@ void Recalculate(shell::Program& p) {
   }
 }
 
+namespace {
+
+// Recalculate for a type whose window is not the one in front: the main window's caption
+// stays that of the document in front.
 void RecalculateAside(shell::Program& p) {
   const bool before = std::exchange(p.Shell.RecalculatingAside, true);
   platform::PutBack back([&p, before] { p.Shell.RecalculatingAside = before; });
   Recalculate(p);
 }
+
+}  // namespace
 
 EveryWindow::EveryWindow(shell::Program& p)
     : p_(p), current_(p.Document.CurrentType), typeName_(p.Document.TypeName) {

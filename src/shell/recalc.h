@@ -44,8 +44,8 @@ std::string FailureCause(const std::exception_ptr& failure);
 // the figure are those of one document. Where the recalculation fails, the caption names the
 // current type's document all the same (Save writes there). A failure inside (of any step
 // before the figure's, the caption's and the Material window's included) stops the
-// recalculation and commits nothing: the records the compute fills are as they were, the type's output values are
-// blanked and the figure is cleared, so no stale result stands under new inputs, and
+// recalculation and commits nothing: the records the compute fills are as they were, the
+// type's output values are blanked and the figure is cleared, so no stale result stands under new inputs, and
 // Document.RecalcFailure of the type says why; where the section is a table row, a failure
 // that the row's own values caused names the row's file and record after its words ("the
 // dimensions do not form a section - PATH - record 4"), a failure of anything else (a material
@@ -57,11 +57,6 @@ std::string FailureCause(const std::exception_ptr& failure);
 // zero or less. The program's own run-time fault ends there; any other failure (out of memory)
 // is let out afterwards, for the step that tells an event's failures.
 void Recalculate(shell::Program& p);
-
-// Recalculate for a type whose window is not the one in front (a change over every window, a
-// box of another window taken as a command begins): the main window's caption stays that of
-// the document in front.
-void RecalculateAside(shell::Program& p);
 
 // A change that every profile window shows (a unit, the material or its density, an opened
 // document) is one step over every loaded window: it takes effect in all of them or in none.

@@ -67,7 +67,8 @@ TEST(StartUpSweep, AFailedStartUpLeavesNoNameOfAControlItDoesNotHold) {
         // Read through the name's entry: a control freed behind it is a use after free.
         EXPECT_EQ(c->key(), key);
         EXPECT_EQ(c->form(), form);
-        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [c](const auto& h) { return h.get() == c; }))
+        const auto holds = [c](const auto& h) { return h.get() == c; };
+        EXPECT_TRUE(std::any_of(held.begin(), held.end(), holds))
             << name << "." << key << " names no control of its window";
       }
     }
