@@ -150,7 +150,7 @@ void WriteText(const std::string& path, const std::string& text) {
 std::string CaptionOf(const std::string& fileName) { return "Velmora: Filename: " + fileName; }
 
 // The main window's caption names the document of the window in front, and Save writes where
-// it says: into the file it names (the file is then the document's text; `restore` puts back
+// it says (judged before anything else recalculates the window, as Print does): into the file it names (the file is then the document's text; `restore` puts back
 // what the file held), or, for a new file, after asking for a name.
 void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
   shell::Program& p = s.p();
@@ -323,8 +323,8 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
           EXPECT_FALSE(main.At("mnurecentfile", 3).visible());
           EXPECT_EQ(p.Document.FileName[33], "New File");
           EXPECT_FALSE(t.visible());
-          ExpectInFront(s, 73, "Built up - type 3");
           ExpectCaptionOfTheWindowInFront(s, 73);
+          ExpectInFront(s, 73, "Built up - type 3");
           return;
         }
         EXPECT_EQ(entry(1), path);
@@ -333,15 +333,15 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
         EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
         EXPECT_EQ(p.Document.FileName[33], path);
         if (!t.visible()) {
-          ExpectInFront(s, 73, "Built up - type 3");
           ExpectCaptionOfTheWindowInFront(s, 73);
+          ExpectInFront(s, 73, "Built up - type 3");
           return;
         }
         EXPECT_EQ(t["isth"].text(), "40.00");
         EXPECT_EQ(t["mm(0)"].text(), " cm");
         EXPECT_EQ(t["iproj"].text(), "Hall");
-        ExpectInFront(s, 33, "T-profile");
         ExpectCaptionOfTheWindowInFront(s, 33);
+        ExpectInFront(s, 33, "T-profile");
       },
       [&] {
         if (p.Units.SecDimUnit != 0) s.Pick("unit", "cbo_secdim", 0);
