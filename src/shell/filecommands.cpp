@@ -68,7 +68,8 @@ bool StageAndReport(shell::Program& p, const std::string& path, Opened& opened) 
 void TakeOpened(shell::Program& p, Opened& opened, std::optional<std::string> folder,
                 velmorabas::RecentChange* recent) {
   const int16_t before = p.Document.CurrentType;
-  const shell::TypeRow* row = p.registry.Find(opened.file.typeCode);
+  const int code = opened.file.typeCode;
+  const shell::TypeRow* row = p.registry.Find(code);
   velmorabas::EveryWindow step(p);
   // The caption of the document opened is made with the rest, and shown as it is taken.
   velmorabas::MainCaption caption;
@@ -80,8 +81,7 @@ void TakeOpened(shell::Program& p, Opened& opened, std::optional<std::string> fo
     if (folder) p.Shell.LastFolder.swap(*folder);
     platform::PutBack inFront([&] {
       // A window that could not be shown leaves the one before in front, under its caption.
-      const platform::Form* window = row ? p.forms.Find(row->windowName) : nullptr;
-      if (window && window->visible()) return;
+      if (ProfileWindowShown(p, code)) return;
       p.Document.CurrentType = before;
       caption.Show(p);
     });
@@ -162,6 +162,12 @@ void ShowProfileWindow(shell::Program& p) {
   if (!f) return;
   f->owner = "velmora";
   profileframe::ShowByCommand(p, *f);
+}
+
+bool ProfileWindowShown(shell::Program& p, int code) {
+  const shell::TypeRow* row = p.registry.Find(code);
+  const platform::Form* window = row ? p.forms.Find(row->windowName) : nullptr;
+  return window && window->visible();
 }
 
 void Open(shell::Program& p) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/checked.h"
+#include "platform/putback.h"
 #include "platform/textfile.h"
 #include "shell/aboutwindow.h"
 #include "shell/buttonpictures.h"
@@ -102,8 +103,18 @@ void AddButtonPanel(shell::Program& p, platform::Form& f) {
           // The current type's own button brings its window back, whatever it holds: the
           // window's activation takes it.
           if (code != p.Document.CurrentType && !profileframe::TakeTyping(p)) return;
-          p.Document.CurrentType = static_cast<int16_t>(code);
+          // A window that could not be shown (its loading failed) leaves the one before in
+          // front, under its caption.
+          velmorabas::MainCaption shown;
+          shown.KeepShown(p);
+          const int16_t front = std::exchange(p.Document.CurrentType, static_cast<int16_t>(code));
+          platform::PutBack inFront([&p, &shown, front, code] {
+            if (ProfileWindowShown(p, code)) return;
+            p.Document.CurrentType = front;
+            shown.Show(p);
+          });
           ShowProfileWindow(p);
+          inFront.Commit();
         };
         if (const auto& picture = p.registry.hooks().buttonPicture) {
           b.canvas().Resize(b.width(), b.height());

@@ -101,6 +101,14 @@ void MainCaption::Make(shell::Program& p, std::string_view fileName) {
 
 void MainCaption::MakeCurrent(shell::Program& p) { Make(p, CurrentFileName(p)); }
 
+void MainCaption::KeepShown(shell::Program& p) {
+  const platform::Form* main = p.forms.Find("velmora");
+  std::string shown = main ? main->caption() : std::string();
+  text_.swap(shown);
+  differs_ = main != nullptr;
+  made_ = true;
+}
+
 void MainCaption::Show(shell::Program& p) {
   if (!differs_) return;
   if (platform::Form* main = p.forms.Find("velmora")) main->SwapCaption(text_);
@@ -427,7 +435,8 @@ void Failed(shell::Program& p, const shell::TypeRow& row, const std::exception_p
 }
 
 // The current type's recalculation (its row given): the Material window, the compute and show
-// steps and the failure line, and, for the window in front, the main window's caption, made
+// steps and the failure line, and, for the window in front (not one recalculated aside), the
+// main window's caption, made
 // first and shown once the values stand, before the figure is drawn: the caption, the values
 // and the figure are those of one document. Whatever fails on the way, out of memory included,
 // leaves the type failed, with its records as they were and its values blank beside its inputs

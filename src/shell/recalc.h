@@ -136,6 +136,9 @@ class MainCaption {
   void Make(shell::Program& p, std::string_view fileName);
   // Makes the caption of the current type's document.
   void MakeCurrent(shell::Program& p);
+  // Keeps the caption shown, for a step that may show another and then fail: Show puts the
+  // one kept back.
+  void KeepShown(shell::Program& p);
   bool made() const { return made_; }
   void Show(shell::Program& p);
 

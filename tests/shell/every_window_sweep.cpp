@@ -415,34 +415,40 @@ TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNone
       reset);
 }
 
-// A window brought to the front, the I-profile's, which has a document of its own, while the
-// polygon's, a new file, is in front: whichever allocation of its activation fails, its
-// recalculation's caption step among them, the caption names the document of the window in
-// front and Save writes where the caption says.
+// A window brought to the front while the polygon's, a new file, is in front: the I-profile's,
+// open already and clicked, or the T-profile's, never shown yet, by its type button. Each has
+// a document of its own. Whichever allocation fails on the way, its recalculation's caption
+// step and its loading among them, the caption names the document of the window in front
+// (the one brought, or, where it could not be shown, the polygon's) and Save writes where
+// the caption says.
 TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
   TestFolder folder("velmora-front-");
-  const std::string path = (folder.path / "i.velm").string();
-  WriteText(path, "the I-profile's document\r\n");
   Session s;
   shell::Program& p = s.p();
-  p.Document.FileName[31] = path;
-  platform::Form& i = s.Window(31);
-  s.Button(73);
-  ASSERT_EQ(p.forms.active, &s.Window(73));
-  ASSERT_EQ(p.forms["velmora"].caption(), CaptionOf("New File"));
-  s.Warnings();
-  Sweep([&] { i.Show(); },
-        [&](bool failed, const std::string&) {
-          if (!failed) {
-            EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(path)) << "the step ran through";
-          }
-          ExpectCaptionOfTheWindowInFront(s, 31);
-          EXPECT_EQ(i["isth"].text(), "500.0");
-        },
-        [&] {
-          s.Button(73);
-          s.Warnings();
-        });
+  for (int code : {31, 33}) {
+    SCOPED_TRACE("window of type " + std::to_string(code));
+    const std::string path = (folder.path / (std::to_string(code) + ".velm")).string();
+    WriteText(path, "a document of its own\r\n");
+    p.Document.FileName[static_cast<std::size_t>(code)] = path;
+    platform::Form& brought = s.Window(code);
+    s.Button(73);
+    ASSERT_EQ(p.forms.active, &s.Window(73));
+    ASSERT_EQ(p.forms["velmora"].caption(), CaptionOf("New File"));
+    s.Warnings();
+    Sweep([&] { code == 31 ? brought.Show() : s.Button(code); },
+          [&](bool failed, const std::string&) {
+            if (!failed) {
+              EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(path)) << "the step ran through";
+            }
+            ExpectCaptionOfTheWindowInFront(s, brought.visible() ? code : 73);
+            if (code == 31) EXPECT_EQ(brought["isth"].text(), "500.0");
+          },
+          [&] {
+            if (code == 33) brought.Unload();
+            s.Button(73);
+            s.Warnings();
+          });
+  }
 }
 
 }  // namespace
