@@ -10,6 +10,7 @@
 #include "reinforced/register.h"
 #include "report/register.h"
 #include "shell/inputs.h"
+#include "shell/matwindow.h"
 #include "stiffened/register_dimensioned.h"
 #include "shell/recalc.h"
 #include "stiffened/register.h"
@@ -36,6 +37,7 @@ shell::Registry BuildRegistry() {
   figure::RegisterSketches(row);
   shell::Hooks hooks;
   hooks.buttonPicture = figure::DrawButtonPicture;
+  hooks.followMaterial = velmora::FollowCurrentMaterial;
   figure::Register(hooks, row, builtup::Figures());
   report::Register(hooks, builtup::Figures());
   return shell::Registry(std::move(rows), std::move(hooks));

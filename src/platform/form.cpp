@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/putback.h"
+
 namespace platform {
 
 bool EnterPresses(ControlKind k) { return k == ControlKind::CommandButton; }
@@ -325,6 +327,12 @@ void Form::SetCaption(const std::string& c) {
   NotifyForm(Prop::Text);
 }
 
+void Form::SwapCaption(std::string& c) {
+  if (c == caption_) return;
+  caption_.swap(c);
+  NotifyForm(Prop::Text);
+}
+
 void Form::Move(int left, int top, int width, int height) {
   left_ = left;
   top_ = top;
@@ -356,8 +364,12 @@ Control& Form::Add(ControlKind kind, const std::string& name, int index) {
   if (byKey_.count(k)) throw std::logic_error("duplicate control " + k + " on " + name_);
   c->tabIndex = static_cast<int>(controls_.size());
   Control& ref = *c;
-  byKey_[k] = &ref;
+  // The control is stored before its name is entered, and taken out again when the name
+  // cannot be: a failed Add leaves neither, and no name outlives its control.
   controls_.push_back(std::move(c));
+  PutBack stored([this] { controls_.pop_back(); });
+  byKey_.emplace(std::move(k), &ref);
+  stored.Commit();
   return ref;
 }
 
@@ -387,12 +399,9 @@ void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
   // A load that fails on its way leaves the form unloaded: the next Show loads it again whole.
-  try {
-    if (onLoad) onLoad();
-  } catch (...) {
-    loaded_ = false;
-    throw;
-  }
+  PutBack unloaded([this] { loaded_ = false; });
+  if (onLoad) onLoad();
+  unloaded.Commit();
 }
 
 void Form::Show() {

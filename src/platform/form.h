@@ -303,6 +303,10 @@ class Form {
 
   const std::string& caption() const { return caption_; }
   void SetCaption(const std::string& c);
+  // Shows c as the caption and hands the caption it showed back in c, asking for no memory:
+  // a caption made before a step commits is swapped in by a step that cannot fail, and
+  // swapped out again the same way.
+  void SwapCaption(std::string& c);
 
   // Outer geometry in twips.
   int left() const { return left_; }

@@ -346,12 +346,14 @@ std::string DocumentText(shell::Program& p) {
 FileStatus WriteDocument(shell::Program& p, const std::string& path) {
   int code = p.Document.CurrentType;
   if (code < 0 || code >= shell::kTypeCodes) return FileStatus::WriteFailed;
+  // The name is made before the file is written, and swapped in once it is.
+  std::string name = path;
   switch (platform::WriteFileSafely(path, DocumentText(p))) {
     case platform::FileResult::Ok: break;
     case platform::FileResult::NotFound: return FileStatus::NotFound;
     case platform::FileResult::Failed: return FileStatus::WriteFailed;
   }
-  p.Document.FileName[static_cast<std::size_t>(code)] = path;
+  p.Document.FileName[static_cast<std::size_t>(code)].swap(name);
   return FileStatus::Ok;
 }
 
@@ -472,7 +474,7 @@ template <class Stage>
 FileStatus StageAndTake(shell::Program& p, Stage&& stage) {
   StagedFile file;
   const FileStatus st = stage(file);
-  if (st == FileStatus::Ok) Take(p, std::move(file));
+  if (st == FileStatus::Ok) TakeStaged(p, std::move(file));
   return st;
 }
 
@@ -492,7 +494,7 @@ FileStatus StageLegacyFile(shell::Program& p, int code, const std::string& path,
   });
 }
 
-void Take(shell::Program& p, StagedFile&& file) noexcept {
+void TakeStaged(shell::Program& p, StagedFile&& file) noexcept {
   p.Inputs = std::move(file.inputs);
   p.Units = std::move(file.units);
   if (file.materialIndex >= 0) {

@@ -34,7 +34,8 @@ struct ReadReport {
   std::string note;
 };
 
-// Writes the current type's document to path and makes path the type's file name.
+// Writes the current type's document to path and makes path the type's file name: the name
+// is made before the file is written, so that a document written is always the one named.
 FileStatus WriteDocument(shell::Program& p, const std::string& path);
 
 // Reads a document: its type becomes current, its unit choices are applied (rescaling the
@@ -60,8 +61,8 @@ FileStatus ReadLegacyFile(shell::Program& p, int code, const std::string& path,
 // A document or legacy file read and judged whole, not yet in force: the inputs and units of
 // every type as taking it leaves them (every stored dimension rescaled into its unit, its
 // type's block read), and the current type, material and file name it brings. A command
-// stages the file, prepares what else it can fail on, and then takes it, which cannot fail:
-// until then the program is as it was.
+// stages the file, prepares what else it can fail on, and then takes it (TakeStaged), which
+// cannot fail: until then the program is as it was.
 struct StagedFile {
   shell::InputBlocks inputs;
   shell::Units units;
@@ -77,7 +78,7 @@ FileStatus StageDocument(shell::Program& p, const std::string& path, StagedFile&
                          ReadReport* report = nullptr);
 FileStatus StageLegacyFile(shell::Program& p, int code, const std::string& path, StagedFile& file,
                            ReadReport* report = nullptr);
-void Take(shell::Program& p, StagedFile&& file) noexcept;
+void TakeStaged(shell::Program& p, StagedFile&& file) noexcept;
 
 // The same readers on a file's text already in memory (path is what becomes the file name).
 FileStatus ReadDocumentText(shell::Program& p, std::string text, const std::string& path,

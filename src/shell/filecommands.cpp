@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/paths.h"
+#include "platform/putback.h"
 #include "platform/textfile.h"
 #include "shell/document.h"
 #include "shell/profileframe.h"
@@ -67,21 +68,27 @@ bool StageAndReport(shell::Program& p, const std::string& path, Opened& opened) 
 void TakeOpened(shell::Program& p, Opened& opened, std::optional<std::string> folder,
                 velmorabas::RecentChange* recent) {
   const int16_t before = p.Document.CurrentType;
-  const shell::TypeRow* row = p.registry.Find(opened.file.typeCode);
+  const int code = opened.file.typeCode;
+  const shell::TypeRow* row = p.registry.Find(code);
   velmorabas::EveryWindow step(p);
+  // The caption of the document opened is made with the rest, and shown as it is taken.
+  velmorabas::MainCaption caption;
+  caption.Make(p, opened.file.path);
   if (recent) recent->Write();
   step.Take([&] {
-    velmorabas::Take(p, std::move(opened.file));
-    if (folder) p.Shell.LastFolder = std::move(*folder);
-    try {
-      // The file's values replace whatever the type's window held, a refused text too.
-      if (row) profileframe::DropRefusedText(p, row->code, row->windowName);
-      ShowProfileWindow(p);
-    } catch (...) {
-      const platform::Form* window = row ? p.forms.Find(row->windowName) : nullptr;
-      if (!window || !window->visible()) p.Document.CurrentType = before;
-      throw;
-    }
+    velmorabas::TakeStaged(p, std::move(opened.file));
+    caption.Show(p);
+    if (folder) p.Shell.LastFolder.swap(*folder);
+    platform::PutBack inFront([&] {
+      // A window that could not be shown leaves the one before in front, under its caption.
+      if (ProfileWindowShown(p, code)) return;
+      p.Document.CurrentType = before;
+      caption.Show(p);
+    });
+    // The file's values replace whatever the type's window held, a refused text too.
+    if (row) profileframe::DropRefusedText(p, row->code, row->windowName);
+    ShowProfileWindow(p);
+    inFront.Commit();
     return true;
   });
   if (!opened.report.note.empty()) p.platform.Warning(opened.report.note);
@@ -99,17 +106,26 @@ platform::FileDialogRequest SaveRequest(const shell::Program& p) {
 }
 
 // Writes the current type's document to path; on success the path becomes the type's file
-// name, the last used folder and the front of the recent-file list.
+// name, the main window's caption, the last used folder and the front of the recent-file
+// list. All of them are made, and the list written, before the document is: once the file is
+// on the disk they are swapped in by steps that cannot fail, and a write that fails puts the
+// list back. A failure leaves the file, its name, the caption and the list as they were, or
+// all of them new.
 bool WriteAndRemember(shell::Program& p, const std::string& path, bool pushRecent) {
+  std::string folder = platform::FolderOf(path);
+  velmorabas::MainCaption caption;
+  caption.Make(p, path);
+  velmorabas::RecentChange recent(p);
+  if (pushRecent) recent.Push(path);
+  recent.Write();
+  platform::PutBack listBack([&recent] { recent.PutBack(); });
   if (velmorabas::WriteDocument(p, path) != velmorabas::FileStatus::Ok) {
     p.platform.Warning("can't save file - " + path);
     return false;
   }
-  p.Shell.LastFolder = platform::FolderOf(path);
-  velmorabas::RecentChange recent(p);
-  if (pushRecent) recent.Push(path);
-  recent.Write();
-  velmorabas::SetMainCaption(p);
+  listBack.Commit();
+  p.Shell.LastFolder.swap(folder);
+  caption.Show(p);
   return true;
 }
 
@@ -146,6 +162,12 @@ void ShowProfileWindow(shell::Program& p) {
   if (!f) return;
   f->owner = "velmora";
   profileframe::ShowByCommand(p, *f);
+}
+
+bool ProfileWindowShown(shell::Program& p, int code) {
+  const shell::TypeRow* row = p.registry.Find(code);
+  const platform::Form* window = row ? p.forms.Find(row->windowName) : nullptr;
+  return window && window->visible();
 }
 
 void Open(shell::Program& p) {

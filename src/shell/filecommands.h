@@ -14,6 +14,9 @@ void PickRecentFile(shell::Program& p, int k);
 // Shows the current type's profile window, owned by the main window, with the focus; a code
 // whose window is not built shows nothing.
 void ShowProfileWindow(shell::Program& p);
+// Whether the profile window of a type code is shown (the code of a window that could not be
+// shown is not the current one: Save and Print take the window in front).
+bool ProfileWindowShown(shell::Program& p, int code);
 // Opens the document named on the command line, once.
 void FirstActivation(shell::Program& p);
 

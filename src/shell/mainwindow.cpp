@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/checked.h"
+#include "platform/putback.h"
 #include "platform/textfile.h"
 #include "shell/aboutwindow.h"
 #include "shell/buttonpictures.h"
@@ -102,8 +103,18 @@ void AddButtonPanel(shell::Program& p, platform::Form& f) {
           // The current type's own button brings its window back, whatever it holds: the
           // window's activation takes it.
           if (code != p.Document.CurrentType && !profileframe::TakeTyping(p)) return;
-          p.Document.CurrentType = static_cast<int16_t>(code);
+          // A window that could not be shown (its loading failed) leaves the one before in
+          // front, under its caption.
+          velmorabas::MainCaption shown;
+          shown.KeepShown(p);
+          const int16_t front = std::exchange(p.Document.CurrentType, static_cast<int16_t>(code));
+          platform::PutBack inFront([&p, &shown, front, code] {
+            if (ProfileWindowShown(p, code)) return;
+            p.Document.CurrentType = front;
+            shown.Show(p);
+          });
           ShowProfileWindow(p);
+          inFront.Commit();
         };
         if (const auto& picture = p.registry.hooks().buttonPicture) {
           b.canvas().Resize(b.width(), b.height());
@@ -179,11 +190,19 @@ std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<Giv
       return;
     }
     p.forms.onFault(failure);
-    // The window's activation failing as well (the same cause again: a figure that still cannot
-    // be drawn, the memory still short) is not told a second time.
+    // The window's activation failing as well is told too, unless for the same cause again (a
+    // figure that still cannot be drawn, the memory still short): the user reads it once. A
+    // cause that cannot even be worded is the memory again.
     try {
       giveBack();
     } catch (...) {
+      const std::exception_ptr second = std::current_exception();
+      bool differs = false;
+      try {
+        differs = velmorabas::FailureCause(second) != velmorabas::FailureCause(failure);
+      } catch (...) {
+      }
+      if (differs) p.forms.onFault(second);
     }
   };
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/checked.h"
+#include "platform/putback.h"
 #include "shell/numberentry.h"
 #include "shell/placement.h"
 #include "shell/recalc.h"
@@ -381,16 +382,22 @@ bool TakeTyping(shell::Program& p, platform::Form& f, Refusal refusal) {
   std::string typeName = p.Document.TypeName;
   const shell::TypeRow* own = TypeOfWindow(p, f);
   if (own) p.Document.CurrentType = static_cast<int16_t>(own->code);
+  // A window other than the one in front recalculates aside: the caption stays.
+  const bool aside = own && own->code != current;
   bool taken = true;
-  try {
-    taken = box->onValidate();
-  } catch (...) {
+  {
+    const bool asideBefore = p.Shell.RecalculatingAside;
+    p.Shell.RecalculatingAside = asideBefore || aside;
+    platform::PutBack asideBack([&p, asideBefore] { p.Shell.RecalculatingAside = asideBefore; });
     // The current type and its name are back, whatever failed.
-    p.Document.CurrentType = current;
-    p.Document.TypeName.swap(typeName);
-    throw;
+    platform::PutBack back([&] {
+      p.Document.CurrentType = current;
+      p.Document.TypeName.swap(typeName);
+    });
+    taken = box->onValidate();
+    back.Commit();
   }
-  if (own && own->code != current) {
+  if (aside) {
     p.Document.CurrentType = current;
     velmorabas::Recalculate(p);
   }

@@ -33,6 +33,10 @@ struct ShellState {
   // True while a command (a type button, File Open) shows a profile window: its activation
   // then puts the focus into the project box.
   bool FocusOnShow = false;
+  // True while a window that is not the one in front is recalculated (a change over every
+  // window, a box of another window taken): the main window's caption stays that of the
+  // document in front.
+  bool RecalculatingAside = false;
 };
 
 inline constexpr int kTypeCodes = 201;  // file names are kept for codes 0 to 200

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "platform/checked.h"
-#include "shell/matwindow.h"
+#include "platform/putback.h"
 #include "shell/profileframe.h"
 #include "shell/registry.h"
 #include "shell/unitbas.h"
@@ -70,22 +70,54 @@ const char* DispatchTypeName(int code) {
   return "";  // 101 and 103 set their name by series; other codes have no type
 }
 
-void SetMainCaption(shell::Program& p) {
-  constexpr std::string_view kPrefix = "Velmora: Filename: ";
+namespace {
+
+constexpr std::string_view kCaptionPrefix = "Velmora: Filename: ";
+
+std::string_view CurrentFileName(const shell::Program& p) {
   const int code = p.Document.CurrentType;
-  const std::string_view name = code >= 0 && code < shell::kTypeCodes
-                                    ? std::string_view(p.Document.FileName[static_cast<std::size_t>(code)])
-                                    : std::string_view();
-  platform::Form* main = p.forms.Find("velmora");
-  if (!main) return;
-  // The caption is built only when it changes.
-  const std::string_view shown = main->caption();
-  if (shown.size() == kPrefix.size() + name.size() && shown.starts_with(kPrefix) &&
-      shown.ends_with(name))
-    return;
-  std::string caption(kPrefix);
-  caption += name;
-  main->SetCaption(caption);
+  return code >= 0 && code < shell::kTypeCodes
+             ? std::string_view(p.Document.FileName[static_cast<std::size_t>(code)])
+             : std::string_view();
+}
+
+}  // namespace
+
+void MainCaption::Make(shell::Program& p, std::string_view fileName) {
+  const platform::Form* main = p.forms.Find("velmora");
+  const std::string_view shown = main ? std::string_view(main->caption()) : std::string_view();
+  const bool same = !main || (shown.size() == kCaptionPrefix.size() + fileName.size() &&
+                              shown.starts_with(kCaptionPrefix) && shown.ends_with(fileName));
+  if (!same) {
+    std::string caption;
+    caption.reserve(kCaptionPrefix.size() + fileName.size());
+    caption += kCaptionPrefix;
+    caption += fileName;
+    text_.swap(caption);
+  }
+  differs_ = !same;
+  made_ = true;
+}
+
+void MainCaption::MakeCurrent(shell::Program& p) { Make(p, CurrentFileName(p)); }
+
+void MainCaption::KeepShown(shell::Program& p) {
+  const platform::Form* main = p.forms.Find("velmora");
+  std::string shown = main ? main->caption() : std::string();
+  text_.swap(shown);
+  differs_ = main != nullptr;
+  made_ = true;
+}
+
+void MainCaption::Show(shell::Program& p) {
+  if (!differs_) return;
+  if (platform::Form* main = p.forms.Find("velmora")) main->SwapCaption(text_);
+}
+
+void SetMainCaption(shell::Program& p) {
+  MainCaption caption;
+  caption.MakeCurrent(p);
+  caption.Show(p);
 }
 
 void DrawFigure(shell::Program& p) {
@@ -107,6 +139,11 @@ std::string FailureCause(const std::exception_ptr& failure) {
 }
 
 namespace {
+
+// An open Material window shows the material and density that the recalculation uses.
+void FollowMaterial(shell::Program& p) {
+  if (const auto& follow = p.registry.hooks().followMaterial) follow(p);
+}
 
 // ---- The check of a compute's values ---------------------------------------------------------
 //
@@ -366,11 +403,22 @@ void ComputeAndShow(shell::Program& p, const shell::TypeRow& row) {
   before.Commit();
 }
 
-// A recalculation that failed, its records already put back: the type is marked failed with
-// its values blank, the cause on its failure line, and its figure cleared. The program's own
-// fault ends there; any other failure (out of memory, an index fault) goes on to the step
-// that tells it, once: the figure cleared after it is blank whatever befalls its drawing.
-void Failed(shell::Program& p, const shell::TypeRow& row, const std::exception_ptr& failure) {
+// A recalculation that failed, its records already put back: the main window's caption names
+// the document in front all the same (made here when the failure came before it was made), the
+// type is marked failed with its values blank, the cause on its failure line, and its figure
+// cleared. The program's own fault ends there; any other failure (out of memory, an index
+// fault) goes on to the step that tells it, once: the figure cleared after it is blank whatever
+// befalls its drawing.
+void Failed(shell::Program& p, const shell::TypeRow& row, const std::exception_ptr& failure,
+            MainCaption* caption) {
+  if (caption) {
+    try {
+      if (!caption->made()) caption->MakeCurrent(p);
+    } catch (...) {
+      // The caption shown stays; the failure told is the recalculation's.
+    }
+    caption->Show(p);
+  }
   const std::size_t code = static_cast<std::size_t>(row.code);
   bool own = false;
   std::string cause;
@@ -398,15 +446,19 @@ void Failed(shell::Program& p, const shell::TypeRow& row, const std::exception_p
   std::rethrow_exception(failure);
 }
 
-// The current type's recalculation (its row given): the main window's caption, the Material
-// window, the compute and show steps and the failure line. Whatever fails on the way, out of
-// memory included, leaves the type failed, with its records as they were and its values blank
-// beside its inputs (Failed): the window is never left half shown.
+// The current type's recalculation (its row given): the Material window, the compute and show
+// steps and the failure line, and, for the window in front (not one recalculated aside), the
+// main window's caption, made
+// first and shown once the values stand, before the figure is drawn: the caption, the values
+// and the figure are those of one document. Whatever fails on the way, out of memory included,
+// leaves the type failed, with its records as they were and its values blank beside its inputs
+// (Failed): the window is never left half shown.
 void RecalculateRow(shell::Program& p, const shell::TypeRow& row) {
+  const bool inFront = !p.Shell.RecalculatingAside;
+  MainCaption caption;
   try {
-    SetMainCaption(p);
-    // An open Material window shows the material and density that this recalculation uses.
-    velmora::FollowCurrentMaterial(p);
+    if (inFront) caption.MakeCurrent(p);
+    FollowMaterial(p);
     ComputeAndShow(p, row);
     const std::size_t code = static_cast<std::size_t>(row.code);
     p.Document.RecalcFailed[code] = false;
@@ -415,9 +467,10 @@ void RecalculateRow(shell::Program& p, const shell::TypeRow& row) {
       profileframe::ShowFailureLine(p, row.code, row.windowName);
     }
   } catch (...) {
-    Failed(p, row, std::current_exception());
+    Failed(p, row, std::current_exception(), inFront ? &caption : nullptr);
     return;
   }
+  caption.Show(p);
   DrawFigure(p);
 }
 
@@ -426,13 +479,14 @@ void RecalculateRow(shell::Program& p, const shell::TypeRow& row) {
 void Recalculate(shell::Program& p) {
   const shell::TypeRow* row = p.registry.Find(p.Document.CurrentType);
   if (!row) {
-    SetMainCaption(p);
-    velmora::FollowCurrentMaterial(p);
+    if (!p.Shell.RecalculatingAside) SetMainCaption(p);
+    FollowMaterial(p);
     DrawFigure(p);
     return;
   }
   // The show steps write the stored values; a text the window's box refused stays shown.
   bool recalculated = false;
+  MainCaption caption;
   try {
     profileframe::KeepingRefusedText(p, row->code, row->windowName, [&p, row, &recalculated] {
       recalculated = true;
@@ -442,9 +496,21 @@ void Recalculate(shell::Program& p) {
     if (recalculated) throw;
     // Keeping the refused text failed before the recalculation began: the type is failed all
     // the same, its values blank beside the inputs in force.
-    Failed(p, *row, std::current_exception());
+    Failed(p, *row, std::current_exception(), p.Shell.RecalculatingAside ? nullptr : &caption);
   }
 }
+
+namespace {
+
+// Recalculate for a type whose window is not the one in front: the main window's caption
+// stays that of the document in front.
+void RecalculateAside(shell::Program& p) {
+  const bool before = std::exchange(p.Shell.RecalculatingAside, true);
+  platform::PutBack back([&p, before] { p.Shell.RecalculatingAside = before; });
+  Recalculate(p);
+}
+
+}  // namespace
 
 EveryWindow::EveryWindow(shell::Program& p)
     : p_(p), current_(p.Document.CurrentType), typeName_(p.Document.TypeName) {
@@ -472,7 +538,11 @@ void EveryWindow::ShowAgain(std::exception_ptr failure) {
   for (const shell::TypeRow* row : windows_) {
     if (row->code == current_) continue;
     p_.Document.CurrentType = row->code;
-    recalculate();
+    try {
+      RecalculateAside(p_);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
   }
   p_.Document.CurrentType = current_;
   p_.Document.TypeName.swap(typeName_);

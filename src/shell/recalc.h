@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/program.h"
@@ -38,11 +39,13 @@ inline constexpr const char* kUnknownFailure = "an unknown failure";
 // ("Overflow"); kNoMemory for an out-of-memory failure; another failure's own message.
 std::string FailureCause(const std::exception_ptr& failure);
 
-// Sets the main window caption, the report's type name, runs the current type's compute and
-// show procedures, and draws the figure. A failure inside (of any step before the figure's,
-// the caption's and the Material window's included) stops the recalculation and commits
-// nothing: the records the compute fills are as they were, the type's output values are
-// blanked and the figure is cleared, so no stale result stands under new inputs, and
+// Sets the report's type name, runs the current type's compute and show procedures, shows the
+// main window's caption, made before them, and draws the figure: the caption, the values and
+// the figure are those of one document. Where the recalculation fails, the caption names the
+// current type's document all the same (Save writes there). A failure inside (of any step
+// before the figure's, the caption's and the Material window's included) stops the
+// recalculation and commits nothing: the records the compute fills are as they were, the
+// type's output values are blanked and the figure is cleared, so no stale result stands under new inputs, and
 // Document.RecalcFailure of the type says why; where the section is a table row, a failure
 // that the row's own values caused names the row's file and record after its words ("the
 // dimensions do not form a section - PATH - record 4"), a failure of anything else (a material
@@ -123,7 +126,29 @@ void DrawFigure(shell::Program& p);
 // empty for the types whose compute sets it and for codes without a type.
 const char* DispatchTypeName(int code);
 
-// The caption of the main window for the current type.
+// The main window's caption for the document of the current type ("Velmora: Filename:
+// NAME"), made before the step that shows it commits and swapped in by a step that asks for
+// no memory. Nothing is made when the caption shown names the document already. Show hands
+// the caption shown before back to the object, so that a second Show puts it back.
+class MainCaption {
+ public:
+  // Makes the caption of a file name; fails only as an allocation fails.
+  void Make(shell::Program& p, std::string_view fileName);
+  // Makes the caption of the current type's document.
+  void MakeCurrent(shell::Program& p);
+  // Keeps the caption shown, for a step that may show another and then fail: Show puts the
+  // one kept back.
+  void KeepShown(shell::Program& p);
+  bool made() const { return made_; }
+  void Show(shell::Program& p);
+
+ private:
+  std::string text_;
+  bool made_ = false;
+  bool differs_ = false;  // text_ is to be swapped with the caption shown
+};
+
+// Makes and shows the main window's caption for the current type.
 void SetMainCaption(shell::Program& p);
 
 }  // namespace velmorabas

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/numtext.h"
+#include "platform/putback.h"
 
 namespace velmorabas {
 namespace {
@@ -17,31 +18,6 @@ platform::Control* Item(shell::Program& p, int k) {
   platform::Form* main = p.forms.Find("velmora");
   return main ? main->Find("mnurecentfile(" + std::to_string(k) + ")") : nullptr;
 }
-
-// The recent-file items of the menu (the separator and items 1 to 4) as they stand, to be put
-// back after a change that failed. Putting them back moves the texts kept: it asks for no memory.
-class MenuAsShown {
- public:
-  explicit MenuAsShown(shell::Program& p) {
-    for (int k = 0; k <= 4; ++k)
-      if (platform::Control* item = Item(p, k)) items_[static_cast<std::size_t>(k)] = {item, item->text(), item->visible()};
-  }
-  void PutBack() {
-    for (Shown& s : items_) {
-      if (!s.item) continue;
-      s.item->SetText(std::move(s.text));
-      s.item->SetVisible(s.visible);
-    }
-  }
-
- private:
-  struct Shown {
-    platform::Control* item = nullptr;
-    std::string text;
-    bool visible = false;
-  };
-  std::array<Shown, 5> items_;
-};
 
 }  // namespace
 
@@ -106,33 +82,40 @@ void RecentChange::MoveToFront(const std::string& path, int k) {
 
 template <class Steps>
 void RecentChange::Written(Steps&& steps) {
-  MenuAsShown menu(p_);
+  for (int k = 0; k <= 4; ++k)
+    if (platform::Control* item = Item(p_, k))
+      menu_[static_cast<std::size_t>(k)] = {item, item->text(), item->visible()};
+  platform::PutBack back([this] { PutBack(); });
   platform::SettingsStore& store = p_.platform.settings();
-  // The entries begun, so that one whose writing failed is put back too.
-  std::array<bool, 5> begun{};
+  for (int n = 1; n <= 4; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n);
+    if (!written_[i]) continue;
+    begun_[i] = true;
+    store.Set(kSettingsApp, kRecentSection, Key(n), after_[i]);
+  }
+  steps();
+  back.Commit();
+}
+
+void RecentChange::PutBack() {
+  platform::SettingsStore& store = p_.platform.settings();
   try {
     for (int n = 1; n <= 4; ++n) {
       const std::size_t i = static_cast<std::size_t>(n);
-      if (!written_[i]) continue;
-      begun[i] = true;
-      store.Set(kSettingsApp, kRecentSection, Key(n), after_[i]);
+      if (!std::exchange(begun_[i], false)) continue;
+      if (held_[i])
+        store.Set(kSettingsApp, kRecentSection, Key(n), before_[i]);
+      else
+        store.Remove(kSettingsApp, kRecentSection, Key(n));
     }
-    steps();
   } catch (...) {
-    try {
-      for (int n = 1; n <= 4; ++n) {
-        const std::size_t i = static_cast<std::size_t>(n);
-        if (!begun[i]) continue;
-        if (held_[i])
-          store.Set(kSettingsApp, kRecentSection, Key(n), before_[i]);
-        else
-          store.Remove(kSettingsApp, kRecentSection, Key(n));
-      }
-    } catch (...) {
-      // A store that fails again keeps what it holds; the first failure is the one told.
-    }
-    menu.PutBack();
-    throw;
+    // A store that fails again keeps what it holds; the first failure is the one told.
+  }
+  for (Shown& s : menu_) {
+    if (!s.item) continue;
+    s.item->SetText(std::move(s.text));
+    s.item->SetVisible(s.visible);
+    s = {};
   }
 }
 

@@ -41,12 +41,27 @@ class RecentChange {
   void WriteEntries();
   // Writes the entries and refills the menu from them (LoadRecentFiles).
   void Write();
+  // After a Write, for a command whose step after it failed (a document that could not be
+  // written): the entries and the menu as they were before the Write. A store that fails
+  // again keeps what it holds.
+  void PutBack();
 
  private:
   void Copy(int from, int to);
   void SetEntry(int n, std::string value);
   template <class Steps>
   void Written(Steps&& steps);
+
+  // A recent-file item of the menu (the separator and items 1 to 4) as it stood before the
+  // Write: putting it back moves the text kept, and asks for no memory.
+  struct Shown {
+    platform::Control* item = nullptr;
+    std::string text;
+    bool visible = false;
+  };
+  std::array<Shown, 5> menu_;
+  // The entries whose writing began, so that one whose writing failed is put back too.
+  std::array<bool, 5> begun_{};
 
   shell::Program& p_;
   // Per entry 1 to 4 (element 0 unused): as the store holds it, whether it holds the key, as

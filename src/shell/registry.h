@@ -110,12 +110,15 @@ struct TypeRow {
   std::function<void(Program&, platform::Canvas&)> printOutput;
 };
 
-// Hooks that later parts of the program fill: the figure dispatcher and the printed report.
+// Hooks that later parts of the program fill: the figure dispatcher, the printed report and
+// the Material window that a recalculation has follow its material.
 struct Hooks {
   // Draws a type button's picture into its canvas (the sketch book's small pictures).
   std::function<void(platform::Canvas&, int code)> buttonPicture;
   Procedure drawFigure;
   Procedure clearFigure;
+  // An open Material window shows the material and density that a recalculation uses.
+  Procedure followMaterial;
   Procedure printDocument;
 };
 

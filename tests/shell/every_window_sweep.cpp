@@ -10,11 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -23,13 +22,12 @@
 #include "fixture.h"
 #include "shell/mainwindow.h"
 #include "shell/matwindow.h"
+#include "shell/profileframe.h"
 #include "shell/recalc.h"
 #include "shell/recent.h"
 #include "shell/unitwindow.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kNoMemoryLine = "Output: no values - not enough memory";
 
@@ -68,6 +66,11 @@ struct Session {
     c.onClick();
   }
   std::vector<std::string> Warnings() { return std::exchange(fixture.fake.warnings, {}); }
+  // Entry n of the recent-file list in the settings store.
+  std::string RecentEntry(int n) {
+    return p().platform.settings().Get(velmorabas::kSettingsApp, velmorabas::kRecentSection,
+                                       "RecentFile" + std::to_string(n), "(none)");
+  }
 
   // Print as the user prints: the page's texts joined, or the warning that refused it.
   std::string Printed() {
@@ -133,6 +136,44 @@ void ExpectInFront(Session& s, int code, const char* typeName) {
         << printed;
     EXPECT_EQ(p.Document.TypeName, typeName);
   }
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string CaptionOf(const std::string& fileName) { return "Velmora: Filename: " + fileName; }
+
+// The main window's caption names the document of the window in front, and Save writes where
+// it says (judged before anything else recalculates the window, as Print does): into the file it names (the file is then the document's text; `restore` puts back
+// what the file held), or, for a new file, after asking for a name.
+void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
+  shell::Program& p = s.p();
+  // The window in front: the active one, or, while a window of the main window's own (the
+  // Units window) is, the profile window last in front.
+  if (const platform::Form* front = p.forms.active)
+    if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *front))
+      EXPECT_EQ(row->code, code) << "in front: " << front->name();
+  EXPECT_EQ(p.Document.CurrentType, code);
+  const std::string name = p.Document.FileName[static_cast<std::size_t>(code)];
+  EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(name));
+  const std::size_t asked = s.fixture.fake.fileRequests.size();
+  const std::string held = name == "New File" ? "" : FileText(name);
+  s.fixture.fake.fileAnswers.clear();  // a dialog is cancelled
+  p.forms["velmora"]["mnufilesave"].onClick();
+  if (name == "New File") {
+    EXPECT_EQ(s.fixture.fake.fileRequests.size(), asked + 1) << "Save asks for a name";
+  } else {
+    EXPECT_EQ(s.fixture.fake.fileRequests.size(), asked) << "Save asks nothing";
+    EXPECT_EQ(FileText(name), velmorabas::DocumentText(p)) << "Save writes " << name;
+    WriteText(name, held);
+  }
+  s.Warnings();
 }
 
 // Runs `step` with its nth allocation failing, for n = 1, 2, ... until it runs through
@@ -233,21 +274,12 @@ TEST(EveryWindowSweep, AMaterialPickWeighsEveryWindowOrChangesNothing) {
         });
 }
 
-// A folder of the test's own (tests run in parallel processes).
-struct Folder {
-  Folder() : path(fs::temp_directory_path() / ("velmora-sweep-" + std::to_string(getpid()))) {
-    fs::create_directories(path);
-  }
-  ~Folder() { fs::remove_all(path); }
-  fs::path path;
-};
-
 // Opening a T-profile document written in cm, while the three windows show mm: before the
 // file is taken nothing changes (the recent-file list neither); once it is, every window shows
 // cm, the T-profile's window is in front with the document's values, and the document stands
 // first in the recent-file list.
 TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
-  Folder folder;
+  TestFolder folder("velmora-sweep-");
   const std::string path = (folder.path / "t.velm").string();
   {
     // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
@@ -259,10 +291,7 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
   Session s;
   shell::Program& p = s.p();
   platform::SettingsStore& store = p.platform.settings();
-  auto entry = [&store](int n) {
-    return store.Get(velmorabas::kSettingsApp, velmorabas::kRecentSection,
-                     "RecentFile" + std::to_string(n), "(none)");
-  };
+  auto entry = [&s](int n) { return s.RecentEntry(n); };
   auto seedRecent = [&] {
     store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile1", "/d/a.velm");
     store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile2", "/d/b.velm");
@@ -294,6 +323,7 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
           EXPECT_FALSE(main.At("mnurecentfile", 3).visible());
           EXPECT_EQ(p.Document.FileName[33], "New File");
           EXPECT_FALSE(t.visible());
+          ExpectCaptionOfTheWindowInFront(s, 73);
           ExpectInFront(s, 73, "Built up - type 3");
           return;
         }
@@ -303,12 +333,14 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
         EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
         EXPECT_EQ(p.Document.FileName[33], path);
         if (!t.visible()) {
+          ExpectCaptionOfTheWindowInFront(s, 73);
           ExpectInFront(s, 73, "Built up - type 3");
           return;
         }
         EXPECT_EQ(t["isth"].text(), "40.00");
         EXPECT_EQ(t["mm(0)"].text(), " cm");
         EXPECT_EQ(t["iproj"].text(), "Hall");
+        ExpectCaptionOfTheWindowInFront(s, 33);
         ExpectInFront(s, 33, "T-profile");
       },
       [&] {
@@ -319,6 +351,104 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
         s.Button(73);
         s.Warnings();
       });
+}
+
+// Save As over a document on the disk, with the polygon's window in front: whichever
+// allocation fails, the file, the type's file name, the caption and the recent-file list agree.
+// Either the file is the one before, the name "New File" in the caption and the list as it was,
+// or the file holds the polygon's document, which its name, the caption, the list's first
+// entry and the last used folder name.
+TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNoneOfThem) {
+  TestFolder folder("velmora-save-as-");
+  const std::string path = (folder.path / "poly.velm").string();
+  const std::string before = "512\r\nthe document before\r\n";
+  Session s;
+  shell::Program& p = s.p();
+  platform::SettingsStore& store = p.platform.settings();
+  auto entry = [&s](int n) { return s.RecentEntry(n); };
+  auto reset = [&] {
+    WriteText(path, before);
+    p.Document.FileName[73] = "New File";
+    velmorabas::SetMainCaption(p);
+    store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile1", "/d/a.velm");
+    store.Remove(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile2");
+    velmorabas::LoadRecentFiles(p);
+    p.Shell.LastFolder = "/d";
+    s.fixture.fake.fileAnswers.clear();
+    s.Warnings();
+  };
+  reset();
+  platform::Form& main = p.forms["velmora"];
+  ASSERT_EQ(main.caption(), CaptionOf("New File"));
+  Sweep(
+      [&] {
+        s.fixture.fake.fileAnswers.push_back({false, path, 1});
+        main["mnufilesaveas"].onClick();
+        s.RethrowTold();
+      },
+      [&](bool failed, const std::string&) {
+        const bool written = FileText(path) != before;
+        if (!failed) {
+          EXPECT_TRUE(written) << "the step ran through";
+        }
+        EXPECT_EQ(p.Document.CurrentType, 73);
+        if (!written) {
+          EXPECT_EQ(p.Document.FileName[73], "New File");
+          EXPECT_EQ(main.caption(), CaptionOf("New File"));
+          EXPECT_EQ(entry(1), "/d/a.velm");
+          EXPECT_EQ(entry(2), "(none)");
+          EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. /d/a.velm");
+          EXPECT_FALSE(main.At("mnurecentfile", 2).visible());
+          EXPECT_EQ(p.Shell.LastFolder, "/d");
+          return;
+        }
+        EXPECT_EQ(FileText(path), velmorabas::DocumentText(p));
+        EXPECT_EQ(p.Document.FileName[73], path);
+        EXPECT_EQ(main.caption(), CaptionOf(path));
+        EXPECT_EQ(entry(1), path);
+        EXPECT_EQ(entry(2), "/d/a.velm");
+        EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
+        EXPECT_EQ(main.At("mnurecentfile", 2).text(), "2. /d/a.velm");
+        EXPECT_EQ(p.Shell.LastFolder, folder.path.string());
+        ExpectCaptionOfTheWindowInFront(s, 73);
+      },
+      reset);
+}
+
+// A window brought to the front while the polygon's, a new file, is in front: the I-profile's,
+// open already and clicked, or the T-profile's, never shown yet, by its type button. Each has
+// a document of its own. Whichever allocation fails on the way, its recalculation's caption
+// step and its loading among them, the caption names the document of the window in front
+// (the one brought, or, where it could not be shown, the polygon's) and Save writes where
+// the caption says.
+TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
+  TestFolder folder("velmora-front-");
+  Session s;
+  shell::Program& p = s.p();
+  for (int code : {31, 33}) {
+    SCOPED_TRACE("window of type " + std::to_string(code));
+    const std::string path = (folder.path / (std::to_string(code) + ".velm")).string();
+    WriteText(path, "a document of its own\r\n");
+    p.Document.FileName[static_cast<std::size_t>(code)] = path;
+    platform::Form& brought = s.Window(code);
+    s.Button(73);
+    ASSERT_EQ(p.forms.active, &s.Window(73));
+    ASSERT_EQ(p.forms["velmora"].caption(), CaptionOf("New File"));
+    s.Warnings();
+    Sweep([&] { code == 31 ? brought.Show() : s.Button(code); },
+          [&](bool failed, const std::string&) {
+            if (!failed) {
+              EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(path)) << "the step ran through";
+            }
+            ExpectCaptionOfTheWindowInFront(s, brought.visible() ? code : 73);
+            if (code == 31) EXPECT_EQ(brought["isth"].text(), "500.0");
+          },
+          [&] {
+            if (code == 33) brought.Unload();
+            s.Button(73);
+            s.Warnings();
+          });
+  }
 }
 
 }  // namespace

@@ -5,12 +5,10 @@
 // its type; the failure is told once. The same Open, given memory again, takes the document.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/application.h"
@@ -20,8 +18,6 @@
 #include "shell/startup.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A settings store whose writes fail for lack of memory while `failing` holds.
 class FailingSettings : public platform::MemorySettings {
@@ -89,9 +85,8 @@ struct OpenSession {
 };
 
 TEST(EveryWindow, AnOpenWhoseRecentFileStepFailsLeavesTheDocumentBeforeInForce) {
-  const fs::path folder = fs::temp_directory_path() / ("velmora-every-" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  const std::string path = (folder / "t.velm").string();
+  const TestFolder folder("velmora-every-");
+  const std::string path = (folder.path / "t.velm").string();
   {
     // A T-profile 400 x 200, web 10, flange 20 mm, written in cm with 2 decimals.
     std::ofstream out(path, std::ios::binary);
@@ -150,7 +145,6 @@ TEST(EveryWindow, AnOpenWhoseRecentFileStepFailsLeavesTheDocumentBeforeInForce) 
   EXPECT_EQ(SavedTypeCode(p), "33");
   page = s.Printed();
   EXPECT_NE(page.find("Profile Type: |T-profile|"), std::string::npos) << page;
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // A fresh program on the platform fakes, started as the program starts.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 #include "platform/canvas.h"
 #include "platform/fake/fake_platform.h"
@@ -30,6 +33,22 @@ struct ProgramFixture {
   platform::FakePlatform fake;
   shell::Registry registry;
   std::unique_ptr<shell::Program> program;
+};
+
+// A folder of the test's own, named by its prefix and the process (tests run in parallel
+// processes), and removed however the test ends, an assertion that returns early included.
+struct TestFolder {
+  explicit TestFolder(const std::string& prefix)
+      : path(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  ~TestFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
 };
 
 // As a user types into a box: focus it, replace its text, leave it with the Tab key.

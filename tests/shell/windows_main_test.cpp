@@ -514,8 +514,10 @@ TEST(WindowsMain, AFailureOutOfAHandlerShowsTheWarningAndTheProgramGoesOn) {
 }
 
 // A command of the main window given from a profile window that fails (a figure that fails to
-// draw through the Figure menu, the memory running out while printing) is told once, by the
+// draw through the Figure menu, the memory running out while printing) is told, by the
 // program's warning, and gives the window back, the focus where it was, as every command does.
+// The window's activation failing as well is told after it when its cause is another, and not
+// a second time when it is the same.
 TEST(WindowsMain, AFailedCommandIsToldAndGivesTheProfileWindowBack) {
   std::vector<shell::TypeRow> rows(1);
   rows[0].code = 31;
@@ -534,23 +536,24 @@ TEST(WindowsMain, AFailedCommandIsToldAndGivesTheProfileWindowBack) {
   f.main().Show();
   velmora::TypeButton(f.p(), 31)->onClick();
   platform::Form& window = f.p().forms["p31"];
-  // Its activation draws its figure anew, which fails as well: the command's failure is told
-  // once all the same.
+  // Its activation draws its figure anew, which fails as well, with an overflow.
   window.onActivate = [&f] { velmorabas::DrawFigure(f.p()); };
+  constexpr const char* kOverflow = "can't complete the action - Overflow";
+  constexpr const char* kNoMemory = "can't complete the action - not enough memory";
   struct Case {
     const char* item;
-    const char* told;
+    std::vector<std::string> told;
   };
-  for (const Case& c : {Case{"mnutruefigure", "can't complete the action - Overflow"},
-                        Case{"mnuprint", "can't complete the action - not enough memory"},
-                        Case{"mnuprint1", "can't complete the action - not enough memory"}}) {
+  for (const Case& c : {Case{"mnutruefigure", {kOverflow}},
+                        Case{"mnuprint", {kNoMemory, kOverflow}},
+                        Case{"mnuprint1", {kNoMemory, kOverflow}}}) {
     SCOPED_TRACE(c.item);
     window.SetFocus(window["iident"]);
     f.main().RaiseActivate();  // the press on the menu bar
     ASSERT_EQ(f.p().forms.active, &f.main());
     f.fake.warnings.clear();
     EXPECT_NO_THROW(f.main()[c.item].onClick());
-    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{c.told});
+    EXPECT_EQ(f.fake.warnings, c.told);
     EXPECT_EQ(f.p().forms.active, &window);
     EXPECT_EQ(window.focus(), window.Find("iident"));
   }

@@ -16,7 +16,9 @@
 
 namespace {
 
-// A type whose compute weighs an area of 10000 mm2 with the current material's density.
+// A type whose compute weighs an area of 10000 mm2 with the current material's density, in a
+// program whose recalculation has an open Material window follow the material, as the whole
+// program's does.
 shell::Registry WeighingType() {
   shell::TypeRow row;
   row.code = 1;
@@ -25,7 +27,9 @@ shell::Registry WeighingType() {
     p.Results.Weight = p.Materials.Density[static_cast<std::size_t>(p.Document.MaterialIndex)] *
                        p.Results.Ax * 0.000001;
   };
-  return shell::Registry({row});
+  shell::Hooks hooks;
+  hooks.followMaterial = velmora::FollowCurrentMaterial;
+  return shell::Registry({row}, hooks);
 }
 
 struct MaterialFixture : ProgramFixture {
