@@ -1,0 +1,415 @@
+// Every published section that a size table's layout can hold computes, and its area is the
+// published one. The published figures of the shared section tables (hot-rolled I, H and
+// channels, angles, hollow sections hot-finished and cold-formed, the old Differdingen and N.P.
+// series, old angles, ship angles, bulb flats, tees, rails) are written into a data folder of
+// the test's own, each in its layout's units, as many records a file as its table takes; every
+// record is then computed by the type that reads that file. A value the published row does not
+// give is the generator's (tools/sizetables) from the row's dimensions, as the bundled tables
+// have it. A refusal is a rule that refuses a section that exists.
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "csv.hpp"
+#include "database_fixture.h"
+#include "hollow.hpp"
+#include "output.hpp"
+#include "table_files.h"
+#include "tables.hpp"
+
+namespace published_sections {
+
+using namespace tablefiles;
+namespace st = velmora::sizetables;
+constexpr double pi = std::numbers::pi;
+
+const fs::path kPublished = PUBLISHED_SECTIONS;
+
+// A published row: its values by column name, empty where the source gives none.
+struct Published {
+  const st::CsvTable& t;
+  std::size_t i;
+  double operator()(const char* c) const { return t.number(i, c); }
+  std::optional<double> maybe(const char* c) const {
+    return t.hasColumn(c) ? t.optionalNumber(i, c) : std::nullopt;
+  }
+  // The published figure x scale, or `computed` where the source gives none.
+  double Or(const char* c, double scale, double computed) const {
+    const auto v = maybe(c);
+    return v ? *v * scale : computed;
+  }
+  double OrZero(const char* c) const { return maybe(c).value_or(0); }
+  std::string name() const { return t.text(i, "designation"); }
+  // The numbers of the designation: "UB 127x76x13" gives 127, 76, 13.
+  std::vector<double> numbers() const {
+    std::vector<double> out;
+    const std::string d = name();
+    for (std::size_t k = 0; k < d.size();) {
+      if (std::isdigit(static_cast<unsigned char>(d[k]))) {
+        std::size_t used = 0;
+        out.push_back(std::stod(d.substr(k), &used));
+        k += used;
+      } else {
+        ++k;
+      }
+    }
+    return out;
+  }
+};
+
+// A section as its table's record (the layout's values and units) and the area it has (mm2):
+// the published area, or (where the source publishes none) the area of its outline by hand.
+struct Record {
+  std::vector<double> values;
+  double A;
+};
+
+// A table of the program fed from a published file: the type that reads it and its series,
+// the file it reads, its format, the records it takes and each published row as its record
+// (nullopt: the row does not map onto the layout, as a series the file does not hold).
+struct Family {
+  const char* source;
+  int code;
+  int series;
+  const char* file;
+  enum Kind { Binary, Numbers, Tabs, Named } kind;
+  int records;  // the records a file holds that its list offers
+  bool area;     // the section is the row alone: its area is the row's
+  std::function<std::optional<Record>(const Published&)> record;
+};
+
+// A plate's area: an I of parallel flanges with four root fillets r, 2 b tf + (h - 2 tf) tw +
+// (4 - pi) r^2; an angle of legs h and b and thickness t with a root fillet r1 and two toe
+// roundings r2, t (h + b - t) + (1 - pi / 4) (r1^2 - 2 r2^2).
+double ParallelIArea(double h, double b, double tw, double tf, double r) {
+  return 2 * b * tf + (h - 2 * tf) * tw + (4 - pi) * r * r;
+}
+double AngleArea(double h, double b, double t, double r1, double r2) {
+  return t * (h + b - t) + (1 - pi / 4) * (r1 * r1 - 2 * r2 * r2);
+}
+
+// The records of the rolled I, H and channel tables.
+std::optional<Record> RolledI(const Published& r, bool designation) {
+  const st::IShape s{r("h_mm"), r("b_mm"), r("tw_mm"), {r("tf_mm"), 0, 0}, r("r_mm"), 0};
+  const st::RolledProperties p = st::rolledI(s);
+  std::vector<double> v;
+  if (designation) v.push_back(r.numbers().at(0));
+  for (double x : {s.h, s.b, s.flange.tf, s.tw, s.r1, r("A_cm2") * 100, r("Iy_cm4") / 100,
+                   r("Iz_cm4") / 100, r.Or("It_cm4", 1e-2, p.It / 1e6),
+                   r.maybe("Iw_dm6") ? *r.maybe("Iw_dm6") * 1e3 : r.Or("Iw_cm6", 1e-3, p.Iw / 1e9)})
+    v.push_back(x);
+  return Record{v, r("A_cm2") * 100};
+}
+
+std::optional<Record> British(const Published& r, bool joist) {
+  const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+  const double rr = joist ? r("r1_mm") : r("r_mm");
+  const st::IShape s{h, b, tw, joist ? st::joistFlange(b, tw, tf) : st::Flange{tf, 0, 0}, rr,
+                     joist ? r("r2_mm") : 0};
+  const st::RolledProperties p = st::rolledI(s);
+  std::vector<double> v = r.numbers();
+  v.resize(3, 0);
+  for (double x : {r.Or("mass_kg_m", 1, p.mass), h, b, tw, tf, rr, r("A_cm2"),
+                   r.Or("surface_m2_m", 1, p.perimeter / 1e3), r.Or("Iy_cm4", 1, p.Iy / 1e4),
+                   r.Or("Wel_y_cm3", 1, p.Wely / 1e3), r.Or("Wpl_y_cm3", 1, p.Wply / 1e3),
+                   r.Or("Iz_cm4", 1, p.Iz / 1e4), r.Or("Wel_z_cm3", 1, p.Welz / 1e3),
+                   r.Or("Wpl_z_cm3", 1, p.Wplz / 1e3), r.Or("It_cm4", 1, p.It / 1e4),
+                   r.Or("Iw_dm6", 1e3, p.Iw / 1e9)})
+    v.push_back(x);
+  return Record{v, r("A_cm2") * 100};
+}
+
+std::optional<Record> BritishChannel(const Published& r, bool tapered) {
+  const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+  const double r1 = tapered ? r("r1_mm") : r("r_mm"), r2 = tapered ? r("r2_mm") : 0;
+  const st::ChannelShape s{h, b, tw,
+                           tapered ? st::britishChannelFlange(b, tw, tf) : st::Flange{tf, 0, 0},
+                           r1, r2};
+  const st::RolledProperties p = st::rolledChannel(s);
+  std::vector<double> v = r.numbers();
+  v.resize(3, 0);
+  for (double x : {r.Or("mass_kg_m", 1, p.mass), h, b, tw, tf, r1}) v.push_back(x);
+  if (tapered) v.push_back(r2);
+  for (double x : {r("A_cm2"), r.Or("surface_m2_m", 1, p.perimeter / 1e3),
+                   r.Or("Iy_cm4", 1, p.Iy / 1e4), r.Or("Wel_y_cm3", 1, p.Wely / 1e3),
+                   r.Or("Wpl_y_cm3", 1, p.Wply / 1e3), r.Or("Iz_cm4", 1, p.Iz / 1e4),
+                   r.Or("Wel_z_cm3", 1, p.Welz / 1e3), r.Or("Wpl_z_cm3", 1, p.Wplz / 1e3),
+                   r.Or("It_cm4", 1, p.It / 1e4), r.Or("Iw_dm6", 1e3, p.Iw / 1e9), p.e / 10,
+                   (p.e + p.es) / 10})
+    v.push_back(x);
+  return Record{v, r("A_cm2") * 100};
+}
+
+std::optional<Record> OldI(const Published& r, const char* series) {
+  if (!r.name().starts_with(series)) return std::nullopt;
+  const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm"), rr = r("r_mm");
+  const st::RolledProperties p = st::rolledI({h, b, tw, {tf, 0, 0}, rr, 0});
+  return Record{{r.numbers().at(0), h, b, tw, tf, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e4,
+                 p.Iw / 1e6},
+                ParallelIArea(h, b, tw, tf, rr)};
+}
+
+// The generator's angle; a toe rounding larger than the thickness, which the outline cannot
+// hold (L 45x45x3 has r2 3.5), taken as none for the values the row does not publish (the
+// tables of angles hold no toe radius).
+st::AngleProperties Angle(double h, double b, double t, double r1, double r2) {
+  return st::rolledAngle({h, b, t, r1, r2 > t ? 0 : r2});
+}
+// The old angle tables write two toe radii ten times too large (L 70x70x7 57.5, L 90x60x6
+// 47.5: half the root radius, as in every other row, is 5.75 and 4.75).
+double OldToe(const Published& r) {
+  const double r2 = r("r2_mm");
+  return r2 > r("t_mm") ? r2 / 10 : r2;
+}
+
+std::optional<Record> EqualAngle(const Published& r, bool old) {
+  const double a = r("h_mm"), t = r("t_mm"), r1 = r("r1_mm"), r2 = old ? OldToe(r) : r("r2_mm");
+  const st::AngleProperties p = Angle(a, a, t, r1, r2);
+  const double A = old ? AngleArea(a, a, t, r1, r2) : r("A_cm2") * 100;
+  const double e = old ? p.ez : r.Or("c_cm", 10, p.ez);
+  const double Iy = old ? p.Iy : r("Iy_cm4") * 1e4, Iu = old ? p.Iu : r.Or("Iu_cm4", 1e4, p.Iu),
+               Iv = old ? p.Iv : r.Or("Iv_cm4", 1e4, p.Iv);
+  if (old) return Record{{a, t, r1, A, e, p.u2, Iy / 1e4, Iu / 1e4, Iv / 1e4}, A};
+  return Record{{a, t, r1, A, e, r2, p.mass, p.u2, Iy / 1e4, Iu / 1e4, Iv / 1e4}, A};
+}
+
+std::optional<Record> UnequalAngle(const Published& r, bool old) {
+  const double h = r("h_mm"), b = r("b_mm"), t = r("t_mm"), r1 = r("r1_mm");
+  const double r2 = old ? OldToe(r) : r("r2_mm");
+  const st::AngleProperties p = Angle(h, b, t, r1, r2);
+  if (old)
+    return Record{{h, b, t, r1, AngleArea(h, b, t, r1, r2), p.ez, p.ey, p.u2, p.tanAlpha, p.Iy / 1e4, p.Iz / 1e4,
+                   p.Iu / 1e4, p.Iv / 1e4},
+                  AngleArea(h, b, t, r1, r2)};
+  // cy: the centroid from the back of the long leg's thickness (across y), cz from the short's.
+  return Record{{h, b, t, r1, r("A_cm2") * 100, r.Or("cy_cm", 10, p.ez), r.Or("cz_cm", 10, p.ey),
+                 r2, p.mass, p.u2, 0, r.Or("tan_alpha", 1, p.tanAlpha), r("Iy_cm4"), r("Iz_cm4"),
+                 r.Or("Iu_cm4", 1, p.Iu / 1e4), r.Or("Iv_cm4", 1, p.Iv / 1e4)},
+                r("A_cm2") * 100};
+}
+
+std::optional<Record> Hollow(const Published& r, st::Forming forming, bool square, bool width) {
+  const double h = r("h_mm"), b = r("b_mm"), t = r("t_mm");
+  const st::HollowProperties p = st::rectangularHollow(h, b, t, st::cornerRadii(forming, t));
+  if (square) {
+    std::vector<double> v{h};
+    if (width) v.push_back(b);
+    for (double x : {t, r("A_cm2"), r.Or("I_cm4", 1, p.Iy / 1e4), r.Or("Wpl_cm3", 1, p.Wply / 1e3),
+                     r.Or("It_cm4", 1, p.It / 1e4)})
+      v.push_back(x);
+    return Record{v, r("A_cm2") * 100};
+  }
+  return Record{{h, b, t, r("A_cm2"), r.Or("Iy_cm4", 1, p.Iy / 1e4), r.Or("Iz_cm4", 1, p.Iz / 1e4),
+                 r.Or("Wpl_y_cm3", 1, p.Wply / 1e3), r.Or("Wpl_z_cm3", 1, p.Wplz / 1e3),
+                 r.Or("It_cm4", 1, p.It / 1e4)},
+                r("A_cm2") * 100};
+}
+
+const Family kFamilies[] = {
+    {"hea.csv", 1, -1, "hea.dat", Family::Binary, 26, true, [](const Published& r) { return RolledI(r, true); }},
+    {"heb.csv", 2, -1, "heb.dat", Family::Binary, 26, true, [](const Published& r) { return RolledI(r, true); }},
+    {"hem.csv", 3, -1, "hem.dat", Family::Binary, 26, true, [](const Published& r) { return RolledI(r, true); }},
+    {"ipe.csv", 4, -1, "ipe.dat", Family::Binary, 20, true, [](const Published& r) { return RolledI(r, false); }},
+    {"ipe750.csv", 4, -1, "ipe.dat", Family::Binary, 20, true, [](const Published& r) { return RolledI(r, false); }},
+    {"hea.csv", 91, 0, "hea.dat", Family::Binary, 26, false, [](const Published& r) { return RolledI(r, true); }},
+    {"heb.csv", 91, 1, "heb.dat", Family::Binary, 26, false, [](const Published& r) { return RolledI(r, true); }},
+    {"ipe.csv", 91, 2, "ipe.dat", Family::Binary, 20, false, [](const Published& r) { return RolledI(r, false); }},
+    {"ipe750.csv", 91, 2, "ipe.dat", Family::Binary, 20, false, [](const Published& r) { return RolledI(r, false); }},
+    {"inp.csv", 5, -1, "inp.dat", Family::Binary, 21, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+       const st::RolledProperties p =
+           st::rolledI({h, b, tw, st::inpFlange(b, tw, tf), r("r1_mm"), r("r2_mm")});
+       return Record{{h, b, tf, tw, r("A_cm2") / 10, r.Or("Iy_cm4", 1e-2, p.Iy / 1e6),
+                      r.Or("Wpl_y_cm3", 1, p.Wply / 1e3), r.Or("Iz_cm4", 1e-2, p.Iz / 1e6),
+                      r.Or("Wpl_z_cm3", 1, p.Wplz / 1e3), r.Or("It_cm4", 10, p.It / 1e3), p.Iw / 1e9},
+                     r("A_cm2") * 100};
+     }},
+    {"upe.csv", 6, -1, "upe.dat", Family::Binary, 14, true,
+     [](const Published& r) -> std::optional<Record> {
+       const st::ChannelShape s{r("h_mm"), r("b_mm"), r("tw_mm"), {r("tf_mm"), 0, 0}, r("r_mm"), 0};
+       const st::RolledProperties p = st::rolledChannel(s);
+       return Record{{s.h, s.b, s.tw, s.flange.tf, s.r1, p.e, p.es, r("A_cm2") * 100,
+                      r.Or("Iy_cm4", 1, p.Iy / 1e4), r.Or("Iz_cm4", 1, p.Iz / 1e4),
+                      r.Or("Wpl_y_cm3", 1, p.Wply / 1e3), r.Or("Wpl_z_cm3", 1, p.Wplz / 1e3),
+                      r.Or("It_cm4", 10, p.It / 1e3), r.Or("Iw_dm6", 1e3, p.Iw / 1e9)},
+                     r("A_cm2") * 100};
+     }},
+    {"unp.csv", 8, -1, "unp.dat", Family::Binary, 16, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+       const st::ChannelShape s{h, b, tw, st::unpFlange(h, b, tw, tf), r("r1_mm"), r("r2_mm")};
+       const st::RolledProperties p = st::rolledChannel(s);
+       const double e = r.Or("ys_mm", 1, p.e), em = r.Or("ym_mm", 1, p.e + p.es);
+       return Record{{h, b, tw, tf, s.r1, s.r2, e, em, r("A_cm2") * 100,
+                      r.Or("Iy_cm4", 1, p.Iy / 1e4), r.Or("Iz_cm4", 1, p.Iz / 1e4),
+                      r.Or("It_cm4", 1e-2, p.It / 1e6), p.Iw / 1e9,
+                      r.Or("Wpl_y_cm3", 1, p.Wply / 1e3), r.Or("Wpl_z_cm3", 1, p.Wplz / 1e3)},
+                     r("A_cm2") * 100};
+     }},
+    {"l_equal.csv", 9, -1, "l1.dat", Family::Binary, 62, true, [](const Published& r) { return EqualAngle(r, false); }},
+    {"l_unequal.csv", 10, -1, "l2.dat", Family::Binary, 49, true, [](const Published& r) { return UnequalAngle(r, false); }},
+    {"l_ship.csv", 11, -1, "l3.dat", Family::Binary, 11, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+       return Record{{h, b, tw, tf, 0, 0}, h * tw + (b - tw) * tf};
+     }},
+    {"l_ship.csv", 52, -1, "l3.dat", Family::Binary, 11, false,
+     [](const Published& r) -> std::optional<Record> {
+       return Record{{r("h_mm"), r("b_mm"), r("tw_mm"), r("tf_mm"), 0, 0}, 0};
+     }},
+    {"bulb_flat.csv", 12, -1, "hp.dat", Family::Binary, 47, true,
+     [](const Published& r) -> std::optional<Record> {
+       return Record{{r("h_mm"), r("tw_mm"), r("c_mm"), r("r_mm"), r("A_cm2")}, r("A_cm2") * 100};
+     }},
+    {"bulb_flat.csv", 54, -1, "hp.dat", Family::Binary, 47, false,
+     [](const Published& r) -> std::optional<Record> {
+       return Record{{r("h_mm"), r("tw_mm"), r("c_mm"), r("r_mm"), r("A_cm2")}, 0};
+     }},
+    {"shs_hot.csv", 13, -1, "shs.dat", Family::Binary, 101, true,
+     [](const Published& r) { return Hollow(r, st::Forming::HotFinished, true, false); }},
+    {"shs_cold.csv", 14, -1, "cfshs.dat", Family::Binary, 105, true,
+     [](const Published& r) { return Hollow(r, st::Forming::ColdFormed, true, true); }},
+    // The list offers 158 of the 159 records.
+    {"rhs_hot.csv", 15, -1, "rhs.dat", Family::Binary, 158, true,
+     [](const Published& r) { return Hollow(r, st::Forming::HotFinished, false, false); }},
+    {"rhs_cold.csv", 16, -1, "cfrhs.dat", Family::Binary, 119, true,
+     [](const Published& r) { return Hollow(r, st::Forming::ColdFormed, false, false); }},
+    {"chs_hot.csv", 17, -1, "chs.dat", Family::Binary, 82, true,
+     [](const Published& r) -> std::optional<Record> { return Record{{r("D_mm"), r("t_mm")}, r("A_cm2") * 100}; }},
+    {"chs_cold.csv", 17, -1, "chs.dat", Family::Binary, 82, true,
+     [](const Published& r) -> std::optional<Record> { return Record{{r("D_mm"), r("t_mm")}, r("A_cm2") * 100}; }},
+    {"ehs.csv", 151, -1, "oval.dat", Family::Tabs, 31, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), t = r("t_mm");
+       const st::HollowProperties p = st::ellipticalHollow(h, b, t);
+       return Record{{h, b, t, r.Or("mass_kg_m", 1, 0), r("A_cm2"), r.Or("Iy_cm4", 1, p.Iy / 1e4),
+                      r.Or("Iz_cm4", 1, p.Iz / 1e4), r.Or("Wel_y_cm3", 1, p.Wely / 1e3),
+                      r.Or("Wel_z_cm3", 1, p.Welz / 1e3), r.Or("Wpl_y_cm3", 1, p.Wply / 1e3),
+                      r.Or("Wpl_z_cm3", 1, p.Wplz / 1e3), r.Or("It_cm4", 1, p.It / 1e4),
+                      r.Or("Wt_cm3", 1, p.Wt / 1e3), r.Or("surface_m2_m", 1, p.surface / 1e3), 0},
+                     r("A_cm2") * 100};
+     }},
+    {"ub.csv", 101, 1, "ub.dat", Family::Binary, 81, true, [](const Published& r) { return British(r, false); }},
+    {"uc.csv", 101, 2, "uc.dat", Family::Binary, 31, true, [](const Published& r) { return British(r, false); }},
+    {"ubp.csv", 101, 3, "ubp.dat", Family::Binary, 18, true, [](const Published& r) { return British(r, false); }},
+    {"j.csv", 102, -1, "j.dat", Family::Binary, 13, true, [](const Published& r) { return British(r, true); }},
+    {"pfc.csv", 103, 1, "pfc.dat", Family::Binary, 16, true, [](const Published& r) { return BritishChannel(r, false); }},
+    {"ch.csv", 103, 2, "ch.dat", Family::Binary, 17, true, [](const Published& r) { return BritishChannel(r, true); }},
+    {"differdingen.csv", 81, -1, "dipex.dat", Family::Binary, 24, true, [](const Published& r) { return OldI(r, "DIL"); }},
+    {"differdingen.csv", 82, -1, "dimel.dat", Family::Binary, 33, true, [](const Published& r) { return OldI(r, "DIE"); }},
+    {"differdingen.csv", 83, -1, "dip.dat", Family::Binary, 33, true, [](const Published& r) { return OldI(r, "DIN"); }},
+    {"differdingen.csv", 84, -1, "dimax.dat", Family::Binary, 33, true, [](const Published& r) { return OldI(r, "DIR"); }},
+    {"old_sloped_i.csv", 85, -1, "inp_old.dat", Family::Binary, 23, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+       const st::RolledProperties p = st::rolledI(
+           {h, b, tw, {tf, r("flange_slope_pct") / 100, b / 4}, r("r1_mm"), r("r2_mm")});
+       // The area of the published mass per metre of steel (7850 kg/m3), which the outline
+       // meets within 1 % (the B series within 1.2 %: 20 B 6 962 mm2 for 55.3 kg/m).
+       return Record{{h / 10, b, tf, tw, p.A / 1e2, p.Iy / 1e4, p.Iz / 1e4, p.It / 1e4, p.Iw / 1e6},
+                     r("mass_kg_m") / 7850 * 1e6};
+     }},
+    {"old_angles_equal.csv", 86, -1, "l1_old.dat", Family::Binary, 62, true, [](const Published& r) { return EqualAngle(r, true); }},
+    {"old_angles_unequal.csv", 87, -1, "l2_old.dat", Family::Binary, 62, true, [](const Published& r) { return UnequalAngle(r, true); }},
+    // The text tables: the I of four plates from every published I and H, the T of its plates.
+    {"ipe750.csv", 18, -1, "i.dat", Family::Numbers, 41, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+       return Record{{h, b, tw, tf}, 2 * b * tf + (h - 2 * tf) * tw};
+     }},
+    {"uc.csv", 18, -1, "i.dat", Family::Numbers, 41, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+       return Record{{h, b, tw, tf}, 2 * b * tf + (h - 2 * tf) * tw};
+     }},
+    {"t.csv", 19, -1, "t.dat", Family::Numbers, 41, true,
+     [](const Published& r) -> std::optional<Record> {
+       const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
+       return Record{{h, b, tw, tf}, b * tf + (h - tf) * tw};
+     }},
+    {"rail.csv", 24, -1, "rail.dat", Family::Named, 15, true,
+     [](const Published& r) -> std::optional<Record> {
+       if (!r.maybe("A_cm2") || !r.maybe("yb_mm")) return std::nullopt;
+       return Record{{r("height_A_mm"), r("foot_width_B_mm"), r("head_width_C_mm"),
+                      r("web_thickness_D_mm"), r("A_cm2"), r("Ix_cm4"), r("yb_mm") / 10},
+                     r("A_cm2") * 100};
+     }},
+};
+
+// The records as the file holds them.
+std::string FileOf(const Family& f, const std::vector<std::string>& names,
+                   const std::vector<Record>& records) {
+  if (f.kind == Family::Binary) {
+    std::vector<std::vector<float>> singles;
+    for (const Record& r : records) singles.emplace_back(r.values.begin(), r.values.end());
+    return Records(singles);
+  }
+  std::string text;
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    std::string line = f.kind == Family::Named ? "\"" + names[k] + "\"," : "";
+    for (std::size_t c = 0; c < records[k].values.size(); ++c)
+      line += (c ? (f.kind == Family::Tabs ? "\t" : ",") : "") +
+              st::formatNumber(records[k].values[c]);
+    text += line + "\n";
+  }
+  return text;
+}
+
+TEST(PublishedSections, EveryPublishedSectionATableCanHoldComputesWithItsArea) {
+  if (!fs::is_directory(kPublished)) GTEST_SKIP() << "no published sections at " << kPublished;
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  int computed = 0, total = 0;
+  for (const Family& f : kFamilies) {
+    const st::CsvTable t = st::CsvTable::load(kPublished / f.source);
+    std::vector<std::string> names;
+    std::vector<Record> records;
+    for (std::size_t i = 0; i < t.rows(); ++i) {
+      std::optional<Record> r;
+      try {
+        r = f.record(Published{t, i});
+      } catch (const st::GeometryError& e) {
+        ADD_FAILURE() << f.source << " " << t.text(i, "designation") << ": " << e.what();
+      }
+      if (r) {
+        names.push_back(t.text(i, "designation"));
+        records.push_back(*r);
+      }
+    }
+    ASSERT_FALSE(records.empty()) << f.source;
+    total += static_cast<int>(records.size());
+    const std::string bundled = ReadAll(folder.path / f.file);
+    // As many records a file as the table takes.
+    for (std::size_t first = 0; first < records.size(); first += static_cast<std::size_t>(f.records)) {
+      const std::size_t n = std::min(records.size() - first, static_cast<std::size_t>(f.records));
+      Write(folder.path / f.file,
+            FileOf(f, {names.begin() + first, names.begin() + first + n},
+                   {records.begin() + first, records.begin() + first + n}));
+      DatabaseFixture d(folder.path.string());
+      SetSeries(d.p().Inputs, f.code, f.series);
+      d.Open(f.code);
+      EXPECT_TRUE(d.fake.warnings.empty()) << f.source << " in " << f.code << ": " << d.fake.warnings[0];
+      for (std::size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(std::string(f.source) + " " + names[first + k] + " in type " + std::to_string(f.code));
+        StoredIndex(d.p().Inputs, f.code, f.series) = static_cast<int16_t>(k);
+        d.Recalculate(f.code);
+        const auto code = static_cast<std::size_t>(f.code);
+        EXPECT_FALSE(d.p().Document.RecalcFailed[code]) << d.p().Document.RecalcFailure[code];
+        if (d.p().Document.RecalcFailed[code]) continue;
+        ++computed;
+        // The published area within its rounding; by hand, the outline's.
+        if (f.area)
+          EXPECT_REL(d.p().Results.Ax, records[first + k].A, f.code == 85 ? 0.015 : 0.01);
+      }
+    }
+    Write(folder.path / f.file, bundled);
+  }
+  EXPECT_EQ(computed, total);
+}
+
+}  // namespace published_sections
