@@ -51,14 +51,16 @@ std::string NoTBulbTable(const shell::Program& p) {
   return "no T-bulb table in the data folder: it goes in " + sizetable::DataPath(p, "tb.dat");
 }
 
-const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
+const std::array<float, 7>& BulbRow(shell::Program& p, const Table& table, long long index,
                                     long long lastRow) {
   const std::array<float, 7>& row = sizetable::SizeRow(table, index, lastRow, NoTBulbTable(p));
   // The bulb's centre of gravity lies within its height, its area and its moment about its
-  // centroid within its box b x hb.
-  rowfit::RequireWithin(row[3], row[2]);
-  rowfit::RequireArea(row[4] * 100.0, row[1], row[2], {});
-  rowfit::RequireWithinBox(row[5] * 10000.0, 0, row[1], row[2]);
+  // centroid within its box b x hb; a row that is none names its file and record.
+  sizetable::JudgeJoinedRow(p, table.file, index, [&] {
+    rowfit::RequireWithin(row[3], row[2]);
+    rowfit::RequireArea(row[4] * 100.0, row[1], row[2], {});
+    rowfit::RequireWithinBox(row[5] * 10000.0, 0, row[1], row[2]);
+  });
   return row;
 }
 

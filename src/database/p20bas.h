@@ -31,10 +31,10 @@ sizetable::Listing TBulbEntries(const shell::Program& p, const Table& table, int
 std::string NoTBulbTable(const shell::Program& p);
 // Row `index` of a bulb table whose rows 0 to lastRow were read (sizetable::SizeRow); a table
 // without a single bulb fails with the words of NoTBulbTable. The row is one bulb, or a
-// run-time failure whose cause is that the dimensions do not form a section: its centre of
-// gravity (e above the web's end) lies within its height hb, and its area within its box
-// b x hb.
-const std::array<float, 7>& BulbRow(const shell::Program& p, const Table& table, long long index,
+// run-time failure named with the row's file and record (the row alone fails, whatever it is
+// joined to): its centre of gravity (e above the web's end) lies within its height hb, and its
+// area and its moment within its box b x hb.
+const std::array<float, 7>& BulbRow(shell::Program& p, const Table& table, long long index,
                                     long long lastRow);
 
 // The T-bulb of a bulb row and a web of overall height h and thickness t (mm): ChosenSize (b,

@@ -20,9 +20,12 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const shell::p54Input& in = p.Inputs.p54;
-  // The bulb as a rectangular flange that keeps the tabulated area (b = tw fails).
-  const p12bas::EquivalentAngle a =
-      p12bas::EquivalentAngleOf(sizetable::SizeRow(p.Tables.PlateHP, in.SizeIndex));
+  // The bulb as a rectangular flange that keeps the tabulated area (b = tw fails); a row that
+  // is no bulb flat names its file and record.
+  const auto& row = sizetable::SizeRow(p.Tables.PlateHP, in.SizeIndex);
+  p12bas::EquivalentAngle a;
+  sizetable::JudgeJoinedRow(p, p.Tables.PlateHP.file, in.SizeIndex,
+                            [&] { a = p12bas::EquivalentAngleOf(row); });
   shell::ChosenSize& s = p.ChosenSize;
   s.h = a.h;
   s.tw = a.tw;

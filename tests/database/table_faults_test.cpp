@@ -1060,6 +1060,23 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"UPE 80, et 1", 6, -1, "upe.dat", 14, 1, 6, 1, "et 1.000E+00 is less than its dimensions hold", 2},
       // Oval 300x150x8: its ellipse ring holds 54.54 cm2.
       {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 4.000E+03 is less than its dimensions hold", 2},
+      // The bounds of the other families, each on its first record. INP 80: Wey = Iy / 40 =
+      // 1.942E4 mm3. RHS 50x30x3.2: the sharp-cornered tube has Iz 6.47 cm4. UNP 80: the box
+      // 45 x 80 has Iy 192 cm4. PFC 100x50x10: Wez 9.89 cm3. DIPEX 10: the box 100 x 100 has Iy
+      // 833 cm4. N.P. 8: the box 42 x 80 has Iz 49.4 cm4. The old L 30x20x3: Iv at most Iz
+      // 0.4273 cm4; L 30x20x3: Iu at least Iy 1.2475 cm4. BF 60x4: its web alone is 240 mm2,
+      // on its own and on the plate (54). The reinforced HEA 100's base row as the HEA's.
+      {"INP 80, Wpy 10", 5, -1, "inp.dat", 11, 1, 7, 10, "Wpy 1.000E+04 is less than its dimensions hold", 2},
+      {"RHS 50x30x3.2, Iz 20", 15, -1, "rhs.dat", 9, 1, 6, 20, "Iz 2.000E+05 is more than its dimensions hold", 2},
+      {"UNP 80, Iy 300", 8, -1, "unp.dat", 15, 1, 10, 300, "Iy 3.000E+06 is more than its dimensions hold", 2},
+      {"PFC 100x50x10, Wpz 5", 103, 1, "pfc.dat", 21, 1, 17, 5, "Wpz 5.000E+03 is less than its dimensions hold", 2},
+      {"DIPEX 10, Iy 1000", 81, -1, "dipex.dat", 10, 1, 7, 1000, "Iy 1.000E+07 is more than its dimensions hold", 2},
+      {"N.P. 8, Iz 60", 85, -1, "inp_old.dat", 9, 1, 7, 60, "Iz 6.000E+05 is more than its dimensions hold", 2},
+      {"L-old 30x20x3, Iv 0.5", 87, -1, "l2_old.dat", 13, 1, 13, 0.5f, "Iv 5.000E+03 is more than its dimensions hold", 2},
+      {"L 30x20x3, Iu 1", 10, -1, "l2.dat", 16, 1, 15, 1, "Iu 1.000E+04 is less than its dimensions hold", 2},
+      {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2.000E+02 is less than its dimensions hold", 2},
+      {"plate with BF 60x4, A 2", 54, -1, "hp.dat", 5, 1, 5, 2, "A 2.000E+02 is less than its dimensions hold", 2},
+      {"reinforced HEA 100, Iy 8.847", 91, 0, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847E+06 is more than its dimensions hold", 2},
       // UPE 80: a web of 200 in flanges 50 wide.
       {"UPE 80, tw 200", 6, -1, "upe.dat", 14, 1, 3, 200, kNoSection, true},
       // L 20x20x3 with u2 100: the end of the leg stands u1 = 1.5 sin 45 deg + 20 cos 45 deg
@@ -1129,6 +1146,50 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       EXPECT_EQ(f.fake.printerDevice.pages.size(), pages);
     }
     fs::copy_file(fs::path(kBundledData) / d.file, folder.path / d.file, fs::copy_options::overwrite_existing);
+  }
+}
+
+// A T-bulb row beyond its bounds (the T-bulb table is empty in the bundled data): the bulb
+// 50 x 20 holds at most 1000 mm2 and a centre of gravity within its height 20. Its own type
+// (20) and the plate with a T-bulb (57) join it to typed values; both name its file and record,
+// on the failure line and in the print refusal.
+TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
+  struct Case {
+    int code;
+    const char* row;
+    const char* cause;
+    bool value;  // the cause names a value: it follows the file and record
+  };
+  const Case cases[] = {
+      {20, "50,20,10,20,3,0.15\n", "A 2.000E+03 is more than its dimensions hold", true},
+      {57, "50,20,10,20,3,0.15\n", "A 2.000E+03 is more than its dimensions hold", true},
+      {20, "50,20,30,9,3,0.15\n", kNoSection, false},
+      {57, "50,20,30,9,3,0.15\n", kNoSection, false},
+  };
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " in type " + std::to_string(c.code));
+    Write(folder.path / "tb.dat", c.row);
+    DatabaseFixture f(folder.path.string());
+    f.p().Inputs.p20.h = 200;
+    f.p().Inputs.p20.tw = 10;
+    f.p().Inputs.p57.StiffenerKind = 1;
+    platform::Form& w = f.Open(c.code);
+    ASSERT_EQ(w["cbo"].items().size(), 1u);
+    (c.code == 20 ? f.p().Inputs.p20.SizeIndex : f.p().Inputs.p57.TBIndex) = 0;
+    f.Recalculate(c.code);
+    const std::string record = f.p().Shell.DataFolder + "tb.dat - record 1";
+    const std::string cause =
+        c.value ? record + ": " + c.cause : std::string(c.cause) + " - " + record;
+    const auto code = static_cast<std::size_t>(c.code);
+    EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
+    EXPECT_EQ(f.p().Document.RecalcFailure[code], cause);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    f.fake.warnings.clear();
+    velmorabas::PrintDocument(f.p());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
   }
 }
 
