@@ -10,6 +10,7 @@
 
 #include "database/p81bas.h"
 #include "database_fixture.h"
+#include "table_files.h"
 #include "shell/unitbas.h"
 
 namespace {
@@ -264,18 +265,7 @@ TEST_F(OldProfiles, TheWindowsListTheirSizesInTheirOwnWords) {
 // identification -> list, a project name stored when left without a recalculation, a pick
 // stored in the type's own block only and recalculated, the figure click toggling the mode.
 TEST_F(OldProfiles, TheSevenWindowsShareTheirFamilyRules) {
-  auto index = [this](int code) -> int16_t& {
-    shell::InputBlocks& in = p().Inputs;
-    switch (code) {
-      case 81: return in.p81.SizeIndex;
-      case 82: return in.p82.SizeIndex;
-      case 83: return in.p83.SizeIndex;
-      case 84: return in.p84.SizeIndex;
-      case 85: return in.p85.SizeIndex;
-      case 86: return in.p86.SizeIndex;
-      default: return in.p87.SizeIndex;
-    }
-  };
+  auto index = [this](int code) -> int16_t& { return tablefiles::StoredIndex(p().Inputs, code, -1); };
   auto project = [this](int code) -> std::string& {
     shell::InputBlocks& in = p().Inputs;
     switch (code) {
