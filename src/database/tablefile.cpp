@@ -269,11 +269,12 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
     std::vector<std::string> written;
     for (std::size_t k = 1; k <= values; ++k) {
       std::string why;
-      const std::string field(fields[k - 1]);
+      // The field as written, without the blanks around it.
+      const std::string field(Trimmed(fields[k - 1]));
       const std::optional<float> v = TabField(p, field, k, why);
       if (!v) return refuse(k, why);
       record.push_back(*v);
-      written.push_back(std::string(Trimmed(field)));
+      written.push_back(field);
     }
     if (past) continue;  // read for the file's form only
     out.records.push_back(std::move(record));

@@ -488,6 +488,9 @@ TEST(TextTableRows, ANumberBeyondSinglePrecisionIsNamedAsWritten) {
       {24, "rail.dat", "A,159,140,70,16,69.77,3.5e38,8.1\n", "line 1: 3.5e38 is too large"},
       {151, "oval.dat", "300\t150\t8\t42.8\t3.5e38" + ovalTail, "line 1: field 5: 3.5e38 is too large"},
       {151, "oval.dat", "300\t150\t8\t42.8\t1e-50" + ovalTail, "record 1: A 1e-50 is too small to be a size"},
+      // Blanks around a field are not part of what it writes.
+      {151, "oval.dat", "300\t150\t8\t42.8\t 3.5e38 " + ovalTail, "line 1: field 5: 3.5e38 is too large"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t 1e-50 " + ovalTail, "record 1: A 1e-50 is too small to be a size"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
