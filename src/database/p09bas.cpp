@@ -93,9 +93,11 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   const double pi = p.Document.Pi;
   R.Ay = (b - t / 2) * t;
   R.Az = a.unequal ? (h - t / 2) * t : R.Ay;
-  // The legs, b t and (h - t) t, do not overlap; the toe roundings, of radius at most t, take
-  // at most (1 - pi/4) t^2 off each leg's end, and the root fillet only adds. The section lies
-  // within the box b x h.
+  // The legs, b t and (h - t) t, do not overlap; the toe roundings take at most (1 - pi/4) r2^2
+  // off each leg's end and the root fillet adds (1 - pi/4) r^2, which is more than both take
+  // (the toe radius is about half the root radius; some exceed t: L 45x45x3 has r2 3.5), so
+  // the legs alone bound the area; (1 - pi/4) t^2 off each end besides is a margin. The
+  // section lies within the box b x h.
   rowfit::RequireArea(R.Ax, b, h, {b * t, (h - t) * t - 2 * (1 - pi / 4) * t * t});
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // Square leg ends; the root fillet replaces two straight pieces r long by a quarter circle.
