@@ -214,12 +214,14 @@ std::string OneLineEndForLfCr(std::string_view text) {
 // One row a line, trimmed of blanks at both ends and split at every TAB; field k is value k,
 // the first `most` rows kept. A blank line is a row of its own, of zeros: an empty place of the
 // table, neither a size nor damage, so that record N stays line N and a stored size index the
-// row it named (a line end of LF CR is one, OneLineEndForLfCr). Empty fields after the last of the layout are nothing (a spreadsheet leaves
-// a TAB at the end of its lines); a line of more or fewer fields than `values` besides is a
-// damaged record (a field inserted or lost would put every value after it in another column),
-// named with its line; the lines around it keep their rows. A field that is empty (two TABs in
-// a row) or not a number refuses the file. The lines after the rows kept are not read: the
-// first of them that is damaged is noted as the file's line past its rows (pastRows).
+// row it named (a line end of LF CR is one, OneLineEndForLfCr); so is a line of empty fields
+// only, a spreadsheet's empty row. Empty fields after the last of the layout are nothing (a
+// spreadsheet leaves a TAB at the end of its lines); a line of more or fewer fields than
+// `values` besides is a damaged record (a field inserted or lost would put every value after
+// it in another column), named with its line; the lines around it keep their rows. A field
+// that is empty (two TABs in a row) or not a number on a line that holds a number refuses the
+// file. The lines after the rows kept are not read: the first of them that is damaged is noted
+// as the file's line past its rows (pastRows).
 void TabRecords(const shell::Program& p, std::string_view text, std::size_t values,
                 std::size_t most, FileRecords& out) {
   platform::ItemReader r{OneLineEndForLfCr(text)};
@@ -227,7 +229,7 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
   while (const std::optional<std::string> line = r.Line()) {
     const std::string_view t = Trimmed(*line);
     const bool past = rows++ >= most;
-    if (t.empty()) {
+    if (t.find_first_not_of(" \t") == std::string_view::npos) {  // blank, or empty fields only
       if (!past) {
         out.records.emplace_back(values, 0.0f);
         out.written.emplace_back(values);

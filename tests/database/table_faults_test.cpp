@@ -381,6 +381,11 @@ TEST(TextTableRows, OvalLinesAsTheLayoutReadsThem) {
   };
   std::string blank = bundled;
   blank.insert(blank.find('\n') + 1, "\n");
+  // A spreadsheet's empty row: its fields empty, the TABs between them (and blanks) kept.
+  std::string emptyFields = bundled;
+  emptyFields.insert(emptyFields.find('\n') + 1, std::string(14, '\t') + "\n");
+  std::string blanksAndTabs = bundled;
+  blanksAndTabs.insert(blanksAndTabs.find('\n') + 1, " \t \t\n");
   struct Case {
     const char* what;
     std::string text;
@@ -391,6 +396,8 @@ TEST(TextTableRows, OvalLinesAsTheLayoutReadsThem) {
       {"every line ending in a TAB", replacedAll("\n", "\t\n"), 0, 5450},
       // A blank line is an empty row of its own: the second oval is row 2, listed second.
       {"a blank line before the second", blank, 2, 6750},
+      {"a line of empty fields before the second", emptyFields, 2, 6750},
+      {"a line of blanks and TABs before the second", blanksAndTabs, 2, 6750},
       {"LF CR line ends", replacedAll("\n", "\n\r"), 1, 6750},
   };
   for (const Case& c : cases) {
