@@ -32,9 +32,9 @@ namespace {
 constexpr const char* kNoMemoryLine = "Output: no values - not enough memory";
 
 // The program with three windows open: HEA 100 (1), an I-profile 500 high (31) and the
-// polygon (73), the polygon in front.
+// polygon (73), the polygon in front; or as it starts, with the main window alone shown.
 struct Session {
-  Session() : fixture(app::BuildRegistry()) {
+  explicit Session(bool windows = true) : fixture(app::BuildRegistry()) {
     fixture.fake.printerDevice.pageWidthTwips = 11906;
     fixture.fake.printerDevice.pageHeightTwips = 16838;
     velmora::StartOptions o;
@@ -42,11 +42,13 @@ struct Session {
     o.dataFolder = VELMORA_SOURCE_DATA;  // steel 7850 kg/m3, aluminium 2700 kg/m3
     velmora::Start(p(), o);
     p().forms["velmora"].Show();
-    Button(1);
-    Button(31);
-    TypeInto(Window(31), "isth", "500");
-    Button(73);
-    velmora::ShowUnitWindow(p());  // its combo boxes filled
+    if (windows) {
+      Button(1);
+      Button(31);
+      TypeInto(Window(31), "isth", "500");
+      Button(73);
+      velmora::ShowUnitWindow(p());  // its combo boxes filled
+    }
     // A main-window command tells its own failure before it gives the window back; the sweep
     // takes it as the failure the step told.
     p().forms.onFault = [this](std::exception_ptr failure) {
@@ -156,9 +158,11 @@ void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
   shell::Program& p = s.p();
   // The window in front: the active one, or, while a window of the main window's own (the
   // Units window) is, the profile window last in front.
-  if (const platform::Form* front = p.forms.active)
-    if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *front))
+  if (const platform::Form* front = p.forms.active) {
+    if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *front)) {
       EXPECT_EQ(row->code, code) << "in front: " << front->name();
+    }
+  }
   EXPECT_EQ(p.Document.CurrentType, code);
   const std::string name = p.Document.FileName[static_cast<std::size_t>(code)];
   EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(name));
@@ -441,7 +445,9 @@ TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
               EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(path)) << "the step ran through";
             }
             ExpectCaptionOfTheWindowInFront(s, brought.visible() ? code : 73);
-            if (code == 31) EXPECT_EQ(brought["isth"].text(), "500.0");
+            if (code == 31) {
+              EXPECT_EQ(brought["isth"].text(), "500.0");
+            }
           },
           [&] {
             if (code == 33) brought.Unload();
@@ -449,6 +455,58 @@ TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
             s.Warnings();
           });
   }
+}
+
+// A document of the current type opened before its window was ever shown (HEA is current as
+// the program starts, with the main window alone shown): whichever allocation fails, the
+// window's first loading among them, the caption names the document that Save writes: the
+// program's own caption while no document was taken, else the opened one's, and Save writes
+// where the caption says.
+TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocumentTaken) {
+  TestFolder folder("velmora-first-open-");
+  const std::string path = (folder.path / "hea.velm").string();
+  {
+    // HEA, size 3 of the list.
+    std::ofstream out(path, std::ios::binary);
+    for (const char* line : {"512", "0", "7850", "0", "1", "2", "3", "1", "2", "0", "3", "1",
+                             "Hall", "HEA 1", "3"})
+      out << line << "\r\n";
+  }
+  Session s(/*windows=*/false);
+  shell::Program& p = s.p();
+  platform::Form& main = p.forms["velmora"];
+  ASSERT_EQ(p.Document.CurrentType, 1);
+  ASSERT_FALSE(s.Window(1).visible());
+  const std::string started = main.caption();
+  ASSERT_EQ(started, "Velmora");
+  s.Warnings();
+  Sweep(
+      [&] {
+        s.fixture.fake.fileAnswers.push_back({false, path, 1});
+        main["mnufileopen"].onClick();
+        s.RethrowTold();
+      },
+      [&](bool failed, const std::string&) {
+        if (!failed) {
+          EXPECT_TRUE(s.Window(1).visible()) << "the step ran through";
+          EXPECT_EQ(main.caption(), CaptionOf(path));
+        }
+        if (p.Document.FileName[1] == "New File") {
+          EXPECT_EQ(p.Document.CurrentType, 1);
+          EXPECT_FALSE(s.Window(1).visible());
+          EXPECT_EQ(main.caption(), started) << "nothing was taken";
+          return;
+        }
+        ExpectCaptionOfTheWindowInFront(s, 1);
+      },
+      [&] {
+        s.Window(1).Unload();
+        p.Document.CurrentType = 1;
+        p.Document.FileName[1] = "New File";
+        main.SetCaption(started);
+        s.fixture.fake.fileAnswers.clear();
+        s.Warnings();
+      });
 }
 
 }  // namespace
