@@ -12,6 +12,7 @@
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -147,6 +148,14 @@ std::string FileText(const std::string& path) {
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+// A document of steel in cm with 2 decimals: its type code and block, one item a line.
+void WriteDocumentLines(const std::string& path, std::initializer_list<const char*> typeAndBlock) {
+  std::ofstream out(path, std::ios::binary);
+  for (const char* line : {"512", "0", "7850", "0", "1", "2", "3", "1", "2", "0", "3"})
+    out << line << "\r\n";
+  for (const char* line : typeAndBlock) out << line << "\r\n";
 }
 
 std::string CaptionOf(const std::string& fileName) { return "Velmora: Filename: " + fileName; }
@@ -285,13 +294,8 @@ TEST(EveryWindowSweep, AMaterialPickWeighsEveryWindowOrChangesNothing) {
 TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
   TestFolder folder("velmora-sweep-");
   const std::string path = (folder.path / "t.velm").string();
-  {
-    // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
-    std::ofstream out(path, std::ios::binary);
-    for (const char* line : {"512", "0", "7850", "0", "1", "2", "3", "1", "2", "0", "3", "33",
-                             "Hall", "T 1", "40", "20", "1", "2"})
-      out << line << "\r\n";
-  }
+  // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
+  WriteDocumentLines(path, {"33", "Hall", "T 1", "40", "20", "1", "2"});
   Session s;
   shell::Program& p = s.p();
   platform::SettingsStore& store = p.platform.settings();
@@ -465,13 +469,8 @@ TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
 TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocumentTaken) {
   TestFolder folder("velmora-first-open-");
   const std::string path = (folder.path / "hea.velm").string();
-  {
-    // HEA, size 3 of the list.
-    std::ofstream out(path, std::ios::binary);
-    for (const char* line : {"512", "0", "7850", "0", "1", "2", "3", "1", "2", "0", "3", "1",
-                             "Hall", "HEA 1", "3"})
-      out << line << "\r\n";
-  }
+  // HEA, size 3 of the list.
+  WriteDocumentLines(path, {"1", "Hall", "HEA 1", "3"});
   Session s(/*windows=*/false);
   shell::Program& p = s.p();
   platform::Form& main = p.forms["velmora"];
