@@ -131,6 +131,9 @@ void ExpectDimensionUnit(Session& s) {
 // the cause its window shows.
 void ExpectInFront(Session& s, int code, const char* typeName) {
   shell::Program& p = s.p();
+  // The windows recalculated aside are done with, whatever failed among them: the next
+  // recalculation is the front window's and shows its caption.
+  EXPECT_FALSE(p.Shell.RecalculatingAside);
   EXPECT_EQ(p.Document.CurrentType, code);
   EXPECT_EQ(SavedTypeCode(p), std::to_string(code));
   const std::string printed = s.Printed();
