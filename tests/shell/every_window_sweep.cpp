@@ -31,6 +31,8 @@
 namespace {
 
 constexpr const char* kNoMemoryLine = "Output: no values - not enough memory";
+// For Sweep: every allocation fails from the first that does to the end of the step.
+constexpr long kShortToTheEnd = 1L << 40;
 
 // The program with three windows open: HEA 100 (1), an I-profile 500 high (31) and the
 // polygon (73), the polygon in front; or as it starts, with the main window alone shown.
@@ -192,16 +194,16 @@ void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
   s.Warnings();
 }
 
-// Runs `step` with its nth allocation failing, for n = 1, 2, ... until it runs through
-// without a failure; after each run `check` judges the program (told: the failure that
-// escaped the step, as the program's warning would word it), and `reset` brings it back to
-// where the step started.
+// Runs `step` with its nth allocation failing (and the `failing` - 1 after it: the memory still
+// short as the program goes on), for n = 1, 2, ... until it runs through without a failure;
+// after each run `check` judges the program (told: the failure that escaped the step, as the
+// program's warning would word it), and `reset` brings it back to where the step started.
 void Sweep(const std::function<void()>& step,
            const std::function<void(bool failed, const std::string& told)>& check,
-           const std::function<void()>& reset) {
+           const std::function<void()>& reset, long failing = 1) {
   for (long n = 1;; ++n) {
     std::string told;
-    allocation::FailNth(n);
+    allocation::FailNth(n, failing);
     try {
       step();
     } catch (...) {
@@ -466,7 +468,9 @@ TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
 
 // A document of the current type opened before its window was ever shown (HEA is current as
 // the program starts, with the main window alone shown): whichever allocation fails, the
-// window's first loading among them, the caption names the document that Save writes: the
+// window's first loading among them, and also where the memory stays short from there on (the
+// recalculations after the failure make no caption either), the caption names the document
+// that Save writes: the
 // program's own caption while no document was taken, else the opened one's, and Save writes
 // where the caption says.
 TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocumentTaken) {
@@ -482,33 +486,38 @@ TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocum
   const std::string started = main.caption();
   ASSERT_EQ(started, "Velmora");
   s.Warnings();
-  Sweep(
-      [&] {
-        s.fixture.fake.fileAnswers.push_back({false, path, 1});
-        main["mnufileopen"].onClick();
-        s.RethrowTold();
-      },
-      [&](bool failed, const std::string&) {
-        if (!failed) {
-          EXPECT_TRUE(s.Window(1).visible()) << "the step ran through";
-          EXPECT_EQ(main.caption(), CaptionOf(path));
-        }
-        if (p.Document.FileName[1] == "New File") {
-          EXPECT_EQ(p.Document.CurrentType, 1);
-          EXPECT_FALSE(s.Window(1).visible());
-          EXPECT_EQ(main.caption(), started) << "nothing was taken";
-          return;
-        }
-        ExpectCaptionOfTheWindowInFront(s, 1);
-      },
-      [&] {
-        s.Window(1).Unload();
-        p.Document.CurrentType = 1;
-        p.Document.FileName[1] = "New File";
-        main.SetCaption(started);
-        s.fixture.fake.fileAnswers.clear();
-        s.Warnings();
-      });
+  for (long failing : {1L, kShortToTheEnd}) {
+    SCOPED_TRACE(failing == 1 ? "one allocation failing"
+                              : "the memory short from there on");
+    Sweep(
+        [&] {
+          s.fixture.fake.fileAnswers.push_back({false, path, 1});
+          main["mnufileopen"].onClick();
+          s.RethrowTold();
+        },
+        [&](bool failed, const std::string&) {
+          if (!failed) {
+            EXPECT_TRUE(s.Window(1).visible()) << "the step ran through";
+            EXPECT_EQ(main.caption(), CaptionOf(path));
+          }
+          if (p.Document.FileName[1] == "New File") {
+            EXPECT_EQ(p.Document.CurrentType, 1);
+            EXPECT_FALSE(s.Window(1).visible());
+            EXPECT_EQ(main.caption(), started) << "nothing was taken";
+            return;
+          }
+          ExpectCaptionOfTheWindowInFront(s, 1);
+        },
+        [&] {
+          s.Window(1).Unload();
+          p.Document.CurrentType = 1;
+          p.Document.FileName[1] = "New File";
+          main.SetCaption(started);
+          s.fixture.fake.fileAnswers.clear();
+          s.Warnings();
+        },
+        failing);
+  }
 }
 
 }  // namespace
