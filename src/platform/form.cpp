@@ -544,9 +544,13 @@ void Form::PopupMenu(const std::string& menuKey) {
 
 Form& FormSet::Create(const std::string& name) {
   if (Find(name)) throw std::logic_error("duplicate window " + name);
+  // The window is stored before its name is entered, and taken out again when the name
+  // cannot be: a failed Create leaves neither.
   forms_.push_back(std::make_unique<Form>(name));
+  PutBack stored([this] { forms_.pop_back(); });
   Form& f = *forms_.back();
   byName_.emplace(name, &f);
+  stored.Commit();
   f.set_ = this;
   if (onCreate) onCreate(f);
   return f;

@@ -80,8 +80,9 @@ void TakeOpened(shell::Program& p, Opened& opened, std::optional<std::string> fo
     caption.Show(p);
     if (folder) p.Shell.LastFolder.swap(*folder);
     platform::PutBack inFront([&] {
-      // A window that could not be shown leaves the one before in front, under its caption.
-      if (ProfileWindowShown(p, code)) return;
+      // A window that could not be shown leaves the one before in front, under its caption;
+      // where that is the type of the document taken, under the document's.
+      if (ProfileWindowShown(p, code) || code == before) return;
       p.Document.CurrentType = before;
       caption.Show(p);
     });

@@ -357,6 +357,34 @@ TEST_F(BindingTest, PropertiesOfControlsAndWindowReachTheWidgets) {
   EXPECT_EQ(win->windowTitle(), "Renamed");
 }
 
+// A frame caption wider than its frame (a failure line naming a file and its record) shows its
+// start and end with the whole in the tooltip; as the frame widens to hold it the whole caption
+// stands again and the tooltip is gone, and a narrower frame elides it anew.
+TEST_F(BindingTest, AFrameCaptionIsElidedToItsFrameAtEverySize) {
+  platform::Form& f = *form;
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(binding->window(), 20000));
+  auto* frame = Widget<QGroupBox>("fr");
+  const std::string line = "Output: no values - can't read file - /data/tables/hea.dat - record 5";
+  f["fr"].SetText(line);
+  const QString whole = QString::fromStdString(line);
+  ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(whole), frame->width()) << "a frame 200 wide";
+  EXPECT_TRUE(frame->title().startsWith("Output: ")) << frame->title().toStdString();
+  EXPECT_TRUE(frame->title().endsWith("record 5")) << frame->title().toStdString();
+  EXPECT_EQ(frame->toolTip(), whole);
+  // 15 twips to the pixel: wide enough for the caption with room on either side.
+  const int wide = (QFontMetrics(frame->font()).horizontalAdvance(whole) + 40) * 15;
+  f["fr"].Move(150, 600, wide, 1500);
+  EXPECT_EQ(frame->title(), whole);
+  EXPECT_TRUE(frame->toolTip().isEmpty()) << frame->toolTip().toStdString();
+  f["fr"].Move(150, 600, 3000, 1500);
+  EXPECT_NE(frame->title(), whole);
+  EXPECT_EQ(frame->toolTip(), whole);
+  f["fr"].SetText("Units");
+  EXPECT_EQ(frame->title(), "Units");
+  EXPECT_TRUE(frame->toolTip().isEmpty()) << frame->toolTip().toStdString();
+}
+
 TEST_F(BindingTest, PictureBoxReplaysItsCanvasAndReportsTheMouseInUserUnits) {
   platform::Control& pic = (*form)["pic"];
   platform::Canvas& canvas = pic.canvas();

@@ -12,6 +12,7 @@
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -30,11 +31,13 @@
 namespace {
 
 constexpr const char* kNoMemoryLine = "Output: no values - not enough memory";
+// For Sweep: every allocation fails from the first that does to the end of the step.
+constexpr long kShortToTheEnd = 1L << 40;
 
 // The program with three windows open: HEA 100 (1), an I-profile 500 high (31) and the
-// polygon (73), the polygon in front.
+// polygon (73), the polygon in front; or as it starts, with the main window alone shown.
 struct Session {
-  Session() : fixture(app::BuildRegistry()) {
+  explicit Session(bool windows = true) : fixture(app::BuildRegistry()) {
     fixture.fake.printerDevice.pageWidthTwips = 11906;
     fixture.fake.printerDevice.pageHeightTwips = 16838;
     velmora::StartOptions o;
@@ -42,11 +45,13 @@ struct Session {
     o.dataFolder = VELMORA_SOURCE_DATA;  // steel 7850 kg/m3, aluminium 2700 kg/m3
     velmora::Start(p(), o);
     p().forms["velmora"].Show();
-    Button(1);
-    Button(31);
-    TypeInto(Window(31), "isth", "500");
-    Button(73);
-    velmora::ShowUnitWindow(p());  // its combo boxes filled
+    if (windows) {
+      Button(1);
+      Button(31);
+      TypeInto(Window(31), "isth", "500");
+      Button(73);
+      velmora::ShowUnitWindow(p());  // its combo boxes filled
+    }
     // A main-window command tells its own failure before it gives the window back; the sweep
     // takes it as the failure the step told.
     p().forms.onFault = [this](std::exception_ptr failure) {
@@ -128,6 +133,9 @@ void ExpectDimensionUnit(Session& s) {
 // the cause its window shows.
 void ExpectInFront(Session& s, int code, const char* typeName) {
   shell::Program& p = s.p();
+  // The windows recalculated aside are done with, whatever failed among them: the next
+  // recalculation is the front window's and shows its caption.
+  EXPECT_FALSE(p.Shell.RecalculatingAside);
   EXPECT_EQ(p.Document.CurrentType, code);
   EXPECT_EQ(SavedTypeCode(p), std::to_string(code));
   const std::string printed = s.Printed();
@@ -147,6 +155,14 @@ void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// A document of steel in cm with 2 decimals: its type code and block, one item a line.
+void WriteDocumentLines(const std::string& path, std::initializer_list<const char*> typeAndBlock) {
+  std::ofstream out(path, std::ios::binary);
+  for (const char* line : {"512", "0", "7850", "0", "1", "2", "3", "1", "2", "0", "3"})
+    out << line << "\r\n";
+  for (const char* line : typeAndBlock) out << line << "\r\n";
+}
+
 std::string CaptionOf(const std::string& fileName) { return "Velmora: Filename: " + fileName; }
 
 // The main window's caption names the document of the window in front, and Save writes where
@@ -156,9 +172,11 @@ void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
   shell::Program& p = s.p();
   // The window in front: the active one, or, while a window of the main window's own (the
   // Units window) is, the profile window last in front.
-  if (const platform::Form* front = p.forms.active)
-    if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *front))
+  if (const platform::Form* front = p.forms.active) {
+    if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *front)) {
       EXPECT_EQ(row->code, code) << "in front: " << front->name();
+    }
+  }
   EXPECT_EQ(p.Document.CurrentType, code);
   const std::string name = p.Document.FileName[static_cast<std::size_t>(code)];
   EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(name));
@@ -176,16 +194,16 @@ void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
   s.Warnings();
 }
 
-// Runs `step` with its nth allocation failing, for n = 1, 2, ... until it runs through
-// without a failure; after each run `check` judges the program (told: the failure that
-// escaped the step, as the program's warning would word it), and `reset` brings it back to
-// where the step started.
+// Runs `step` with its nth allocation failing (and the `failing` - 1 after it: the memory still
+// short as the program goes on), for n = 1, 2, ... until it runs through without a failure;
+// after each run `check` judges the program (told: the failure that escaped the step, as the
+// program's warning would word it), and `reset` brings it back to where the step started.
 void Sweep(const std::function<void()>& step,
            const std::function<void(bool failed, const std::string& told)>& check,
-           const std::function<void()>& reset) {
+           const std::function<void()>& reset, long failing = 1) {
   for (long n = 1;; ++n) {
     std::string told;
-    allocation::FailNth(n);
+    allocation::FailNth(n, failing);
     try {
       step();
     } catch (...) {
@@ -281,13 +299,8 @@ TEST(EveryWindowSweep, AMaterialPickWeighsEveryWindowOrChangesNothing) {
 TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
   TestFolder folder("velmora-sweep-");
   const std::string path = (folder.path / "t.velm").string();
-  {
-    // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
-    std::ofstream out(path, std::ios::binary);
-    for (const char* line : {"512", "0", "7850", "0", "1", "2", "3", "1", "2", "0", "3", "33",
-                             "Hall", "T 1", "40", "20", "1", "2"})
-      out << line << "\r\n";
-  }
+  // A T-profile 400 x 200, web 10, flange 20 mm, in cm with 2 decimals.
+  WriteDocumentLines(path, {"33", "Hall", "T 1", "40", "20", "1", "2"});
   Session s;
   shell::Program& p = s.p();
   platform::SettingsStore& store = p.platform.settings();
@@ -441,13 +454,69 @@ TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
               EXPECT_EQ(p.forms["velmora"].caption(), CaptionOf(path)) << "the step ran through";
             }
             ExpectCaptionOfTheWindowInFront(s, brought.visible() ? code : 73);
-            if (code == 31) EXPECT_EQ(brought["isth"].text(), "500.0");
+            if (code == 31) {
+              EXPECT_EQ(brought["isth"].text(), "500.0");
+            }
           },
           [&] {
             if (code == 33) brought.Unload();
             s.Button(73);
             s.Warnings();
           });
+  }
+}
+
+// A document of the current type opened before its window was ever shown (HEA is current as
+// the program starts, with the main window alone shown): whichever allocation fails, the
+// window's first loading among them, and also where the memory stays short from there on (the
+// recalculations after the failure make no caption either), the caption names the document
+// that Save writes: the
+// program's own caption while no document was taken, else the opened one's, and Save writes
+// where the caption says.
+TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocumentTaken) {
+  TestFolder folder("velmora-first-open-");
+  const std::string path = (folder.path / "hea.velm").string();
+  // HEA, size 3 of the list.
+  WriteDocumentLines(path, {"1", "Hall", "HEA 1", "3"});
+  Session s(/*windows=*/false);
+  shell::Program& p = s.p();
+  platform::Form& main = p.forms["velmora"];
+  ASSERT_EQ(p.Document.CurrentType, 1);
+  ASSERT_FALSE(s.Window(1).visible());
+  const std::string started = main.caption();
+  ASSERT_EQ(started, "Velmora");
+  s.Warnings();
+  for (long failing : {1L, kShortToTheEnd}) {
+    SCOPED_TRACE(failing == 1 ? "one allocation failing"
+                              : "the memory short from there on");
+    Sweep(
+        [&] {
+          s.fixture.fake.fileAnswers.push_back({false, path, 1});
+          main["mnufileopen"].onClick();
+          s.RethrowTold();
+        },
+        [&](bool failed, const std::string&) {
+          if (!failed) {
+            EXPECT_TRUE(s.Window(1).visible()) << "the step ran through";
+            EXPECT_EQ(main.caption(), CaptionOf(path));
+          }
+          if (p.Document.FileName[1] == "New File") {
+            EXPECT_EQ(p.Document.CurrentType, 1);
+            EXPECT_FALSE(s.Window(1).visible());
+            EXPECT_EQ(main.caption(), started) << "nothing was taken";
+            return;
+          }
+          ExpectCaptionOfTheWindowInFront(s, 1);
+        },
+        [&] {
+          s.Window(1).Unload();
+          p.Document.CurrentType = 1;
+          p.Document.FileName[1] = "New File";
+          main.SetCaption(started);
+          s.fixture.fake.fileAnswers.clear();
+          s.Warnings();
+        },
+        failing);
   }
 }
 

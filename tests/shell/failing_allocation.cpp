@@ -6,23 +6,30 @@
 namespace allocation {
 namespace {
 
-long countdown = 0;  // allocations until the one that fails; 0: none fails
+long countdown = 0;  // allocations until the first that fails; 0: none fails
+long failing = 0;    // the allocations that fail from there on
 bool failed = false;
 
-void* Allocate(std::size_t n) {
-  if (countdown > 0 && --countdown == 0) {
-    failed = true;
-    throw std::bad_alloc();
+// Whether this allocation is one that fails.
+bool Fails() {
+  if (countdown > 1) {
+    --countdown;
+    return false;
   }
+  if (countdown == 0 || failing == 0) return false;
+  --failing;
+  failed = true;
+  return true;
+}
+
+void* Allocate(std::size_t n) {
+  if (Fails()) throw std::bad_alloc();
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
   throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t n, std::align_val_t align) {
-  if (countdown > 0 && --countdown == 0) {
-    failed = true;
-    throw std::bad_alloc();
-  }
+  if (Fails()) throw std::bad_alloc();
   void* p = nullptr;
   const std::size_t a = static_cast<std::size_t>(align) < sizeof(void*) ? sizeof(void*)
                                                                          : static_cast<std::size_t>(align);
@@ -32,13 +39,15 @@ void* AllocateAligned(std::size_t n, std::align_val_t align) {
 
 }  // namespace
 
-void FailNth(long n) {
+void FailNth(long n, long count) {
   failed = false;
   countdown = n;
+  failing = count;
 }
 
 bool Stop() {
   countdown = 0;
+  failing = 0;
   return failed;
 }
 

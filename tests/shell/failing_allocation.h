@@ -7,8 +7,9 @@
 
 namespace allocation {
 
-// The nth allocation from now (n >= 1) fails.
-void FailNth(long n);
+// The nth allocation from now (n >= 1) fails, and the count - 1 after it as well (the memory
+// still short when the program goes on).
+void FailNth(long n, long count = 1);
 // Disarms; true when the allocation chosen came and failed.
 bool Stop();
 
