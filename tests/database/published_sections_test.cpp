@@ -1,11 +1,12 @@
 // Every published section that a size table's layout can hold computes, and its area is the
-// published one. The published figures of the shared section tables (hot-rolled I, H and
-// channels, angles, hollow sections hot-finished and cold-formed, the old Differdingen and N.P.
-// series, old angles, ship angles, bulb flats, tees, rails) are written into a data folder of
-// the test's own, each in its layout's units, as many records a file as its table takes; every
-// record is then computed by the type that reads that file. A value the published row does not
-// give is the generator's (tools/sizetables) from the row's dimensions, as the bundled tables
-// have it. A refusal is a rule that refuses a section that exists.
+// published one. The published figures (hot-rolled I, H and channels, angles, hollow sections
+// hot-finished and cold-formed, the old Differdingen and N.P. series, old angles, ship angles,
+// bulb flats, tees, rails), as the source tables in data/sources hold them or, for the series
+// they do not hold whole, as tools/published/reformat.py writes them into fixtures/published,
+// are written into a data folder of the test's own, each in its layout's units, as many records
+// a file as its table takes; every record is then computed by the type that reads that file.
+// A value the published row does not give is the generator's (tools/sizetables) from the row's
+// dimensions, as the bundled tables have it. A refusal is a rule that refuses a section that exists.
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -26,15 +27,27 @@ using namespace tablefiles;
 namespace st = velmora::sizetables;
 constexpr double pi = std::numbers::pi;
 
-const fs::path kPublished = PUBLISHED_SECTIONS;
+const fs::path kPublished = fs::path(DATABASE_FIXTURES) / "published";
+const fs::path kSources = fs::path(kBundledData) / "sources";
 
-// A published row: its values by column name, empty where the source gives none.
+// The published table of a series: the fixture where data/sources does not hold it whole.
+st::CsvTable PublishedTable(const char* file) {
+  return st::CsvTable::load(fs::exists(kPublished / file) ? kPublished / file : kSources / file);
+}
+
+// A published row: its values by column name, empty where the source gives none. A published
+// figure stands in its column of the name with "pub_" before it, a dimension under its name.
 struct Published {
   const st::CsvTable& t;
   std::size_t i;
-  double operator()(const char* c) const { return t.number(i, c); }
+  std::string column(const char* c) const {
+    const std::string figure = std::string("pub_") + c;
+    return t.hasColumn(figure) ? figure : c;
+  }
+  double operator()(const char* c) const { return t.number(i, column(c)); }
   std::optional<double> maybe(const char* c) const {
-    return t.hasColumn(c) ? t.optionalNumber(i, c) : std::nullopt;
+    const std::string name = column(c);
+    return t.hasColumn(name) ? t.optionalNumber(i, name) : std::nullopt;
   }
   // The published figure x scale, or `computed` where the source gives none.
   double Or(const char* c, double scale, double computed) const {
@@ -360,13 +373,12 @@ std::string FileOf(const Family& f, const std::vector<std::string>& names,
 }
 
 TEST(PublishedSections, EveryPublishedSectionATableCanHoldComputesWithItsArea) {
-  if (!fs::is_directory(kPublished)) GTEST_SKIP() << "no published sections at " << kPublished;
   DataFolder folder;
   for (const auto& entry : fs::directory_iterator(kBundledData))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
   int computed = 0, total = 0;
   for (const Family& f : kFamilies) {
-    const st::CsvTable t = st::CsvTable::load(kPublished / f.source);
+    const st::CsvTable t = PublishedTable(f.source);
     std::vector<std::string> names;
     std::vector<Record> records;
     for (std::size_t i = 0; i < t.rows(); ++i) {
