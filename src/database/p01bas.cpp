@@ -51,12 +51,7 @@ void DeriveRolled(shell::Program& p) {
   // Its flanges and its web together are part of the tabulated area, within the box b x h;
   // its moments lie between those of its plates and those of the box, its torsion constant
   // within the polar moment.
-  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, rowfit::Flanges::Parallel);
-  R.Ay = shear.Ay;
-  R.Az = shear.Az;
-  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
-  rowfit::RequireIPlates(R.Iy, R.Iz, h, b, tw, tf);
-  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
+  rowfit::RequireFlanged(R, h, b, tw, tf, rowfit::Flanges::Parallel, rowfit::Web::Middle);
   // The doubly symmetric section: its centre of gravity in the middle, the flanges' outer
   // faces and edges its extreme fibres.
   const partsbas::FibreModuli w =

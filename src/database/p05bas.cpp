@@ -46,8 +46,7 @@ void Compute(shell::Program& p) {
   R.Iw = T[11] * 1e9;
   DeriveSloped(p);
   // The tabulated plastic moduli carry more than first yield.
-  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
-  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
+  rowfit::RequirePlasticModuli(R);
 }
 
 void DeriveSloped(shell::Program& p) {
@@ -73,11 +72,7 @@ void DeriveSloped(shell::Program& p) {
   // part of the tabulated area on its own. The moments lie within the box's (a tapered flange
   // holds less than its mean-thickness plate, so its plates bound nothing from below), the
   // torsion constant within the polar moment.
-  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, rowfit::Flanges::Tapered);
-  R.Ay = shear.Ay;
-  R.Az = shear.Az;
-  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
-  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
+  rowfit::RequireFlanged(R, h, b, tw, tf, rowfit::Flanges::Tapered, rowfit::Web::Middle);
   // The doubly symmetric section: its centre of gravity in the middle.
   const partsbas::FibreModuli fibres =
       partsbas::ModuliAtCentre(b, h, R.Iy, R.Iz);

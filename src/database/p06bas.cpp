@@ -38,15 +38,8 @@ void RequireChannel(const shell::ChosenSize& s, double r1, double r2) {
 
 void ChannelShearAreas(shell::Program& p, rowfit::Flanges flanges) {
   const shell::ChosenSize& s = p.ChosenSize;
-  shell::Results& R = p.Results;
-  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
   // The flanges and the web are the I's, with the web at one side.
-  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, flanges);
-  R.Ay = shear.Ay;
-  R.Az = shear.Az;
-  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
-  if (flanges == rowfit::Flanges::Parallel) rowfit::RequireChannelPlates(R.Iy, h, b, tw, tf);
-  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
+  rowfit::RequireFlanged(p.Results, s.h, s.b, s.tw, s.tf, flanges, rowfit::Web::Side);
 }
 
 void DeriveChannel(shell::Program& p, rowfit::Flanges flanges) {
@@ -64,8 +57,7 @@ void DeriveChannel(shell::Program& p, rowfit::Flanges flanges) {
   R.Wey1 = w.top;
   partsbas::RequirePositive({w.right});
   R.Wez1 = w.right;
-  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
-  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
+  rowfit::RequirePlasticModuli(R);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 }
 

@@ -114,14 +114,8 @@ void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flan
   // box b x h; its moments lie within the box's and, with parallel flanges, above its plates';
   // its torsion constant within the polar moment, its plastic moduli above the elastic ones.
   rowfit::RequireI(h, b, tw, tf, s.r);
-  const rowfit::ShearAreas shear = rowfit::IShearAreas(R.Ax, h, b, tw, tf, flanges);
-  R.Ay = shear.Ay;
-  R.Az = shear.Az;
-  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
-  if (flanges == rowfit::Flanges::Parallel) rowfit::RequireIPlates(R.Iy, R.Iz, h, b, tw, tf);
-  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
-  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
-  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
+  rowfit::RequireFlanged(R, h, b, tw, tf, flanges, rowfit::Web::Middle);
+  rowfit::RequirePlasticModuli(R);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   p01bas::IOutline(p, tipFactor * tf);

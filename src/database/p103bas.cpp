@@ -120,8 +120,7 @@ void Compute(shell::Program& p) {
   p06bas::RequireChannel(s, s.r, ch ? s.r2 : 0);
   // The CH's flanges are tapered, the PFC's parallel.
   p06bas::ChannelShearAreas(p, ch ? rowfit::Flanges::Tapered : rowfit::Flanges::Parallel);
-  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
-  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
+  rowfit::RequirePlasticModuli(R);
   const double tf = s.tf, r = s.r;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));

@@ -52,8 +52,7 @@ void Compute(shell::Program& p) {
   rowfit::RequireArea(R.Ax, b, h, {pi / 4 * (h * b - (h - 2 * t) * (b - 2 * t))});
   rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
   rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
-  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
-  rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
+  rowfit::RequirePlasticModuli(R);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   R.PerimeterArea = T[14] * 1000.0;
 }

@@ -75,6 +75,21 @@ ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flang
   return s;
 }
 
+void RequireFlanged(shell::Results& R, double h, double b, double tw, double tf, Flanges flanges,
+                    Web web) {
+  const ShearAreas shear = IShearAreas(R.Ax, h, b, tw, tf, flanges);
+  R.Ay = shear.Ay;
+  R.Az = shear.Az;
+  RequireWithinBox(R.Iy, R.Iz, b, h);
+  if (flanges == Flanges::Parallel) {
+    if (web == Web::Middle)
+      RequireIPlates(R.Iy, R.Iz, h, b, tw, tf);
+    else
+      RequireChannelPlates(R.Iy, h, b, tw, tf);
+  }
+  RequireTorsion(R.Ix, R.Iy, R.Iz);
+}
+
 void RequireWithinTube(double A, double Iy, double Iz, double b, double h, double t) {
   const double bi = b - 2 * t, hi = h - 2 * t;
   RequireArea(A, b, h, {}, {2 * t * bi, 2 * t * hi});
@@ -108,6 +123,11 @@ void RequireTorsion(double Ix, double Iy, double Iz) {
 
 void RequirePlastic(Tabulated plastic, double elastic) {
   RequireAtLeast(plastic, elastic, kPlasticAllowance);
+}
+
+void RequirePlasticModuli(const shell::Results& R) {
+  RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
+  RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
 }
 
 void RequirePrincipal(double Iy, double Iz, double Iu, double Iv) {

@@ -19,6 +19,8 @@
 
 #include <initializer_list>
 
+#include "shell/records.h"
+
 namespace rowfit {
 
 // An I whose four root fillets of radius r stand in the corners between its web and flanges:
@@ -91,6 +93,15 @@ struct ShearAreas {
 enum class Flanges { Parallel, Tapered };
 ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flanges flanges);
 
+// A rolled section of two flanges and a web whose tabulated values stand in R: R.Ay and R.Az
+// set to its shear areas, its area judged by them (IShearAreas), its moments within its box,
+// above its plates' where its flanges are parallel (an I's web in the middle, RequireIPlates;
+// a channel's at one side, RequireChannelPlates) and its torsion constant within the polar
+// moment.
+enum class Web { Middle, Side };
+void RequireFlanged(shell::Results& R, double h, double b, double tw, double tf, Flanges flanges,
+                    Web web);
+
 // Tabulated second moments about axes through the centroid of a section within its box b
 // across (y) and h up (z): each at most the solid box's about its own centre (bh^3/12 and
 // hb^3/12; a section inside the box has less about that centre, and less again about its own
@@ -118,6 +129,8 @@ void RequireTorsion(double Ix, double Iy, double Iz);
 // A tabulated plastic modulus is at least the elastic one of the same axis (`elastic`, the
 // least over the extreme fibres): the fully plastic section carries more than its first yield.
 void RequirePlastic(Tabulated plastic, double elastic);
+// Both axes' tabulated plastic moduli of R against its elastic ones (Wpy, Wey1; Wpz, Wez1).
+void RequirePlasticModuli(const shell::Results& R);
 
 // The principal moments of an angle: Iu >= max(Iy, Iz) >= min(Iy, Iz) >= Iv, and Iu + Iv =
 // Iy + Iz (a rotation of the axes keeps the polar moment).
