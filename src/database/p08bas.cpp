@@ -1,5 +1,6 @@
 #include "database/p08bas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "database/p06bas.h"
@@ -12,6 +13,28 @@ namespace p08bas {
 namespace {
 
 constexpr int kListed = 16;
+
+// The inner web face of a channel of height h and mean flange thickness tf, whose tapered
+// flanges, thicker at the web by `taper` together, stand clear = h - 2 tf - taper apart at the
+// web's face, and its two root fillets of radius r1, each a quarter circle from its flange's
+// inner face to the web. Where the clear height holds both (clear >= 2 r1) the face is what
+// they leave, clear - 2 r1, beside two quarter circles, pi r1 together. Where it does not, the
+// two fillet circles cross: their centres, r1 from the web and r1 from their own flange, stand
+// 2 r1 - clear apart along the web, so the face has no length and the outline follows each arc
+// from its flange only to mid-height, where it meets the other's. Seen from the lower circle's
+// centre that meeting point lies r1 - clear / 2 below it, so the arc turns through arccos(1 -
+// clear / (2 r1)) from the flange: pi / 2 where the fillets just fit, 0 where the flanges meet
+// at the web.
+struct WebFace {
+  double face, fillets;
+};
+WebFace InnerWebFace(double h, double tf, double taper, double r1, double pi) {
+  const double face = h - 2 * tf - 2 * r1 - taper;
+  if (face >= 0) return {face, pi * r1};
+  const double clear = h - 2 * tf - taper;
+  const double cosTurn = std::clamp(1 - clear / (2 * r1), -1.0, 1.0);
+  return {0, 2 * r1 * std::acos(cosTurn)};
+}
 
 }  // namespace
 
@@ -50,13 +73,15 @@ void Compute(shell::Program& p) {
   const double pi = p.Document.Pi;
   const double slope = std::sin(pi * 16 / 360);
   p06bas::DeriveChannel(p, rowfit::Flanges::Tapered);
-  // The inner web face is shortened by the fillets and by the two tapered flanges, (b / 2)
-  // sin 8 degrees each; the second bracket holds the back of the web, the outer flange faces,
-  // the flange ends and the inner flange faces measured flat; then the two root fillets, less
-  // the toe rounding, taken once for both flanges.
+  // The inner web face between the root fillets, where the two tapered flanges, (b / 2) sin 8
+  // degrees thicker there each, stand h - 2 tf - b sin 8 degrees apart; the second bracket
+  // holds the back of the web, the outer flange faces, the flange ends and the inner flange
+  // faces measured flat; then the two root fillets, less the toe rounding, taken once for both
+  // flanges. Small channels (U 30x33) have fillets that meet on the web face.
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
-  R.PerimeterArea = (h - 2 * tf - 2 * r1 - b * slope) + (h + 2 * b + 2 * tf + 2 * (b - tw - r1)) +
-                    pi * r1 - 2 * (r2 - pi * r2 / 4);
+  const WebFace web = InnerWebFace(h, tf, b * slope, r1, pi);
+  R.PerimeterArea = web.face + (h + 2 * b + 2 * tf + 2 * (b - tw - r1)) + web.fillets -
+                    2 * (r2 - pi * r2 / 4);
   // The flange tips are drawn 0.6 tf thick to mark the taper; the toe radius is not drawn.
   p06bas::ChannelOutline(p, r1, 0.6 * tf);
 }

@@ -44,6 +44,12 @@ EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
   rowfit::RequireArea(a.A, c + tw, h, {tw * h});
   a.b = static_cast<float>(c + tw - 0.45 * r);
   a.tf = platform::ToSingle(platform::Div(a.A - tw * h, a.b - tw));
+  // The equivalent angle is a section of both its parts: a flange that holds the area beyond
+  // the web (tf > 0; one of no thickness has no torsion constant) and a web of some length
+  // above it, whose shear area (h - tf) tw is the section's (tf < h: an area more than the web
+  // and a flange b wide hold in the height is no bulb flat). The bulb flat on its own and the
+  // plate with a bulb flat judge their row by these same steps.
+  partsbas::RequirePositive({a.tf, h - a.tf});
   return a;
 }
 

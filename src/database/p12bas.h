@@ -24,7 +24,11 @@ sizetable::Listing BulbFlatEntries(const shell::Program& p, const Table& table);
 
 // The equivalent angle of a row: the tabulated h, tw, c, r (mm) and area A (mm2), the flange
 // width b = c + tw - 0.45 r and the thickness tf = (A - tw h) / (b - tw) that keeps the area
-// (both single precision). b equal to tw is a run-time failure.
+// (both single precision). A row of which no such angle can be made (a bulb's tip rounding
+// wider than the bulb, an area beyond the web and bulb's box or short of the web, a flange of
+// no thickness or as thick as the height) is the run-time failure "the dimensions do not form
+// a section": the whole check of the row alone, which the bulb flat and the plate with a bulb
+// flat both make.
 struct EquivalentAngle {
   float h = 0, tw = 0, c = 0, r = 0;
   double A = 0;

@@ -20,8 +20,8 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const shell::p54Input& in = p.Inputs.p54;
-  // The bulb as a rectangular flange that keeps the tabulated area (b = tw fails); a row that
-  // is no bulb flat names its file and record.
+  // The bulb as a rectangular flange that keeps the tabulated area; a row that is no bulb flat,
+  // judged whole by the bulb flat's own steps, names its file and record as the bulb flat does.
   const auto& row = sizetable::SizeRow(p.Tables.PlateHP, in.SizeIndex);
   p12bas::EquivalentAngle a;
   sizetable::JudgeJoinedRow(p, p.Tables.PlateHP.file, in.SizeIndex,

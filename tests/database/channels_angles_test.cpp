@@ -92,6 +92,23 @@ TEST_F(ChannelsAndAngles, UnpWorkedExample) {
   EXPECT_EQ(p().Figure.PointCount, 13);
 }
 
+// The DIN U 30x33 (h 30, b 33, tw 5, tf 7, r1 7, r2 3.5, published A 5.439 cm2): its flanges,
+// 33/2 sin 8 deg = 2.2964 thicker at the web each, stand 30 - 14 - 4.5927 = 11.4073 apart
+// there, less than its two root fillets take (14). The fillets meet at mid-height, so the web
+// face has no length and each arc turns from its flange through arccos(1 - 11.4073 / 14) =
+// arccos(0.185194) = 1.384528 rad, 9.69169 mm, the two 19.38339. With the back of the web, the
+// outer flange faces, the flange ends and the inner flange faces, 30 + 66 + 14 + 2 x 21 = 152,
+// less the toe term 2 (3.5 - 3.5 pi / 4) = 1.50221: S = 169.88117 mm, neither 172.48894 (no
+// face beside two whole quarter circles) nor 169.89623 (a face of -2.5927).
+TEST_F(ChannelsAndAngles, UnpWhoseRootFilletsMeetOnTheWebFaceIsPaintedAlongTheirArcs) {
+  PutRow(p().Tables.UNP[0], {30, 33, 5, 7, 7, 3.5f, 13.4f, 24.9f, 543.9f, 6.394f, 5.099f,
+                             0.008213f, 0.00546f, 5.63f, 4.82f});
+  p().Inputs.p08.SizeIndex = 0;
+  p08bas::Compute(p());
+  EXPECT_NEAR(p().Results.PerimeterArea, 169.88117, 2e-5);
+  EXPECT_DOUBLE_EQ(p().Results.Ax, 543.9f);
+}
+
 TEST_F(ChannelsAndAngles, EqualAngleWorkedExample) {
   // h 100, t 10, r 12, A 1920, e 28.2, u2 40, Iy 177, Iu 280, Iv 74 cm4.
   PutRow(p().Tables.L1[39], {100, 10, 12, 1920, 28.2f, 6, 15.1f, 40, 177, 280, 74});

@@ -7,6 +7,7 @@
 // a file as its table takes; every record is then computed by the type that reads that file.
 // A value the published row does not give is the generator's (tools/sizetables) from the row's
 // dimensions, as the bundled tables have it. A refusal is a rule that refuses a section that exists.
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -372,56 +373,73 @@ std::string FileOf(const Family& f, const std::vector<std::string>& names,
   return text;
 }
 
-TEST(PublishedSections, EveryPublishedSectionATableCanHoldComputesWithItsArea) {
+// One case per family, so that a family that fails hides none of the others.
+class PublishedSections : public ::testing::TestWithParam<Family> {};
+
+void PrintTo(const Family& f, std::ostream* os) {
+  *os << f.source << " in type " << f.code;
+  if (f.series >= 0) *os << " (series " << f.series << ")";
+}
+
+// "hea_csv_in_91_series_0": the family's source, its type and its series.
+std::string FamilyName(const ::testing::TestParamInfo<Family>& info) {
+  std::string name = std::string(info.param.source) + "_in_" + std::to_string(info.param.code);
+  if (info.param.series >= 0) name += "_series_" + std::to_string(info.param.series);
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+TEST_P(PublishedSections, EveryPublishedSectionATableCanHoldComputesWithItsArea) {
+  const Family& f = GetParam();
   DataFolder folder;
   for (const auto& entry : fs::directory_iterator(kBundledData))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
-  int computed = 0, total = 0;
-  for (const Family& f : kFamilies) {
-    const st::CsvTable t = PublishedTable(f.source);
-    std::vector<std::string> names;
-    std::vector<Record> records;
-    for (std::size_t i = 0; i < t.rows(); ++i) {
-      std::optional<Record> r;
-      try {
-        r = f.record(Published{t, i});
-      } catch (const st::GeometryError& e) {
-        ADD_FAILURE() << f.source << " " << t.text(i, "designation") << ": " << e.what();
-      }
-      if (r) {
-        names.push_back(t.text(i, "designation"));
-        records.push_back(*r);
+  const st::CsvTable t = PublishedTable(f.source);
+  std::vector<std::string> names;
+  std::vector<Record> records;
+  for (std::size_t i = 0; i < t.rows(); ++i) {
+    std::optional<Record> r;
+    try {
+      r = f.record(Published{t, i});
+    } catch (const st::GeometryError& e) {
+      ADD_FAILURE() << f.source << " " << t.text(i, "designation") << ": " << e.what();
+    }
+    if (r) {
+      names.push_back(t.text(i, "designation"));
+      records.push_back(*r);
+    }
+  }
+  ASSERT_FALSE(records.empty()) << f.source;
+  const int total = static_cast<int>(records.size());
+  int computed = 0;
+  // As many records a file as the table takes.
+  for (std::size_t first = 0; first < records.size(); first += static_cast<std::size_t>(f.records)) {
+    const std::size_t n = std::min(records.size() - first, static_cast<std::size_t>(f.records));
+    Write(folder.path / f.file,
+          FileOf(f, {names.begin() + first, names.begin() + first + n},
+                 {records.begin() + first, records.begin() + first + n}));
+    DatabaseFixture d(folder.path.string());
+    SetSeries(d.p().Inputs, f.code, f.series);
+    d.Open(f.code);
+    EXPECT_TRUE(d.fake.warnings.empty()) << f.source << " in " << f.code << ": " << d.fake.warnings[0];
+    for (std::size_t k = 0; k < n; ++k) {
+      SCOPED_TRACE(std::string(f.source) + " " + names[first + k] + " in type " + std::to_string(f.code));
+      StoredIndex(d.p().Inputs, f.code, f.series) = static_cast<int16_t>(k);
+      d.Recalculate(f.code);
+      const auto code = static_cast<std::size_t>(f.code);
+      EXPECT_FALSE(d.p().Document.RecalcFailed[code]) << d.p().Document.RecalcFailure[code];
+      if (d.p().Document.RecalcFailed[code]) continue;
+      ++computed;
+      // The published area within its rounding; by hand, the outline's.
+      if (f.area) {
+        EXPECT_REL(d.p().Results.Ax, records[first + k].A, f.code == 85 ? 0.015 : 0.01);
       }
     }
-    ASSERT_FALSE(records.empty()) << f.source;
-    total += static_cast<int>(records.size());
-    const std::string bundled = ReadAll(folder.path / f.file);
-    // As many records a file as the table takes.
-    for (std::size_t first = 0; first < records.size(); first += static_cast<std::size_t>(f.records)) {
-      const std::size_t n = std::min(records.size() - first, static_cast<std::size_t>(f.records));
-      Write(folder.path / f.file,
-            FileOf(f, {names.begin() + first, names.begin() + first + n},
-                   {records.begin() + first, records.begin() + first + n}));
-      DatabaseFixture d(folder.path.string());
-      SetSeries(d.p().Inputs, f.code, f.series);
-      d.Open(f.code);
-      EXPECT_TRUE(d.fake.warnings.empty()) << f.source << " in " << f.code << ": " << d.fake.warnings[0];
-      for (std::size_t k = 0; k < n; ++k) {
-        SCOPED_TRACE(std::string(f.source) + " " + names[first + k] + " in type " + std::to_string(f.code));
-        StoredIndex(d.p().Inputs, f.code, f.series) = static_cast<int16_t>(k);
-        d.Recalculate(f.code);
-        const auto code = static_cast<std::size_t>(f.code);
-        EXPECT_FALSE(d.p().Document.RecalcFailed[code]) << d.p().Document.RecalcFailure[code];
-        if (d.p().Document.RecalcFailed[code]) continue;
-        ++computed;
-        // The published area within its rounding; by hand, the outline's.
-        if (f.area)
-          EXPECT_REL(d.p().Results.Ax, records[first + k].A, f.code == 85 ? 0.015 : 0.01);
-      }
-    }
-    Write(folder.path / f.file, bundled);
   }
   EXPECT_EQ(computed, total);
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, PublishedSections, ::testing::ValuesIn(kFamilies), FamilyName);
 
 }  // namespace published_sections

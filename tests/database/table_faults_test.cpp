@@ -1121,6 +1121,11 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"ship angle, r1 100", 11, -1, "l3.dat", 6, 1, 5, 100, kNoSection, true},
       // The bulb flat 60x4: a tip rounding of 14 on a bulb 13 wide.
       {"bulb flat, r 14", 12, -1, "hp.dat", 5, 1, 4, 14, kNoSection, true},
+      // BF 60x4 (tw 4, c 13, r 3.5) with A 9.666 cm2: within its box (13 + 4) x 60 = 1020 mm2,
+      // but the equivalent flange b = 13 + 4 - 0.45 x 3.5 = 15.425 is then (966.6 - 4 x 60) /
+      // (15.425 - 4) = 63.6 thick in a height of 60; on its own and on the plate alike.
+      {"BF 60x4, A 9.666", 12, -1, "hp.dat", 5, 1, 5, 9.666f, kNoSection, true},
+      {"plate with BF 60x4, A 9.666", 54, -1, "hp.dat", 5, 1, 5, 9.666f, kNoSection, true},
       // The reinforced HEA 1000 with r 2000: its section joins the row to typed plates, but
       // the row alone is no section, so its file and record are named as the HEA's are.
       {"reinforced HEA 1000, r 2000", 91, 0, "hea.dat", 11, 24, 6, 2000, kNoSection, true},
