@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -21,14 +22,16 @@
 namespace {
 
 struct Ended {
-  int status = -1;  // the exit status, -1 when it did not exit (a signal, the time-out's)
+  int status = -1;  // the exit status (128 + the signal of one killed, 124 after the time-out)
   std::string out;
 };
 
 // The failing program with the nth allocation of its start-up failing, on the offscreen
 // platform with settings of its own, ended after 60 s at the latest (status 124 then).
 Ended RunFailing(long nth) {
-  const std::string command = std::string("XDG_CONFIG_HOME=") + ::testing::TempDir() +
+  std::string settings = ::testing::TempDir() + "velmora-failed-start-XXXXXX";
+  if (!mkdtemp(settings.data())) return {};
+  const std::string command = "XDG_CONFIG_HOME=" + settings +
                               " QT_QPA_PLATFORM=offscreen timeout 60 " FAILED_START_PROGRAM " " +
                               std::to_string(nth) + " 2>/dev/null";
   Ended run;
@@ -38,6 +41,7 @@ Ended RunFailing(long nth) {
   while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
   const int status = pclose(pipe);
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  std::filesystem::remove_all(settings);
   return run;
 }
 
