@@ -1,7 +1,10 @@
 #include "qt/run.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -14,29 +17,74 @@
 
 namespace qtui {
 
-int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, const BindForms&)> start) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Velmora");
-  QApplication::setOrganizationName("Velmora");
-  // Closing a window unloads its form; the program ends when no form is left shown.
-  QApplication::setQuitOnLastWindowClosed(false);
+void TellFailedStart(const std::exception_ptr& failure, const FailureWords& words,
+                     const std::function<void(const std::string&)>& box) noexcept {
+  // Words that cannot be made (the memory still short) are the memory's.
+  std::string cause;
+  const char* text = words.noMemory;
+  try {
+    if (words.cause) {
+      cause = words.cause(failure);
+      text = cause.c_str();
+    }
+  } catch (...) {
+  }
+  if (box) {
+    try {
+      box(text);
+      return;
+    } catch (...) {
+      // No box: the standard error is left.
+    }
+  }
+  std::fputs("velmora: ", stderr);
+  std::fputs(text, stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
 
-  // The Enter keys are watched for the whole run, at every window the program shows.
-  EnterKeys enterKeys;
-  QtPlatform platform("Velmora");
+int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, const BindForms&)> start,
+               const FailureWords& words) {
+  // Made one by one, each only once the one before it stands: whatever of them fails, the
+  // failure is told with what there is (a box needs the application and the platform).
+  std::optional<QApplication> app;
+  std::optional<EnterKeys> enterKeys;
+  std::optional<QtPlatform> platform;
   std::unique_ptr<FormSetBinding> binding;
-  BindForms bind = [&binding, &enterKeys](platform::FormSet& forms) {
-    binding = std::make_unique<FormSetBinding>(forms, enterKeys);
-    FormSetBinding* b = binding.get();
-    b->onLastWindowHidden = [b] {
-      // Looked at once the current event is done: a window may be shown in its place.
-      QTimer::singleShot(0, [b] {
-        if (!b->AnyVisible()) QApplication::exit(0);
-      });
+  std::exception_ptr failure;
+  try {
+    app.emplace(argc, argv);
+    QApplication::setApplicationName("Velmora");
+    QApplication::setOrganizationName("Velmora");
+    // Closing a window unloads its form; the program ends when no form is left shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The Enter keys are watched for the whole run, at every window the program shows.
+    enterKeys.emplace();
+    platform.emplace("Velmora");
+    BindForms bind = [&binding, &enterKeys](platform::FormSet& forms) {
+      binding = std::make_unique<FormSetBinding>(forms, *enterKeys);
+      FormSetBinding* b = binding.get();
+      b->onLastWindowHidden = [b] {
+        // Looked at once the current event is done: a window may be shown in its place.
+        QTimer::singleShot(0, [b] {
+          if (!b->AnyVisible()) QApplication::exit(0);
+        });
+      };
     };
-  };
-  if (start) start(platform, bind);
-  if (platform.quitRequested() || !binding || !binding->AnyVisible()) return 0;
+    if (start) start(*platform, bind);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    // The windows the start-up made go first: the box stands alone, and the program ends
+    // once it is answered.
+    binding.reset();
+    std::function<void(const std::string&)> box;
+    if (platform) box = [&platform](const std::string& text) { platform->Warning(text); };
+    TellFailedStart(failure, words, box);
+    return 1;
+  }
+  if (platform->quitRequested() || !binding || !binding->AnyVisible()) return 0;
   // VELMORA_SCREENSHOT=PREFIX: once the windows are up, each shown window is saved as
   // PREFIX-CAPTION.png and the program ends (for reviewing layouts without a desktop).
   if (const char* prefix = std::getenv("VELMORA_SCREENSHOT"); prefix && *prefix) {
@@ -55,7 +103,7 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
       QApplication::exit(0);
     });
   }
-  int code = app.exec();
+  int code = app->exec();
   binding.reset();
   return code;
 }

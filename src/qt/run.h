@@ -2,7 +2,9 @@
 // and their binding, then the event loop.
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <string>
 
 #include "platform/form.h"
 #include "platform/system.h"
@@ -12,9 +14,24 @@ namespace qtui {
 // Binds a set of windows to Qt: forms created in it later are bound as they are created.
 using BindForms = std::function<void(platform::FormSet&)>;
 
+// How the program words a failure: its one rule for a failure's words, and the words of a
+// failure that cannot even be worded (the memory is short then).
+struct FailureWords {
+  std::function<std::string(const std::exception_ptr&)> cause;
+  const char* noMemory = "";
+};
+
 // Creates the QApplication and the Qt platform, calls start (which creates the program on the
 // platform, binds its windows and starts it), and runs the event loop until no window is left
-// shown. Returns the program's exit code.
-int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, const BindForms&)> start);
+// shown. Returns the program's exit code: 1 when the start-up failed (out of memory, or any
+// other failure on the way), which is told as TellFailedStart tells it, never left to end the
+// process unannounced.
+int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, const BindForms&)> start,
+               const FailureWords& words);
+
+// Tells a start-up that failed: its words in a warning box (`box`), or on the standard error
+// ("velmora: not enough memory") where no box can be shown (there is none, or it fails too).
+void TellFailedStart(const std::exception_ptr& failure, const FailureWords& words,
+                     const std::function<void(const std::string&)>& box) noexcept;
 
 }  // namespace qtui

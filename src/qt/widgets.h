@@ -10,7 +10,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "platform/fitcaption.h"
 #include "qt/binding_common.h"
 #include "qt/form_binding.h"
 #include "qt/painter.h"
@@ -41,9 +44,9 @@ constexpr int kFrameTitlePadding = 2;
 
 // A frame. Its line runs through the middle of its caption, as the windows are laid out for:
 // the first row of a frame (240 twips down) then stands clear of the line instead of on it. A
-// caption wider than the frame (a failure line naming a file, its record and why) shows its
-// start and its end with "…" between, and the frame's tooltip holds the whole caption; the
-// caption fits again as the frame widens.
+// caption wider than the frame (a failure line naming a file, its record and why) shows what
+// platform::FitCaption leaves of it, the folders of its paths giving way first, and the frame's
+// tooltip holds the whole caption; the caption fits again as the frame widens.
 class FrameWidget : public QGroupBox {
  public:
   explicit FrameWidget(QWidget* parent) : QGroupBox(parent) {
@@ -75,8 +78,12 @@ class FrameWidget : public QGroupBox {
     // The room from the caption's place to as far from the right edge.
     const int room = std::max(0, width() - 2 * (kFrameTitleLeft + kFrameTitlePadding));
     const QFontMetrics metrics(font());
-    const bool fits = metrics.horizontalAdvance(caption_) <= room;
-    const QString shown = fits ? caption_ : metrics.elidedText(caption_, Qt::ElideMiddle, room);
+    const std::string whole = caption_.toStdString();
+    const std::string fitted = platform::FitCaption(whole, room, [&metrics](std::string_view s) {
+      return static_cast<double>(metrics.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))));
+    });
+    const bool fits = fitted == whole;
+    const QString shown = fits ? caption_ : QString::fromStdString(fitted);
     if (title() != shown) setTitle(shown);
     const QString tip = fits ? toolTip_ : caption_;
     if (toolTip() != tip) setToolTip(tip);

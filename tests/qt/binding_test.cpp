@@ -39,6 +39,7 @@
 #include "platform/form.h"
 #include "qt/enter_keys.h"
 #include "qt/form_binding.h"
+#include "qt/widgets.h"
 #include "qt/painter.h"
 #include "qt/qt_platform.h"
 
@@ -357,24 +358,40 @@ TEST_F(BindingTest, PropertiesOfControlsAndWindowReachTheWidgets) {
   EXPECT_EQ(win->windowTitle(), "Renamed");
 }
 
-// A frame caption wider than its frame (a failure line naming a file and its record) shows its
-// start and end with the whole in the tooltip; as the frame widens to hold it the whole caption
-// stands again and the tooltip is gone, and a narrower frame elides it anew.
-TEST_F(BindingTest, AFrameCaptionIsElidedToItsFrameAtEverySize) {
+// A frame caption wider than its frame (a failure line naming a file and its record) gives way
+// in the folders of its path first, whole folders from the outside, so that the file, its
+// record and what failed stay; in a frame too narrow even for that it shows its end. The whole
+// caption is in the tooltip; as the frame widens to hold it the whole caption stands again and
+// the tooltip is gone, and a narrower frame fits it anew.
+TEST_F(BindingTest, AFrameCaptionGivesWayInItsFoldersThenShowsItsEndAtEverySize) {
   platform::Form& f = *form;
   f.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(binding->window(), 20000));
   auto* frame = Widget<QGroupBox>("fr");
+  const QFontMetrics metrics(frame->font());
   const std::string line = "Output: no values - can't read file - /data/tables/hea.dat - record 5";
-  f["fr"].SetText(line);
   const QString whole = QString::fromStdString(line);
-  ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(whole), frame->width()) << "a frame 200 wide";
-  EXPECT_TRUE(frame->title().startsWith("Output: ")) << frame->title().toStdString();
-  EXPECT_TRUE(frame->title().endsWith("record 5")) << frame->title().toStdString();
+  const QString oneFolder = "Output: no values - can't read file - …/tables/hea.dat - record 5";
+  const QString noFolder = "Output: no values - can't read file - …/hea.dat - record 5";
+  // A frame as wide as a caption of that width needs: the caption's place and room on the right
+  // (6 and 2 pixels on either side), 15 twips to the pixel.
+  const auto holding = [&](const QString& caption) {
+    return (metrics.horizontalAdvance(caption) + 2 * (qtui::kFrameTitleLeft + qtui::kFrameTitlePadding)) * 15;
+  };
+  f["fr"].SetText(line);
+  ASSERT_GT(metrics.horizontalAdvance(whole), frame->width()) << "a frame 200 wide";
+  const QString end = frame->title();
+  EXPECT_TRUE(end.startsWith(QChar(0x2026))) << end.toStdString();
+  EXPECT_TRUE(end.endsWith("hea.dat - record 5")) << end.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(end), frame->width() - 2 * (qtui::kFrameTitleLeft + qtui::kFrameTitlePadding))
+      << end.toStdString();
   EXPECT_EQ(frame->toolTip(), whole);
-  // 15 twips to the pixel: wide enough for the caption with room on either side.
-  const int wide = (QFontMetrics(frame->font()).horizontalAdvance(whole) + 40) * 15;
-  f["fr"].Move(150, 600, wide, 1500);
+  f["fr"].Move(150, 600, holding(oneFolder), 1500);
+  EXPECT_EQ(frame->title(), oneFolder);
+  EXPECT_EQ(frame->toolTip(), whole);
+  f["fr"].Move(150, 600, holding(noFolder), 1500);
+  EXPECT_EQ(frame->title(), noFolder);
+  f["fr"].Move(150, 600, holding(whole) + 40 * 15, 1500);
   EXPECT_EQ(frame->title(), whole);
   EXPECT_TRUE(frame->toolTip().isEmpty()) << frame->toolTip().toStdString();
   f["fr"].Move(150, 600, 3000, 1500);

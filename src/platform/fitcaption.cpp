@@ -1,0 +1,92 @@
+#include "platform/fitcaption.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kPathEnds[] = {" - ", ": ", "; "};
+constexpr std::string_view kAfterDash = " - ";
+
+bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Whether a path begins at byte i: a '/' at the caption's start or after a blank, or a word
+// after " - " that holds a '/'.
+bool PathBeginsAt(std::string_view caption, std::size_t i) {
+  if (caption[i] == '/') return i == 0 || caption[i - 1] == ' ';
+  if (caption[i] == ' ' || i < kAfterDash.size() ||
+      caption.substr(i - kAfterDash.size(), kAfterDash.size()) != kAfterDash)
+    return false;
+  const std::size_t word = caption.find(' ', i);
+  return caption.substr(i, word == std::string_view::npos ? word : word - i).find('/') !=
+         std::string_view::npos;
+}
+
+// The end of the path that begins at `begin`: its first separator after it, else the end.
+std::size_t PathEnd(std::string_view caption, std::size_t begin) {
+  std::size_t end = caption.size();
+  for (std::string_view separator : kPathEnds)
+    end = std::min(end, caption.find(separator, begin + 1));
+  return end;
+}
+
+// The caption's end after "…", as much of it as fits; nothing where not even "…" fits.
+std::string EndOf(std::string_view text, double room, const TextWidth& width) {
+  if (width(kElision) > room) return {};
+  for (std::size_t from = 0; from <= text.size(); ++from) {
+    if (from < text.size() && Continues(text[from])) continue;
+    std::string shown = std::string(kElision) + std::string(text.substr(from));
+    if (width(shown) <= room) return shown;
+  }
+  return std::string(kElision);
+}
+
+}  // namespace
+
+std::vector<FolderSpan> PathFolders(std::string_view caption) {
+  std::vector<FolderSpan> spans;
+  std::size_t i = 0;
+  while (i < caption.size()) {
+    if (!PathBeginsAt(caption, i)) {
+      ++i;
+      continue;
+    }
+    const std::size_t end = PathEnd(caption, i);
+    const std::size_t last = caption.substr(0, end).rfind('/');
+    if (last != std::string_view::npos && last >= i) spans.push_back({i, last + 1});
+    i = end;
+  }
+  return spans;
+}
+
+std::string FitCaption(std::string_view caption, double room, const TextWidth& width) {
+  if (width(caption) <= room) return std::string(caption);
+  const std::vector<FolderSpan> spans = PathFolders(caption);
+  // What stands for each path's folders: the folders whole until they give way.
+  std::vector<std::string> folders;
+  for (const FolderSpan& s : spans) folders.emplace_back(caption.substr(s.begin, s.end - s.begin));
+  const auto shown = [&] {
+    std::string text;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+      text += caption.substr(at, spans[k].begin - at);
+      text += folders[k];
+      at = spans[k].end;
+    }
+    text += caption.substr(at);
+    return text;
+  };
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    const FolderSpan& s = spans[k];
+    // Whole folders give way, the outer ones first: "…" then stands before a '/'.
+    for (std::size_t slash = caption.find('/', s.begin + 1); slash < s.end;
+         slash = caption.find('/', slash + 1)) {
+      folders[k] = std::string(kElision) + std::string(caption.substr(slash, s.end - slash));
+      std::string text = shown();
+      if (width(text) <= room) return text;
+    }
+  }
+  return EndOf(shown(), room, width);
+}
+
+}  // namespace platform
