@@ -6,7 +6,9 @@
 // unit or material in force (its boxes, unit captions and values), or, where its
 // recalculation failed, blank values with the cause on its failure line, never a value of the
 // settings before; the failure is told. The window records that the step prepares are whole
-// or not built at all.
+// or not built at all. A command that writes the document or prints it is done once the file
+// is written or the page printed: what fails after that (the window in front given back) is
+// that window's, and nothing is told as failed.
 #include <gtest/gtest.h>
 
 #include <exception>
