@@ -134,8 +134,8 @@ void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
   int16_t copies = 0;
   try {
     copies = platform::ToInt16(answer.copies);
-  } catch (const platform::RuntimeFault& e) {
-    p.platform.Warning(kCantPrint + std::string(e.what()));
+  } catch (const platform::RuntimeFault&) {
+    p.platform.Warning(kCantPrint + velmorabas::FailureCause(std::current_exception()));
     return;
   }
   platform::Printer& printer = p.platform.printer();
@@ -143,9 +143,10 @@ void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
     try {
       platform::Canvas& page = printer.BeginJob();
       PrintPage(p, page, builtUp);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
       // The unfinished page is abandoned: its job is never ended; the next job starts afresh.
-      p.platform.Warning(kCantPrint + std::string(e.what()));
+      // The reason in the words of every failure the program tells ("not enough memory").
+      p.platform.Warning(kCantPrint + velmorabas::FailureCause(std::current_exception()));
       return;
     }
     if (!printer.EndDoc()) {

@@ -162,7 +162,9 @@ bool IsShownProfileWindow(const shell::Program& p, const platform::Form* f) {
 // asked on the way (its dialog, a warning) has been answered by then. A command that shows a
 // window of the main window's own (Units, Material, About) gives the profile window back
 // when that window closes. A command that fails ends as every other way: its failure is told
-// (the set's onFault) and answered, and then the window is given back.
+// (the set's onFault) and answered, and then the window is given back. A command that ran
+// through is done (a file written, a page printed): the window's activation failing as it is
+// given back is that window's own, shown on it, never told as the command's failure.
 std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<GivenBack> pending,
                                           std::function<void()> command) {
   return [&p, pending = std::move(pending), command = std::move(command)] {
@@ -186,7 +188,12 @@ std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<Giv
       failure = std::current_exception();
     }
     if (!failure) {
-      giveBack();
+      try {
+        giveBack();
+      } catch (...) {
+        if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *back))
+          velmorabas::KeepFailureOnWindow(p, row->code, std::current_exception());
+      }
       return;
     }
     p.forms.onFault(failure);

@@ -403,6 +403,26 @@ void ComputeAndShow(shell::Program& p, const shell::TypeRow& row) {
   before.Commit();
 }
 
+// The type marked failed for `failure`, its values blank beside its inputs and the cause on its
+// failure line; true when the failure is the program's own run-time fault.
+bool MarkFailed(shell::Program& p, const shell::TypeRow& row, const std::exception_ptr& failure) {
+  const std::size_t code = static_cast<std::size_t>(row.code);
+  bool own = false;
+  std::string cause;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const platform::RuntimeFault& fault) {
+    own = true;
+    cause = CauseOf(fault);
+  } catch (...) {
+    cause = FailureCause(failure);
+  }
+  p.Document.RecalcFailed[code] = true;
+  p.Document.RecalcFailure[code] = std::move(cause);
+  ShowAfterFailure(p, row);
+  return own;
+}
+
 // A recalculation that failed, its records already put back: the main window's caption names
 // the document in front all the same (made here when the failure came before it was made), the
 // type is marked failed with its values blank, the cause on its failure line, and its figure
@@ -419,20 +439,7 @@ void Failed(shell::Program& p, const shell::TypeRow& row, const std::exception_p
     }
     caption->Show(p);
   }
-  const std::size_t code = static_cast<std::size_t>(row.code);
-  bool own = false;
-  std::string cause;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const platform::RuntimeFault& fault) {
-    own = true;
-    cause = CauseOf(fault);
-  } catch (...) {
-    cause = FailureCause(failure);
-  }
-  p.Document.RecalcFailed[code] = true;
-  p.Document.RecalcFailure[code] = std::move(cause);
-  ShowAfterFailure(p, row);
+  const bool own = MarkFailed(p, row, failure);
   const shell::Procedure& clear = p.registry.hooks().clearFigure;
   if (own) {
     if (clear) clear(p);
@@ -497,6 +504,20 @@ void Recalculate(shell::Program& p) {
     // Keeping the refused text failed before the recalculation began: the type is failed all
     // the same, its values blank beside the inputs in force.
     Failed(p, *row, std::current_exception(), p.Shell.RecalculatingAside ? nullptr : &caption);
+  }
+}
+
+void KeepFailureOnWindow(shell::Program& p, int code, const std::exception_ptr& failure) noexcept {
+  try {
+    const shell::TypeRow* row = p.registry.Find(code);
+    // A window whose recalculation failed shows its failure already, its figure cleared.
+    if (!row || !failure || p.Document.RecalcFailed[static_cast<std::size_t>(code)]) return;
+    MarkFailed(p, *row, failure);
+    // The figure in the window goes with its values.
+    const shell::Procedure& clear = p.registry.hooks().clearFigure;
+    if (clear && code == p.Document.CurrentType) clear(p);
+  } catch (...) {
+    // Not even the failure line could be shown: the command is done all the same.
   }
 }
 

@@ -58,6 +58,14 @@ std::string FailureCause(const std::exception_ptr& failure);
 // is let out afterwards, for the step that tells an event's failures.
 void Recalculate(shell::Program& p);
 
+// A failure of a window's own that came after a command had committed (the file written, the
+// page printed): the window in front, given back, failed to activate. It belongs to that
+// window, never to the command: the window shows it as a failed recalculation shows its own,
+// blank values beside its inputs and the cause on its failure line (where its recalculation
+// failed, that is shown already), and Print refuses it until it computes again. Nothing here
+// fails: a failure that even this cannot show (the memory still short) is given up.
+void KeepFailureOnWindow(shell::Program& p, int code, const std::exception_ptr& failure) noexcept;
+
 // A change that every profile window shows (a unit, the material or its density, an opened
 // document) is one step over every loaded window: it takes effect in all of them or in none.
 // Made before the change writes anything, the step prepares what showing the windows again

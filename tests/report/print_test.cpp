@@ -2,6 +2,9 @@
 // cancel, the warnings of a failed job, a failure on the page and a type whose recalculation
 // failed, the report dispatch through the registry rows, and the printed figure in its frame
 // (to scale with one scale across and down, or the sketch; the oval always its sketch).
+#include <exception>
+#include <new>
+
 #include "platform/checked.h"
 #include "report/blocks.h"
 #include "report_fixture.h"
@@ -96,18 +99,37 @@ TEST(PrintCommand, FailedJobEndsTheCommandWithAWarning) {
   EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - the printer did not accept the page"});
 }
 
+// A failure on the page ends the command, told by its cause in the words every failure the
+// program tells has: a fault's own cause where it gives one, else what failed; the memory
+// running out is "not enough memory", never the name of an exception.
 TEST(PrintCommand, FailureOnThePageEndsTheCommandWithItsReason) {
-  CustomFixture f([](std::vector<shell::TypeRow>& rows) {
-    RowOf(rows, 33).printBody = [](shell::Program&, platform::Canvas&) {
-      throw platform::RuntimeFault(platform::RuntimeFault::DivisionByZero, "Division by zero");
-    };
-  });
-  f.p().Document.CurrentType = 33;
-  velmorabas::Recalculate(f.p());
-  f.fixture.fake.printerAnswers.push_back({false, 2});
-  velmorabas::PrintDocument(f.p());
-  EXPECT_TRUE(f.fixture.fake.printerDevice.pages.empty());
-  EXPECT_EQ(f.fixture.fake.warnings, std::vector<std::string>{"can't print - Division by zero"});
+  struct Case {
+    std::exception_ptr failure;
+    const char* told;
+  };
+  using platform::RuntimeFault;
+  const Case cases[] = {
+      {std::make_exception_ptr(RuntimeFault(RuntimeFault::DivisionByZero, "Division by zero")),
+       "can't print - Division by zero"},
+      {std::make_exception_ptr(RuntimeFault(RuntimeFault::Overflow, "Overflow",
+                                            "a value is too large to compute")),
+       "can't print - a value is too large to compute"},
+      {std::make_exception_ptr(std::bad_alloc()), "can't print - not enough memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    CustomFixture f([&c](std::vector<shell::TypeRow>& rows) {
+      RowOf(rows, 33).printBody = [&c](shell::Program&, platform::Canvas&) {
+        std::rethrow_exception(c.failure);
+      };
+    });
+    f.p().Document.CurrentType = 33;
+    velmorabas::Recalculate(f.p());
+    f.fixture.fake.printerAnswers.push_back({false, 2});
+    velmorabas::PrintDocument(f.p());
+    EXPECT_TRUE(f.fixture.fake.printerDevice.pages.empty());
+    EXPECT_EQ(f.fixture.fake.warnings, std::vector<std::string>{c.told});
+  }
 }
 
 TEST(PrintCommand, TypeWhoseRecalculationFailedIsNotPrinted) {

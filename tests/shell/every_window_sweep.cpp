@@ -6,10 +6,13 @@
 // unit or material in force (its boxes, unit captions and values), or, where its
 // recalculation failed, blank values with the cause on its failure line, never a value of the
 // settings before; the failure is told. The window records that the step prepares are whole
-// or not built at all.
+// or not built at all. A command that writes the document or prints it is done once the file
+// is written or the page printed: what fails after that (the window in front given back) is
+// that window's, and nothing is told as failed.
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -194,13 +197,19 @@ void ExpectCaptionOfTheWindowInFront(Session& s, int code) {
   s.Warnings();
 }
 
+// Who judges what a failed run told: the sweep, which wants the failure told after every run
+// where an allocation failed, or the check, for a command that is done once it has committed
+// (a file written, a page printed) and tells nothing of a failure after that.
+enum class Told { EveryFailure, ByTheCheck };
+
 // Runs `step` with its nth allocation failing (and the `failing` - 1 after it: the memory still
 // short as the program goes on), for n = 1, 2, ... until it runs through without a failure;
 // after each run `check` judges the program (told: the failure that escaped the step, as the
 // program's warning would word it), and `reset` brings it back to where the step started.
 void Sweep(const std::function<void()>& step,
            const std::function<void(bool failed, const std::string& told)>& check,
-           const std::function<void()>& reset, long failing = 1) {
+           const std::function<void()>& reset, long failing = 1,
+           Told judged = Told::EveryFailure) {
   for (long n = 1;; ++n) {
     std::string told;
     allocation::FailNth(n, failing);
@@ -213,10 +222,11 @@ void Sweep(const std::function<void()>& step,
     }
     const bool failed = allocation::Stop();
     SCOPED_TRACE("allocation " + std::to_string(n) + (failed ? " failed" : ": none failed"));
-    if (failed)
-      EXPECT_EQ(told, "not enough memory") << "the failure is told";
-    else
+    if (!failed) {
       EXPECT_EQ(told, "");
+    } else if (judged == Told::EveryFailure) {
+      EXPECT_EQ(told, "not enough memory") << "the failure is told";
+    }
     check(failed, told);
     if (!failed) {
       EXPECT_GT(n, 1) << "no allocation of the step was made to fail";
@@ -366,66 +376,166 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
       });
 }
 
-// Save As over a document on the disk, with the polygon's window in front: whichever
-// allocation fails, the file, the type's file name, the caption and the recent-file list agree.
-// Either the file is the one before, the name "New File" in the caption and the list as it was,
-// or the file holds the polygon's document, which its name, the caption, the list's first
-// entry and the last used folder name.
-TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNoneOfThem) {
-  TestFolder folder("velmora-save-as-");
-  const std::string path = (folder.path / "poly.velm").string();
-  const std::string before = "512\r\nthe document before\r\n";
-  Session s;
+// A command of the main window that writes the document of the window in front or prints it:
+// Save As over a file on the disk or to a new name, Save of a named document, Print.
+enum class Command { SaveAsOverAFile, SaveAsToANewName, Save, Print };
+
+const char* NameOf(Command c) {
+  switch (c) {
+    case Command::SaveAsOverAFile: return "Save As over a file";
+    case Command::SaveAsToANewName: return "Save As to a new name";
+    case Command::Save: return "Save";
+    case Command::Print: return "Print";
+  }
+  return "";
+}
+
+// The window in front, the one the command writes or prints.
+struct InFront {
+  int code;
+  const char* printed;    // texts of its report page, joined as PageText joins them
+  const char* declared;   // its output frame's own caption
+  const char* box;        // an output box and the value it shows
+  const char* value;
+};
+
+// `command` given from the window in front (the press on the menu bar makes the main window
+// the active one; the command gives the window back, and its activation recalculates), with
+// every allocation failing in turn. Before the command has committed, the failure is told
+// (the program's warning, or the command's own: "can't save file - PATH", "can't print - not
+// enough memory", never an exception's name), and the file, the type's file name, the caption,
+// the recent-file list and the last used folder are as before, and nothing is printed. Once the
+// file is written (with its name, caption, recent entry and folder) or the page printed, the
+// command is done: nothing is told, whatever fails as the window is given back, which shows
+// its values or, where its activation failed, blank values with the cause on its failure line.
+// Either way the window is in front again, its type the current one.
+void SweepCommandGivenBack(Session& s, const InFront& front, Command command) {
+  SCOPED_TRACE(NameOf(command));
+  TestFolder folder("velmora-done-");
+  const std::string path = (folder.path / "front.velm").string();
   shell::Program& p = s.p();
+  platform::Form& main = p.forms["velmora"];
+  platform::Form& window = s.Window(front.code);
   platform::SettingsStore& store = p.platform.settings();
-  auto entry = [&s](int n) { return s.RecentEntry(n); };
+  const bool print = command == Command::Print;
+  // What the file holds before: a document of another program's day, or nothing at all.
+  const std::string before = command == Command::SaveAsToANewName ? "" : "512\r\nthe document before\r\n";
+  const std::string nameBefore = command == Command::Save ? path : "New File";
+  const std::size_t code = static_cast<std::size_t>(front.code);
+  auto& pages = s.fixture.fake.printerDevice.pages;
   auto reset = [&] {
-    WriteText(path, before);
-    p.Document.FileName[73] = "New File";
-    velmorabas::SetMainCaption(p);
+    std::filesystem::remove(path);
+    if (!before.empty()) WriteText(path, before);
+    p.Document.FileName[code] = nameBefore;
     store.Set(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile1", "/d/a.velm");
     store.Remove(velmorabas::kSettingsApp, velmorabas::kRecentSection, "RecentFile2");
     velmorabas::LoadRecentFiles(p);
+    main.At("mnurecentfile", 2).SetVisible(false);  // the list refilled shows one entry
     p.Shell.LastFolder = "/d";
+    // The dialog's answer, given before the step: the step's allocations are the program's.
     s.fixture.fake.fileAnswers.clear();
+    s.fixture.fake.printerAnswers.clear();
+    if (command == Command::SaveAsOverAFile || command == Command::SaveAsToANewName)
+      s.fixture.fake.fileAnswers.push_back({false, path, 1});
+    if (print) s.fixture.fake.printerAnswers.push_back({false, 1});
+    pages.clear();
+    // The window activated, computing under its caption, then the press on the menu bar.
+    main.RaiseActivate();
+    window.Show();
+    main.RaiseActivate();
     s.Warnings();
+    s.told = nullptr;
   };
   reset();
-  platform::Form& main = p.forms["velmora"];
-  ASSERT_EQ(main.caption(), CaptionOf("New File"));
+  ASSERT_EQ(p.forms.before, &window);
+  ASSERT_EQ(main.caption(), CaptionOf(nameBefore));
+  ASSERT_EQ(window["fr3"].text(), front.declared);
   Sweep(
       [&] {
-        s.fixture.fake.fileAnswers.push_back({false, path, 1});
-        main["mnufilesaveas"].onClick();
+        switch (command) {
+          case Command::SaveAsOverAFile:
+          case Command::SaveAsToANewName: main["mnufilesaveas"].onClick(); break;
+          case Command::Save: main["mnufilesave"].onClick(); break;
+          case Command::Print: main["mnuprint"].onClick(); break;
+        }
         s.RethrowTold();
       },
-      [&](bool failed, const std::string&) {
-        const bool written = FileText(path) != before;
+      [&](bool failed, const std::string& told) {
+        const std::vector<std::string> warnings = s.Warnings();
+        std::string warned;
+        for (const std::string& w : warnings) warned += "[" + w + "]";
+        const bool done = print ? !pages.empty() : FileText(path) != before;
         if (!failed) {
-          EXPECT_TRUE(written) << "the step ran through";
+          EXPECT_TRUE(done) << "the step ran through";
         }
-        EXPECT_EQ(p.Document.CurrentType, 73);
-        if (!written) {
-          EXPECT_EQ(p.Document.FileName[73], "New File");
-          EXPECT_EQ(main.caption(), CaptionOf("New File"));
-          EXPECT_EQ(entry(1), "/d/a.velm");
-          EXPECT_EQ(entry(2), "(none)");
-          EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. /d/a.velm");
-          EXPECT_FALSE(main.At("mnurecentfile", 2).visible());
-          EXPECT_EQ(p.Shell.LastFolder, "/d");
+        EXPECT_EQ(p.forms.active, &window) << "the window is given back";
+        EXPECT_EQ(p.Document.CurrentType, front.code);
+        ExpectValueOrFailure(window, "fr3", front.declared, front.box, front.value);
+        if (done) {
+          EXPECT_EQ(told, "") << "a command done is told as failed";
+          EXPECT_EQ(warned, "") << "a command done is told as failed";
+          if (print) {
+            ASSERT_EQ(pages.size(), 1u);
+            EXPECT_NE(PageText(pages[0]).find(front.printed), std::string::npos) << PageText(pages[0]);
+            return;
+          }
+          EXPECT_EQ(FileText(path), velmorabas::DocumentText(p));
+          EXPECT_EQ(SavedTypeCode(p), std::to_string(front.code));
+          EXPECT_EQ(p.Document.FileName[code], path);
+          EXPECT_EQ(main.caption(), CaptionOf(path));
+          EXPECT_EQ(s.RecentEntry(1), path);
+          EXPECT_EQ(s.RecentEntry(2), "/d/a.velm");
+          EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
+          EXPECT_EQ(main.At("mnurecentfile", 2).text(), "2. /d/a.velm");
+          EXPECT_EQ(p.Shell.LastFolder, folder.path.string());
           return;
         }
-        EXPECT_EQ(FileText(path), velmorabas::DocumentText(p));
-        EXPECT_EQ(p.Document.FileName[73], path);
-        EXPECT_EQ(main.caption(), CaptionOf(path));
-        EXPECT_EQ(entry(1), path);
-        EXPECT_EQ(entry(2), "/d/a.velm");
-        EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. " + path);
-        EXPECT_EQ(main.At("mnurecentfile", 2).text(), "2. /d/a.velm");
-        EXPECT_EQ(p.Shell.LastFolder, folder.path.string());
-        ExpectCaptionOfTheWindowInFront(s, 73);
+        // Not done: the failure is told, once, in the program's words.
+        const std::string refusal = print ? "[can't print - not enough memory]" : "[can't save file - " + path + "]";
+        EXPECT_TRUE((told == "not enough memory" && warned.empty()) || (told.empty() && warned == refusal))
+            << "told: " << told << ", warned: " << warned;
+        EXPECT_TRUE(pages.empty());
+        EXPECT_EQ(FileText(path), before);
+        EXPECT_EQ(std::filesystem::exists(path), !before.empty());
+        EXPECT_EQ(p.Document.FileName[code], nameBefore);
+        EXPECT_EQ(main.caption(), CaptionOf(nameBefore));
+        EXPECT_EQ(s.RecentEntry(1), "/d/a.velm");
+        EXPECT_EQ(s.RecentEntry(2), "(none)");
+        EXPECT_EQ(main.At("mnurecentfile", 1).text(), "1. /d/a.velm");
+        EXPECT_FALSE(main.At("mnurecentfile", 2).visible());
+        EXPECT_EQ(p.Shell.LastFolder, "/d");
       },
-      reset);
+      reset, 1, Told::ByTheCheck);
+  reset();
+}
+
+// Save As over a document on the disk, with the polygon's window in front: whichever
+// allocation fails, the file, the type's file name, the caption and the recent-file list agree.
+// Either the file is the one before, the name "New File" in the caption and the list as it was,
+// and the failure told, or the file holds the polygon's document, which its name, the caption,
+// the list's first entry and the last used folder name, and nothing is told: the polygon's
+// window given back recalculates, and what fails there is its own. By hand: the polygon (0,
+// 400), (400, 400), (300, 0) has its centre of gravity (0 + 400 + 300) / 3 = 233.3 mm from the
+// left.
+TEST(EveryWindowSweep, SaveAsWritesTheFileWithItsNameCaptionAndRecentEntryOrNoneOfThem) {
+  Session s;
+  SweepCommandGivenBack(s, {73, "Profile Type: |Built up - type 3|", "Output", "ostey", "233.3 mm"},
+                        Command::SaveAsOverAFile);
+}
+
+// The reinforced HEA's window in front (its activation recalculates), each command with every
+// allocation failing in turn: once the file is written or the page printed, nothing is told as
+// failed. By hand: HEA 100 (A = 2 124 mm2) with a T under its lower flange, web 90 x 10 and
+// flange 200 x 10: Ax = 2 124 + 900 + 2 000 = 5 024 mm2; its report names the base profile.
+TEST(EveryWindowSweep, ACommandDoneIsNotToldAsFailedWhateverFailsAsTheWindowInFrontIsGivenBack) {
+  Session s;
+  s.Button(91);
+  const InFront reinforced{91, "Base profile: |HEA100|", "Output", "osta", "5.024E+3 mm2"};
+  for (Command c : {Command::SaveAsOverAFile, Command::SaveAsToANewName, Command::Save,
+                    Command::Print}) {
+    SweepCommandGivenBack(s, reinforced, c);
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 // A window brought to the front while the polygon's, a new file, is in front: the I-profile's,

@@ -558,3 +558,58 @@ TEST(WindowsMain, AFailedCommandIsToldAndGivesTheProfileWindowBack) {
     EXPECT_EQ(window.focus(), window.Find("iident"));
   }
 }
+
+// A command that ran through is done (a page printed, the figure mode set): the window it
+// gives back failing to activate (here before its recalculation, the memory running out as
+// it lays itself out) is never told as the command's failure. That window shows it as a
+// failed recalculation shows its own: blank values, the cause on its failure line, and Print
+// refuses it until it computes again.
+TEST(WindowsMain, ACommandDoneLeavesTheFailureOfTheWindowGivenBackOnThatWindow) {
+  std::vector<shell::TypeRow> rows(1);
+  rows[0].code = 31;
+  rows[0].windowName = "p31";
+  rows[0].createWindow = [](shell::Program& p) {
+    platform::Form& w = p.forms.Create("p31");
+    w.Add(ControlKind::TextBox, "iproj");
+    w.Add(ControlKind::TextBox, "iident");
+    w.Add(ControlKind::Frame, "fr3").SetText("Output ");
+    w.Add(ControlKind::TextBox, "osta");
+  };
+  rows[0].blankOutput = [](shell::Program& p) { p.forms["p31"]["osta"].SetText(""); };
+  int printed = 0;
+  shell::Hooks hooks;
+  hooks.printDocument = [&printed](shell::Program&) { ++printed; };
+  MainFixture f(shell::Registry(std::move(rows), hooks));
+  f.main().Show();
+  velmora::TypeButton(f.p(), 31)->onClick();
+  platform::Form& window = f.p().forms["p31"];
+  bool failing = false;
+  window.onActivate = [&failing] {
+    if (failing) throw std::bad_alloc();
+  };
+  struct Case {
+    const char* item;
+    int pages;
+  };
+  for (const Case& c : {Case{"mnuprint", 1}, Case{"mnuprint1", 1}, Case{"mnutruefigure", 0}}) {
+    SCOPED_TRACE(c.item);
+    f.p().Document.RecalcFailed[31] = false;
+    f.p().Document.RecalcFailure[31].clear();
+    window["fr3"].SetText("Output ");
+    window["osta"].SetText("1.464E+4 mm2");
+    printed = 0;
+    window.SetFocus(window["iident"]);
+    f.main().RaiseActivate();  // the press on the menu bar
+    ASSERT_EQ(f.p().forms.active, &f.main());
+    f.fake.warnings.clear();
+    failing = true;
+    EXPECT_NO_THROW(f.main()[c.item].onClick());
+    failing = false;
+    EXPECT_EQ(printed, c.pages) << "the command ran through";
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{}) << "nothing is told";
+    EXPECT_EQ(f.p().forms.active, &window) << "the window is in front";
+    EXPECT_TRUE(f.p().Document.RecalcFailed[31]);
+    EXPECT_EQ(window["fr3"].text(), "Output: no values - not enough memory");
+    EXPECT_EQ(window["osta"].text(), "") << "no value stands beside the failure";
+  }
+}
