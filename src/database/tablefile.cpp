@@ -71,10 +71,9 @@ void BinaryRecords(std::string_view bytes, std::size_t values, std::size_t most,
     out.file.shortAt = static_cast<int>(out.records.size()) - (cut ? 1 : 0);
 }
 
-// Whether a number written with digits that are not all 0 reads as 0: it lies below the double
-// range ("1e-400").
-bool UnderflowsToZero(double value, std::string_view written) {
-  if (value != 0) return false;
+// Whether a number's text writes a digit other than 0 before its exponent: one that reads as 0
+// so lies below the double range ("1e-400").
+bool WritesADigitBut0(std::string_view written) {
   const std::size_t exponent = written.find_first_of("EeDd");
   return written.substr(0, exponent).find_first_of("123456789") != std::string_view::npos;
 }
@@ -89,7 +88,7 @@ std::optional<float> TextSingle(double value, const std::string& written, std::s
     why = written + " is too large";
     return std::nullopt;
   }
-  if (v == 0 && (value != 0 || UnderflowsToZero(value, written))) {
+  if (v == 0 && (value != 0 || WritesADigitBut0(written))) {
     const std::size_t sign = written.find_first_not_of(" \t");
     const bool negative =
         value != 0 ? value < 0 : sign != std::string::npos && written[sign] == '-';
