@@ -71,103 +71,167 @@ void BinaryRecords(std::string_view bytes, std::size_t values, std::size_t most,
     out.file.shortAt = static_cast<int>(out.records.size()) - (cut ? 1 : 0);
 }
 
+// Whether a number's text writes a digit other than 0 before its exponent: one that reads as 0
+// so lies below the double range ("1e-400").
+bool WritesADigitBut0(std::string_view written) {
+  const std::size_t exponent = written.find_first_of("EeDd");
+  return written.substr(0, exponent).find_first_of("123456789") != std::string_view::npos;
+}
+
 // A number of a text table as a single, by one rule for every text table, named as written:
 // one beyond the single range refuses the file ("3.5e38 is too large"); one too small for a
-// single is kept as the least single of its sign, so that its record's check names it as written
-// ("b 1e-50 is too small to be a size"), never as 0.
+// single (even for a double: "1e-400") is kept as the least single of its sign, so that its
+// record's check names it as written ("b 1e-50 is too small to be a size"), never as 0.
 std::optional<float> TextSingle(double value, const std::string& written, std::string& why) {
   const float v = static_cast<float>(value);
   if (!std::isfinite(v)) {
     why = written + " is too large";
     return std::nullopt;
   }
-  if (v == 0 && value != 0)
-    return std::copysign(std::numeric_limits<float>::denorm_min(), static_cast<float>(value));
+  if (v == 0 && (value != 0 || WritesADigitBut0(written))) {
+    const std::size_t sign = written.find_first_not_of(" \t");
+    const bool negative =
+        value != 0 ? value < 0 : sign != std::string::npos && written[sign] == '-';
+    return negative ? -std::numeric_limits<float>::denorm_min()
+                    : std::numeric_limits<float>::denorm_min();
+  }
   return v;
+}
+
+// Why an item that is not wholly a number of the double range is none: one written as a
+// number beyond it is too large ("1e400 is too large", as "1e39" is), else the reader's word.
+std::string NoNumber(const platform::NumberItem& n) {
+  if (n.status == platform::NumberItem::NotANumber && !n.unclosed &&
+      platform::BeyondDoubleRange(n.text))
+    return n.text + " is too large";
+  return platform::ItemProblem(n);
 }
 
 // A number item of a text table as a single; nullopt when it is missing, not wholly a number
 // or beyond single precision (*why says so, *line where). Lines carry no meaning in these
 // tables: blank lines before an item are passed over.
 std::optional<float> TableNumber(platform::ItemReader& r, std::string& written, std::string& why,
-                                 int& line, bool& ended) {
+                                 int& line) {
   r.SkipBlankLines();
   const platform::NumberItem n = r.Number();
   line = n.line;
-  ended = n.status == platform::NumberItem::End;
   if (n.status != platform::NumberItem::Ok) {
-    why = platform::ItemProblem(n);
+    why = NoNumber(n);
     return std::nullopt;
   }
   written = n.text;
   return TextSingle(n.value, n.text, why);
 }
 
+// The items of line `line` of a text (counted from 1 as the reader counts them), as the rows'
+// reader takes them: a name first where the rows are named, then numbers.
+int ItemsOnLine(std::string_view text, int line, bool named) {
+  platform::ItemReader lines{std::string(text)};
+  std::optional<std::string> t;
+  for (int k = 0; k < line; ++k)
+    if (!(t = lines.Line())) return 0;
+  platform::ItemReader r{std::move(*t)};
+  int items = 0;
+  for (; !r.SkipBlankLines(); ++items) {
+    if (named && items == 0) r.Item();
+    else r.Number();
+  }
+  return items;
+}
+
+// A line that holds other than one row, by its count of numbers: "line 1: 3 numbers, not a
+// row of 4" (a rail's line: its numbers after the name).
+std::string NotARow(std::string_view text, int line, bool named, std::size_t values) {
+  const int items = ItemsOnLine(text, line, named);
+  const int numbers = std::max(0, items - (named ? 1 : 0));
+  return platform::OnLine(line, std::to_string(numbers) + (numbers == 1 ? " number" : " numbers") +
+                                    ", not a row of " + std::to_string(values));
+}
+
 // Rows of numbers (with a name before each when named), whatever the separators, the first
-// `most` kept. Where every row up to the most kept stands on a line of its own (the line holds
-// it whole and nothing else), the lines after them are rows the table does not take: the first
-// one that is damaged (an item that is not wholly a number, a row not on its own line, one cut
-// short by the end of the file) is not read and is noted as the file's line past its rows
-// (pastRows). Otherwise the whole file is judged: a number missing or added anywhere shifts
-// every row after it, so a row cut short by the end of the file, an item that is not wholly a
-// number, or a name whose closing quote is not on its line refuses the file whatever number of
-// rows a table takes of it.
+// `most` kept. While every line so far held one row whole and nothing else, a line that holds
+// other than one row is the place of a fault:
+// - where every row up to the most kept stands on a line of its own, the lines after them are
+//   rows the table does not take: the first one that is damaged (an item that is not wholly a
+//   number, a line of other than one row, a row cut short by the end of the file) is not read
+//   and is noted as the file's line past its rows (pastRows);
+// - otherwise the whole file is judged: a number missing or added anywhere shifts every row
+//   after it, so a row cut short by the end of the file, an item that is not wholly a number,
+//   or a name whose closing quote is not on its line refuses the file. When the refusal comes
+//   after the first line whose count differs from a row (while every line before it held one
+//   row, and it holds no whole number of rows), that line is named: the rows after it were
+//   read shifted, and the fault is there ("line 1: 3 numbers, not a row of 4"). A file whose
+//   rows run across lines and that reads whole is sound: a row split over two lines reads as
+//   one row a line does.
 void NumberRecords(std::string_view text, std::size_t values, bool named, std::size_t most,
                    FileRecords& out) {
   if (values == 0) return;  // a row of no numbers reads nothing
   platform::ItemReader r{std::string(text)};
-  bool ownLines = true;  // every row up to the most kept stands on a line of its own
+  bool ownLines = true;  // every line so far held one row whole and nothing else
   int lastLine = 0;      // the line the row before ended on
-  for (std::size_t row = 0; !r.SkipBlankLines(); ++row) {
-    const bool past = row >= most;
-    const int first = r.NextLine();
-    if (row <= most && first == lastLine) ownLines = false;  // a line of two rows
-    std::string why;
-    int line = first;
-    auto fault = [&] {
-      if (past && ownLines) out.file.pastRows = platform::OnLine(line, why);
-      else out.file.refusal = platform::OnLine(line, why);
-    };
-    const std::string notARow = "not a row of " + std::to_string(values) + " numbers";
-    if (past && ownLines && first == lastLine) {
-      why = notARow;
-      return fault();
-    }
-    std::string name;
-    if (named) {
-      name = r.Item().value_or("");
-      if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
-        line = r.ItemLine();
-        why = "no closing quote";
-        return fault();
+  int offLine = 0;       // the first line of other than one row, while ownLines held before it
+  int refusedAt = 0;     // the line of the refusal
+  auto read = [&] {
+    for (std::size_t row = 0; !r.SkipBlankLines(); ++row) {
+      const bool past = row >= most;
+      const int first = r.NextLine();
+      // The line the row before ended on holds more than that row.
+      if (ownLines && first == lastLine) {
+        if (row > most) {
+          out.file.pastRows = NotARow(text, first, named, values);
+          return;
+        }
+        ownLines = false;
+        offLine = lastLine;
       }
-    }
-    std::vector<float> record;
-    std::vector<std::string> written(values);
-    for (std::size_t c = 0; c < values; ++c) {
-      bool ended = false;
-      const std::optional<float> v = TableNumber(r, written[c], why, line, ended);
-      if (!v && ended && past && ownLines) {  // the last line holds less than a row
-        line = first;
-        why = notARow;
+      std::string why;
+      int line = first;
+      auto fault = [&] {
+        if (past && ownLines) {
+          out.file.pastRows = platform::OnLine(line, why);
+        } else {
+          out.file.refusal = platform::OnLine(line, why);
+          refusedAt = line;
+        }
+      };
+      std::string name;
+      if (named) {
+        name = r.Item().value_or("");
+        if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
+          line = r.ItemLine();
+          why = "no closing quote";
+          return fault();
+        }
       }
-      if (!v) return fault();
-      record.push_back(*v);
-    }
-    lastLine = r.ItemLine();
-    if (lastLine != first) {  // a row across lines
-      if (row < most) ownLines = false;
-      if (past && ownLines) {
-        line = first;
-        why = notARow;
-        return fault();
+      std::vector<float> record;
+      std::vector<std::string> written(values);
+      for (std::size_t c = 0; c < values; ++c) {
+        // The row's line ends (or the file does) before the row: it holds less than a row.
+        if (ownLines && (r.SkipBlankLines() || r.NextLine() != first)) {
+          if (past) {
+            out.file.pastRows = NotARow(text, first, named, values);
+            return;
+          }
+          ownLines = false;
+          offLine = first;
+        }
+        const std::optional<float> v = TableNumber(r, written[c], why, line);
+        if (!v) return fault();
+        record.push_back(*v);
       }
+      lastLine = r.ItemLine();
+      if (past) continue;  // read for the file's form only
+      if (named) out.names.push_back(std::move(name));
+      out.records.push_back(std::move(record));
+      out.written.push_back(std::move(written));
     }
-    if (past) continue;  // read for the file's form only
-    if (named) out.names.push_back(std::move(name));
-    out.records.push_back(std::move(record));
-    out.written.push_back(std::move(written));
-  }
+  };
+  read();
+  if (out.file.refusal.empty() || offLine == 0 || refusedAt <= offLine) return;
+  // A line of whole rows (two rows a line) is a form of the file, no fault of the line.
+  const std::size_t perRow = values + (named ? 1 : 0);
+  if (ItemsOnLine(text, offLine, named) % static_cast<int>(perRow) != 0)
+    out.file.refusal = NotARow(text, offLine, named, values);
 }
 
 // A line without its blanks at both ends; its TABs are field separators and stay.
@@ -193,7 +257,7 @@ std::optional<float> TabField(const shell::Program& p, std::string field, std::s
     }
   }
   if (!v) {
-    why = "not a number";
+    why = platform::BeyondDoubleRange(written) ? written + " is too large" : "not a number";
     return std::nullopt;
   }
   return TextSingle(*v, written, why);
@@ -256,7 +320,8 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
     }
     while (fields.size() > values && Trimmed(fields.back()).empty()) fields.pop_back();
     if (fields.size() != values) {
-      const std::string why = at + " holds " + std::to_string(fields.size()) + " fields, not " +
+      const std::string why = at + " holds " + std::to_string(fields.size()) +
+                              (fields.size() == 1 ? " field, not " : " fields, not ") +
                               std::to_string(values);
       if (past) {
         out.file.pastRows = why;

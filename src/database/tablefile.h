@@ -19,16 +19,21 @@
 //   the layout's records are read (its table holds them all). Bytes after the last record are
 //   not read, so a binary file may be of any length; one that ends before its last record
 //   notes where, and a row past its end names that record.
-// - Text files are read and judged whole, whatever number of rows a table takes of them: the
-//   verdict on a file is the same for every table that reads it. Blank lines are nothing, and
-//   a line may end with CR LF, LF, CR or LF CR. Where every row up to the most a layout keeps
-//   stands on a line of its own, the lines after them are rows no table takes: the first of
-//   them that is damaged is not read, and the window's load warns naming it ("line 43: not a
-//   number"). Where the rows run across lines, a number missing anywhere shifts every row
-//   after it, so the whole stream is judged: a row cut short at the end refuses the file.
-// - A text table's number is named as written: one beyond the single range refuses the file
-//   ("line 1: 3.5e38 is too large", "line 1: field 5: 3.5e38 is too large"), one too small for
-//   a single makes its record damaged ("record 1: b 1e-50 is too small to be a size").
+// - Text files are read and judged whole by the rows a table takes of them: each table takes
+//   its own rows (the plate with a T stiffener the first 21 of "t.dat", the T sections 41).
+//   Blank lines are nothing, and a line may end with CR LF, LF, CR or LF CR. Where every row
+//   up to the most a layout keeps stands on a line of its own, the lines after them are rows
+//   the table does not take: the first of them that is damaged is not read, and the window's
+//   load warns naming it ("line 43: not a number", "line 45: 3 numbers, not a row of 4").
+//   Where the rows run across lines, a number missing anywhere shifts every row after it, so
+//   the whole stream is judged: a row cut short at the end refuses the file. A refusal that
+//   comes after the first line that holds other than one row, while every line before it held
+//   one, names that line ("line 1: 3 numbers, not a row of 4"): the rows after it were read
+//   shifted.
+// - A text table's number is named as written: one beyond the single range (or the double
+//   range) refuses the file ("line 1: 3.5e38 is too large", "line 1: 1e400 is too large",
+//   "line 1: field 5: 3.5e38 is too large"), one too small for a single makes its record
+//   damaged ("record 1: b 1e-50 is too small to be a size", also for 1e-400).
 // - Every record is checked: a value that is not finite, or not above 0 where the value is a
 //   size (a radius: 0 or above), or a record that the end of the file cuts short, makes the
 //   record damaged: its row holds no size (all 0), its list leaves it out, the window's load
@@ -96,9 +101,9 @@ struct Column {
 };
 
 // What a table file holds: its name in the data folder, its format, the records it gives at
-// most (binary: its record count; text: the most rows kept of a file judged whole, or, where
-// they stand one a line, of the lines before those not read; a table never takes more rows
-// than it holds), and the column of each value of a record (value 1 first).
+// most (binary: its record count; text: the most rows its table keeps of a file judged whole,
+// or, where they stand one a line, of the lines before those not read; a table never takes
+// more rows than it holds), and the column of each value of a record (value 1 first).
 struct Layout {
   const char* file;
   Format format;
@@ -111,7 +116,8 @@ struct Layout {
 // rows 0 onwards, so the table's rows have a column for every value and one more (column 0),
 // and the table a row for every record of a binary file: a layout its table cannot hold does
 // not compile. A table of other rows that reads the same text file (a copy of fewer rows,
-// which takes the file's first rows) has its own layout made from the first.
+// which takes the file's first rows) has its own layout made from the first, which keeps at
+// most the table's rows: the file is judged by the rows that table takes.
 template <class Table>
 struct TableLayout : Layout {
   consteval TableLayout(const char* file, Format format, int records,
@@ -120,7 +126,9 @@ struct TableLayout : Layout {
     Fits();
   }
   template <class Other>
-  consteval explicit TableLayout(const TableLayout<Other>& same) : Layout(same) {
+  consteval explicit TableLayout(const TableLayout<Other>& same)
+      : Layout{same.file, same.format, std::min(same.records, static_cast<int>(Table::size())),
+               same.values} {
     Fits();
   }
 
@@ -173,8 +181,8 @@ bool ReadTableFile(const std::string& path, bool wholeFile, std::size_t count, s
                    std::string* refusal);
 
 // The records of a table file's bytes by its layout, at most the layout's records, each
-// checked. A text file is judged whole, its rows past those kept too: the verdict on a file is
-// its layout's, the same for every table that reads it, whatever number of rows each takes.
+// checked. A text file is judged whole by the rows its layout keeps, its rows past those kept
+// too: where the rows stand one a line, a damaged line past them is noted, not refused.
 FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout);
 // The file at path read and parsed: its records, or its refusal; a missing file gives none.
 FileRecords ReadRecords(const shell::Program& p, const std::string& path, const Layout& layout);

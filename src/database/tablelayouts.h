@@ -220,7 +220,9 @@ inline constexpr TableLayout<decltype(Tables::PlateFB)> kFB{
 inline constexpr Column kHBTwTf[] = {Length("h"), Length("b"), Length("tw"), Length("tf")};
 inline constexpr TableLayout<decltype(Tables::I)> kI{"i.dat", Format::Numbers, 41, kHBTwTf};
 inline constexpr TableLayout<decltype(Tables::T)> kT{"t.dat", Format::Numbers, 41, kHBTwTf};
-// The plate with a T stiffener's own copy of "t.dat", whose table takes its first 21 rows.
+// The plate with a T stiffener's own copy of "t.dat", whose table takes its first 21 rows and
+// judges the file by them: a damaged line past them is not read, as one past the 41 of the T
+// sections is not.
 inline constexpr TableLayout<decltype(Tables::PlateT)> kPlateT{kT};
 // "tb.dat": b, hb, e (mm), A (cm2), I (cm4), S (m).
 inline constexpr Column kTBColumns[] = {Length("b"),     Length("hb"),      Length("e"),

@@ -773,4 +773,13 @@ double ReadFileNumber(std::string_view text, bool* ok, bool* whole) {
   return v.value_or(0.0);
 }
 
+bool BeyondDoubleRange(std::string_view text) {
+  const std::string_view t = Trim(text, " \t");
+  for (char sep : {'.', ','}) {
+    const std::optional<ScannedNumber> s = ScanStrict(t, sep, '\0');
+    if (s) return !ValueOf(*s).has_value();
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -82,4 +82,10 @@ std::optional<double> ReadRegionalNumber(std::string_view text, char decimalSep,
 // are not, though 1E-50 is near 0 and 1E-400 reads as 0).
 double ReadFileNumber(std::string_view text, bool* ok = nullptr, bool* whole = nullptr);
 
+// True when the text (blanks and tabs at either end allowed) is written as a number, with "."
+// or "," as its decimal point and no grouping, whose magnitude lies beyond the double range
+// ("1e400", "-2,5E999"): a number too large for every reader, where the readers say only that
+// it is none.
+bool BeyondDoubleRange(std::string_view text);
+
 }  // namespace platform

@@ -304,14 +304,17 @@ TEST(RefusedTableFiles, AMendedFileIsReadAtTheNextLoad) {
 
 namespace table_faults {
 
-// ---- One verdict on a table file, whichever table reads it ------------------------------------
+// ---- Each table judges its file by the rows it takes -----------------------------------------
 
-// The bundled "t.dat" (27 rows of four numbers a line) with a number missing from row 17 or
-// one added to row 5: every row after it would take numbers of the next line, and the file
-// ends with a row cut short on line 28. The T sections (which take up to 41 rows) and the
-// plate with a T stiffener (up to 21, the rows before the cut) read the whole file alike:
-// neither lists a row, and both name the file, the line and why.
-TEST(TextTableVerdict, EveryTableOfTheFileJudgesItWhole) {
+// The bundled "t.dat" (27 rows of four numbers a line), read by the T sections (which take up
+// to 41 rows) and by the plate with a T stiffener (up to 21):
+// - with a number missing from line 17 or one added to line 5, every row after it would take
+//   numbers of the next line and the file would end with a row cut short on line 28: both
+//   refuse the file naming the line whose count is not a row's;
+// - with line 23 reading "x,100,5,8", the T sections, which take it, refuse the file; the
+//   plate, whose 21 rows stand one a line before it, lists its 21 and warns that the damaged
+//   line past them is not read.
+TEST(TextTableVerdict, EachTableJudgesTheFileByTheRowsItTakes) {
   const std::string bundled = ReadAll(fs::path(kBundledData) / "t.dat");
   auto replaced = [&](const std::string& row, const std::string& with) {
     std::string text = bundled;
@@ -321,19 +324,46 @@ TEST(TextTableVerdict, EveryTableOfTheFileJudgesItWhole) {
   };
   const std::string missing = replaced("\n180,180,18,18\n", "\n180,180,18\n");
   const std::string added = replaced("\n35,35,4.5,4.5\n", "\n35,35,4.5,4.5,35\n");
-  for (const auto& [what, text] : {std::pair{"a number missing", missing}, std::pair{"one added", added}}) {
+  const std::string line23 = replaced("\n60,120,10,10\n", "\nx,100,5,8\n");
+  struct Case {
+    const char* what;
+    std::string text;
+    int code;
+    std::size_t entries;
+    std::string warning;  // after the path; empty: none
+    std::string refusal;  // after the path; empty: none
+  };
+  const Case cases[] = {
+      {"a number missing", missing, 19, 0, "", "line 17: 3 numbers, not a row of 4"},
+      {"a number missing", missing, 56, 0, "", "line 17: 3 numbers, not a row of 4"},
+      {"a number added", added, 19, 0, "", "line 5: 5 numbers, not a row of 4"},
+      {"a number added", added, 56, 0, "", "line 5: 5 numbers, not a row of 4"},
+      {"line 23 damaged", line23, 19, 0, "", "line 23: not a number"},
+      {"line 23 damaged", line23, 56, 21, "line 23: not a number", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " in type " + std::to_string(c.code));
     DataFolder folder;
-    Write(folder.path / "t.dat", text);
+    Write(folder.path / "t.dat", c.text);
     DatabaseFixture f(folder.path.string());
-    const std::string cause =
-        "can't read file - " + f.p().Shell.DataFolder + "t.dat - line 28: missing";
-    for (int code : {19, 56}) {
-      SCOPED_TRACE(std::string(what) + " in type " + std::to_string(code));
-      platform::Form& w = f.Open(code);
-      EXPECT_TRUE(w["cbo"].items().empty());
-      EXPECT_EQ(CauseOf(f, code), cause);
-      EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+    const std::string path = f.p().Shell.DataFolder + "t.dat";
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(c.code);
+    EXPECT_EQ(w["cbo"].items().size(), c.entries);
+    EXPECT_EQ(f.fake.warnings,
+              c.warning.empty() ? std::vector<std::string>{}
+                                : std::vector<std::string>{"size table read with a damaged line past its rows - " +
+                                                           path + " - " + c.warning});
+    if (c.refusal.empty()) {
+      // The last row taken is the bundled line 21, T 45x90x8x8.
+      EXPECT_EQ(w["cbo"].items().back(), "T 45x90x8x8");
+      EXPECT_FALSE(f.p().Document.RecalcFailed[static_cast<std::size_t>(c.code)])
+          << f.p().Document.RecalcFailure[static_cast<std::size_t>(c.code)];
+      continue;
     }
+    const std::string cause = "can't read file - " + path + " - " + c.refusal;
+    EXPECT_EQ(CauseOf(f, c.code), cause);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
   }
 }
 
@@ -455,7 +485,7 @@ TEST(TextTableRows, ADamagedLinePastTheRowsTakenIsNotReadWhereRowsStandOneALine)
   const Case cases[] = {
       {"I rows one a line, line 43 damaged", 18, "i.dat", oneALine, 41, "line 43: not a number", ""},
       {"I rows one a line, the last cut short", 18, "i.dat", cutOneALine, 41,
-       "line 45: not a row of 4 numbers", ""},
+       "line 45: 3 numbers, not a row of 4", ""},
       {"oval lines, line 33 damaged", 151, "oval.dat", oval, 31, "line 33: field 1: not a number", ""},
       {"I rows two a line, line 22 damaged", 18, "i.dat", twoALine, 0, "", "line 22: not a number"},
       {"I rows two a line, the last cut short", 18, "i.dat", cutTwoALine, 0, "", "line 23: missing"},
@@ -473,7 +503,105 @@ TEST(TextTableRows, ADamagedLinePastTheRowsTakenIsNotReadWhereRowsStandOneALine)
               c.warning.empty() ? std::vector<std::string>{}
                                 : std::vector<std::string>{"size table read with a damaged line past its rows - " +
                                                            path + " - " + c.warning});
-    if (!c.refusal.empty()) EXPECT_EQ(CauseOf(f, c.code), "can't read file - " + path + " - " + c.refusal);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(CauseOf(f, c.code), "can't read file - " + path + " - " + c.refusal);
+    }
+  }
+}
+
+// Text tables whose rows stand one a line, each with one line that holds other than a row:
+// the fault is named by that line and its count, not by the line where the rows read shifted
+// after it run out or meet a name. The bundled "i.dat" (23 rows, line 1 80,46,3.8,5.2) with
+// line 1 cut to 80,46,3.8 would read 22 rows shifted and a 23rd cut short on line 24; the
+// bundled "rail.dat" (6 rails) with line 1's last number lost would read "60E1", the next
+// rail's name, as that number (600) and stop at "UIC54" on line 4. A line holding one row
+// and more, or a single number, is named alike. Past the rows a table takes (15 rails of a
+// 19-rail file), the short line is named, not the next one whose name the row would take;
+// the rows taken are listed and the window's load warns. In an oval line of one field the
+// field count is singular.
+TEST(TextTableRows, ALineOfOtherThanOneRowIsNamed) {
+  const std::string i = ReadAll(fs::path(kBundledData) / "i.dat");
+  const std::string rail = ReadAll(fs::path(kBundledData) / "rail.dat");
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return text.replace(at, what.size(), with);
+  };
+  // 19 rails of the bundled first rail's numbers, one a line, line 16 without its last number.
+  std::string rails;
+  for (int k = 1; k <= 19; ++k)
+    rails += "\"R" + std::to_string(k) + "\",159,140,70,16,69.77,2338" + (k == 16 ? "" : ",7.51") + "\n";
+  std::string ovalOneField = ReadAll(fs::path(kBundledData) / "oval.dat");
+  ovalOneField.insert(0, "300\n");
+  struct Case {
+    const char* what;
+    int code;
+    const char* file;
+    std::string text;
+    std::size_t entries;
+    std::string warning;  // after the path; empty: none
+    std::string cause;    // after "can't read file - PATH - "; empty: none
+  };
+  const Case cases[] = {
+      {"i.dat, line 1 short", 18, "i.dat", replaced(i, "80,46,3.8,5.2", "80,46,3.8"), 0, "",
+       "line 1: 3 numbers, not a row of 4"},
+      {"i.dat, line 1 long", 18, "i.dat", replaced(i, "80,46,3.8,5.2", "80,46,3.8,5.2,7"), 0, "",
+       "line 1: 5 numbers, not a row of 4"},
+      {"i.dat, line 1 one number", 18, "i.dat", replaced(i, "80,46,3.8,5.2", "80"), 0, "",
+       "line 1: 1 number, not a row of 4"},
+      {"rail.dat, line 1 short", 24, "rail.dat", replaced(rail, ",2338,7.51", ",2338"), 0, "",
+       "line 1: 6 numbers, not a row of 7"},
+      {"rail.dat of 19, line 16 short", 24, "rail.dat", rails, 15,
+       "line 16: 6 numbers, not a row of 7", ""},
+      // Damaged records (the oval's rows are its lines): the list keeps the 11 bundled ovals.
+      {"oval.dat, a line of one field", 151, "oval.dat", ovalOneField, 11, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataFolder folder;
+    Write(folder.path / c.file, c.text);
+    DatabaseFixture f(folder.path.string());
+    const std::string path = f.p().Shell.DataFolder + c.file;
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(c.code);
+    EXPECT_EQ(w["cbo"].items().size(), c.entries);
+    if (c.code == 151) {
+      EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with a damaged record - " + path +
+                                                          " - record 1: line 1 holds 1 field, not 15"});
+      continue;
+    }
+    EXPECT_EQ(f.fake.warnings,
+              c.warning.empty() ? std::vector<std::string>{}
+                                : std::vector<std::string>{"size table read with a damaged line past its rows - " +
+                                                           path + " - " + c.warning});
+    if (!c.cause.empty()) {
+      EXPECT_EQ(CauseOf(f, c.code), "can't read file - " + path + " - " + c.cause);
+    }
+  }
+}
+
+// Rows that run across lines and read whole are sound, whatever line holds other than a row: the
+// bundled "i.dat" with every row split over two lines, and with its first two rows on line 1,
+// lists its 23 sizes, the bundled first and last among them.
+TEST(TextTableRows, RowsAcrossLinesThatReadWholeAreSound) {
+  const std::string i = ReadAll(fs::path(kBundledData) / "i.dat");
+  std::string split, joined = i;
+  int commas = 0;
+  for (char ch : i) {
+    if (ch == '\n') commas = 0;
+    split += ch == ',' && ++commas == 2 ? '\n' : ch;
+  }
+  joined[joined.find('\n')] = ',';
+  for (const std::string& text : {split, joined}) {
+    DataFolder folder;
+    Write(folder.path / "i.dat", text);
+    DatabaseFixture f(folder.path.string());
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(18);
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{});
+    ASSERT_EQ(w["cbo"].items().size(), 23u) << text;
+    EXPECT_EQ(w["cbo"].items().front(), "I 80x46x3.8x5.2");
+    EXPECT_EQ(w["cbo"].items().back(), "I 779x266x16.5x30");
   }
 }
 
@@ -492,6 +620,14 @@ TEST(TextTableRows, ANumberBeyondSinglePrecisionIsNamedAsWritten) {
       {18, "i.dat", "200,1e-50,5.6,8.5\n", "record 1: b 1e-50 is too small to be a size"},
       {18, "i.dat", "200,100,5.6,-1e-50\n", "record 1: tf -1e-50 is not above 0"},
       {18, "i.dat", "200,100,3.5e38,8.5\n", "line 1: 3.5e38 is too large"},
+      // Beyond a double's range as well: named as a number beyond a single's is.
+      {18, "i.dat", "200,100,1e400,8.5\n", "line 1: 1e400 is too large"},
+      {18, "i.dat", "200,100,-1E+400,8.5\n", "line 1: -1E+400 is too large"},
+      {18, "i.dat", "200,1e-400,5.6,8.5\n", "record 1: b 1e-400 is too small to be a size"},
+      {18, "i.dat", "200,100,5.6,-1e-400\n", "record 1: tf -1e-400 is not above 0"},
+      {24, "rail.dat", "A,159,140,70,16,69.77,1e400,8.1\n", "line 1: 1e400 is too large"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t1e400" + ovalTail, "line 1: field 5: 1e400 is too large"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t1e-400" + ovalTail, "record 1: A 1e-400 is too small to be a size"},
       {24, "rail.dat", "A,159,140,70,16,69.77,3.5e38,8.1\n", "line 1: 3.5e38 is too large"},
       {151, "oval.dat", "300\t150\t8\t42.8\t3.5e38" + ovalTail, "line 1: field 5: 3.5e38 is too large"},
       {151, "oval.dat", "300\t150\t8\t42.8\t1e-50" + ovalTail, "record 1: A 1e-50 is too small to be a size"},

@@ -581,6 +581,23 @@ TEST(ReadFileNumber, Texts) {
   EXPECT_EQ(ReadFileNumber("12.5"), 12.5);  // ok is optional
 }
 
+// A number beyond the double range is told from a text that is none, with either decimal
+// point: the readers refuse both, the messages name the first as too large. One below the range
+// (it reads as 0) and one within it are not beyond it.
+TEST(BeyondDoubleRange, TellsANumberTooLargeFromNoNumber) {
+  struct Case {
+    const char* text;
+    bool beyond;
+  };
+  const Case cases[] = {
+      {"1e400", true},      {"-1E+400", true},   {" 2.5e309 ", true},  {"2,5E999", true},
+      {"1D400", true},      {"1e308", false},    {"1e-400", false},    {"0e999", false},
+      {"3.5e38", false},    {"1e400x", false},   {"x", false},         {"", false},
+      {"1.5,5e400", false}, {"NaN", false},      {"1e", false},        {"inf", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BeyondDoubleRange(c.text), c.beyond) << '"' << c.text << '"';
+}
+
 // Whether a file number is whole is told by its digits, not by the double it reads as: 1E-400
 // reads as 0 and is still a fraction; 3.0000000000000001 reads as 3 and is one too.
 TEST(ReadFileNumber, TellsAWholeNumberByItsDigits) {
