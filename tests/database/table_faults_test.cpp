@@ -1232,6 +1232,27 @@ TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
   }
 }
 
+// A text table's value is named by its field as the file writes it, in the file's unit: an
+// oval 400x200 of wall 0.01 mm lies within 0.01 of an outline of at most 2 x 200 + pi x 200 =
+// 1028 mm, 10.3 mm2, and its A of 454.5143 cm2 is named as written, not as 4.545E+04 mm2.
+TEST(RowFit, ATextTablesValueIsNamedAsWritten) {
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  Write(folder.path / "oval.dat",
+        "400\t200\t0.01\t0\t454.5143\t4810\t1620\t321\t215\t449\t275\t4850\t0\t0.726\t0\n");
+  DatabaseFixture f(folder.path.string());
+  platform::Form& w = f.Open(151);
+  ASSERT_EQ(w["cbo"].items().size(), 1u);
+  f.p().Inputs.p151.SizeIndex = 0;
+  f.Recalculate(151);
+  const std::string cause = f.p().Shell.DataFolder +
+                            "oval.dat - record 1: A 454.5143 is more than its dimensions hold";
+  EXPECT_TRUE(f.p().Document.RecalcFailed[151]);
+  EXPECT_EQ(f.p().Document.RecalcFailure[151], cause);
+  EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+}
+
 // A root radius that just fits is a section: HEA 1000's (b - tw) / 2 = 141.75 holds r 141.75
 // (its flange outstands meet the fillets' ends), whose perimeter loses the straight inner
 // flange faces: S = 2 x 0 + 4 x 31 + 2 x 300 + 2 x (990 - 62 - 283.5) + 2 pi 141.75 = 124 + 600
