@@ -73,8 +73,9 @@ Base BaseOf(shell::Program& p) {
   Base b{s.h, s.b, s.tf, s.tw, s.r, col(5), R.Iy, R.Iz, p.Document.Pi};
   // The base row is one section, as the HEA, HEB or IPE type judges it: its fillets fit
   // between web and flanges, its flanges and its web together are part of its tabulated area,
-  // within the box b x h, and its moments lie between its plates' and its box's. A row that is
-  // none names its file and record.
+  // which its plates and fillets hold, within the box b x h, and its moments lie between its
+  // plates' and its box's and within the spread of its area (rowfit::RequireFlanged). A row
+  // that is none names its file and record, and a value as the file holds it.
   sizetable::JudgeJoinedRow(p, *file, index, [&] {
     reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
     rowfit::RequireI(b.h, b.b, b.tw, b.tf, b.r);
