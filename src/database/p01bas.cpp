@@ -22,7 +22,8 @@ constexpr int kListed = 24;
 
 }  // namespace
 
-void ComputeRolled(shell::Program& p, std::span<const float> row, int first) {
+void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
+                   const rowfit::Record& record) {
   auto col = [&](int k) { return row[platform::Index(first + k, row.size())]; };
   shell::ChosenSize& s = p.ChosenSize;
   s.h = col(0);
@@ -36,10 +37,10 @@ void ComputeRolled(shell::Program& p, std::span<const float> row, int first) {
   R.Iz = col(7) * 1e6;
   R.Ix = col(8) * 1e6;
   R.Iw = col(9) * 1e9;
-  DeriveRolled(p);
+  DeriveRolled(p, record);
 }
 
-void DeriveRolled(shell::Program& p) {
+void DeriveRolled(shell::Program& p, const rowfit::Record& record) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
@@ -51,7 +52,8 @@ void DeriveRolled(shell::Program& p) {
   // Its flanges and its web together are part of the tabulated area, within the box b x h;
   // its moments lie between those of its plates and those of the box, its torsion constant
   // within the polar moment.
-  rowfit::RequireFlanged(R, h, b, tw, tf, rowfit::Flanges::Parallel, rowfit::Web::Middle);
+  rowfit::RequireFlanged(R, record, {h, b, tw, tf, r}, rowfit::Flanges::Parallel,
+                         rowfit::Web::Middle);
   // The doubly symmetric section: its centre of gravity in the middle, the flanges' outer
   // faces and edges its extreme fibres.
   const partsbas::FibreModuli w =
@@ -69,6 +71,9 @@ void DeriveRolled(shell::Program& p) {
   const double fillets = 4 * r * r * (1 - pi / 4);
   R.Wpy = b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r);
   R.Wpz = tw * tw * hw / 4 + b * b * tf / 2 + fillets * (tw / 2 + 0.2234 * r);
+  // The plastic moduli from the dimensions carry more than the first yield of the tabulated
+  // moments.
+  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
   IOutline(p, tf);
 }
 
@@ -123,7 +128,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeRolled(p, sizetable::SectionRow(p, p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
+  const auto& row = sizetable::SectionRow(p, p.Tables.HEA, p.Inputs.p01.SizeIndex);
+  ComputeRolled(p, row, 2, rowfit::Record(tablelayouts::kHEA.values, row));
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "database/rowfit.h"
 #include "database/dbwindow.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
@@ -28,11 +29,12 @@ const dbwindow::WindowSpec& Window();
 // h, b, tf, tw, r, A, Iy, Iz, Ix, Iw in columns first to first + 9. Fills ChosenSize (h, b,
 // tf, tw, r, hw), Results (the tabulated values and Ay, Az, iy, iz, Wey1, Wez1, Wpy, Wpz,
 // the weight of the current material and the perimeter with its fillets) and the outline.
-void ComputeRolled(shell::Program& p, std::span<const float> row, int first);
+void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
+                   const rowfit::Record& record);
 
 // What ComputeRolled derives once ChosenSize (h, b, tf, tw, r) and the tabulated Results (Ax,
 // Iy, Iz, Ix, Iw) are in place, from the hw of ChosenSize on to the outline.
-void DeriveRolled(shell::Program& p);
+void DeriveRolled(shell::Program& p, const rowfit::Record& record);
 
 // The outline of a doubly symmetric I with root radius r from ChosenSize (h, b, tw, tf, r),
 // points 1 to 21: y across from the left flange tip, z down from the top face; each fillet

@@ -1,6 +1,7 @@
 #include "database/p03bas.h"
 
 #include "database/p01bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 
@@ -17,7 +18,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SectionRow(p, p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
+  const auto& row = sizetable::SectionRow(p, p.Tables.HEM, p.Inputs.p03.SizeIndex);
+  p01bas::ComputeRolled(p, row, 2, rowfit::Record(tablelayouts::kHEM.values, row));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }

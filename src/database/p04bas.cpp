@@ -1,6 +1,7 @@
 #include "database/p04bas.h"
 
 #include "database/p01bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 
@@ -18,7 +19,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(p, sizetable::SectionRow(p, p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
+  const auto& row = sizetable::SectionRow(p, p.Tables.IPE, p.Inputs.p04.SizeIndex);
+  p01bas::ComputeRolled(p, row, 1, rowfit::Record(tablelayouts::kIPE.values, row));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

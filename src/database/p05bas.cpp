@@ -44,12 +44,13 @@ void Compute(shell::Program& p) {
   R.Wpz = T[9] * 1000.0;
   R.Ix = T[10] * 1000.0;
   R.Iw = T[11] * 1e9;
-  DeriveSloped(p);
-  // The tabulated plastic moduli carry more than first yield.
-  rowfit::RequirePlasticModuli(R);
+  const rowfit::Record record(tablelayouts::kINP.values, T);
+  DeriveSloped(p, record);
+  // The tabulated plastic moduli carry more than the first yield of the tabulated moments.
+  rowfit::RequirePlasticModuli(R, record, s.h / 2, s.b / 2);
 }
 
-void DeriveSloped(shell::Program& p) {
+void DeriveSloped(shell::Program& p, const rowfit::Record& record) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.r = s.tw;  // the root radius is taken equal to the web thickness
@@ -72,7 +73,7 @@ void DeriveSloped(shell::Program& p) {
   // part of the tabulated area on its own. The moments lie within the box's (a tapered flange
   // holds less than its mean-thickness plate, so its plates bound nothing from below), the
   // torsion constant within the polar moment.
-  rowfit::RequireFlanged(R, h, b, tw, tf, rowfit::Flanges::Tapered, rowfit::Web::Middle);
+  rowfit::RequireFlanged(R, record, {h, b, tw, tf}, rowfit::Flanges::Tapered, rowfit::Web::Middle);
   // The doubly symmetric section: its centre of gravity in the middle.
   const partsbas::FibreModuli fibres =
       partsbas::ModuliAtCentre(b, h, R.Iy, R.Iz);

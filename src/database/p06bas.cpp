@@ -30,24 +30,27 @@ void FillSizeList(shell::Program& p) {
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
-void RequireChannel(const shell::ChosenSize& s, double r1, double r2) {
+void RequireChannel(const shell::ChosenSize& s, const rowfit::Record& record, double r1,
+                    double r2) {
   rowfit::RequireRoundings(2, s.h, s.b, s.tw, s.tf, r1, r2);
-  rowfit::RequireCentroid({"et", s.et}, s.tw, s.b);
+  rowfit::RequireCentroid(record.Value("et"), s.tw, s.b);
   rowfit::RequireWithin(s.es, s.b);
 }
 
-void ChannelShearAreas(shell::Program& p, rowfit::Flanges flanges) {
+void ChannelShearAreas(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges) {
   const shell::ChosenSize& s = p.ChosenSize;
-  // The flanges and the web are the I's, with the web at one side.
-  rowfit::RequireFlanged(p.Results, s.h, s.b, s.tw, s.tf, flanges, rowfit::Web::Side);
+  // The flanges and the web are the I's, with the web at one side; the root radius is the
+  // row's (r1 of a tapered channel, r of a parallel one), the centroid et from the back.
+  rowfit::RequireFlanged(p.Results, record, {s.h, s.b, s.tw, s.tf, record.Value({"r", "r1"}).value, s.et},
+                         flanges, rowfit::Web::Side);
 }
 
-void DeriveChannel(shell::Program& p, rowfit::Flanges flanges) {
+void DeriveChannel(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges) {
   const shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  ChannelShearAreas(p, flanges);
+  ChannelShearAreas(p, record, flanges);
   const double h = s.h, b = s.b, et = s.et;
   // y from the back of the web, the centre of gravity et from it and at half the height: the
   // flanges' outer faces and the flange tips, b - et away, are the fibres shown.
@@ -57,7 +60,7 @@ void DeriveChannel(shell::Program& p, rowfit::Flanges flanges) {
   R.Wey1 = w.top;
   partsbas::RequirePositive({w.right});
   R.Wez1 = w.right;
-  rowfit::RequirePlasticModuli(R);
+  rowfit::RequirePlasticModuli(R, record, h / 2, b - et);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 }
 
@@ -79,8 +82,9 @@ void Compute(shell::Program& p) {
   R.Wpz = T[12] * 1e3;
   R.Ix = T[13] * 1e3;
   R.Iw = T[14] * 1e9;
-  RequireChannel(s, s.r, 0);
-  DeriveChannel(p, rowfit::Flanges::Parallel);
+  const rowfit::Record record(tablelayouts::kUPE.values, T);
+  RequireChannel(s, record, s.r, 0);
+  DeriveChannel(p, record, rowfit::Flanges::Parallel);
   // Outer flange faces, back of the web, flange ends, inner flange faces, the inner web face
   // between the fillets and the two quarter-circle fillets.
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r = s.r;

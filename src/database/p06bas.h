@@ -32,20 +32,21 @@ const dbwindow::WindowSpec& Window();
 // web (rowfit::RequireRoundings), its centre of gravity lies in front of the web's back within
 // the flanges (tw / 2 <= et < b: rowfit::RequireCentroid), and its shear centre no farther
 // from the web's back than the flanges reach (|es| < b).
-void RequireChannel(const shell::ChosenSize& s, double r1, double r2);
+void RequireChannel(const shell::ChosenSize& s, const rowfit::Record& record, double r1,
+                    double r2);
 
 // From ChosenSize (h, b, tw, tf) the shear areas Ay, the flanges 2 b tf, and Az, the web
 // (h - 2 tf) tw; a run-time failure unless the tabulated area Ax holds them (together where
 // the flanges are parallel, rowfit::IShearAreas), the tabulated Iy and Iz lie within the box b x h
 // (Iy, with parallel flanges, above its plates': rowfit::RequireChannelPlates) and Ix within
 // the polar moment.
-void ChannelShearAreas(shell::Program& p, rowfit::Flanges flanges);
+void ChannelShearAreas(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges);
 
 // From ChosenSize (h, b, tw, tf, et) and the tabulated Ax, Iy, Iz, Wpy, Wpz: the radii of
 // gyration, the shear areas (ChannelShearAreas), Wey1 at h / 2, Wez1 at the flange tips (b -
 // et from the centroid), each below its tabulated plastic modulus, and the weight of the
 // current material.
-void DeriveChannel(shell::Program& p, rowfit::Flanges flanges);
+void DeriveChannel(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges);
 
 // The channel outline from ChosenSize (h, b, tw, tf), points 1 to 13: y from the back of the
 // web towards the flange tips, z from the outer face of the first flange; each root fillet of

@@ -69,10 +69,11 @@ void Compute(shell::Program& p) {
   R.Wpz = T[15] * 1e3;
   // The tapered flanges, of mean thickness tf, and the root fillets fit the height as parallel
   // ones would (rowfit::RequireRoundings).
-  p06bas::RequireChannel(s, s.r1, s.r2);
+  const rowfit::Record record(tablelayouts::kUNP.values, T);
+  p06bas::RequireChannel(s, record, s.r1, s.r2);
   const double pi = p.Document.Pi;
   const double slope = std::sin(pi * 16 / 360);
-  p06bas::DeriveChannel(p, rowfit::Flanges::Tapered);
+  p06bas::DeriveChannel(p, record, rowfit::Flanges::Tapered);
   // The inner web face between the root fillets, where the two tapered flanges, (b / 2) sin 8
   // degrees thicker there each, stand h - 2 tf - b sin 8 degrees apart; the second bracket
   // holds the back of the web, the outer flange faces, the flange ends and the inner flange

@@ -34,8 +34,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeAngle(p, AngleRowOf(sizetable::SectionRow(p, p.Tables.L1, p.Inputs.p09.SizeIndex),
-                             {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}));
+  const auto& row = sizetable::SectionRow(p, p.Tables.L1, p.Inputs.p09.SizeIndex);
+  ComputeAngle(p, AngleRowOf(row, {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}),
+               rowfit::Record(tablelayouts::kL1.values, row));
 }
 
 AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& c) {
@@ -58,7 +59,7 @@ AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& c) {
   return a;
 }
 
-void ComputeAngle(shell::Program& p, const AngleRow& a) {
+void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& record) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = a.h;
@@ -77,11 +78,21 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   // fit its legs, and the centre of gravity lies within the legs' lengths, half a thickness
   // or more in front of the back of each leg; the moments lie within the box, the principal
   // ones about the moments about the legs.
+  // The centroid is also at most half of each leg from its back: the leg along the back has
+  // its centre there, and the other leg and the root fillet stand nearer the back. Each moment
+  // about an axis through the centroid is within the spread of the area over the leg.
+  const rowfit::Tabulated tabA = record.Value("A"), tabEz = record.Value({"ez", "e"}),
+                          tabEy = record.Value({"ey", "e"}), tabIy = record.Value("Iy"),
+                          tabIz = record.Value({"Iz", "Iy"});
   rowfit::RequireRoundings(1, s.h, s.b, s.tw, s.tw, s.r, 0);
-  rowfit::RequireCentroid({a.unequal ? "ez" : "e", R.ezel}, s.tw, s.h);
-  rowfit::RequireCentroid({a.unequal ? "ey" : "e", R.eyel}, s.tw, s.b);
-  rowfit::RequireWithinBox(R.Iy, R.Iz, s.b, s.h);
-  rowfit::RequirePrincipal(R.Iy, R.Iz, R.Iu, R.Iv);
+  rowfit::RequireCentroid(tabEz, s.tw, s.h);
+  rowfit::RequireCentroid(tabEy, s.tw, s.b);
+  rowfit::RequireAtMost(tabEz, s.h / 2.0, rowfit::kHalfLegAllowance);
+  rowfit::RequireAtMost(tabEy, s.b / 2.0, rowfit::kHalfLegAllowance);
+  rowfit::RequireWithinBox(tabIy, tabIz, s.b, s.h);
+  rowfit::RequireSpread(tabIy, tabA, s.h, R.ezel);
+  rowfit::RequireSpread(tabIz, tabA, s.b, R.eyel);
+  rowfit::RequirePrincipal(tabIy, tabIz, record.Value("Iu"), record.Value("Iv"));
 
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
@@ -98,7 +109,9 @@ void ComputeAngle(shell::Program& p, const AngleRow& a) {
   // (the toe radius is about half the root radius; some exceed t: L 45x45x3 has r2 3.5), so
   // the legs alone bound the area; (1 - pi/4) t^2 off each end besides is a margin. The
   // section lies within the box b x h.
-  rowfit::RequireArea(R.Ax, b, h, {b * t, (h - t) * t - 2 * (1 - pi / 4) * t * t});
+  rowfit::RequireArea(tabA, b, h, {b * t, (h - t) * t - 2 * (1 - pi / 4) * t * t});
+  // At most the legs and the root fillet: the toe roundings only take off.
+  rowfit::RequireFillets(tabA, b * t + (h - t) * t, 1, r);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // Square leg ends; the root fillet replaces two straight pieces r long by a quarter circle.
   R.PerimeterArea = 2 * (b + h) - 2 * r + r * pi / 2;

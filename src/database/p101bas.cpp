@@ -113,9 +113,14 @@ void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flan
   // web are part of the tabulated area (together where the flanges are parallel), within the
   // box b x h; its moments lie within the box's and, with parallel flanges, above its plates';
   // its torsion constant within the polar moment, its plastic moduli above the elastic ones.
+  const rowfit::Record record(tablelayouts::kBritishI, row);
   rowfit::RequireI(h, b, tw, tf, s.r);
-  rowfit::RequireFlanged(R, h, b, tw, tf, flanges, rowfit::Web::Middle);
-  rowfit::RequirePlasticModuli(R);
+  rowfit::RequireFlanged(R, record, {h, b, tw, tf, s.r}, flanges, rowfit::Web::Middle);
+  // The doubly symmetric section: the tabulated elastic moduli are its moments over half the
+  // height and half the width; the plastic ones carry more than the first yield.
+  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
+  rowfit::RequireElastic(record.Value("Wey"), record.Value("Iy"), h / 2);
+  rowfit::RequireElastic(record.Value("Wez"), record.Value("Iz"), b / 2);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   p01bas::IOutline(p, tipFactor * tf);

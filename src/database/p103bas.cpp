@@ -3,6 +3,7 @@
 #include "database/p06bas.h"
 #include "database/p08bas.h"
 #include "database/dbwindow.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "platform/checked.h"
@@ -117,10 +118,17 @@ void Compute(shell::Program& p) {
   s.et = platform::ToSingle(10.0 * col(20 + k));
   s.es = platform::ToSingle(10.0 * col(21 + k)) - s.et;
 
-  p06bas::RequireChannel(s, s.r, ch ? s.r2 : 0);
+  const rowfit::Record record(ch ? std::span<const sizetable::Column>(tablelayouts::kCHColumns)
+                                  : std::span<const sizetable::Column>(tablelayouts::kPFCColumns),
+                               row);
+  p06bas::RequireChannel(s, record, s.r, ch ? s.r2 : 0);
   // The CH's flanges are tapered, the PFC's parallel.
-  p06bas::ChannelShearAreas(p, ch ? rowfit::Flanges::Tapered : rowfit::Flanges::Parallel);
-  rowfit::RequirePlasticModuli(R);
+  p06bas::ChannelShearAreas(p, record, ch ? rowfit::Flanges::Tapered : rowfit::Flanges::Parallel);
+  // The tabulated elastic moduli are the moments over the flanges' outer faces and over the
+  // flange tips, b - et from the centroid; the plastic ones carry more than the first yield.
+  rowfit::RequirePlasticModuli(R, record, s.h / 2, s.b - s.et);
+  rowfit::RequireElastic(record.Value("Wey"), record.Value("Iy"), s.h / 2);
+  rowfit::RequireElastic(record.Value("Wez"), record.Value("Iz"), s.b - s.et);
   const double tf = s.tf, r = s.r;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));

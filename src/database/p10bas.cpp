@@ -21,8 +21,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(sizetable::SectionRow(p, p.Tables.L2, p.Inputs.p10.SizeIndex),
-                                             {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16}));
+  const auto& row = sizetable::SectionRow(p, p.Tables.L2, p.Inputs.p10.SizeIndex);
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(row, {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16}),
+                       rowfit::Record(tablelayouts::kL2.values, row));
 }
 
 void ShowInput(shell::Program& p) {

@@ -41,7 +41,7 @@ EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
   // The row is one section: the bulb's rounded tip fits its width beyond the web, and the web
   // is part of the tabulated area, within the box of the web and the bulb.
   rowfit::RequireRoom(c, r);
-  rowfit::RequireArea(a.A, c + tw, h, {tw * h});
+  rowfit::RequireArea(rowfit::Record(tablelayouts::kHP.values, T).Value("A"), c + tw, h, {tw * h});
   a.b = static_cast<float>(c + tw - 0.45 * r);
   a.tf = platform::ToSingle(platform::Div(a.A - tw * h, a.b - tw));
   // The equivalent angle is a section of both its parts: a flange that holds the area beyond

@@ -148,7 +148,7 @@ void Compute(shell::Program& p) {
   row.It = T[6];
   row.r = HotFormedRadius(row.t);
   row.r1 = row.t;
-  ComputeBox(p, row);
+  ComputeBox(p, row, rowfit::Record(tablelayouts::kSHS.values, T));
 }
 
 void ShowInput(shell::Program& p) { ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex); }
@@ -216,7 +216,7 @@ BoxRow RectangularRow(const std::array<float, 10>& T) {
   return row;
 }
 
-void ComputeBox(shell::Program& p, const BoxRow& row) {
+void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& record) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = row.h;
@@ -241,17 +241,22 @@ void ComputeBox(shell::Program& p, const BoxRow& row) {
   // (a square's Iz is its Iy).
   R.Ay = 2 * t * (b - 2 * t);
   if (!row.square) R.Az = 2 * t * (h - 2 * t);
-  rowfit::RequireWithinTube(R.Ax, R.Iy, row.square ? 0.0 : R.Iz, b, h, t);
-  rowfit::RequireTorsion(R.Ix, R.Iy, row.square ? R.Iy : R.Iz);
+  const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy"),
+                          Iz = record.Value("Iz"), Ix = record.Value("Ix");
+  rowfit::RequireWithinTube(A, Iy, Iz, b, h, t);
+  rowfit::RequireTorsion(Ix, Iy, row.square ? Iy : Iz);
+  // Each moment within the spread of the area over the side.
+  rowfit::RequireSpread(Iy, A, h);
+  rowfit::RequireSpread(row.square ? Iy : Iz, A, b);
   // The centre of gravity in the middle of the outer faces; a square's one modulus is about y.
   const partsbas::FibreModuli w = partsbas::ModuliAtCentre(b, h, R.Iy, row.square ? 0.0 : R.Iz);
   partsbas::RequirePositive({w.top});
   R.Wey1 = w.top;
-  rowfit::RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
+  rowfit::RequirePlastic(record.Value("Wpy"), {nullptr, R.Wey1}, Iy, h / 2);
   if (!row.square) {
     partsbas::RequirePositive({w.right});
     R.Wez1 = w.right;
-    rowfit::RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
+    rowfit::RequirePlastic(record.Value("Wpz"), {nullptr, R.Wez1}, Iz, b / 2);
   }
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // The straight sides between the corner arcs and four quarter circles of radius r.

@@ -1,6 +1,7 @@
 #include "database/p14bas.h"
 
 #include "database/p13bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 
@@ -35,7 +36,7 @@ void Compute(shell::Program& p) {
   row.It = T[7];
   row.r = p13bas::ColdFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
-  p13bas::ComputeBox(p, row);
+  p13bas::ComputeBox(p, row, rowfit::Record(tablelayouts::kCFSHS.values, T));
 }
 
 void ShowInput(shell::Program& p) {

@@ -1,5 +1,7 @@
 #include "database/p151bas.h"
 
+#include <algorithm>
+
 #include "database/p13bas.h"
 #include "database/rowfit.h"
 #include "database/sizetable.h"
@@ -49,10 +51,23 @@ void Compute(shell::Program& p) {
   rowfit::RequireHollowCorners(h, b, t, 0);
   R.Ay = 2 * b * t;
   R.Az = 2 * h * t;
-  rowfit::RequireArea(R.Ax, b, h, {pi / 4 * (h * b - (h - 2 * t) * (b - 2 * t))});
-  rowfit::RequireWithinBox(R.Iy, R.Iz, b, h);
-  rowfit::RequireTorsion(R.Ix, R.Iy, R.Iz);
-  rowfit::RequirePlasticModuli(R);
+  const rowfit::Record record = rowfit::RecordOf(tablelayouts::kOval, p.Tables.Oval,
+                                                  p.Inputs.p151.SizeIndex);
+  const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy"),
+                          Iz = record.Value("Iz");
+  rowfit::RequireArea(A, b, h, {pi / 4 * (h * b - (h - 2 * t) * (b - 2 * t))});
+  // The wall within t inside the outline, whose length is at most the flat oval's, two
+  // straight sides h - b and a circle b across (an ellipse in the same box is shorter).
+  rowfit::RequireWall(A, 2 * (std::max(h, b) - std::min(h, b)) + pi * std::min(h, b), t);
+  rowfit::RequireWithinBox(Iy, Iz, b, h);
+  rowfit::RequireSpread(Iy, A, h);
+  rowfit::RequireSpread(Iz, A, b);
+  rowfit::RequireTorsion(record.Value("Ix"), Iy, Iz);
+  // The doubly symmetric section: the tabulated elastic moduli are the moments over half the
+  // height and half the width (compared first with the plastic ones, which name both).
+  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
+  rowfit::RequireElastic(record.Value("Wey"), Iy, h / 2);
+  rowfit::RequireElastic(record.Value("Wez"), Iz, b / 2);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   R.PerimeterArea = T[14] * 1000.0;
 }

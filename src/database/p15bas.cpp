@@ -1,6 +1,7 @@
 #include "database/p15bas.h"
 
 #include "database/p13bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "shell/unitbas.h"
@@ -26,7 +27,7 @@ void Compute(shell::Program& p) {
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::HotFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - 0.8 * row.t);
-  p13bas::ComputeBox(p, row);
+  p13bas::ComputeBox(p, row, rowfit::Record(tablelayouts::kRHS.values, T));
 }
 
 void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {

@@ -2,6 +2,7 @@
 
 #include "database/p13bas.h"
 #include "database/p15bas.h"
+#include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 
@@ -26,7 +27,7 @@ void Compute(shell::Program& p) {
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::ColdFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
-  p13bas::ComputeBox(p, row);
+  p13bas::ComputeBox(p, row, rowfit::Record(tablelayouts::kCFRHS.values, T));
 }
 
 void ShowInput(shell::Program& p) {

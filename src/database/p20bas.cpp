@@ -56,10 +56,14 @@ const std::array<float, 7>& BulbRow(shell::Program& p, const Table& table, long 
   const std::array<float, 7>& row = sizetable::SizeRow(table, index, lastRow, NoTBulbTable(p));
   // The bulb's centre of gravity lies within its height, its area and its moment about its
   // centroid within its box b x hb; a row that is none names its file and record.
+  // Its moment is within the spread of its area over its height about its centre e.
   sizetable::JudgeJoinedRow(p, table.file, index, [&] {
+    const rowfit::Record record = rowfit::RecordOf(tablelayouts::kTB, table, index);
+    const rowfit::Tabulated A = record.Value("A"), I = record.Value("I");
     rowfit::RequireWithin(row[3], row[2]);
-    rowfit::RequireArea(row[4] * 100.0, row[1], row[2], {});
-    rowfit::RequireWithinBox(row[5] * 10000.0, 0, row[1], row[2]);
+    rowfit::RequireArea(A, row[1], row[2], {});
+    rowfit::RequireWithinBox(I, {}, row[1], row[2]);
+    rowfit::RequireSpread(I, A, row[2], row[3]);
   });
   return row;
 }

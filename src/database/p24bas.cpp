@@ -64,8 +64,13 @@ void Compute(shell::Program& p) {
   rowfit::RequireRoom(b2, tw);
   rowfit::RequireWithin(R.ezel, h);
   R.Az = tw * h;
-  rowfit::RequireArea(R.Ax, std::max(b1, b2), h, {R.Az});
-  rowfit::RequireWithinBox(R.Iy, 0, std::max(b1, b2), h);
+  // Its moment is within the spread of its area over the height about the centre of gravity.
+  const rowfit::Record record =
+      rowfit::RecordOf(tablelayouts::kRail, p.Tables.Rail, p.Inputs.p24.SizeIndex);
+  const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy");
+  rowfit::RequireArea(A, std::max(b1, b2), h, {R.Az});
+  rowfit::RequireWithinBox(Iy, {}, std::max(b1, b2), h);
+  rowfit::RequireSpread(Iy, A, h, R.ezel);
   // z up from the underside of the foot, the centre of gravity ezel above it; no modulus
   // about z.
   const partsbas::FibreModuli w =

@@ -36,9 +36,10 @@ void ComputeOldI(shell::Program& p, const std::array<float, 11>& T) {
   // fill within the rounding of its single has none. An area short of the plates is no
   // section's, and names the root radius's source.
   const double plates = 2 * b * tf + (h - 2 * tf) * tw;
-  rowfit::RequireAtLeast({"A", R.Ax}, plates - partsbas::Rounding({R.Ax, plates}), 0);
+  const rowfit::Record record(tablelayouts::kOldI, T);
+  rowfit::RequireAtLeast(record.Value("A"), plates - partsbas::Rounding({R.Ax, plates}), 0);
   s.r = static_cast<float>(platform::Sqrt(partsbas::Clearance(R.Ax, plates) / (4 - pi)));
-  p01bas::DeriveRolled(p);
+  p01bas::DeriveRolled(p, record);
 }
 
 void FillOldIList(shell::Program& p, const dbwindow::WindowSpec& spec, const OldITable& table,

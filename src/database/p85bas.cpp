@@ -1,5 +1,6 @@
 #include "database/p85bas.h"
 
+#include "database/rowfit.h"
 #include "database/p01bas.h"
 #include "database/p05bas.h"
 #include "database/sizetable.h"
@@ -45,7 +46,7 @@ void Compute(shell::Program& p) {
   R.Iz = T[7] * 1e4;
   R.Ix = T[8] * 1e4;
   R.Iw = T[9] * 1e6;
-  p05bas::DeriveSloped(p);
+  p05bas::DeriveSloped(p, rowfit::Record(tablelayouts::kINPOld.values, T));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p85.SizeIndex); }

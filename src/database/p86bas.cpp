@@ -27,7 +27,9 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   // a, t, r, A, e, u2, Iy (= Iz), Iu, Iv.
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(ListedRow(p), {1, 1, 2, 3, 4, 5, 5, 6, 0, 7, 7, 8, 9}));
+  const auto& row = ListedRow(p);
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(row, {1, 1, 2, 3, 4, 5, 5, 6, 0, 7, 7, 8, 9}),
+                       rowfit::Record(tablelayouts::kL1Old.values, row));
 }
 
 void ShowInput(shell::Program& p) {

@@ -27,8 +27,9 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   // h, b, t, r, A, ez, ey, u2, tan alfa, Iy, Iz, Iu, Iv.
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(ListedRow(p),
-                                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+  const auto& row = ListedRow(p);
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(row, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+                       rowfit::Record(tablelayouts::kL2Old.values, row));
 }
 
 void ShowInput(shell::Program& p) {

@@ -1,6 +1,8 @@
 #include "database/rowfit.h"
 
 #include <algorithm>
+#include <charconv>
+#include <numbers>
 #include <cmath>
 #include <string>
 
@@ -32,41 +34,133 @@ void RequireHollowCorners(double h, double b, double t, double r) {
 
 namespace {
 
-constexpr const char* kMore = " is more than its dimensions hold";
-constexpr const char* kLess = " is less than its dimensions hold";
+constexpr const char* kMore = " is more than ";
+constexpr const char* kLess = " is less than ";
+constexpr const char* kDimensions = "its dimensions hold";
 
-[[noreturn]] void Refuse(Tabulated v, const char* beyond) {
-  std::string cause = v.name;
-  cause += ' ';
-  platform::AppendNumber(cause, v.value, "0.000E+00");
-  cause += beyond;
+// The shortest decimal that reads back to the single: "37.3", "1E-40".
+std::string ShortestSingle(float v) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  std::string out(text, end);
+  for (char& c : out)
+    if (c == 'e') c = 'E';
+  return out;
+}
+
+// "V is more than its dimensions hold", "V is more than O and its dimensions hold", "V is
+// more than O" (other given, dimensions false).
+[[noreturn]] void Refuse(const Tabulated& v, const char* beyond, const Tabulated* other = nullptr,
+                         bool dimensions = true) {
+  std::string cause = Named(v) + beyond;
+  if (other) cause += Named(*other);
+  if (other && dimensions) cause += " and ";
+  if (dimensions) cause += kDimensions;
   throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                std::move(cause), platform::RuntimeFault::Tabulated);
 }
 
+bool Tab(const Tabulated& v) { return v.name != nullptr; }
+
 }  // namespace
 
-void RequireAtMost(Tabulated v, double most, double allowance) {
-  if (!(v.value <= most * (1 + allowance))) Refuse(v, kMore);
+std::string Named(const Tabulated& v) {
+  std::string out = v.name ? v.name : "";
+  out += ' ';
+  if (!v.text.empty())
+    out += v.text;
+  else
+    platform::AppendNumber(out, v.value, "0.000E+00");
+  return out;
 }
 
-void RequireAtLeast(Tabulated v, double least, double allowance) {
-  if (!(v.value >= least * (1 - allowance))) Refuse(v, kLess);
+Record::Record(std::span<const sizetable::Column> columns, std::span<const float> row,
+               std::span<const std::string> written)
+    : columns_(columns), values_(row.empty() ? row : row.subspan(1)), written_(written) {}
+
+Tabulated Record::Value(const char* name) const {
+  for (std::size_t k = 0; k < columns_.size() && k < values_.size(); ++k) {
+    const sizetable::Column& c = columns_[k];
+    if (std::string_view(c.name) != name) continue;
+    const float v = values_[k];
+    return {c.name, static_cast<double>(v) * c.toMm,
+            k < written_.size() && !written_[k].empty() ? written_[k] : ShortestSingle(v)};
+  }
+  return {};
 }
 
-void RequireArea(double A, double width, double height, std::initializer_list<double> parts,
-                 std::initializer_list<double> each) {
+Tabulated Record::Value(std::initializer_list<const char*> names) const {
+  for (const char* name : names)
+    if (Tabulated v = Value(name); Tab(v)) return v;
+  return {};
+}
+
+void RequireAtMost(const Tabulated& v, double most, double allowance) {
+  if (Tab(v) && !(v.value <= most * (1 + allowance))) Refuse(v, kMore);
+}
+
+void RequireAtLeast(const Tabulated& v, double least, double allowance) {
+  if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess);
+}
+
+void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
+                   bool dimensions) {
+  if (Tab(v) && !(v.value <= most * (1 + allowance))) Refuse(v, kMore, &other, dimensions);
+}
+
+void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
+                    bool dimensions) {
+  if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess, &other, dimensions);
+}
+
+void RequireArea(const Tabulated& A, double width, double height,
+                 std::initializer_list<double> parts, std::initializer_list<double> each) {
   // The section, with its area, lies within its box.
-  RequireAtMost({"A", A}, width * height, kBoxAllowance);
+  RequireAtMost(A, width * height, kBoxAllowance);
   double sum = 0;
   for (double part : parts) sum += part;
   // Parts that cannot overlap are each the section's, so it holds their sum.
-  RequireAtLeast({"A", A}, sum, kPartsAllowance);
+  RequireAtLeast(A, sum, kPartsAllowance);
   // A part that may share material with another is still wholly the section's.
-  for (double part : each) RequireAtLeast({"A", A}, part, kPartsAllowance);
+  for (double part : each) RequireAtLeast(A, part, kPartsAllowance);
 }
 
-ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flanges flanges) {
+void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, double e) {
+  if (!Tab(I) || !Tab(A)) return;
+  // A centroid on or beyond a face leaves no spread to bound: the fibres judge it.
+  if (e >= 0 && !(e > 0 && e < extent)) return;
+  const double at = e < 0 ? extent / 2 : e;
+  // Var <= (mean - least)(most - mean) for any distribution within [least, most].
+  RequireAtMost(I, A.value * at * (extent - at), kSpreadAllowance, A);
+}
+
+void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre) {
+  if (!Tab(W) || !Tab(I)) return;
+  const double w = I.value / fibre;
+  RequireAtMost(W, w, kElasticAllowance, I);
+  RequireAtLeast(W, w, kElasticAllowance, I);
+}
+
+void RequireFillets(const Tabulated& A, double plates, int fillets, double r) {
+  constexpr double kQuarter = 1 - std::numbers::pi / 4;
+  RequireAtMost(A, plates + fillets * kQuarter * r * r, kFilletsAllowance);
+}
+
+double LargestFillet(double h, double b, double tw, double tf, int flanges) {
+  const double outstand = flanges == 2 ? (b - tw) / 2 : b - tw;
+  return std::max(0.0, std::min((h - 2 * tf) / 2, outstand));
+}
+
+void RequireWall(const Tabulated& A, double outline, double t) {
+  RequireAtMost(A, outline * t, kWallAllowance);
+}
+
+void RequireWeb(const Tabulated& Iy, double h, double tw) {
+  RequireAtLeast(Iy, tw * h * h * h / 12, kWebAllowance);
+}
+
+ShearAreas IShearAreas(const Tabulated& A, double h, double b, double tw, double tf,
+                       Flanges flanges) {
   const ShearAreas s{2 * b * tf, (h - 2 * tf) * tw};
   if (flanges == Flanges::Parallel)
     RequireArea(A, b, h, {s.Ay, s.Az});
@@ -75,75 +169,118 @@ ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flang
   return s;
 }
 
-void RequireFlanged(shell::Results& R, double h, double b, double tw, double tf, Flanges flanges,
+void RequireFlanged(shell::Results& R, const Record& record, const Flanged& s, Flanges flanges,
                     Web web) {
-  const ShearAreas shear = IShearAreas(R.Ax, h, b, tw, tf, flanges);
+  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
+  const Tabulated A = record.Value("A"), Iy = record.Value("Iy"), Iz = record.Value("Iz"),
+                  Ix = record.Value("Ix");
+  const ShearAreas shear = IShearAreas(A, h, b, tw, tf, flanges);
   R.Ay = shear.Ay;
   R.Az = shear.Az;
-  RequireWithinBox(R.Iy, R.Iz, b, h);
+  // The plates and the fillets: the row's own where the flanges are parallel and it gives a
+  // radius, else the largest that fit.
+  const int flangesPerWeb = web == Web::Middle ? 2 : 1;
+  const int fillets = 2 * flangesPerWeb;
+  const double r = flanges == Flanges::Parallel && s.r > 0
+                       ? s.r
+                       : LargestFillet(h, b, tw, tf, web == Web::Middle ? 2 : 1);
+  RequireFillets(A, shear.Ay + shear.Az, fillets, r);
+  RequireWithinBox(Iy, Iz, b, h);
+  RequireSpread(Iy, A, h);
+  RequireSpread(Iz, A, b, web == Web::Middle ? -1 : s.et);
+  RequireWeb(Iy, h, tw);
   if (flanges == Flanges::Parallel) {
     if (web == Web::Middle)
-      RequireIPlates(R.Iy, R.Iz, h, b, tw, tf);
+      RequireIPlates(Iy, Iz, h, b, tw, tf);
     else
-      RequireChannelPlates(R.Iy, h, b, tw, tf);
+      RequireChannelPlates(Iy, h, b, tw, tf);
   }
-  RequireTorsion(R.Ix, R.Iy, R.Iz);
+  RequireTorsion(Ix, Iy, Iz);
 }
 
-void RequireWithinTube(double A, double Iy, double Iz, double b, double h, double t) {
+void RequireWithinTube(const Tabulated& A, const Tabulated& Iy, const Tabulated& Iz, double b,
+                       double h, double t) {
   const double bi = b - 2 * t, hi = h - 2 * t;
   RequireArea(A, b, h, {}, {2 * t * bi, 2 * t * hi});
-  RequireAtMost({"A", A}, b * h - bi * hi, kBoxAllowance);
-  RequireAtMost({"Iy", Iy}, (b * h * h * h - bi * hi * hi * hi) / 12, kBoxAllowance);
-  RequireAtMost({"Iz", Iz}, (h * b * b * b - hi * bi * bi * bi) / 12, kBoxAllowance);
+  RequireAtMost(A, b * h - bi * hi, kBoxAllowance);
+  RequireAtMost(Iy, (b * h * h * h - bi * hi * hi * hi) / 12, kBoxAllowance);
+  if (Tab(Iz)) RequireAtMost(Iz, (h * b * b * b - hi * bi * bi * bi) / 12, kBoxAllowance);
 }
 
-void RequireWithinBox(double Iy, double Iz, double b, double h) {
-  RequireAtMost({"Iy", Iy}, b * h * h * h / 12, kBoxAllowance);
-  RequireAtMost({"Iz", Iz}, h * b * b * b / 12, kBoxAllowance);
+void RequireWithinBox(const Tabulated& Iy, const Tabulated& Iz, double b, double h) {
+  if (Tab(Iy)) RequireAtMost(Iy, b * h * h * h / 12, kBoxAllowance);
+  if (Tab(Iz)) RequireAtMost(Iz, h * b * b * b / 12, kBoxAllowance);
 }
 
-void RequireChannelPlates(double Iy, double h, double b, double tw, double tf) {
+void RequireChannelPlates(const Tabulated& Iy, double h, double b, double tw, double tf) {
   const double hw = h - 2 * tf;
   // The flanges are the box less the clear height between them, the web a plate in it.
-  RequireAtLeast({"Iy", Iy}, (b * (h * h * h - hw * hw * hw) + tw * hw * hw * hw) / 12,
-                 kPartsAllowance);
+  RequireAtLeast(Iy, (b * (h * h * h - hw * hw * hw) + tw * hw * hw * hw) / 12, kPartsAllowance);
 }
 
-void RequireIPlates(double Iy, double Iz, double h, double b, double tw, double tf) {
+void RequireIPlates(const Tabulated& Iy, const Tabulated& Iz, double h, double b, double tw,
+                    double tf) {
   RequireChannelPlates(Iy, h, b, tw, tf);
   // About the web's centre line: the two flanges and the web, each about its own middle.
   const double hw = h - 2 * tf;
-  RequireAtLeast({"Iz", Iz}, (2 * tf * b * b * b + hw * tw * tw * tw) / 12, kPartsAllowance);
+  RequireAtLeast(Iz, (2 * tf * b * b * b + hw * tw * tw * tw) / 12, kPartsAllowance);
 }
 
-void RequireTorsion(double Ix, double Iy, double Iz) {
-  RequireAtMost({"Ix", Ix}, Iy + Iz, kTorsionAllowance);
+void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& Iz) {
+  if (!Tab(Ix)) return;
+  // The polar moment of the two tabulated moments: dimensions take no part.
+  const double polar = Iy.value + Iz.value;
+  if (!(Ix.value <= polar * (1 + kTorsionAllowance))) {
+    std::string cause = Named(Ix) + kMore + Named(Iy) + " + " + Named(Iz);
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
+                                 std::move(cause), platform::RuntimeFault::Tabulated);
+  }
 }
 
-void RequirePlastic(Tabulated plastic, double elastic) {
-  RequireAtLeast(plastic, elastic, kPlasticAllowance);
+void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
+                    double fibre) {
+  if (Tab(plastic) && Tab(elastic))
+    RequireAtLeast(plastic, elastic.value, kPlasticAllowance, elastic, false);
+  else if (Tab(plastic))
+    RequireAtLeast(plastic, I.value / fibre, kPlasticAllowance, I);
+  else if (Tab(elastic))
+    RequireAtMost(elastic, plastic.value, kPlasticAllowance);
+  else if (Tab(I))
+    RequireAtMost(I, plastic.value * fibre, kPlasticAllowance);
 }
 
-void RequirePlasticModuli(const shell::Results& R) {
-  RequirePlastic({"Wpy", R.Wpy}, R.Wey1);
-  RequirePlastic({"Wpz", R.Wpz}, R.Wez1);
+void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz) {
+  const Tabulated Iy = record.Value("Iy"), Iz = record.Value("Iz");
+  auto or_ = [](Tabulated v, double derived) {
+    if (!v.name) v.value = derived;
+    return v;
+  };
+  RequirePlastic(or_(record.Value("Wpy"), R.Wpy), or_(record.Value("Wey"), R.Wey1), Iy, fy);
+  RequirePlastic(or_(record.Value("Wpz"), R.Wpz), or_(record.Value("Wez"), R.Wez1),
+                 Tab(Iz) ? Iz : Iy, fz);
 }
 
-void RequirePrincipal(double Iy, double Iz, double Iu, double Iv) {
-  RequireAtLeast({"Iu", Iu}, std::max(Iy, Iz), kPrincipalAllowance);
-  RequireAtMost({"Iv", Iv}, std::min(Iy, Iz), kPrincipalAllowance);
-  // The sum is judged on Iu, the larger of the two.
-  const double polar = Iy + Iz;
-  if (!(Iu + Iv <= polar * (1 + kPrincipalAllowance))) Refuse({"Iu", Iu}, kMore);
-  if (!(Iu + Iv >= polar * (1 - kPrincipalAllowance))) Refuse({"Iu", Iu}, kLess);
+void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated& Iu,
+                      const Tabulated& Iv) {
+  const Tabulated& larger = Iy.value >= Iz.value ? Iy : Iz;
+  const Tabulated& smaller = Iy.value >= Iz.value ? Iz : Iy;
+  RequireAtLeast(Iu, larger.value, kPrincipalAllowance, larger, false);
+  RequireAtMost(Iv, smaller.value, kPrincipalAllowance, smaller, false);
+  // The sum of the two pairs, each named.
+  const double polar = Iy.value + Iz.value, sum = Iu.value + Iv.value;
+  if (!(sum <= polar * (1 + kPrincipalAllowance)) || !(sum >= polar * (1 - kPrincipalAllowance))) {
+    std::string cause = Named(Iu) + " + " + Named(Iv) + (sum > polar ? kMore : kLess) +
+                        Named(Iy) + " + " + Named(Iz);
+    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
+                                 std::move(cause), platform::RuntimeFault::Tabulated);
+  }
 }
 
 void RequireWithin(double distance, double extent) {
   partsbas::RequirePositive({extent - std::fabs(distance)});
 }
 
-void RequireCentroid(Tabulated e, double t, double extent) {
+void RequireCentroid(const Tabulated& e, double t, double extent) {
   RequireWithin(e.value, extent);
   RequireAtLeast(e, t / 2, kPartsAllowance);
 }

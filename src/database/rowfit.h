@@ -18,8 +18,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
+#include <string>
 
-#include "shell/records.h"
+#include "database/tablefile.h"
+
 
 namespace rowfit {
 
@@ -47,11 +50,50 @@ void RequireRoom(double room, double taken);
 
 // ---- Bounds on the tabulated properties ----
 
-// A tabulated property: its name as its layout gives it and its value in millimetre units.
+// A tabulated property as its file holds it: its name as its layout gives it, its value in
+// millimetre units, and its text as the file holds it, in the file's unit (a text table's
+// field as written; a binary table's single as the shortest decimal that reads back to it,
+// "37.3"). No name: a value the row does not tabulate (derived from others). No text: the
+// value in millimetre units ("8.847E+06").
 struct Tabulated {
-  const char* name;
-  double value;
+  const char* name = nullptr;
+  double value = 0;
+  std::string text{};
 };
+// "NAME TEXT": "Wpy 37.3", "A 454.5143".
+std::string Named(const Tabulated& v);
+
+// The values of a table's record as its file holds them: value k (the first is 1) of the
+// layout's columns, named as the layout names it, in millimetre units by its factor, its text
+// the file's where the file writes one (a text table), else the shortest decimal of its single.
+// A bound finds a value by its layout's name (Value("Iy")): one rule for every table.
+class Record {
+ public:
+  Record() = default;
+  // A row of a table (column 0 first, value 1 in column 1) read by a layout of `columns`.
+  Record(std::span<const sizetable::Column> columns, std::span<const float> row,
+         std::span<const std::string> written = {});
+  // The value the layout names `name`; a name the layout does not hold is no value (no name,
+  // 0).
+  Tabulated Value(const char* name) const;
+  // The value the layout names first of `names` that it holds.
+  Tabulated Value(std::initializer_list<const char*> names) const;
+
+ private:
+  std::span<const sizetable::Column> columns_;
+  std::span<const float> values_;
+  std::span<const std::string> written_;
+};
+
+// The record of row `index` of a table of its layout (its values from column 1).
+template <class Table>
+Record RecordOf(const sizetable::TableLayout<Table>& layout, const Table& table, long long index) {
+  const auto& row = table[static_cast<std::size_t>(index)];
+  std::span<const std::string> written;
+  if (index >= 0 && static_cast<std::size_t>(index) < table.file.written.size())
+    written = table.file.written[static_cast<std::size_t>(index)];
+  return Record(layout.values, row, written);
+}
 
 // The allowance of each kind of bound, a fraction of the bound: well clear of the largest
 // departure measured among the bundled rows and the published figures they come from (the
@@ -70,19 +112,87 @@ inline constexpr double kPlasticAllowance = 0.01;
 // The principal moments: the published L 20x20x3 has Iu + Iv 1.28 % below Iy + Iz (0.61 +
 // 0.16 against 2 x 0.39), each figure rounded to two decimals.
 inline constexpr double kPrincipalAllowance = 0.05;
+// I <= A e (extent - e): the bundled rows and the published figures reach at most 0.78 of it
+// (UC 356x368x129's Iy 0.775 of A (h/2)^2; UIC60's Iy 0.54 of A ez (h - ez)).
+inline constexpr double kSpreadAllowance = 0.01;
+// Wel = I / (extreme fibre), each figure published to three or four places: UB 457x152x82 has
+// Wez 0.68 % above Iz / (b / 2), CH 432x102x65 Wez 0.46 % below Iz / (b - et).
+inline constexpr double kElasticAllowance = 0.02;
+// A at most the plates and the root fillets: UB 457x152x82 0.44 % above its plates and four
+// fillets of r 10.2 (published to three figures), the published L 200x200x28 0.14 % above its
+// legs and root fillet.
+inline constexpr double kFilletsAllowance = 0.01;
+// A hollow wall at most its outline's length x t: Oval 500x250x10 (EHS) 0.89 of it.
+inline constexpr double kWallAllowance = 0.01;
+// Iy at least the web's tw h^3 / 12: every I and channel 2.5 times or more (UNP 380, UNP
+// 350 2.55).
+inline constexpr double kWebAllowance = 0.01;
+// An angle's centroid at most half its leg from the back: L 250x90x16 0.78 of it.
+inline constexpr double kHalfLegAllowance = 0.01;
 
-// The failure of a value beyond a bound: "NAME VALUE is more than its dimensions hold" (above
+// The failure of a value beyond a bound: "NAME TEXT is more than its dimensions hold" (above
 // `most`) or "... is less than its dimensions hold" (below `least`), each by more than
 // `allowance` of the bound.
-void RequireAtMost(Tabulated v, double most, double allowance);
-void RequireAtLeast(Tabulated v, double least, double allowance);
+void RequireAtMost(const Tabulated& v, double most, double allowance);
+void RequireAtLeast(const Tabulated& v, double least, double allowance);
+// The same where a second tabulated value takes part, named after the first: with the
+// dimensions, "Wey 0.0746 is less than Iy 473 and its dimensions hold"; between the two
+// values alone (dimensions false), "Wpy 84.2 is less than Wey 86".
+void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
+                   bool dimensions = true);
+void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
+                    bool dimensions = true);
 
 // The tabulated area A lies within the box width x height and holds the parts that cannot
 // overlap (their sum: `parts` side by side, as parallel flanges and a web) and, each on its
 // own, the parts that may (`each`: tapered flanges measured by their mean thickness overlap the
 // web near it; two walls along either side of a hollow section share its corners).
-void RequireArea(double A, double width, double height, std::initializer_list<double> parts,
-                 std::initializer_list<double> each = {});
+void RequireArea(const Tabulated& A, double width, double height,
+                 std::initializer_list<double> parts, std::initializer_list<double> each = {});
+
+// A second moment about an axis through the centroid is at most A e (extent - e), the centroid
+// e from a face of a section `extent` across (e < 0: not tabulated, the middle, A (extent/2)^2):
+// the spread of a distribution over a length about its mean is at most e (extent - e), which
+// is largest in the middle (all of the area in the two faces).
+void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, double e = -1);
+
+// A tabulated elastic modulus W equals its second moment I over the distance of the extreme
+// fibre, within the rounding of the published figures.
+void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre);
+
+// The area of a rolled section of plates and fillets is at most the plates and `fillets` root
+// fillets of radius r, each (1 - pi/4) r^2 (the toe roundings only take off): `plates` is the
+// flanges and the web (or the legs) side by side, a tapered flange by its mean thickness,
+// which holds at least the flange (the thickness is taken nearer the web than the middle of
+// its outstand, or at it).
+void RequireFillets(const Tabulated& A, double plates, int fillets, double r);
+// The largest root fillet that fits an I or a channel of mean flange thickness tf: within the
+// clear height between the flanges (halved) and the outstand beyond the web.
+double LargestFillet(double h, double b, double tw, double tf, int flanges);
+
+// A hollow section's wall lies within t of its outline, inside it: its area is at most the
+// outline's length times t.
+void RequireWall(const Tabulated& A, double outline, double t);
+
+// An I or a channel, tapered or not, has its web the full height: Iy >= tw h^3 / 12.
+void RequireWeb(const Tabulated& Iy, double h, double tw);
+
+// A rolled section of two flanges and a web whose tabulated values stand in R (and in its
+// record): R.Ay and R.Az set to its shear areas, its area judged by them (IShearAreas) and by
+// its plates and fillets (root radius r, 0 for the largest that fit), its moments within its
+// box and its spread (A (h/2)^2; a channel's Iz about its centroid et from the back, where the
+// row gives it), above its web's and, where its flanges are parallel, its plates' (an I's web in
+// the middle, RequireIPlates; a channel's at one side, RequireChannelPlates) and its torsion
+// constant within the polar moment.
+enum class Web { Middle, Side };
+enum class Flanges { Parallel, Tapered };
+struct Flanged {
+  double h, b, tw, tf;
+  double r = 0;     // the root radius, 0 where the row gives none
+  double et = -1;   // a channel's centroid from the back of the web, -1 where not tabulated
+};
+void RequireFlanged(shell::Results& R, const Record& record, const Flanged& s, Flanges flanges,
+                    Web web);
 
 // The shear areas of an I of flange width b, mean flange thickness tf, height h and web tw
 // (the flanges, and the web between them), each part of its tabulated area A within the box
@@ -90,51 +200,53 @@ void RequireArea(double A, double width, double height, std::initializer_list<do
 struct ShearAreas {
   double Ay, Az;
 };
-enum class Flanges { Parallel, Tapered };
-ShearAreas IShearAreas(double A, double h, double b, double tw, double tf, Flanges flanges);
-
-// A rolled section of two flanges and a web whose tabulated values stand in R: R.Ay and R.Az
-// set to its shear areas, its area judged by them (IShearAreas), its moments within its box,
-// above its plates' where its flanges are parallel (an I's web in the middle, RequireIPlates;
-// a channel's at one side, RequireChannelPlates) and its torsion constant within the polar
-// moment.
-enum class Web { Middle, Side };
-void RequireFlanged(shell::Results& R, double h, double b, double tw, double tf, Flanges flanges,
-                    Web web);
+ShearAreas IShearAreas(const Tabulated& A, double h, double b, double tw, double tf,
+                       Flanges flanges);
 
 // Tabulated second moments about axes through the centroid of a section within its box b
 // across (y) and h up (z): each at most the solid box's about its own centre (bh^3/12 and
 // hb^3/12; a section inside the box has less about that centre, and less again about its own
-// centroid). An axis whose moment the row does not tabulate passes 0.
-void RequireWithinBox(double Iy, double Iz, double b, double h);
+// centroid). An axis whose moment the row does not tabulate passes no value.
+void RequireWithinBox(const Tabulated& Iy, const Tabulated& Iz, double b, double h);
 
-// A hollow section of wall t within b x h: its area and moments (Iz 0: not tabulated) are at
-// most those of the sharp-cornered tube of the same walls (a rounded corner takes off the
-// tube's outermost material and gives back less, nearer the centre, inside), and its area
+// A hollow section of wall t within b x h: its area and moments (Iz no value: not tabulated)
+// are at most those of the sharp-cornered tube of the same walls (a rounded corner takes off
+// the tube's outermost material and gives back less, nearer the centre, inside), and its area
 // holds each pair of walls along a side, 2 t (b - 2 t) and 2 t (h - 2 t) (the pairs share
 // the corners).
-void RequireWithinTube(double A, double Iy, double Iz, double b, double h, double t);
+void RequireWithinTube(const Tabulated& A, const Tabulated& Iy, const Tabulated& Iz, double b,
+                       double h, double t);
 
 // The second moments of an I with parallel flanges are at least those of its plates (flanges
 // and web, which do not overlap; the root fillets only add).
-void RequireIPlates(double Iy, double Iz, double h, double b, double tw, double tf);
+void RequireIPlates(const Tabulated& Iy, const Tabulated& Iz, double h, double b, double tw,
+                    double tf);
 // A channel's Iy the same (its web at one side lies at the same heights); its Iz, about a
 // centroid that the fillets move, is bounded by its box alone.
-void RequireChannelPlates(double Iy, double h, double b, double tw, double tf);
+void RequireChannelPlates(const Tabulated& Iy, double h, double b, double tw, double tf);
 
 // A tabulated torsion constant Ix is at most the polar moment Iy + Iz: the thin closed tube
 // has it, every other section less.
-void RequireTorsion(double Ix, double Iy, double Iz);
+void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& Iz);
 
-// A tabulated plastic modulus is at least the elastic one of the same axis (`elastic`, the
-// least over the extreme fibres): the fully plastic section carries more than its first yield.
-void RequirePlastic(Tabulated plastic, double elastic);
-// Both axes' tabulated plastic moduli of R against its elastic ones (Wpy, Wey1; Wpz, Wez1).
-void RequirePlasticModuli(const shell::Results& R);
+// A plastic modulus is at least the elastic one of the same axis, the least over the extreme
+// fibres (`elastic`, `fibre` the distance it is taken at): the fully plastic section carries
+// more than its first yield. Each is tabulated or derived (no name): a tabulated plastic
+// modulus against a tabulated elastic one names both ("Wpy 84.2 is less than Wey 86"), against
+// one derived from the tabulated moment I names I and the dimensions; one derived from the
+// dimensions against an elastic one derived from I blames I ("Iy 5 is more than its
+// dimensions hold"), against a tabulated elastic one that one.
+void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
+                    double fibre);
+// Both axes' plastic moduli of R against its elastic ones (Wpy, Wey1; Wpz, Wez1), each
+// tabulated where the record holds it (by its layout's name), the elastic ones taken at the
+// fibres fy and fz of the moments Iy and Iz.
+void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz);
 
 // The principal moments of an angle: Iu >= max(Iy, Iz) >= min(Iy, Iz) >= Iv, and Iu + Iv =
 // Iy + Iz (a rotation of the axes keeps the polar moment).
-void RequirePrincipal(double Iy, double Iz, double Iu, double Iv);
+void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated& Iu,
+                      const Tabulated& Iv);
 
 // A tabulated distance of the section's centre of gravity or shear centre from a face is less
 // than the section's extent from that face, of whichever sign the value may be (a centroid at
@@ -145,6 +257,6 @@ void RequireWithin(double distance, double extent);
 // A centre of gravity `e` from the back of a web or leg of thickness t: at least t / 2 from
 // it (the plate along the back has its own centre there, and every other part stands in
 // front of it) and within the section's `extent` from the back (RequireWithin).
-void RequireCentroid(Tabulated e, double t, double extent);
+void RequireCentroid(const Tabulated& e, double t, double extent);
 
 }  // namespace rowfit

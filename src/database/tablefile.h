@@ -205,6 +205,7 @@ int Load(const shell::Program& p, const std::string& path, const TableLayout<Tab
   const int stored =
       Store(read, std::span<float>(table.front().data(), rows * columns), rows, columns, names);
   table.file = std::move(read.file);
+  if (table.file.refusal.empty()) table.file.written = std::move(read.written);
   return stored;
 }
 

@@ -7,6 +7,7 @@
 #include "database/p01bas.h"
 #include "database/rowfit.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/fibres.h"
 #include "general/general.h"
 #include "general/placed.h"
@@ -34,20 +35,24 @@ Base BaseOf(shell::Program& p) {
   const shell::p91Input& in = p.Inputs.p91;
   std::span<const float> row;
   const shell::TableFile* file = nullptr;
+  std::span<const sizetable::Column> columns;
   long long index = 0;
   int first = 2;  // HEA, HEB: column 1 the designation, 2 h ...; IPE: column 1 h
   switch (in.Series) {
     case 0:
       row = sizetable::SizeRow(p.Tables.HEA, index = in.SizeIndexHEA, kListedHE - 1);
       file = &p.Tables.HEA.file;
+      columns = tablelayouts::kHEA.values;
       break;
     case 1:
       row = sizetable::SizeRow(p.Tables.HEB, index = in.SizeIndexHEB, kListedHE - 1);
       file = &p.Tables.HEB.file;
+      columns = tablelayouts::kHEB.values;
       break;
     case 2:
       row = sizetable::SizeRow(p.Tables.IPE, index = in.SizeIndexIPE, kListedIPE - 1);
       file = &p.Tables.IPE.file;
+      columns = tablelayouts::kIPE.values;
       first = 1;
       break;
     default:
@@ -68,14 +73,16 @@ Base BaseOf(shell::Program& p) {
   Base b{s.h, s.b, s.tf, s.tw, s.r, col(5), R.Iy, R.Iz, p.Document.Pi};
   // The base row is one section, as the HEA, HEB or IPE type judges it: its fillets fit
   // between web and flanges, its flanges and its web together are part of its tabulated area,
-  // within the box b x h, and its moments lie between its plates' and its box's. A row that is
-  // none names its file and record.
+  // which its plates and fillets hold, within the box b x h, and its moments lie between its
+  // plates' and its box's and within the spread of its area (rowfit::RequireFlanged). A row
+  // that is none names its file and record, and a value as the file holds it.
   sizetable::JudgeJoinedRow(p, *file, index, [&] {
     reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
     rowfit::RequireI(b.h, b.b, b.tw, b.tf, b.r);
-    rowfit::IShearAreas(b.A, b.h, b.b, b.tw, b.tf, rowfit::Flanges::Parallel);
-    rowfit::RequireWithinBox(b.Iy0, b.Iz0, b.b, b.h);
-    rowfit::RequireIPlates(b.Iy0, b.Iz0, b.h, b.b, b.tw, b.tf);
+    const rowfit::Record record(columns, row);
+    shell::Results judged;
+    rowfit::RequireFlanged(judged, record, {b.h, b.b, b.tw, b.tf, b.r}, rowfit::Flanges::Parallel,
+                           rowfit::Web::Middle);
   });
   return b;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -27,6 +28,9 @@ struct TableFile {
   std::map<int, std::string> damaged;
   int shortAt = -1;
   std::string pastRows;
+  // A text file's records, each value's text as the file writes it (by row; none for a
+  // binary file, whose values are its singles): the messages name a value as written.
+  std::vector<std::vector<std::string>> written;
   bool operator==(const TableFile&) const = default;
 };
 

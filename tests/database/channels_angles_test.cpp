@@ -23,9 +23,10 @@ struct ChannelsAndAngles : ::testing::Test, DatabaseFixture {
 };
 
 TEST_F(ChannelsAndAngles, UpeWorkedExample) {
-  // h 200, b 80, tw 6, tf 11, r 13, et 20, es 40, A 3000 (the plates 1760 + 1068), Iy 1900,
-  // Iz 160 cm4, Wpy 220, Wpz 50 cm3, Ix 92 (10^3 mm4), Iw 12 (10^3 cm6).
-  PutRow(p().Tables.UPE[5], {200, 80, 6, 11, 13, 20, 40, 3000, 1900, 160, 220, 50, 92, 12});
+  // h 200, b 80, tw 6, tf 11, r 13, et 20, es 40, A 2880 (the plates 1760 + 1068, and less
+  // than those and the two root fillets, 2828 + 2 x 36.3), Iy 1900, Iz 160 cm4, Wpy 220, Wpz
+  // 50 cm3, Ix 92 (10^3 mm4), Iw 12 (10^3 cm6).
+  PutRow(p().Tables.UPE[5], {200, 80, 6, 11, 13, 20, 40, 2880, 1900, 160, 220, 50, 92, 12});
   p().Inputs.p06.SizeIndex = 5;
   p06bas::Compute(p());
   const shell::Results& R = p().Results;
@@ -36,7 +37,7 @@ TEST_F(ChannelsAndAngles, UpeWorkedExample) {
   EXPECT_DOUBLE_EQ(R.Az, 1068);
   // 160 + 200 + 22 + 2 x 61 + 152 + 13 x 3.141593
   EXPECT_NEAR(R.PerimeterArea, 696.840709, 1e-6);
-  EXPECT_DOUBLE_EQ(R.Weight, 23.55);
+  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 2880e-6);
   EXPECT_DOUBLE_EQ(R.Iy, 1.9e7);
   EXPECT_DOUBLE_EQ(R.Wpy, 2.2e5);
   EXPECT_DOUBLE_EQ(R.Wpz, 5e4);
@@ -44,7 +45,7 @@ TEST_F(ChannelsAndAngles, UpeWorkedExample) {
   EXPECT_DOUBLE_EQ(R.Iw, 1.2e10);
   EXPECT_DOUBLE_EQ(R.Wey1, 1.9e7 / 100);
   EXPECT_DOUBLE_EQ(R.Wez1, 1.6e6 / 60);  // the flange tips at b - et
-  EXPECT_NEAR(R.iy, std::sqrt(1.9e7 / 3000), 1e-12);
+  EXPECT_NEAR(R.iy, std::sqrt(1.9e7 / 2880), 1e-12);
   const shell::Figure& f = p().Figure;
   EXPECT_EQ(f.PointCount, 13);
   EXPECT_EQ(f.InnerEnd, 1);

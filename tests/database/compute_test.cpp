@@ -203,16 +203,17 @@ TEST_F(Computes, JoistFlangeTipsAreDrawnAtSixTenthsOfTheFlange) {
 }
 
 TEST_F(Computes, ChannelsTakeEtAndEsAndChItsSecondRadius) {
-  // PFC 100x50x10 (published), et 1.93 cm, et + es 4.0 cm (a round hand value).
+  // PFC 100x50x10 (published), et 1.73 cm (b - Iz / Wez = 5 - 32.3 / 9.89), et + es 4.0 cm
+  // (a round hand value).
   std::array<float, 21> pfc = {100, 50, 10, 10.2f, 100, 50, 5, 8.5f, 9, 13.0f, 0.382f, 208,
-                               41.5f, 48.9f, 32.3f, 9.89f, 17.5f, 2.53f, 0.000491f, 1.93f, 4.0f};
+                               41.5f, 48.9f, 32.3f, 9.89f, 17.5f, 2.53f, 0.000491f, 1.73f, 4.0f};
   Put(p().Tables.PFC[0], 1, pfc);
   p103bas::Compute(p());
   const shell::ChosenSize& s = p().ChosenSize;
   EXPECT_EQ(p().Document.TypeName, "PFC ");
-  EXPECT_NEAR(s.et, 19.3, 1e-5);
-  EXPECT_NEAR(s.es, 40 - 19.3, 1e-5);
-  EXPECT_NEAR(p().Figure.CentroidY, 19.3, 1e-5);
+  EXPECT_NEAR(s.et, 17.3, 1e-5);
+  EXPECT_NEAR(s.es, 40 - 17.3, 1e-5);
+  EXPECT_NEAR(p().Figure.CentroidY, 17.3, 1e-5);
   EXPECT_EQ(p().Figure.PointCount, 13);
   EXPECT_NEAR(Point(3, 1), 8.5, 1e-9);  // full flange at the tip
   EXPECT_NEAR(Point(4, 0), 5 + 9, 1e-9);
@@ -232,7 +233,7 @@ TEST_F(Computes, ChannelsTakeEtAndEsAndChItsSecondRadius) {
   EXPECT_EQ(s.r2, 6.0f);
   EXPECT_EQ(s.r, 9.0f);
   EXPECT_NEAR(p().Results.Ax, 1300, 1e-3);
-  EXPECT_NEAR(s.et, 19.3, 1e-5);
+  EXPECT_NEAR(s.et, 17.3, 1e-5);
   EXPECT_NEAR(Point(3, 1), 0.6 * 8.5, 1e-6);   // the tapered flange tips
   EXPECT_NEAR(Point(10, 1), 100 - 0.6 * 8.5, 1e-6);
 }

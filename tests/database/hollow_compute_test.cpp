@@ -191,8 +191,9 @@ TEST_F(HollowCompute, CircularWorkedExample) {
 }
 
 TEST_F(HollowCompute, OvalTakesItsValuesFromTheTableAndLeavesTheFigure) {
-  // h 150, b 75, t 5; fields 4, 13 and 15 are not read.
-  PutRow(p().Tables.Oval[2], {150, 75, 5, 99, 20.5f, 560, 190, 75.5f, 50.5f, 98.5f, 62.5f, 420.5f,
+  // h 150, b 75, t 5 (A 18.5 cm2 within the wall of the flat oval's outline, 5 x 385.6 mm);
+  // fields 4, 13 and 15 are not read.
+  PutRow(p().Tables.Oval[2], {150, 75, 5, 99, 18.5f, 560, 190, 75.5f, 50.5f, 98.5f, 62.5f, 420.5f,
                            99, 0.5f, 99});
   p().Inputs.p151.SizeIndex = 2;
   const shell::Figure before = p().Figure;
@@ -200,18 +201,18 @@ TEST_F(HollowCompute, OvalTakesItsValuesFromTheTableAndLeavesTheFigure) {
   const shell::Results& R = p().Results;
   EXPECT_DOUBLE_EQ(R.Ay, 750);   // 2 b t
   EXPECT_DOUBLE_EQ(R.Az, 1500);  // 2 h t
-  EXPECT_DOUBLE_EQ(R.Ax, 2050);
+  EXPECT_DOUBLE_EQ(R.Ax, 1850);
   EXPECT_DOUBLE_EQ(R.Iy, 5.6e6);
   EXPECT_DOUBLE_EQ(R.Iz, 1.9e6);
-  EXPECT_DOUBLE_EQ(R.iy, std::sqrt(5.6e6 / 2050));
-  EXPECT_DOUBLE_EQ(R.iz, std::sqrt(1.9e6 / 2050));
+  EXPECT_DOUBLE_EQ(R.iy, std::sqrt(5.6e6 / 1850));
+  EXPECT_DOUBLE_EQ(R.iz, std::sqrt(1.9e6 / 1850));
   EXPECT_DOUBLE_EQ(R.Wey1, 75500);
   EXPECT_DOUBLE_EQ(R.Wez1, 50500);
   EXPECT_DOUBLE_EQ(R.Wpy, 98500);
   EXPECT_DOUBLE_EQ(R.Wpz, 62500);
   EXPECT_DOUBLE_EQ(R.Ix, 4.205e6);
   EXPECT_DOUBLE_EQ(R.PerimeterArea, 500);  // 0.5 m2/m
-  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 2050e-6);
+  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 1850e-6);
   EXPECT_EQ(p().Figure, before);
   // Without field 14 the perimeter area is 0.
   p().Tables.Oval[2][14] = 0;

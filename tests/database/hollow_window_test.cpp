@@ -93,9 +93,10 @@ TEST_F(HollowWindows, TheSquareShowsItsSideTwiceAndTheYValuesForBothAxes) {
 }
 
 TEST_F(HollowWindows, LabelsInTheChosenUnits) {
-  // An oval row by hand: h 200, b 100, t 5, A 50 cm2 (it holds the walls 2 h t = 20 cm2), Iy
-  // 3200 cm4 (iy = 80 mm), 0.8 m2/m; a density that weighs 12.34 kg/m.
-  Put(p().Tables.Oval[0], {200, 100, 5, 0, 50, 3200, 80, 32, 16, 40, 20, 100, 0, 0.8f});
+  // An oval row by hand: h 200, b 100, t 10, A 50 cm2 (it holds the ellipse ring of 44 cm2
+  // and lies within the wall of its outline, 514 x 10 mm), Iy 3200 cm4 (iy = 80 mm, Wey =
+  // Iy / 100 mm = 320 cm3), 0.8 m2/m; a density that weighs 12.34 kg/m.
+  Put(p().Tables.Oval[0], {200, 100, 10, 0, 50, 3200, 80, 320, 16, 400, 20, 100, 0, 0.8f});
   p().Materials.Density[0] = 2468;
   platform::Form& f = Open(151);
   EXPECT_EQ(f["sth"].text(), "200.0 mm");
@@ -106,7 +107,7 @@ TEST_F(HollowWindows, LabelsInTheChosenUnits) {
   unitbas::ApplyDimensionUnit(p());
   velmorabas::Recalculate(p());
   EXPECT_EQ(f["sth"].text(), "20.0 cm");
-  EXPECT_EQ(f["sttw"].text(), "0.5 cm");
+  EXPECT_EQ(f["sttw"].text(), "1.0 cm");
   EXPECT_EQ(f["osta"].text(), "5.000E+3 mm2");
   p().Units.SecPropUnit = 1;  // cm, three decimals
   unitbas::ApplyPropertyUnit(p());
@@ -114,7 +115,7 @@ TEST_F(HollowWindows, LabelsInTheChosenUnits) {
   EXPECT_EQ(f["osta"].text(), "5.000E+1 cm2");
   EXPECT_EQ(f["ostsqriy"].text(), "8.000E+0 cm");
   EXPECT_EQ(f["ostiy"].text(), "3.200E+3 cm4");
-  EXPECT_EQ(f["ostwey"].text(), "3.200E+1 cm3");
+  EXPECT_EQ(f["ostwey"].text(), "3.200E+2 cm3");
   EXPECT_EQ(f["sth"].text(), "20.0 cm");
 }
 

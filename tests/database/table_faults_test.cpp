@@ -1186,43 +1186,67 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 1000, r 1E+6", 1, -1, "hea.dat", 11, 24, 6, 1e6f, kNoSection, true},
       {"HEA 1000, r 142", 1, -1, "hea.dat", 11, 24, 6, 142, kNoSection, true},
       // HEA 100 with b 1E+38: flanges of 2 x 1E+38 x 8 mm2 in an area of 2123.6 mm2.
-      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "A 2.124E+03 is less than its dimensions hold", 2},
-      // Tabulated values no section of the row's dimensions has, named after the record.
+      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "A 2123.6108 is less than its dimensions hold", 2},
+      // Tabulated values no section of the row's dimensions has, named after the record as
+      // the file holds them (a binary table's single as the shortest decimal that reads back
+      // to it: HEA 100's A 2123.6108 mm2, Iy 3.4922516 and Iz 1.3381099 10^6 mm4).
       // HEA 100: the solid 100 x 96 box has Iy 7.373E6; the flanges and the web alone are 2000
-      // mm2 and have Iz 1.334E6; Ix is at most Iy + Iz = 4.83E6.
-      {"HEA 100, Iy 8.847", 1, -1, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847E+06 is more than its dimensions hold", 2},
-      {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1.840E+03 is less than its dimensions hold", 2},
-      {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 5.000E+05 is less than its dimensions hold", 2},
-      {"HEA 100, Ix 10", 1, -1, "hea.dat", 11, 1, 10, 10, "Ix 1.000E+07 is more than its dimensions hold", 2},
+      // mm2 and have Iz 1.334E6; Ix is at most Iy + Iz = 4.83E6, which names both.
+      {"HEA 100, Iy 8.847", 1, -1, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847 is more than its dimensions hold", 2},
+      {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840 is less than its dimensions hold", 2},
+      {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 0.5 is less than its dimensions hold", 2},
+      {"HEA 100, Ix 10", 1, -1, "hea.dat", 11, 1, 10, 10, "Ix 10 is more than Iy 3.4922516 + Iz 1.3381099", 2},
+      // HEA 100 of A 2123.6 mm2 and h 96, b 100: Iy at most A (h/2)^2 = 4.893E6, Iz at most A
+      // (b/2)^2 = 5.309E6, each naming the area; Iy 4.5 gives Wey = Iy / 48 = 9.375E4 above the
+      // plastic modulus of its plates and fillets, 7.04E4 + 8000 + 4613 = 8.301E4; the plates
+      // 2000 mm2 and the four fillets of r 12, 124 mm2, hold at most 2124 mm2.
+      {"HEA 100, Iy 7.3", 1, -1, "hea.dat", 11, 1, 8, 7.3f, "Iy 7.3 is more than A 2123.6108 and its dimensions hold", 2},
+      {"HEA 100, Iz 7.9", 1, -1, "hea.dat", 11, 1, 9, 7.9f, "Iz 7.9 is more than A 2123.6108 and its dimensions hold", 2},
+      {"HEA 100, Iy 5", 1, -1, "hea.dat", 11, 1, 8, 5, "Iy 5 is more than A 2123.6108 and its dimensions hold", 2},
+      {"HEA 100, Iy 4.5", 1, -1, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5 is more than its dimensions hold", 2},
+      {"HEA 100, A 4000", 1, -1, "hea.dat", 11, 1, 7, 4000, "A 4000 is more than its dimensions hold", 2},
+      // UB 127x76x13 (Iy 473 cm4, Wey 74.6, Wpy 84.2 cm3): Wey = Iy / (h/2) = 74.5 cm3; a
+      // plastic modulus below the elastic one names both.
+      {"UB 127x76x13, Wey 0.0746", 101, 1, "ub.dat", 19, 1, 13, 0.0746f, "Wey 0.0746 is less than Iy 473 and its dimensions hold", 2},
+      {"UB 127x76x13, Wey 86", 101, 1, "ub.dat", 19, 1, 13, 86, "Wpy 84.2 is less than Wey 86", 2},
+      // L 20x20x3: its legs 60 + 51 mm2 and its root fillet (1 - pi/4) 3.5^2 = 2.63 hold 113.6
+      // mm2; Iu at least Iy, named with it.
+      {"L 20x20x3, A 300", 9, -1, "l1.dat", 11, 1, 4, 300, "A 300 is more than its dimensions hold", 2},
+      {"L 20x20x3, Iy 0.7", 9, -1, "l1.dat", 11, 1, 9, 0.7f, "Iu 0.61265844 is less than Iy 0.7", 2},
+      // INP 80: the web alone, 3.9 x 80^3 / 12, has 1.664E5 mm4.
+      {"INP 80, Iy 0.07767", 5, -1, "inp.dat", 11, 1, 6, 0.07767f, "Iy 0.07767 is less than its dimensions hold", 2},
+      // Oval 300x150x8 with t 0.01: a wall within 0.01 of an outline of at most 2 x 150 + pi x
+      // 150 = 771 mm holds 7.7 mm2, not 54.5 cm2 (the A as the file writes it).
+      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5 is more than its dimensions hold", 2},
       // L 20x20x3 (Iy 0.39, Iu 0.61 cm4): Iv at most Iy, Iu + Iv = 2 Iy, e at least t / 2.
-      {"L 20x20x3, Iv 1.2254", 9, -1, "l1.dat", 11, 1, 11, 1.2254f, "Iv 1.225E+04 is more than its dimensions hold", 2},
-      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.500E+04 is more than its dimensions hold", 2},
-      {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1.000E+00 is less than its dimensions hold", 2},
+      {"L 20x20x3, Iv 1.2254", 9, -1, "l1.dat", 11, 1, 11, 1.2254f, "Iv 1.2254 is more than Iy 0.3876803", 2},
+      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5 + Iv 0.16270208 is more than Iy 0.3876803 + Iy 0.3876803", 2},
+      {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1 is less than its dimensions hold", 2},
       // SHS 40x40x3.6: its sharp-cornered walls hold 5.24 cm2.
-      {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 1.048E+03 is more than its dimensions hold", 2},
+      {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 10.48 is more than its dimensions hold", 2},
       // UB 127x76x13: Wey 74.6 cm3.
-      {"UB 127x76x13, Wpy 37.3", 101, 1, "ub.dat", 19, 1, 14, 37.3f, "Wpy 3.730E+04 is less than its dimensions hold", 2},
+      {"UB 127x76x13, Wpy 37.3", 101, 1, "ub.dat", 19, 1, 14, 37.3f, "Wpy 37.3 is less than Wey 74.6", 2},
       // UPE 80: a centre of gravity inside the web, 1 mm from its back (tw 4).
-      {"UPE 80, et 1", 6, -1, "upe.dat", 14, 1, 6, 1, "et 1.000E+00 is less than its dimensions hold", 2},
+      {"UPE 80, et 1", 6, -1, "upe.dat", 14, 1, 6, 1, "et 1 is less than its dimensions hold", 2},
       // Oval 300x150x8: its ellipse ring holds 54.54 cm2.
-      {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 4.000E+03 is less than its dimensions hold", 2},
+      {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 40 is less than its dimensions hold", 2},
       // The bounds of the other families, each on its first record. INP 80: Wey = Iy / 40 =
       // 1.942E4 mm3. RHS 50x30x3.2: the sharp-cornered tube has Iz 6.47 cm4. UNP 80: the box
       // 45 x 80 has Iy 192 cm4. PFC 100x50x10: Wez 9.89 cm3. DIPEX 10: the box 100 x 100 has Iy
       // 833 cm4. N.P. 8: the box 42 x 80 has Iz 49.4 cm4. The old L 30x20x3: Iv at most Iz
       // 0.4273 cm4; L 30x20x3: Iu at least Iy 1.2475 cm4. BF 60x4: its web alone is 240 mm2,
       // on its own and on the plate (54). The reinforced HEA 100's base row as the HEA's.
-      {"INP 80, Wpy 10", 5, -1, "inp.dat", 11, 1, 7, 10, "Wpy 1.000E+04 is less than its dimensions hold", 2},
-      {"RHS 50x30x3.2, Iz 20", 15, -1, "rhs.dat", 9, 1, 6, 20, "Iz 2.000E+05 is more than its dimensions hold", 2},
-      {"UNP 80, Iy 300", 8, -1, "unp.dat", 15, 1, 10, 300, "Iy 3.000E+06 is more than its dimensions hold", 2},
-      {"PFC 100x50x10, Wpz 5", 103, 1, "pfc.dat", 21, 1, 17, 5, "Wpz 5.000E+03 is less than its dimensions hold", 2},
-      {"DIPEX 10, Iy 1000", 81, -1, "dipex.dat", 10, 1, 7, 1000, "Iy 1.000E+07 is more than its dimensions hold", 2},
-      {"N.P. 8, Iz 60", 85, -1, "inp_old.dat", 9, 1, 7, 60, "Iz 6.000E+05 is more than its dimensions hold", 2},
-      {"L-old 30x20x3, Iv 0.5", 87, -1, "l2_old.dat", 13, 1, 13, 0.5f, "Iv 5.000E+03 is more than its dimensions hold", 2},
-      {"L 30x20x3, Iu 1", 10, -1, "l2.dat", 16, 1, 15, 1, "Iu 1.000E+04 is less than its dimensions hold", 2},
-      {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2.000E+02 is less than its dimensions hold", 2},
-      {"plate with BF 60x4, A 2", 54, -1, "hp.dat", 5, 1, 5, 2, "A 2.000E+02 is less than its dimensions hold", 2},
-      {"reinforced HEA 100, Iy 8.847", 91, 0, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847E+06 is more than its dimensions hold", 2},
+      {"INP 80, Wpy 10", 5, -1, "inp.dat", 11, 1, 7, 10, "Wpy 10 is less than Iy 0.77669615 and its dimensions hold", 2},
+      {"RHS 50x30x3.2, Iz 20", 15, -1, "rhs.dat", 9, 1, 6, 20, "Iz 20 is more than its dimensions hold", 2},
+      {"UNP 80, Iy 300", 8, -1, "unp.dat", 15, 1, 10, 300, "Iy 300 is more than its dimensions hold", 2},
+      {"PFC 100x50x10, Wpz 5", 103, 1, "pfc.dat", 21, 1, 17, 5, "Wpz 5 is less than Wez 9.89", 2},
+      {"DIPEX 10, Iy 1000", 81, -1, "dipex.dat", 10, 1, 7, 1000, "Iy 1000 is more than its dimensions hold", 2},
+      {"N.P. 8, Iz 60", 85, -1, "inp_old.dat", 9, 1, 7, 60, "Iz 60 is more than its dimensions hold", 2},
+      {"L-old 30x20x3, Iv 0.5", 87, -1, "l2_old.dat", 13, 1, 13, 0.5f, "Iv 0.5 is more than Iz 0.42726773", 2},
+      {"L 30x20x3, Iu 1", 10, -1, "l2.dat", 16, 1, 15, 1, "Iu 1 is less than Iy 1.2475384", 2},
+      {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
+      {"plate with BF 60x4, A 2", 54, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
+      {"reinforced HEA 100, Iy 8.847", 91, 0, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847 is more than its dimensions hold", 2},
       // UPE 80: a web of 200 in flanges 50 wide.
       {"UPE 80, tw 200", 6, -1, "upe.dat", 14, 1, 3, 200, kNoSection, true},
       // L 20x20x3 with u2 100: the end of the leg stands u1 = 1.5 sin 45 deg + 20 cos 45 deg
@@ -1312,8 +1336,13 @@ TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
     bool value;  // the cause names a value: it follows the file and record
   };
   const Case cases[] = {
-      {20, "50,20,10,20,3,0.15\n", "A 2.000E+03 is more than its dimensions hold", true},
-      {57, "50,20,10,20,3,0.15\n", "A 2.000E+03 is more than its dimensions hold", true},
+      {20, "50,20,10,20,3,0.15\n", "A 20 is more than its dimensions hold", true},
+      {57, "50,20,10,20,3,0.15\n", "A 20 is more than its dimensions hold", true},
+      // Named as the text writes them and as the layout names them ("I"): the box 50 x 20 has
+      // I 3.33 cm4; A 5 cm2 with its centre 2 mm from a face spreads to at most A e (hb - e)
+      // = 500 x 2 x 18 = 1.8 cm4.
+      {20, "50,20,10,5.0,4.00,0.15\n", "I 4.00 is more than its dimensions hold", true},
+      {20, "50,20,2,5.0,3,0.15\n", "I 3 is more than A 5.0 and its dimensions hold", true},
       {20, "50,20,30,9,3,0.15\n", kNoSection, false},
       {57, "50,20,30,9,3,0.15\n", kNoSection, false},
   };
@@ -1342,6 +1371,27 @@ TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
     velmorabas::PrintDocument(f.p());
     EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
   }
+}
+
+// A text table's value is named by its field as the file writes it, in the file's unit: an
+// oval 400x200 of wall 0.01 mm lies within 0.01 of an outline of at most 2 x 200 + pi x 200 =
+// 1028 mm, 10.3 mm2, and its A of 454.5143 cm2 is named as written, not as 4.545E+04 mm2.
+TEST(RowFit, ATextTablesValueIsNamedAsWritten) {
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  Write(folder.path / "oval.dat",
+        "400\t200\t0.01\t0\t454.5143\t4810\t1620\t321\t215\t449\t275\t4850\t0\t0.726\t0\n");
+  DatabaseFixture f(folder.path.string());
+  platform::Form& w = f.Open(151);
+  ASSERT_EQ(w["cbo"].items().size(), 1u);
+  f.p().Inputs.p151.SizeIndex = 0;
+  f.Recalculate(151);
+  const std::string cause = f.p().Shell.DataFolder +
+                            "oval.dat - record 1: A 454.5143 is more than its dimensions hold";
+  EXPECT_TRUE(f.p().Document.RecalcFailed[151]);
+  EXPECT_EQ(f.p().Document.RecalcFailure[151], cause);
+  EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
 }
 
 // A root radius that just fits is a section: HEA 1000's (b - tw) / 2 = 141.75 holds r 141.75
