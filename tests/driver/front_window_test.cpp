@@ -91,7 +91,7 @@ class DriverFrontWindow : public ::testing::Test {
   std::unique_ptr<driver::Driver> driver_;
 };
 
-// The road: the beam opened, its h changed to 600, the HEA button, the HEA window
+// A user's road: the beam opened, its h changed to 600, the HEA button, the HEA window
 // closed. The I-profile window is the active one again with its type current and its caption;
 // Print prints the I-profile, Save writes the beam's own file without asking for a name, and
 // Save As writes an I-profile document.
