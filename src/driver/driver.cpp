@@ -475,7 +475,7 @@ void Driver::Execute(const std::string& line) {
   } else if (cmd == "close") {
     platform::Form& f = FormNamed(Trim(rest));
     if (!f.visible()) throw DriverError{"window " + f.name() + " is not shown"};
-    f.Unload();
+    f.Close();
   } else if (cmd == "size") {
     const platform::Form& f = FormNamed(Trim(rest));
     out_ << f.name() << " = " << f.width() << " x " << f.height();

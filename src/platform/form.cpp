@@ -421,6 +421,7 @@ void Form::Show() {
 void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
+  activated_ = 0;
   if (set_ && set_->active == this) set_->active = nullptr;
   if (set_ && set_->before == this) set_->before = nullptr;
   NotifyForm(Prop::Visible);
@@ -439,8 +440,15 @@ void Form::Unload() {
   focus_ = nullptr;
 }
 
+void Form::Close() {
+  const bool shown = visible_;
+  Unload();
+  if (shown && !visible_ && set_ && set_->onClosed) set_->onClosed(*this);
+}
+
 void Form::SetVisibleSilently(bool v) {
   visible_ = v;
+  if (!v) activated_ = 0;
   NotifyForm(Prop::Visible);
 }
 
@@ -506,6 +514,7 @@ void Form::RaiseActivate() {
     // brings about (a message box that closes) does not run this one's activation twice.
     Form* previous = std::exchange(set_->active, this);
     set_->before = previous;
+    activated_ = ++set_->activations_;
     if (previous && set_->onDeactivate) set_->onDeactivate(*previous);
     if (set_->aroundActivate) {
       set_->aroundActivate(*this, [this] {

@@ -356,6 +356,11 @@ class Form {
   void Show();
   void Hide();
   void Unload();
+  // The window's close box (the window system's close, the driver's close): the form is
+  // unloaded as Unload does, and once it is no longer shown the set is told (its onClosed), so
+  // that the program brings the window then in front forward. Ending the program unloads its
+  // windows without this.
+  void Close();
   void SetVisibleSilently(bool v);
 
   // Focus within the form.
@@ -416,6 +421,9 @@ class Form {
   ByName<Control> byKey_;
   bool loaded_ = false;
   bool visible_ = false;
+  // When the form was last activated since it was shown, by the set's count of activations
+  // (0: not since it was shown).
+  uint64_t activated_ = 0;
   Control* focus_ = nullptr;
   uint32_t backBeforeFocus_ = 0xFFFFFF;  // the focused control's back colour before the focus
   FormObserver* observer_ = nullptr;
@@ -439,6 +447,20 @@ class FormSet {
   // A shown form is hidden (closed, unloaded or hidden from code): told once it is no longer
   // shown, nor the active one.
   std::function<void(Form&)> onHidden;
+  // A shown form was closed by its close box (Form::Close): told once it is unloaded.
+  std::function<void(Form&)> onClosed;
+  // The shown form that was activated last among those `which` accepts (which(const Form&)),
+  // nullptr when none of them has been activated since it was shown: the window the user sees
+  // in front of the others once the active one has gone, whatever the window system does with
+  // the activation then.
+  template <class Which>
+  Form* LastActivated(Which&& which) const {
+    Form* last = nullptr;
+    for (const auto& f : forms_)
+      if (f->visible_ && f->activated_ > 0 && (!last || f->activated_ > last->activated_) && which(*f))
+        last = f.get();
+    return last;
+  }
   // A form stops being the active window: another one of the set is activated (told before
   // that one's onActivate), or the window system deactivated it.
   std::function<void(Form&)> onDeactivate;
@@ -458,8 +480,10 @@ class FormSet {
   std::function<void(std::exception_ptr failure)> onFault;
 
  private:
+  friend class Form;
   std::vector<std::unique_ptr<Form>> forms_;
   ByName<Form> byName_;
+  uint64_t activations_ = 0;  // activations counted from the start
 };
 
 }  // namespace platform

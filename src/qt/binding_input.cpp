@@ -52,7 +52,7 @@ void FormBinding::WindowActivated() {
 }
 
 void FormBinding::WindowCloseRequested() {
-  form_.Unload();
+  form_.Close();
   // The model decides: a form still shown after its unload stays.
   if (!form_.visible()) ApplyFormVisible();
 }

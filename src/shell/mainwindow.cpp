@@ -155,6 +155,13 @@ bool IsShownProfileWindow(const shell::Program& p, const platform::Form* f) {
   return f && f->visible() && profileframe::TypeOfWindow(p, *f);
 }
 
+// The profile window the user sees in front of the other profile windows: the one activated
+// last among those shown (nullptr when none is shown).
+platform::Form* FrontProfileWindow(const shell::Program& p) {
+  return p.forms.LastActivated(
+      [&p](const platform::Form& f) { return profileframe::TypeOfWindow(p, f) != nullptr; });
+}
+
 // A command of the main window that the user gave while a profile window was the active one
 // (the press on the menu made the main window active): when it ends, that profile window is
 // the active one again, with the focus where it was, unless the command showed a profile
@@ -229,6 +236,33 @@ void GiveBackWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pen
   };
 }
 
+// A profile window closes while its type is the current one (it was in front, or the user went
+// from it to the main window): the profile window then in front, the one the user was in last
+// among those still shown, is activated as a return to it activates it (its type current, its
+// caption, its recalculation, its focus where it was), whatever the window system does with the
+// activation (a window manager may give it to the main window). While a window of the main
+// window's own is the active one (Units, Material), that window keeps the activation: the
+// profile window in front becomes the current type with its caption and recalculation, and is
+// the one that window's closing gives back. A window closed behind another changes nothing;
+// with no profile window left, the type of the one closed last stays current.
+void BringFrontForwardWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pending) {
+  p.forms.onClosed = [&p, pending](platform::Form& closed) {
+    const shell::TypeRow* own = profileframe::TypeOfWindow(p, closed);
+    if (!own || own->code != p.Document.CurrentType) return;
+    platform::Form* front = FrontProfileWindow(p);
+    if (!front) return;
+    platform::Form* main = p.forms.Find("velmora");
+    platform::Form* active = p.forms.active;
+    if (!active || active == main) {
+      front->Show();
+      return;
+    }
+    if (pending->back == &closed) pending->back = front;
+    p.Document.CurrentType = static_cast<int16_t>(profileframe::TypeOfWindow(p, *front)->code);
+    velmorabas::Recalculate(p);
+  };
+}
+
 // Every command of the main window's menus gives the profile window it was given from back
 // (BackToProfileWindow): the file commands, Print, Material, Units, the Figure menu's items,
 // the manuals and About; Exit aside. A menu that only opens gives it back when it is closed
@@ -244,6 +278,7 @@ void GiveBackAfterEveryCommand(shell::Program& p, platform::Form& f) {
     if (c->onClick) c->onClick = BackToProfileWindow(p, pending, std::move(c->onClick));
   }
   GiveBackWhenClosed(p, pending);
+  BringFrontForwardWhenClosed(p, pending);
 }
 
 }  // namespace

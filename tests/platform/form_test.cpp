@@ -149,6 +149,59 @@ TEST(FormSet, ShowingAShownFormBringsItForwardAndActivatesIt) {
   EXPECT_EQ(activated.size(), 6u);
 }
 
+// The set keeps the order in which its shown forms were activated: the one activated last
+// among those a question accepts is the one in front of them, a form hidden leaves the order
+// (shown again, it counts from its next activation), and a deactivation alone (the user went to
+// another program) changes nothing. The close box unloads the form and tells the set once it
+// is gone; an unload from code (the program ending) tells nothing.
+TEST(FormSet, TheFormActivatedLastAmongTheShownIsInFrontAndAClosedOneIsTold) {
+  platform::FormSet set;
+  Form& main = set.Create("velmora");
+  Form& p01 = set.Create("p01");
+  Form& p31 = set.Create("p31");
+  Form& p33 = set.Create("p33");
+  const auto profile = [](const Form& f) { return f.name() != "velmora"; };
+  const auto any = [](const Form&) { return true; };
+  EXPECT_EQ(set.LastActivated(any), nullptr) << "nothing shown yet";
+  std::vector<std::string> closed;
+  set.onClosed = [&](Form& f) {
+    EXPECT_FALSE(f.visible()) << f.name() << " is told while it is still shown";
+    EXPECT_FALSE(f.loaded()) << f.name() << " is told while it is still loaded";
+    EXPECT_NE(set.active, &f);
+    closed.push_back(f.name());
+  };
+  main.Show();
+  p31.Show();
+  main.RaiseActivate();
+  p01.Show();
+  main.RaiseActivate();
+  p33.Show();
+  main.RaiseActivate();  // a press on the main window's menu
+  EXPECT_EQ(set.LastActivated(any), &main);
+  EXPECT_EQ(set.LastActivated(profile), &p33);
+  p33.RaiseDeactivate();
+  EXPECT_EQ(set.LastActivated(profile), &p33) << "a deactivation alone moves nothing";
+  p01.RaiseActivate();  // the user clicks into the HEA window
+  EXPECT_EQ(set.LastActivated(profile), &p01);
+  p01.Close();
+  EXPECT_EQ(closed, (std::vector<std::string>{"p01"}));
+  EXPECT_EQ(set.LastActivated(profile), &p33) << "the one activated before the closed one";
+  p31.RaiseActivate();
+  p33.Hide();
+  EXPECT_EQ(closed.size(), 1u) << "a form hidden from code is not closed";
+  p33.SetVisibleSilently(true);
+  EXPECT_EQ(set.LastActivated(profile), &p31) << "a form shown again counts from its next activation";
+  p33.RaiseActivate();
+  EXPECT_EQ(set.LastActivated(profile), &p33);
+  p31.Unload();
+  EXPECT_EQ(closed.size(), 1u) << "an unload from code is not a close";
+  p33.Close();
+  p33.Close();  // closed already: told once
+  EXPECT_EQ(closed, (std::vector<std::string>{"p01", "p33"}));
+  EXPECT_EQ(set.LastActivated(profile), nullptr) << "no profile window is shown";
+  EXPECT_EQ(set.LastActivated(any), &main);
+}
+
 // A text set from code is told to the window system only when it changes, whatever form the
 // text comes in; a text built for the control is taken over, not copied.
 TEST(Form, ATextIsToldOnlyWhenItChangesAndABuiltTextIsTakenOver) {

@@ -12,7 +12,14 @@
 //   the box.
 // - A recent file chosen after a value typed and not left draws the document's own figure on
 //   the screen, not the section the typing made on the way.
+// - The HEA window shown over an opened I-profile document and closed by the close button of
+//   its title bar leaves the I-profile the window the commands act on, whichever window the
+//   window manager gives the focus: the caption names the beam, Save As writes an I-profile
+//   document and Print prints the I-profile.
 #include <QAction>
+#include <QFileInfo>
+#include <QPrinter>
+#include <iostream>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -160,6 +167,17 @@ class RealInput : public ScenarioTest {
         return ClickAt(menu->mapToGlobal(menu->actionGeometry(entry).center()));
     ADD_FAILURE() << "no item of " << item << " ends with " << endingWith.toStdString();
     return false;
+  }
+
+  // The close button of a window's title bar, as the window manager draws it: the last button
+  // at the right end of the bar (a profile window's title bar holds no other), a square as
+  // high as the bar, less the frame's border at the side.
+  std::optional<QPoint> CloseButton(const std::string& form) {
+    const std::optional<OnServer> window = Framed(form);
+    if (!window) return std::nullopt;
+    const QRect frame = window->Frame();
+    const int bar = window->frame.top() - window->frame.left();  // the title bar's height
+    return QPoint(frame.right() - window->frame.right() - bar / 2, frame.top() + window->frame.left() + bar / 2);
   }
 
   // What the screen shows of a picture box's inside, as the X server holds it.
@@ -332,6 +350,93 @@ TEST_F(RealInput, ARecentFileShowsTheFigureOfItsOwnSection) {
     if (!drawn) Screenshots("recent-figure");  // the screen as it shows, for review by eye
     ASSERT_TRUE(drawn) << "the figure box shows another drawing";
   }
+  EXPECT_TRUE(TakeWarnings().empty());
+}
+
+// An I-profile document, the beam (h 500, b 200, tw 10, tf 16), opened. 20 times: the HEA button
+// pressed with the real mouse, the HEA window closed by the close button of its title bar,
+// then, whichever window the window manager gives the focus, the main window's caption names
+// the I-profile's file, the I-profile stays shown, Save As (with the real mouse, to a new name)
+// writes a document of the I-profile (type 31) with the beam's values, and Print prints the
+// I-profile's report.
+TEST_F(RealInput, AClosedHeaWindowLeavesTheIProfileInFrontTheOneTheCommandsActOn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QString named = QDir(dir.path()).filePath("beam.velm");
+  {
+    QFile file(named);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("512\n0\n7850\n0\n1\n2\n3\n0\n1\n0\n3\n31\nHall B\nBeam\n500\n200\n10\n16\n");
+  }
+  AnswerFileDialog(named);
+  ChooseMenu("mnufileopen");
+  WaitActive("p31");
+  ASSERT_EQ(Text("p31", "isth"), Number("500.0"));
+  QWidget* main = Window("velmora").window();
+  QWidget* beam = Window("p31").window();
+  QWidget* hea = Window("p01").window();
+  QPrinter& device = static_cast<qtui::QtPrinter&>(sys_->printer()).device();
+  device.setOutputFormat(QPrinter::PdfFormat);
+  std::vector<std::string> focusAfterClose;
+  for (int attempt = 1; attempt <= 20; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    ASSERT_TRUE(ClickOn("velmora", "p01i"));
+    ASSERT_TRUE(scenario::WaitFor([&] { return hea->isVisible() && QApplication::activeWindow() == hea; },
+                                  "the HEA window shown and active"));
+    const std::optional<QPoint> close = CloseButton("p01");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(ClickAt(*close));
+    const bool closed = scenario::WaitFor([&] { return !hea->isVisible(); }, "the HEA window to close");
+    if (!closed) Screenshots("front-close");
+    ASSERT_TRUE(closed) << "the point clicked: " << close->x() << ", " << close->y();
+    // The window manager gives the focus to one of the windows left.
+    ASSERT_TRUE(scenario::WaitFor([&] { QWidget* a = QApplication::activeWindow(); return a == beam || a == main; },
+                                  "the focus to come to a window left"));
+    Settle();
+    focusAfterClose.push_back(QApplication::activeWindow() == beam ? "p31" : "velmora");
+    const std::string caption = "Velmora: Filename: " + named.toStdString();
+    ASSERT_TRUE(scenario::WaitFor([&] { return main->windowTitle().toStdString() == caption; }, "the beam's caption"))
+        << "the caption reads " << main->windowTitle().toStdString();
+    EXPECT_TRUE(beam->isVisible());
+    EXPECT_EQ(program().Document.CurrentType, 31);
+
+    const QString saved = QDir(dir.path()).filePath(QString("beam-%1.velm").arg(attempt));
+    AnswerFileDialog(saved);
+    ASSERT_TRUE(ChooseWithMouse("mnufile", "Save &As"));
+    QStringList lines;
+    ASSERT_TRUE(scenario::WaitFor(
+        [&] {
+          QFile file(saved);
+          if (!file.open(QIODevice::ReadOnly)) return false;
+          lines = QString::fromUtf8(file.readAll()).split(QRegularExpression("\r?\n"));
+          return lines.size() >= 18;
+        },
+        "the document saved as " + saved.toStdString()));
+    EXPECT_EQ(lines[11], "31") << "the type code of the saved document";
+    EXPECT_EQ(lines[13], "Beam");
+    EXPECT_EQ(lines[14], "500");
+    named = saved;
+    ASSERT_TRUE(scenario::WaitFor([&] { return main->windowTitle() == "Velmora: Filename: " + saved; },
+                                  "the caption of the document saved"));
+
+    const QString pdf = QDir(dir.path()).filePath(QString("beam-%1.pdf").arg(attempt));
+    device.setOutputFileName(pdf);
+    ASSERT_TRUE(ChooseWithMouse("mnuprint"));
+    ASSERT_TRUE(scenario::WaitFor([&] { return QFileInfo(pdf).size() > 0; }, "the page printed"));
+    const platform::DisplayList* page = static_cast<qtui::QtPrinter&>(sys_->printer()).lastPage();
+    ASSERT_NE(page, nullptr);
+    std::string printed = "(no profile type)";
+    for (std::size_t k = 0; k + 1 < page->ops.size(); ++k)
+      if (page->ops[k].text == "Profile Type: ") {
+        printed = page->ops[k + 1].text;
+        break;
+      }
+    EXPECT_EQ(printed, "I-profile");
+    // Print gives the window in front back: the I-profile, ready for the next press.
+    ASSERT_TRUE(scenario::WaitFor([&] { return QApplication::activeWindow() == beam; }, "the I-profile given back"));
+    Settle();
+  }
+  std::cout << "the focus after each close: " << scenario::Joined(focusAfterClose) << "\n";
   EXPECT_TRUE(TakeWarnings().empty());
 }
 

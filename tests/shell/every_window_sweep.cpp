@@ -576,6 +576,34 @@ TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
   }
 }
 
+// The window in front (the polygon) closed by its close box, whichever allocation fails on
+// the way: the window is gone, and the one activated before it, the I-profile, whose document
+// has a name, is in front: the current type under its caption, and Save writes its document
+// without asking. Its activation's failure is told, and the window shows its values or blank
+// ones beside the cause.
+TEST(EveryWindowSweep, AWindowClosedLeavesTheOneActivatedBeforeItInFrontAndCurrent) {
+  TestFolder folder("velmora-close-");
+  Session s;
+  shell::Program& p = s.p();
+  const std::string path = (folder.path / "beam.velm").string();
+  WriteText(path, "a document of its own\r\n");
+  p.Document.FileName[31] = path;
+  s.Button(31);
+  s.Button(73);
+  s.Warnings();
+  Sweep([&] { s.Window(73).Close(); },
+        [&](bool, const std::string&) {
+          EXPECT_FALSE(s.Window(73).visible());
+          ASSERT_EQ(p.forms.active, &s.Window(31));
+          ExpectValueOrFailure(s.Window(31), "fr3", "Output ", "osta", "1.464E+4 mm2");
+          ExpectCaptionOfTheWindowInFront(s, 31);
+        },
+        [&] {
+          s.Button(73);
+          s.Warnings();
+        });
+}
+
 // A document of the current type opened before its window was ever shown (HEA is current as
 // the program starts, with the main window alone shown): whichever allocation fails, the
 // window's first loading among them, and also where the memory stays short from there on (the
