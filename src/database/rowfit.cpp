@@ -1,7 +1,6 @@
 #include "database/rowfit.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numbers>
 #include <cmath>
 #include <string>
@@ -38,16 +37,6 @@ constexpr const char* kMore = " is more than ";
 constexpr const char* kLess = " is less than ";
 constexpr const char* kDimensions = "its dimensions hold";
 
-// The shortest decimal that reads back to the single: "37.3", "1E-40".
-std::string ShortestSingle(float v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  std::string out(text, end);
-  for (char& c : out)
-    if (c == 'e') c = 'E';
-  return out;
-}
-
 // "V is more than its dimensions hold", "V is more than O and its dimensions hold", "V is
 // more than O" (other given, dimensions false).
 [[noreturn]] void Refuse(const Tabulated& v, const char* beyond, const Tabulated* other = nullptr,
@@ -83,8 +72,7 @@ Tabulated Record::Value(const char* name) const {
     const sizetable::Column& c = columns_[k];
     if (std::string_view(c.name) != name) continue;
     const float v = values_[k];
-    return {c.name, static_cast<double>(v) * c.toMm,
-            k < written_.size() && !written_[k].empty() ? written_[k] : ShortestSingle(v)};
+    return {c.name, static_cast<double>(v) * c.toMm, sizetable::WrittenValue(written_, k, v)};
   }
   return {};
 }

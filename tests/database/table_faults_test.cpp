@@ -121,7 +121,11 @@ TEST(RecordRules, EachValueByItsRuleAndTheLeastSizeShown) {
       {{"mass", Rule::Size, 0, 1}, -0.0f, "mass 0 is not above 0"},
       {{"r", Rule::ZeroOrSize, 1, 1}, 0, ""},
       {{"r", Rule::ZeroOrSize, 1, 1}, -0.5f, "r -0.5 is below 0"},
-      {{"r", Rule::ZeroOrSize, 1, 1}, 1e-40f, "r 9.999946E-41 is too small to be a size"},
+      // The subnormal single nearest 1E-40 (9.99994610E-41) is named as the shortest decimal that
+      // reads back to it; the single next above 0.1 (0.10000000894) needs eight digits, where
+      // seven, 0.1000000, read back as 0.1 (0.10000000149).
+      {{"r", Rule::ZeroOrSize, 1, 1}, 1e-40f, "r 1E-40 is too small to be a size"},
+      {{"h", Rule::Size, 1, 1}, -0.10000001f, "h -0.10000001 is not above 0"},
       {{"r", Rule::ZeroOrSize, 1, 1}, -kInf, "r is infinite"},
       {{"es", Rule::Signed, 1, 1}, -5, ""},
       {{"es", Rule::Signed, 1, 1}, 0, ""},
@@ -820,8 +824,8 @@ const Damage kDamages[] = {
     {kNaN, [](const Value& v) { return std::string(v.name) + " is not a number"; }},
     {kInf, [](const Value& v) { return std::string(v.name) + " is infinite"; }},
     {-5, [](const Value& v) { return std::string(v.name) + (v.radius ? " -5 is below 0" : " -5 is not above 0"); }},
-    // 1E-40 is the subnormal single 9.99994610e-41: it shows as 0 in every unit.
-    {1e-40f, [](const Value& v) { return std::string(v.name) + " 9.999946E-41 is too small to be a size"; }},
+    // 1E-40, the subnormal single 9.99994610e-41, shows as 0 in every unit.
+    {1e-40f, [](const Value& v) { return std::string(v.name) + " 1E-40 is too small to be a size"; }},
 };
 
 // Record 2 of every binary table with a NaN, an infinity, -5 and 1E-40 in a dimension, in a
@@ -900,9 +904,8 @@ namespace table_faults {
 // The text tables: every row is checked as a binary record is (a text cannot hold a NaN or an
 // infinity: such an item refuses the file). Three rows, the second with a negative dimension,
 // the third with 1E-40 in a value: the window's load names both, each value as the file writes
-// it (1E-40, not the single 9.999946E-41 it rounds to), the list offers the first row
-// only, and a document naming the second shows no values and names the file, the record and
-// why.
+// it, the list offers the first row only, and a document naming the second shows no values and
+// names the file, the record and why.
 TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
   struct TextCase {
     int code;
@@ -1195,6 +1198,9 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 100, Iy 8.847", 1, -1, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847 is more than its dimensions hold", 2},
       {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840 is less than its dimensions hold", 2},
       {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 0.5 is less than its dimensions hold", 2},
+      // The single next above 0.5 (0.5 + 2^-24 = 0.500000060) takes eight digits to read back:
+      // seven, 0.5000001, lie nearer 0.5 + 2^-23 (0.500000119).
+      {"HEA 100, Iz 0.50000006", 1, -1, "hea.dat", 11, 1, 9, 0.50000006f, "Iz 0.50000006 is less than its dimensions hold", 2},
       {"HEA 100, Ix 10", 1, -1, "hea.dat", 11, 1, 10, 10, "Ix 10 is more than Iy 3.4922516 + Iz 1.3381099", 2},
       // HEA 100 of A 2123.6 mm2 and h 96, b 100: Iy at most A (h/2)^2 = 4.893E6, Iz at most A
       // (b/2)^2 = 5.309E6, each naming the area; Iy 4.5 gives Wey = Iy / 48 = 9.375E4 above the
