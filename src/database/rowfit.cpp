@@ -4,6 +4,7 @@
 #include <numbers>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "general/partsbas.h"
 #include "platform/checked.h"
@@ -50,6 +51,15 @@ constexpr const char* kDimensions = "its dimensions hold";
 }
 
 bool Tab(const Tabulated& v) { return v.name != nullptr; }
+
+// Two tabulated values summed, each named: "Iy 3.49 + Iz 1.34". One value that stands for both
+// (the one moment of an equal angle or a square for either axis) is named once: "2 x Iy 0.39".
+std::string NamedSum(const Tabulated& a, const Tabulated& b) {
+  if (Tab(a) && Tab(b) && std::string_view(a.name) == b.name && a.text == b.text &&
+      a.value == b.value)
+    return "2 x " + Named(a);
+  return Named(a) + " + " + Named(b);
+}
 
 }  // namespace
 
@@ -219,7 +229,7 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
   // The polar moment of the two tabulated moments: dimensions take no part.
   const double polar = Iy.value + Iz.value;
   if (!(Ix.value <= polar * (1 + kTorsionAllowance))) {
-    std::string cause = Named(Ix) + kMore + Named(Iy) + " + " + Named(Iz);
+    std::string cause = Named(Ix) + kMore + NamedSum(Iy, Iz);
     throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                  std::move(cause), platform::RuntimeFault::Tabulated);
   }
@@ -257,8 +267,7 @@ void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated&
   // The sum of the two pairs, each named.
   const double polar = Iy.value + Iz.value, sum = Iu.value + Iv.value;
   if (!(sum <= polar * (1 + kPrincipalAllowance)) || !(sum >= polar * (1 - kPrincipalAllowance))) {
-    std::string cause = Named(Iu) + " + " + Named(Iv) + (sum > polar ? kMore : kLess) +
-                        Named(Iy) + " + " + Named(Iz);
+    std::string cause = NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz);
     throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                  std::move(cause), platform::RuntimeFault::Tabulated);
   }

@@ -1226,10 +1226,14 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5 is more than its dimensions hold", 2},
       // L 20x20x3 (Iy 0.39, Iu 0.61 cm4): Iv at most Iy, Iu + Iv = 2 Iy, e at least t / 2.
       {"L 20x20x3, Iv 1.2254", 9, -1, "l1.dat", 11, 1, 11, 1.2254f, "Iv 1.2254 is more than Iy 0.3876803", 2},
-      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5 + Iv 0.16270208 is more than Iy 0.3876803 + Iy 0.3876803", 2},
+      // The equal angle's one moment Iy stands for both axes and is named once in the sum.
+      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5 + Iv 0.16270208 is more than 2 x Iy 0.3876803", 2},
       {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1 is less than its dimensions hold", 2},
       // SHS 40x40x3.6: its sharp-cornered walls hold 5.24 cm2.
       {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 10.48 is more than its dimensions hold", 2},
+      // SHS 40x40x3.6 (Iy 11.1 cm4): Ix at most the polar moment, 2 x 11.1 = 22.2 cm4, the
+      // square's one moment named once.
+      {"SHS 40x40x3.6, Ix 30", 13, -1, "shs.dat", 6, 1, 6, 30, "Ix 30 is more than 2 x Iy 11.1", 2},
       // UB 127x76x13: Wey 74.6 cm3.
       {"UB 127x76x13, Wpy 37.3", 101, 1, "ub.dat", 19, 1, 14, 37.3f, "Wpy 37.3 is less than Wey 74.6", 2},
       // UPE 80: a centre of gravity inside the web, 1 mm from its back (tw 4).
