@@ -978,9 +978,10 @@ namespace table_faults {
 
 // Record 2 of a small table passes the check of every value but its values together form no
 // section (flanges thicker than half the height, walls thicker than half the width or the
-// diameter): it is listed, no load warns of it, and choosing it fails with the words the same
-// values typed give, followed by the file and the record, on the failure line and in the print
-// refusal; the typed type gives the words alone. Record 1 is sound and computes.
+// diameter, a T's flange as thick as the T is high): it is listed, no load warns of it, and
+// choosing it fails with the words the same values typed give, followed by the file and the
+// record, on the failure line and in the print refusal; the typed type gives the words alone.
+// Record 1 is sound and computes.
 TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
   struct Case {
     const char* what;
@@ -1015,6 +1016,12 @@ TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
       // h, b, tw, tf: flanges 60 thick in a height of 100.
       {"a text I row with tf > h/2", 18, "i.dat", "200,100,5.6,8.5\n100,50,5,60\n", 31,
        [](shell::InputBlocks& in) { in.p31 = {"Project", "Identification", 100, 50, 5, 60}; }},
+      // h, b, tw, tf: a flange 50 thick in a height of 50 leaves the web no height. The plate
+      // with a T judges its row as the T section does, before it joins the plate.
+      {"a text T row with tf = h", 19, "t.dat", "100,100,10,10\n50,50,5,50\n", 33,
+       [](shell::InputBlocks& in) { in.p33 = {"Project", "Identification", 50, 50, 5, 50}; }},
+      {"a plate's T row with tf = h", 56, "t.dat", "100,100,10,10\n50,50,5,50\n", 33,
+       [](shell::InputBlocks& in) { in.p33 = {"Project", "Identification", 50, 50, 5, 50}; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
