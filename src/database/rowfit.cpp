@@ -1,10 +1,10 @@
 #include "database/rowfit.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numbers>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "general/partsbas.h"
 #include "platform/checked.h"
@@ -38,16 +38,6 @@ constexpr const char* kMore = " is more than ";
 constexpr const char* kLess = " is less than ";
 constexpr const char* kDimensions = "its dimensions hold";
 
-// The shortest decimal that reads back to the single: "37.3", "1E-40".
-std::string ShortestSingle(float v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  std::string out(text, end);
-  for (char& c : out)
-    if (c == 'e') c = 'E';
-  return out;
-}
-
 // "V is more than its dimensions hold", "V is more than O and its dimensions hold", "V is
 // more than O" (other given, dimensions false).
 [[noreturn]] void Refuse(const Tabulated& v, const char* beyond, const Tabulated* other = nullptr,
@@ -61,6 +51,15 @@ std::string ShortestSingle(float v) {
 }
 
 bool Tab(const Tabulated& v) { return v.name != nullptr; }
+
+// Two tabulated values summed, each named: "Iy 3.49 + Iz 1.34". One value that stands for both
+// (the one moment of an equal angle or a square for either axis) is named once: "2 x Iy 0.39".
+std::string NamedSum(const Tabulated& a, const Tabulated& b) {
+  if (Tab(a) && Tab(b) && std::string_view(a.name) == b.name && a.text == b.text &&
+      a.value == b.value)
+    return "2 x " + Named(a);
+  return Named(a) + " + " + Named(b);
+}
 
 }  // namespace
 
@@ -83,8 +82,7 @@ Tabulated Record::Value(const char* name) const {
     const sizetable::Column& c = columns_[k];
     if (std::string_view(c.name) != name) continue;
     const float v = values_[k];
-    return {c.name, static_cast<double>(v) * c.toMm,
-            k < written_.size() && !written_[k].empty() ? written_[k] : ShortestSingle(v)};
+    return {c.name, static_cast<double>(v) * c.toMm, sizetable::WrittenValue(written_, k, v)};
   }
   return {};
 }
@@ -231,7 +229,7 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
   // The polar moment of the two tabulated moments: dimensions take no part.
   const double polar = Iy.value + Iz.value;
   if (!(Ix.value <= polar * (1 + kTorsionAllowance))) {
-    std::string cause = Named(Ix) + kMore + Named(Iy) + " + " + Named(Iz);
+    std::string cause = Named(Ix) + kMore + NamedSum(Iy, Iz);
     throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                  std::move(cause), platform::RuntimeFault::Tabulated);
   }
@@ -269,8 +267,7 @@ void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated&
   // The sum of the two pairs, each named.
   const double polar = Iy.value + Iz.value, sum = Iu.value + Iv.value;
   if (!(sum <= polar * (1 + kPrincipalAllowance)) || !(sum >= polar * (1 - kPrincipalAllowance))) {
-    std::string cause = Named(Iu) + " + " + Named(Iv) + (sum > polar ? kMore : kLess) +
-                        Named(Iy) + " + " + Named(Iz);
+    std::string cause = NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz);
     throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                  std::move(cause), platform::RuntimeFault::Tabulated);
   }

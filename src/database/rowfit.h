@@ -226,7 +226,8 @@ void RequireIPlates(const Tabulated& Iy, const Tabulated& Iz, double h, double b
 void RequireChannelPlates(const Tabulated& Iy, double h, double b, double tw, double tf);
 
 // A tabulated torsion constant Ix is at most the polar moment Iy + Iz: the thin closed tube
-// has it, every other section less.
+// has it, every other section less. A sum names each of its values, the one moment given for
+// both axes (a square's) once: "Ix 10 is more than 2 x Iy 0.39".
 void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& Iz);
 
 // A plastic modulus is at least the elastic one of the same axis, the least over the extreme
@@ -244,7 +245,8 @@ void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Ta
 void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz);
 
 // The principal moments of an angle: Iu >= max(Iy, Iz) >= min(Iy, Iz) >= Iv, and Iu + Iv =
-// Iy + Iz (a rotation of the axes keeps the polar moment).
+// Iy + Iz (a rotation of the axes keeps the polar moment); an equal angle's one moment stands
+// once in its sum: "Iu 1.5 + Iv 0.16 is more than 2 x Iy 0.39".
 void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated& Iu,
                       const Tabulated& Iv);
 

@@ -351,6 +351,10 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
 
 }  // namespace
 
+std::string WrittenValue(std::span<const std::string> written, std::size_t k, float value) {
+  return k < written.size() && !written[k].empty() ? written[k] : platform::ShortestSingle(value);
+}
+
 std::string RecordFault(std::span<const Column> columns, std::span<const float> values,
                         std::span<const std::string> written) {
   for (std::size_t k = 0; k < values.size() && k < columns.size(); ++k) {
@@ -362,8 +366,7 @@ std::string RecordFault(std::span<const Column> columns, std::span<const float> 
     if (std::isinf(v)) return name + " is infinite";
     if (c.rule == Rule::Signed) continue;
     if (c.rule == Rule::ZeroOrSize && v == 0) continue;
-    const std::string text =
-        name + " " + (k < written.size() ? written[k] : platform::ShortSingle(v));
+    const std::string text = name + " " + WrittenValue(written, k, v);
     if (v < 0) return text + (c.rule == Rule::ZeroOrSize ? " is below 0" : " is not above 0");
     if (v == 0) return text + " is not above 0";
     if (TooSmall(c, v)) return text + " is too small to be a size";

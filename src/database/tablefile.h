@@ -154,10 +154,15 @@ constexpr int RowsTaken(const TableLayout<Table>& layout) {
 // that shows as more than 0.
 inline constexpr double kLeastLength = 5e-5;
 
+// Value k (0 is value 1) of a record as its file holds it, the one text by which every message
+// names a tabulated value: the field as written where `written` gives it (a text table:
+// "1e-50", "454.5143"), else the shortest decimal that reads back to its single (a binary
+// table: "37.3", "1E-40").
+std::string WrittenValue(std::span<const std::string> written, std::size_t k, float value);
+
 // Why a record is no size ("h is not a number", "tw -9 is not above 0", "r2 -1 is below 0",
-// "A 9.999946E-41 is too small to be a size"), by its first faulty value; empty for a record
-// that is a size. values[0] is value 1. A value is named as its file wrote it where `written`
-// gives its text (a text table: "b 1e-50 is too small to be a size"), else by its single.
+// "A 1E-40 is too small to be a size"), by its first faulty value, named by WrittenValue;
+// empty for a record that is a size. values[0] is value 1.
 std::string RecordFault(std::span<const Column> columns, std::span<const float> values,
                         std::span<const std::string> written = {});
 

@@ -1,5 +1,7 @@
 #include "general/p33bas.h"
 
+#include <utility>
+
 #include "general/fibres.h"
 #include "general/figurepoints.h"
 #include "general/general.h"
@@ -19,22 +21,29 @@ void Compute(shell::Program& p) {
   ComputeSection(p, in.h, in.b, in.tw, in.tf);
 }
 
-void ComputeSection(shell::Program& p, float h, float b, float tw, float tf) {
-  const double H = h, B = b, TW = tw, TF = tf;
-
+TSection PlaceSection(float h, float b, float tw, float tf) {
   // Flange and web; y from the flange's left edge, z up from the web's lower end.
-  const partsbas::PlacedSection placed = partsbas::PlaceTyped(
+  partsbas::PlacedSection placed = partsbas::PlaceTyped(
       [](auto h, auto b, auto tw, auto tf) {
         partsbas::PlacedSection s;
         s.Add(b, tf, 0, h - tf).Add(tw, h - tf, (b - tw) / 2, 0);
         return s;
       },
       h, b, tw, tf);
-  partsbas::StoreParts(p, placed);
+  // The web is as high as the flange leaves it: none (tf >= h) is no T, its area Az no size.
+  partsbas::RequirePositive({placed.parts[1].height});
+  partsbas::Shape shape = placed.Union();
+  partsbas::RequireSection(shape);
+  return {std::move(placed), std::move(shape)};
+}
+
+void ComputeSection(shell::Program& p, float h, float b, float tw, float tf) {
+  const double H = h, B = b, TW = tw, TF = tf;
+  const TSection t = PlaceSection(h, b, tw, tf);
+  partsbas::StoreParts(p, t.placed);
   // The section ends where its outermost part does: a web wider than the flange sets the side
   // fibres and the outline.
-  const partsbas::Shape shape = partsbas::SectionShape(p);
-  const partsbas::Extent e = shape.Extent();
+  const partsbas::Extent e = t.shape.Extent();
   partsbas::FillRows(p);  // Results.Ix: the two thin rectangles
   partsbas::SumColumns(p);
 
@@ -43,7 +52,7 @@ void ComputeSection(shell::Program& p, float h, float b, float tw, float tf) {
   r.Az = (H - TF) * TW;  // the web
   r.Ay = TF * B;         // the flange
   r.Weight = general::Density(p) * r.Ax * 1e-6;
-  r.PerimeterArea = shape.Outline();  // 2 b + 2 h while the flange is the wider
+  r.PerimeterArea = t.shape.Outline();  // 2 b + 2 h while the flange is the wider
   partsbas::CentroidAndMoments(p);  // ezel: height above the web's lower end
   r.iy = Sqrt(Div(r.Iy, r.Ax));
   r.iz = Sqrt(Div(r.Iz, r.Ax));
@@ -59,7 +68,7 @@ void ComputeSection(shell::Program& p, float h, float b, float tw, float tf) {
   r.ezel = e.top - zc;
 
   shell::Figure& f = p.Figure;
-  partsbas::FigureRectangles(f, placed, H);
+  partsbas::FigureRectangles(f, t.placed, H);
   general::FitFigure(f, e, H, r.eyel, zc);
 }
 

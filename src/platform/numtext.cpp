@@ -99,8 +99,10 @@ void ExactRounded(double magnitude, int significant, Decimal& out) {
     KeepDigits(digits, significant, exp, digits[significant] >= '5', out);
 }
 
-// The shortest decimal that reads back as the same double (at most 17 digits).
-void ShortestDecimal(double magnitude, Decimal& out) {
+// The shortest decimal that reads back as the same double (at most 17 digits) or, given a
+// float, as the same single (at most 9).
+template <class Floating>
+void ShortestDecimal(Floating magnitude, Decimal& out) {
   out = Decimal{};
   if (magnitude == 0) return;
   char buf[40];
@@ -672,6 +674,18 @@ std::string FormatNumber(double value, std::string_view pattern, char decimalSep
 
 std::string ShortSingle(float value, char decimalSep) {
   return ShortText(static_cast<double>(value), 7, decimalSep);
+}
+
+std::string ShortestSingle(float value) {
+  std::string out;
+  if (!std::isfinite(value)) {
+    AppendNonFinite(out, value);
+    return out;
+  }
+  Decimal d;
+  ShortestDecimal(std::fabs(value), d);
+  AppendGeneral(out, value < 0, d, 7, '.');
+  return out;
 }
 
 std::string FileSingle(float value) { return ShortText(static_cast<double>(value), 7, '.'); }

@@ -43,6 +43,14 @@ void AppendNumber(std::string& out, double value, std::string_view pattern, char
 // away from zero. Zero, negative zero included, is "0".
 std::string ShortSingle(float value, char decimalSep = '.');
 
+// The shortest decimal that reads back as the same single: the single as a size table's file
+// holds it, where ShortSingle's seven digits may name a neighbour (the single next above 0.1f
+// is "0.10000001", which ShortSingle gives as "0.1"). As many significant digits as that takes
+// (at most 9), "." as separator, and the form of ShortSingle otherwise: exponent form for
+// magnitudes below 1E-04 and from 1E+07 on ("1E-40", "4E-05", "1.6777216E+07"), zero of
+// either sign "0", NaN and infinities "NaN", "Inf", "-Inf".
+std::string ShortestSingle(float value);
+
 // File number forms: always ".", no blanks, otherwise as ShortSingle. Singles are rounded
 // to 7 significant digits, doubles to 15 (exactly, half away from zero);
 // trailing zeros after the point and a bare trailing point are dropped. Exponent form

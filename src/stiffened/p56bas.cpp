@@ -3,6 +3,7 @@
 #include "database/p19bas.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
+#include "general/p33bas.h"
 #include "stiffened/flanged.h"
 #include "stiffened/plate.h"
 #include "stiffened/standing.h"
@@ -18,6 +19,9 @@ void FillSizeList(shell::Program& p) {
 void Compute(shell::Program& p) {
   const shell::p56Input& in = p.Inputs.p56;
   const auto& row = sizetable::SizeRow(p.Tables.PlateT, in.SizeIndex, p.Tables.PlateTLastRow);
+  // A row that is no T, judged as the T table's own type judges it, names its file and record.
+  sizetable::JudgeJoinedRow(p, p.Tables.PlateT.file, in.SizeIndex,
+                            [&] { p33bas::PlaceSection(row[1], row[2], row[3], row[4]); });
   shell::ChosenSize& s = p.ChosenSize;
   s.h = row[1];
   s.b = row[2];

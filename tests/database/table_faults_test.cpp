@@ -121,7 +121,11 @@ TEST(RecordRules, EachValueByItsRuleAndTheLeastSizeShown) {
       {{"mass", Rule::Size, 0, 1}, -0.0f, "mass 0 is not above 0"},
       {{"r", Rule::ZeroOrSize, 1, 1}, 0, ""},
       {{"r", Rule::ZeroOrSize, 1, 1}, -0.5f, "r -0.5 is below 0"},
-      {{"r", Rule::ZeroOrSize, 1, 1}, 1e-40f, "r 9.999946E-41 is too small to be a size"},
+      // The subnormal single nearest 1E-40 (9.99994610E-41) is named as the shortest decimal that
+      // reads back to it; the single next above 0.1 (0.10000000894) needs eight digits, where
+      // seven, 0.1000000, read back as 0.1 (0.10000000149).
+      {{"r", Rule::ZeroOrSize, 1, 1}, 1e-40f, "r 1E-40 is too small to be a size"},
+      {{"h", Rule::Size, 1, 1}, -0.10000001f, "h -0.10000001 is not above 0"},
       {{"r", Rule::ZeroOrSize, 1, 1}, -kInf, "r is infinite"},
       {{"es", Rule::Signed, 1, 1}, -5, ""},
       {{"es", Rule::Signed, 1, 1}, 0, ""},
@@ -820,8 +824,8 @@ const Damage kDamages[] = {
     {kNaN, [](const Value& v) { return std::string(v.name) + " is not a number"; }},
     {kInf, [](const Value& v) { return std::string(v.name) + " is infinite"; }},
     {-5, [](const Value& v) { return std::string(v.name) + (v.radius ? " -5 is below 0" : " -5 is not above 0"); }},
-    // 1E-40 is the subnormal single 9.99994610e-41: it shows as 0 in every unit.
-    {1e-40f, [](const Value& v) { return std::string(v.name) + " 9.999946E-41 is too small to be a size"; }},
+    // 1E-40, the subnormal single 9.99994610e-41, shows as 0 in every unit.
+    {1e-40f, [](const Value& v) { return std::string(v.name) + " 1E-40 is too small to be a size"; }},
 };
 
 // Record 2 of every binary table with a NaN, an infinity, -5 and 1E-40 in a dimension, in a
@@ -900,9 +904,8 @@ namespace table_faults {
 // The text tables: every row is checked as a binary record is (a text cannot hold a NaN or an
 // infinity: such an item refuses the file). Three rows, the second with a negative dimension,
 // the third with 1E-40 in a value: the window's load names both, each value as the file writes
-// it (1E-40, not the single 9.999946E-41 it rounds to), the list offers the first row
-// only, and a document naming the second shows no values and names the file, the record and
-// why.
+// it, the list offers the first row only, and a document naming the second shows no values and
+// names the file, the record and why.
 TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
   struct TextCase {
     int code;
@@ -975,9 +978,10 @@ namespace table_faults {
 
 // Record 2 of a small table passes the check of every value but its values together form no
 // section (flanges thicker than half the height, walls thicker than half the width or the
-// diameter): it is listed, no load warns of it, and choosing it fails with the words the same
-// values typed give, followed by the file and the record, on the failure line and in the print
-// refusal; the typed type gives the words alone. Record 1 is sound and computes.
+// diameter, a T's flange as thick as the T is high): it is listed, no load warns of it, and
+// choosing it fails with the words the same values typed give, followed by the file and the
+// record, on the failure line and in the print refusal; the typed type gives the words alone.
+// Record 1 is sound and computes.
 TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
   struct Case {
     const char* what;
@@ -1012,6 +1016,12 @@ TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
       // h, b, tw, tf: flanges 60 thick in a height of 100.
       {"a text I row with tf > h/2", 18, "i.dat", "200,100,5.6,8.5\n100,50,5,60\n", 31,
        [](shell::InputBlocks& in) { in.p31 = {"Project", "Identification", 100, 50, 5, 60}; }},
+      // h, b, tw, tf: a flange 50 thick in a height of 50 leaves the web no height. The plate
+      // with a T judges its row as the T section does, before it joins the plate.
+      {"a text T row with tf = h", 19, "t.dat", "100,100,10,10\n50,50,5,50\n", 33,
+       [](shell::InputBlocks& in) { in.p33 = {"Project", "Identification", 50, 50, 5, 50}; }},
+      {"a plate's T row with tf = h", 56, "t.dat", "100,100,10,10\n50,50,5,50\n", 33,
+       [](shell::InputBlocks& in) { in.p33 = {"Project", "Identification", 50, 50, 5, 50}; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1195,6 +1205,9 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 100, Iy 8.847", 1, -1, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847 is more than its dimensions hold", 2},
       {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840 is less than its dimensions hold", 2},
       {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 0.5 is less than its dimensions hold", 2},
+      // The single next above 0.5 (0.5 + 2^-24 = 0.500000060) takes eight digits to read back:
+      // seven, 0.5000001, lie nearer 0.5 + 2^-23 (0.500000119).
+      {"HEA 100, Iz 0.50000006", 1, -1, "hea.dat", 11, 1, 9, 0.50000006f, "Iz 0.50000006 is less than its dimensions hold", 2},
       {"HEA 100, Ix 10", 1, -1, "hea.dat", 11, 1, 10, 10, "Ix 10 is more than Iy 3.4922516 + Iz 1.3381099", 2},
       // HEA 100 of A 2123.6 mm2 and h 96, b 100: Iy at most A (h/2)^2 = 4.893E6, Iz at most A
       // (b/2)^2 = 5.309E6, each naming the area; Iy 4.5 gives Wey = Iy / 48 = 9.375E4 above the
@@ -1220,10 +1233,14 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5 is more than its dimensions hold", 2},
       // L 20x20x3 (Iy 0.39, Iu 0.61 cm4): Iv at most Iy, Iu + Iv = 2 Iy, e at least t / 2.
       {"L 20x20x3, Iv 1.2254", 9, -1, "l1.dat", 11, 1, 11, 1.2254f, "Iv 1.2254 is more than Iy 0.3876803", 2},
-      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5 + Iv 0.16270208 is more than Iy 0.3876803 + Iy 0.3876803", 2},
+      // The equal angle's one moment Iy stands for both axes and is named once in the sum.
+      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5 + Iv 0.16270208 is more than 2 x Iy 0.3876803", 2},
       {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1 is less than its dimensions hold", 2},
       // SHS 40x40x3.6: its sharp-cornered walls hold 5.24 cm2.
       {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 10.48 is more than its dimensions hold", 2},
+      // SHS 40x40x3.6 (Iy 11.1 cm4): Ix at most the polar moment, 2 x 11.1 = 22.2 cm4, the
+      // square's one moment named once.
+      {"SHS 40x40x3.6, Ix 30", 13, -1, "shs.dat", 6, 1, 6, 30, "Ix 30 is more than 2 x Iy 11.1", 2},
       // UB 127x76x13: Wey 74.6 cm3.
       {"UB 127x76x13, Wpy 37.3", 101, 1, "ub.dat", 19, 1, 14, 37.3f, "Wpy 37.3 is less than Wey 74.6", 2},
       // UPE 80: a centre of gravity inside the web, 1 mm from its back (tw 4).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -300,6 +301,48 @@ TEST(FileSingle, Texts) {
     EXPECT_EQ(FileSingle(c.value), c.expected) << c.value;
   }
   EXPECT_EQ(FileSingle(std::numeric_limits<float>::infinity()), "Inf");
+}
+
+// The shortest decimal that reads back as the same single: seven digits where they do, more
+// where seven name a neighbour (hand-worked: 0.1f + 2^-27 is 0.10000000894, whose seven digits
+// 0.1000000 read back as 0.1f, 0.10000000149; pi as a single, 3.14159274, is 1.19E-07 from
+// each neighbour and 2.6E-07 from 3.141593; 2^24 = 16777216 has neighbours 1 below and 2 above,
+// 16777220 being 4 off; FLT_MAX, 3.40282347E+38, lies 4.7E+31 from 3.402823E+38 with
+// neighbours 2.0E+31 apart).
+TEST(ShortestSingle, Texts) {
+  struct Case {
+    float value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {37.3f, "37.3"},
+      {0.1f, "0.1"},
+      {0.10000001f, "0.10000001"},
+      {0.50000006f, "0.50000006"},
+      {3.14159265f, "3.1415927"},
+      {-12.5f, "-12.5"},
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {1e-4f, "0.0001"},
+      {4e-5f, "4E-05"},
+      {1e-40f, "1E-40"},  // the subnormal 9.99994610E-41
+      {1e7f, "1E+07"},
+      {16777216.0f, "1.6777216E+07"},
+      {FLT_MAX, "3.4028235E+38"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {-std::numeric_limits<float>::infinity(), "-Inf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShortestSingle(c.value), c.expected) << c.value;
+  // Any single's text reads back as it.
+  std::mt19937 random(75);
+  for (int k = 0; k < 20000; ++k) {
+    const float v = std::bit_cast<float>(static_cast<uint32_t>(random()));
+    if (!std::isfinite(v)) continue;
+    const std::string text = ShortestSingle(v);
+    float back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(v == 0 ? 0.0f : v)) << text;
+  }
 }
 
 TEST(FileDouble, Texts) {
