@@ -20,6 +20,17 @@ namespace {
 
 constexpr int kListed = 24;
 
+// The plastic moduli Wpy, Wpz of a rolled parallel-flange I from its plates and its four root
+// fillets of radius r.
+void RolledPlastic(shell::Results& R, double h, double b, double tw, double tf, double r,
+                   double pi) {
+  const double hw = h - 2 * tf;
+  // Each fillet: area r^2 (1 - pi/4), its centroid 0.2234 r from the two faces it joins.
+  const double fillets = 4 * r * r * (1 - pi / 4);
+  R.Wpy = b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r);
+  R.Wpz = tw * tw * hw / 4 + b * b * tf / 2 + fillets * (tw / 2 + 0.2234 * r);
+}
+
 }  // namespace
 
 void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
@@ -40,15 +51,11 @@ void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
   DeriveRolled(p, record);
 }
 
-void DeriveRolled(shell::Program& p, const rowfit::Record& record) {
-  shell::ChosenSize& s = p.ChosenSize;
-  shell::Results& R = p.Results;
-  const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
-  const double pi = p.Document.Pi;
+
+void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, double h, double b,
+                    double tw, double tf, double r, double pi) {
   // The row is one section: its fillets fit between web and flanges.
   rowfit::RequireI(h, b, tw, tf, r);
-  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
-  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   // Its flanges and its web together are part of the tabulated area, within the box b x h;
   // its moments lie between those of its plates and those of the box, its torsion constant
   // within the polar moment.
@@ -62,18 +69,24 @@ void DeriveRolled(shell::Program& p, const rowfit::Record& record) {
   R.Wey1 = w.top;
   partsbas::RequirePositive({w.right});
   R.Wez1 = w.right;
+  // The plastic moduli from the dimensions carry more than the first yield of the tabulated
+  // moments.
+  RolledPlastic(R, h, b, tw, tf, r, pi);
+  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
+}
+
+void DeriveRolled(shell::Program& p, const rowfit::Record& record) {
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
+  const double pi = p.Document.Pi;
+  JudgeRolledRow(R, record, h, b, tw, tf, r, pi);
+  R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
+  R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // Outer flange faces, flange edges, inner flange faces, web faces and the four fillets.
   R.PerimeterArea = 2 * (b - tw - 2 * r) + 4 * tf + 2 * b + 2 * (h - 2 * tf - 2 * r) + 2 * pi * r;
   s.hw = s.h - 2 * s.tf;
-  const double hw = s.hw;
-  // Each fillet: area r^2 (1 - pi/4), its centroid 0.2234 r from the two faces it joins.
-  const double fillets = 4 * r * r * (1 - pi / 4);
-  R.Wpy = b * tf * (h - tf) + tw * hw * hw / 4 + fillets * (hw / 2 - 0.2234 * r);
-  R.Wpz = tw * tw * hw / 4 + b * b * tf / 2 + fillets * (tw / 2 + 0.2234 * r);
-  // The plastic moduli from the dimensions carry more than the first yield of the tabulated
-  // moments.
-  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
   IOutline(p, tf);
 }
 

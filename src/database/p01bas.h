@@ -32,6 +32,14 @@ const dbwindow::WindowSpec& Window();
 void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
                    const rowfit::Record& record);
 
+// Judges a rolled I's row whole, R holding its tabulated Iy and Iz: its fillets fit between web
+// and flanges, its area, moments and torsion constant lie within its plates, fillets and box
+// (rowfit::RequireFlanged), and the plastic moduli of its dimensions carry more than the first
+// yield of its tabulated moments. Fills Ay, Az, Wey1, Wez1, Wpy and Wpz of R on the way. The
+// HEA, HEB, HEM and IPE types judge their row by it, and so does a reinforced I of their rows.
+void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, double h, double b,
+                    double tw, double tf, double r, double pi);
+
 // What ComputeRolled derives once ChosenSize (h, b, tf, tw, r) and the tabulated Results (Ax,
 // Iy, Iz, Ix, Iw) are in place, from the hw of ChosenSize on to the outline.
 void DeriveRolled(shell::Program& p, const rowfit::Record& record);

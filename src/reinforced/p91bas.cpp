@@ -71,18 +71,15 @@ Base BaseOf(shell::Program& p) {
   R.Iz = col(7) * 1e6;
   R.Iw = col(9) * 1e9;
   Base b{s.h, s.b, s.tf, s.tw, s.r, col(5), R.Iy, R.Iz, p.Document.Pi};
-  // The base row is one section, as the HEA, HEB or IPE type judges it: its fillets fit
-  // between web and flanges, its flanges and its web together are part of its tabulated area,
-  // which its plates and fillets hold, within the box b x h, and its moments lie between its
-  // plates' and its box's and within the spread of its area (rowfit::RequireFlanged). A row
-  // that is none names its file and record, and a value as the file holds it.
+  // The base row is one section, judged whole as the HEA, HEB or IPE type judges it
+  // (p01bas::JudgeRolledRow): a row that is none names its file and record, and a value as the
+  // file holds it.
   sizetable::JudgeJoinedRow(p, *file, index, [&] {
     reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
-    rowfit::RequireI(b.h, b.b, b.tw, b.tf, b.r);
-    const rowfit::Record record(columns, row);
     shell::Results judged;
-    rowfit::RequireFlanged(judged, record, {b.h, b.b, b.tw, b.tf, b.r}, rowfit::Flanges::Parallel,
-                           rowfit::Web::Middle);
+    judged.Iy = b.Iy0;
+    judged.Iz = b.Iz0;
+    p01bas::JudgeRolledRow(judged, rowfit::Record(columns, row), b.h, b.b, b.tw, b.tf, b.r, b.pi);
   });
   return b;
 }

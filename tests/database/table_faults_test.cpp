@@ -1264,6 +1264,11 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
       {"plate with BF 60x4, A 2", 54, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
       {"reinforced HEA 100, Iy 8.847", 91, 0, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847 is more than its dimensions hold", 2},
+      // Its plastic moduli from the dimensions too: Iy 4.5 as the HEA's above; Iz 2.1 gives
+      // Wez = Iz / 50 = 4.2E4 above Wpz = 5^2 x 84 / 4 + 100^2 x 8 / 2 + 4 x 12^2 (1 - pi/4)
+      // (2.5 + 0.2234 x 12) = 525 + 40000 + 640 = 4.117E4.
+      {"reinforced HEA 100, Iy 4.5", 91, 0, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5 is more than its dimensions hold", 2},
+      {"reinforced HEA 100, Iz 2.1", 91, 0, "hea.dat", 11, 1, 9, 2.1f, "Iz 2.1 is more than its dimensions hold", 2},
       // UPE 80: a web of 200 in flanges 50 wide.
       {"UPE 80, tw 200", 6, -1, "upe.dat", 14, 1, 3, 200, kNoSection, true},
       // L 20x20x3 with u2 100: the end of the leg stands u1 = 1.5 sin 45 deg + 20 cos 45 deg
