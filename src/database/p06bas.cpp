@@ -41,7 +41,7 @@ void ChannelShearAreas(shell::Program& p, const rowfit::Record& record, rowfit::
   const shell::ChosenSize& s = p.ChosenSize;
   // The flanges and the web are the I's, with the web at one side; the root radius is the
   // row's (r1 of a tapered channel, r of a parallel one), the centroid et from the back.
-  rowfit::RequireFlanged(p.Results, record, {s.h, s.b, s.tw, s.tf, record.Value({"r", "r1"}).value, s.et},
+  rowfit::RequireFlanged(p.Results, record, {s.h, s.b, s.tw, s.tf, record.Value({"r", "r1"}).value, record.Value("et")},
                          flanges, rowfit::Web::Side);
 }
 
@@ -60,7 +60,7 @@ void DeriveChannel(shell::Program& p, const rowfit::Record& record, rowfit::Flan
   R.Wey1 = w.top;
   partsbas::RequirePositive({w.right});
   R.Wez1 = w.right;
-  rowfit::RequirePlasticModuli(R, record, h / 2, b - et);
+  rowfit::RequirePlasticModuli(R, record, h / 2, b - et, record.Value("et"));
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 }
 

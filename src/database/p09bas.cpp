@@ -90,8 +90,8 @@ void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& re
   rowfit::RequireAtMost(tabEz, s.h / 2.0, rowfit::kHalfLegAllowance);
   rowfit::RequireAtMost(tabEy, s.b / 2.0, rowfit::kHalfLegAllowance);
   rowfit::RequireWithinBox(tabIy, tabIz, s.b, s.h);
-  rowfit::RequireSpread(tabIy, tabA, s.h, R.ezel);
-  rowfit::RequireSpread(tabIz, tabA, s.b, R.eyel);
+  rowfit::RequireSpread(tabIy, tabA, s.h, tabEz);
+  rowfit::RequireSpread(tabIz, tabA, s.b, tabEy);
   rowfit::RequirePrincipal(tabIy, tabIz, record.Value("Iu"), record.Value("Iv"));
 
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));

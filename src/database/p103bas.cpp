@@ -126,9 +126,9 @@ void Compute(shell::Program& p) {
   p06bas::ChannelShearAreas(p, record, ch ? rowfit::Flanges::Tapered : rowfit::Flanges::Parallel);
   // The tabulated elastic moduli are the moments over the flanges' outer faces and over the
   // flange tips, b - et from the centroid; the plastic ones carry more than the first yield.
-  rowfit::RequirePlasticModuli(R, record, s.h / 2, s.b - s.et);
+  rowfit::RequirePlasticModuli(R, record, s.h / 2, s.b - s.et, record.Value("et"));
   rowfit::RequireElastic(record.Value("Wey"), record.Value("Iy"), s.h / 2);
-  rowfit::RequireElastic(record.Value("Wez"), record.Value("Iz"), s.b - s.et);
+  rowfit::RequireElastic(record.Value("Wez"), record.Value("Iz"), s.b - s.et, record.Value("et"));
   const double tf = s.tf, r = s.r;
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));

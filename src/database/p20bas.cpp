@@ -63,7 +63,7 @@ const std::array<float, 7>& BulbRow(shell::Program& p, const Table& table, long 
     rowfit::RequireWithin(row[3], row[2]);
     rowfit::RequireArea(A, row[1], row[2], {});
     rowfit::RequireWithinBox(I, {}, row[1], row[2]);
-    rowfit::RequireSpread(I, A, row[2], row[3]);
+    rowfit::RequireSpread(I, A, row[2], record.Value("e"));
   });
   return row;
 }

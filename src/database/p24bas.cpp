@@ -70,7 +70,7 @@ void Compute(shell::Program& p) {
   const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy");
   rowfit::RequireArea(A, std::max(b1, b2), h, {R.Az});
   rowfit::RequireWithinBox(Iy, {}, std::max(b1, b2), h);
-  rowfit::RequireSpread(Iy, A, h, R.ezel);
+  rowfit::RequireSpread(Iy, A, h, record.Value("ez"));
   // z up from the underside of the foot, the centre of gravity ezel above it; no modulus
   // about z.
   const partsbas::FibreModuli w =

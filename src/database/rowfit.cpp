@@ -38,19 +38,21 @@ constexpr const char* kMore = " is more than ";
 constexpr const char* kLess = " is less than ";
 constexpr const char* kDimensions = "its dimensions hold";
 
+bool Tab(const Tabulated& v) { return v.name != nullptr; }
+
 // "V is more than its dimensions hold", "V is more than O and its dimensions hold", "V is
-// more than O" (other given, dimensions false).
+// more than O" (other given, dimensions false); a tabulated distance that takes part with the
+// dimensions (`also`) is named after the other: "V is more than O, E and its dimensions hold".
 [[noreturn]] void Refuse(const Tabulated& v, const char* beyond, const Tabulated* other = nullptr,
-                         bool dimensions = true) {
+                         bool dimensions = true, const Tabulated* also = nullptr) {
   std::string cause = Named(v) + beyond;
   if (other) cause += Named(*other);
-  if (other && dimensions) cause += " and ";
+  if (also && Tab(*also)) cause += (other ? ", " : "") + Named(*also);
+  if ((other || (also && Tab(*also))) && dimensions) cause += " and ";
   if (dimensions) cause += kDimensions;
   throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                std::move(cause), platform::RuntimeFault::Tabulated);
 }
-
-bool Tab(const Tabulated& v) { return v.name != nullptr; }
 
 // Two tabulated values summed, each named: "Iy 3.49 + Iz 1.34". One value that stands for both
 // (the one moment of an equal angle or a square for either axis) is named once: "2 x Iy 0.39".
@@ -111,6 +113,16 @@ void RequireAtLeast(const Tabulated& v, double least, double allowance, const Ta
   if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess, &other, dimensions);
 }
 
+void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
+                   const Tabulated& distance) {
+  if (Tab(v) && !(v.value <= most * (1 + allowance))) Refuse(v, kMore, &other, true, &distance);
+}
+
+void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
+                    const Tabulated& distance) {
+  if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess, &other, true, &distance);
+}
+
 void RequireArea(const Tabulated& A, double width, double height,
                  std::initializer_list<double> parts, std::initializer_list<double> each) {
   // The section, with its area, lies within its box.
@@ -123,20 +135,20 @@ void RequireArea(const Tabulated& A, double width, double height,
   for (double part : each) RequireAtLeast(A, part, kPartsAllowance);
 }
 
-void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, double e) {
+void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, const Tabulated& e) {
   if (!Tab(I) || !Tab(A)) return;
   // A centroid on or beyond a face leaves no spread to bound: the fibres judge it.
-  if (e >= 0 && !(e > 0 && e < extent)) return;
-  const double at = e < 0 ? extent / 2 : e;
+  if (Tab(e) && !(e.value > 0 && e.value < extent)) return;
+  const double at = Tab(e) ? e.value : extent / 2;
   // Var <= (mean - least)(most - mean) for any distribution within [least, most].
-  RequireAtMost(I, A.value * at * (extent - at), kSpreadAllowance, A);
+  RequireAtMost(I, A.value * at * (extent - at), kSpreadAllowance, A, e);
 }
 
-void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre) {
+void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre, const Tabulated& e) {
   if (!Tab(W) || !Tab(I)) return;
   const double w = I.value / fibre;
-  RequireAtMost(W, w, kElasticAllowance, I);
-  RequireAtLeast(W, w, kElasticAllowance, I);
+  RequireAtMost(W, w, kElasticAllowance, I, e);
+  RequireAtLeast(W, w, kElasticAllowance, I, e);
 }
 
 void RequireFillets(const Tabulated& A, double plates, int fillets, double r) {
@@ -185,7 +197,7 @@ void RequireFlanged(shell::Results& R, const Record& record, const Flanged& s, F
   RequireFillets(A, shear.Ay + shear.Az, fillets, r);
   RequireWithinBox(Iy, Iz, b, h);
   RequireSpread(Iy, A, h);
-  RequireSpread(Iz, A, b, web == Web::Middle ? -1 : s.et);
+  RequireSpread(Iz, A, b, web == Web::Middle ? Tabulated{} : s.et);
   RequireWeb(Iy, h, tw);
   if (flanges == Flanges::Parallel) {
     if (web == Web::Middle)
@@ -236,26 +248,27 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
 }
 
 void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
-                    double fibre) {
+                    double fibre, const Tabulated& e) {
   if (Tab(plastic) && Tab(elastic))
     RequireAtLeast(plastic, elastic.value, kPlasticAllowance, elastic, false);
   else if (Tab(plastic))
-    RequireAtLeast(plastic, I.value / fibre, kPlasticAllowance, I);
+    RequireAtLeast(plastic, I.value / fibre, kPlasticAllowance, I, e);
   else if (Tab(elastic))
     RequireAtMost(elastic, plastic.value, kPlasticAllowance);
-  else if (Tab(I))
-    RequireAtMost(I, plastic.value * fibre, kPlasticAllowance);
+  else if (Tab(I) && !(I.value <= plastic.value * fibre * (1 + kPlasticAllowance)))
+    Refuse(I, kMore, nullptr, true, &e);
 }
 
-void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz) {
+void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz,
+                          const Tabulated& ez) {
   const Tabulated Iy = record.Value("Iy"), Iz = record.Value("Iz");
   auto or_ = [](Tabulated v, double derived) {
     if (!v.name) v.value = derived;
     return v;
   };
-  RequirePlastic(or_(record.Value("Wpy"), R.Wpy), or_(record.Value("Wey"), R.Wey1), Iy, fy);
+  RequirePlastic(or_(record.Value("Wpy"), R.Wpy), or_(record.Value("Wey"), R.Wey1), Iy, fy, {});
   RequirePlastic(or_(record.Value("Wpz"), R.Wpz), or_(record.Value("Wez"), R.Wez1),
-                 Tab(Iz) ? Iz : Iy, fz);
+                 Tab(Iz) ? Iz : Iy, fz, ez);
 }
 
 void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated& Iu,

@@ -116,7 +116,7 @@ inline constexpr double kPrincipalAllowance = 0.05;
 // (UC 356x368x129's Iy 0.775 of A (h/2)^2; UIC60's Iy 0.54 of A ez (h - ez)).
 inline constexpr double kSpreadAllowance = 0.01;
 // Wel = I / (extreme fibre), each figure published to three or four places: UB 457x152x82 has
-// Wez 0.68 % above Iz / (b / 2), CH 432x102x65 Wez 0.46 % below Iz / (b - et).
+// Wez 0.68 % above Iz / (b / 2), PFC 180x75x20 Wez 0.39 % above Iz / (b - et).
 inline constexpr double kElasticAllowance = 0.02;
 // A at most the plates and the root fillets: UB 457x152x82 0.44 % above its plates and four
 // fillets of r 10.2 (published to three figures), the published L 200x200x28 0.14 % above its
@@ -124,8 +124,8 @@ inline constexpr double kElasticAllowance = 0.02;
 inline constexpr double kFilletsAllowance = 0.01;
 // A hollow wall at most its outline's length x t: Oval 500x250x10 (EHS) 0.89 of it.
 inline constexpr double kWallAllowance = 0.01;
-// Iy at least the web's tw h^3 / 12: every I and channel 2.5 times or more (UNP 380, UNP
-// 350 2.55).
+// Iy at least the web's tw h^3 / 12: every I and channel 2.5 times or more (UNP 380 2.55,
+// bundled and published).
 inline constexpr double kWebAllowance = 0.01;
 // An angle's centroid at most half its leg from the back: L 250x90x16 0.78 of it.
 inline constexpr double kHalfLegAllowance = 0.01;
@@ -142,6 +142,13 @@ void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabu
                    bool dimensions = true);
 void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
                     bool dimensions = true);
+// The same where a tabulated distance takes part with the dimensions as well (a centroid's
+// distance from a face, named after the other where the row tabulates it): "Iy 0.39 is more
+// than A 111.9, e 1.6 and its dimensions hold".
+void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
+                   const Tabulated& distance);
+void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
+                    const Tabulated& distance);
 
 // The tabulated area A lies within the box width x height and holds the parts that cannot
 // overlap (their sum: `parts` side by side, as parallel flanges and a web) and, each on its
@@ -151,14 +158,16 @@ void RequireArea(const Tabulated& A, double width, double height,
                  std::initializer_list<double> parts, std::initializer_list<double> each = {});
 
 // A second moment about an axis through the centroid is at most A e (extent - e), the centroid
-// e from a face of a section `extent` across (e < 0: not tabulated, the middle, A (extent/2)^2):
+// e from a face of a section `extent` across (e not tabulated: the middle, A (extent/2)^2; a
+// tabulated e is named with A):
 // the spread of a distribution over a length about its mean is at most e (extent - e), which
 // is largest in the middle (all of the area in the two faces).
-void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, double e = -1);
+void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, const Tabulated& e = {});
 
 // A tabulated elastic modulus W equals its second moment I over the distance of the extreme
-// fibre, within the rounding of the published figures.
-void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre);
+// fibre, within the rounding of the published figures; a tabulated centroid distance e that
+// the fibre's is taken from is named with I.
+void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre, const Tabulated& e = {});
 
 // The area of a rolled section of plates and fillets is at most the plates and `fillets` root
 // fillets of radius r, each (1 - pi/4) r^2 (the toe roundings only take off): `plates` is the
@@ -189,7 +198,7 @@ enum class Flanges { Parallel, Tapered };
 struct Flanged {
   double h, b, tw, tf;
   double r = 0;     // the root radius, 0 where the row gives none
-  double et = -1;   // a channel's centroid from the back of the web, -1 where not tabulated
+  Tabulated et = {};  // a channel's centroid from the back of the web, where tabulated
 };
 void RequireFlanged(shell::Results& R, const Record& record, const Flanged& s, Flanges flanges,
                     Web web);
@@ -236,13 +245,16 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
 // modulus against a tabulated elastic one names both ("Wpy 84.2 is less than Wey 86"), against
 // one derived from the tabulated moment I names I and the dimensions; one derived from the
 // dimensions against an elastic one derived from I blames I ("Iy 5 is more than its
-// dimensions hold"), against a tabulated elastic one that one.
+// dimensions hold"), against a tabulated elastic one that one. A tabulated centroid distance e
+// that the fibre is taken from is named with I.
 void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
-                    double fibre);
+                    double fibre, const Tabulated& e = {});
 // Both axes' plastic moduli of R against its elastic ones (Wpy, Wey1; Wpz, Wez1), each
 // tabulated where the record holds it (by its layout's name), the elastic ones taken at the
-// fibres fy and fz of the moments Iy and Iz.
-void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz);
+// fibres fy and fz of the moments Iy and Iz, fz from the tabulated centroid distance ez where
+// the row gives one (a channel's et).
+void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz,
+                          const Tabulated& ez = {});
 
 // The principal moments of an angle: Iu >= max(Iy, Iz) >= min(Iy, Iz) >= Iv, and Iu + Iv =
 // Iy + Iz (a rotation of the axes keeps the polar moment); an equal angle's one moment stands

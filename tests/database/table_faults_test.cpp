@@ -1236,6 +1236,12 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       // The equal angle's one moment Iy stands for both axes and is named once in the sum.
       {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5 + Iv 0.16270208 is more than 2 x Iy 0.3876803", 2},
       {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1 is less than its dimensions hold", 2},
+      // A bound that takes a tabulated centroid distance names it with the other value. L
+      // 20x20x3 (A 111.912056 mm2, Iy 0.39 cm4) with e 1.6 mm: A e (h - e) = 111.9 x 1.6 x 18.4
+      // = 0.33 cm4. PFC 100x50x10 (Iz 32.3 cm4, Wez 9.89 cm3) with et 2.3 cm: Iz / (b - et) =
+      // 32.3 / 2.7 = 11.96 cm3.
+      {"L 20x20x3, e 1.6 mm", 9, -1, "l1.dat", 11, 1, 5, 1.6f, "Iy 0.3876803 is more than A 111.912056, e 1.6 and its dimensions hold", 2},
+      {"PFC 100x50x10, et 2.3 cm", 103, 1, "pfc.dat", 21, 1, 20, 2.3f, "Wez 9.89 is less than Iz 32.3, et 2.3 and its dimensions hold", 2},
       // SHS 40x40x3.6: its sharp-cornered walls hold 5.24 cm2.
       {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 10.48 is more than its dimensions hold", 2},
       // SHS 40x40x3.6 (Iy 11.1 cm4): Ix at most the polar moment, 2 x 11.1 = 22.2 cm4, the
@@ -1362,9 +1368,9 @@ TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
       {57, "50,20,10,20,3,0.15\n", "A 20 is more than its dimensions hold", true},
       // Named as the text writes them and as the layout names them ("I"): the box 50 x 20 has
       // I 3.33 cm4; A 5 cm2 with its centre 2 mm from a face spreads to at most A e (hb - e)
-      // = 500 x 2 x 18 = 1.8 cm4.
+      // = 500 x 2 x 18 = 1.8 cm4, named with the area and the distance.
       {20, "50,20,10,5.0,4.00,0.15\n", "I 4.00 is more than its dimensions hold", true},
-      {20, "50,20,2,5.0,3,0.15\n", "I 3 is more than A 5.0 and its dimensions hold", true},
+      {20, "50,20,2,5.0,3,0.15\n", "I 3 is more than A 5.0, e 2 and its dimensions hold", true},
       {20, "50,20,30,9,3,0.15\n", kNoSection, false},
       {57, "50,20,30,9,3,0.15\n", kNoSection, false},
   };
