@@ -162,6 +162,22 @@ platform::Form* FrontProfileWindow(const shell::Program& p) {
       [&p](const platform::Form& f) { return profileframe::TypeOfWindow(p, f) != nullptr; });
 }
 
+// The profile window `front` brought forward by `step` once what the user did has taken effect
+// (a command that ran through, a window closed): shown and activated, or made the current type
+// and recalculated. Its failing on the way (its recalculation out of memory) is that window's
+// own, shown on it as a failed activation shows it (blank values, the cause on its failure
+// line), never told as a failure of what was done. (The step is taken as it is given: wrapping
+// it could itself ask for memory, outside the catch.)
+template <class Step>
+void BringForward(shell::Program& p, platform::Form* front, Step&& step) {
+  try {
+    step();
+  } catch (...) {
+    if (const shell::TypeRow* row = front ? profileframe::TypeOfWindow(p, *front) : nullptr)
+      velmorabas::KeepFailureOnWindow(p, row->code, std::current_exception());
+  }
+}
+
 // A command of the main window that the user gave while a profile window was the active one
 // (the press on the menu made the main window active): when it ends, that profile window is
 // the active one again, with the focus where it was, unless the command showed a profile
@@ -195,12 +211,7 @@ std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<Giv
       failure = std::current_exception();
     }
     if (!failure) {
-      try {
-        giveBack();
-      } catch (...) {
-        if (const shell::TypeRow* row = profileframe::TypeOfWindow(p, *back))
-          velmorabas::KeepFailureOnWindow(p, row->code, std::current_exception());
-      }
+      BringForward(p, back, giveBack);
       return;
     }
     p.forms.onFault(failure);
@@ -224,7 +235,9 @@ std::function<void()> BackToProfileWindow(shell::Program& p, std::shared_ptr<Giv
 // The window that a command showed closes while it is the active one (its OK button, its
 // close box, Escape in the About box): the profile window the user was in last before it
 // (else the one the command was given from) is the active one again, with the focus where it
-// was. A window closed while another is active leaves the activation where it is.
+// was. A window closed while another is active leaves the activation where it is. The closing
+// is done (Units' OK has applied the units, Material's the material): the window given back
+// failing as it is activated keeps its failure on itself.
 void GiveBackWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pending) {
   p.forms.onHidden = [&p, pending](platform::Form& closed) {
     if (pending->shown != &closed) return;
@@ -232,7 +245,7 @@ void GiveBackWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pen
     platform::Form* main = p.forms.Find("velmora");
     if (p.forms.active && p.forms.active != main) return;
     if (IsShownProfileWindow(p, p.forms.before)) back = p.forms.before;
-    if (IsShownProfileWindow(p, back)) back->Show();
+    if (IsShownProfileWindow(p, back)) BringForward(p, back, [back] { back->Show(); });
   };
 }
 
@@ -244,7 +257,8 @@ void GiveBackWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pen
 // window's own is the active one (Units, Material), that window keeps the activation: the
 // profile window in front becomes the current type with its caption and recalculation, and is
 // the one that window's closing gives back. A window closed behind another changes nothing;
-// with no profile window left, the type of the one closed last stays current.
+// with no profile window left, the type of the one closed last stays current. The close is
+// done: the window in front failing as it is brought forward keeps its failure on itself.
 void BringFrontForwardWhenClosed(shell::Program& p, const std::shared_ptr<GivenBack>& pending) {
   p.forms.onClosed = [&p, pending](platform::Form& closed) {
     const shell::TypeRow* own = profileframe::TypeOfWindow(p, closed);
@@ -254,12 +268,12 @@ void BringFrontForwardWhenClosed(shell::Program& p, const std::shared_ptr<GivenB
     platform::Form* main = p.forms.Find("velmora");
     platform::Form* active = p.forms.active;
     if (!active || active == main) {
-      front->Show();
+      BringForward(p, front, [front] { front->Show(); });
       return;
     }
     if (pending->back == &closed) pending->back = front;
     p.Document.CurrentType = static_cast<int16_t>(profileframe::TypeOfWindow(p, *front)->code);
-    velmorabas::Recalculate(p);
+    BringForward(p, front, [&p] { velmorabas::Recalculate(p); });
   };
 }
 

@@ -7,8 +7,9 @@
 // recalculation failed, blank values with the cause on its failure line, never a value of the
 // settings before; the failure is told. The window records that the step prepares are whole
 // or not built at all. A command that writes the document or prints it is done once the file
-// is written or the page printed: what fails after that (the window in front given back) is
-// that window's, and nothing is told as failed.
+// is written or the page printed, and a window closed once it is gone: what fails after that
+// (the window in front given back or brought forward) is that window's, and nothing is told as
+// failed.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -577,31 +578,117 @@ TEST(EveryWindowSweep, AWindowBroughtToTheFrontHasTheCaptionOfItsDocument) {
 }
 
 // The window in front (the polygon) closed by its close box, whichever allocation fails on
-// the way: the window is gone, and the one activated before it, the I-profile, whose document
-// has a name, is in front: the current type under its caption, and Save writes its document
-// without asking. Its activation's failure is told, and the window shows its values or blank
-// ones beside the cause.
+// the way, while it is the active window, and while the Units window, opened from it, is: the
+// window is gone, and the one activated before it, the I-profile, whose document has a name, is
+// in front: the current type under its caption, and Save writes its document without asking.
+// The close is done once the window is gone: what fails as the I-profile is brought forward is
+// that window's own, shown on it (its values, or blank ones beside the cause on its failure
+// line), and nothing is told as failed. The Units window keeps the activation, and its OK
+// gives the I-profile back.
 TEST(EveryWindowSweep, AWindowClosedLeavesTheOneActivatedBeforeItInFrontAndCurrent) {
   TestFolder folder("velmora-close-");
   Session s;
   shell::Program& p = s.p();
+  platform::Form& main = p.forms["velmora"];
   const std::string path = (folder.path / "beam.velm").string();
   WriteText(path, "a document of its own\r\n");
   p.Document.FileName[31] = path;
-  s.Button(31);
-  s.Button(73);
-  s.Warnings();
-  Sweep([&] { s.Window(73).Close(); },
-        [&](bool, const std::string&) {
+  for (bool units : {false, true}) {
+    SCOPED_TRACE(units ? "the Units window active" : "the polygon active");
+    auto reset = [&] {
+      s.Button(31);
+      s.Button(73);
+      if (units) {
+        main.RaiseActivate();  // the press on the menu bar
+        main["mnuunit"].onClick();
+      }
+      s.Warnings();
+      s.told = nullptr;
+    };
+    reset();
+    ASSERT_EQ(p.forms.active, units ? &p.forms["unit"] : &s.Window(73));
+    Sweep(
+        [&] {
+          s.Window(73).Close();
+          s.RethrowTold();
+        },
+        [&](bool, const std::string& told) {
           EXPECT_FALSE(s.Window(73).visible());
-          ASSERT_EQ(p.forms.active, &s.Window(31));
+          EXPECT_EQ(told, "") << "a close done is told as failed";
+          EXPECT_EQ(s.Warnings(), std::vector<std::string>{}) << "a close done is told as failed";
+          ASSERT_EQ(p.forms.active, units ? &p.forms["unit"] : &s.Window(31));
           ExpectValueOrFailure(s.Window(31), "fr3", "Output ", "osta", "1.464E+4 mm2");
           ExpectCaptionOfTheWindowInFront(s, 31);
+          if (units) {
+            p.forms["unit"]["Command1"].onClick();
+            EXPECT_EQ(p.forms.active, &s.Window(31)) << "the Units window's OK gives it back";
+            EXPECT_EQ(p.Document.CurrentType, 31);
+          }
         },
+        reset, 1, Told::ByTheCheck);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// A window of the main window's own, opened from the polygon's window with the menu, closes:
+// the Units window by its OK or its close box, the Material window by its OK, the About window
+// by Escape. Whichever allocation fails, either the window stays open and the failure is told,
+// or it is closed and the closing is done: the polygon is the active window again, the current
+// type under its caption, showing its values or blank ones beside the cause on its failure
+// line, and nothing is told as failed.
+TEST(EveryWindowSweep, AWindowOfTheMainWindowClosedGivesTheOneInFrontBackAndIsNotToldAsFailed) {
+  Session s;
+  shell::Program& p = s.p();
+  platform::Form& main = p.forms["velmora"];
+  platform::Form& polygon = s.Window(73);
+  struct Closing {
+    const char* name;
+    const char* window;
+    const char* menu;
+    std::function<void(platform::Form&)> close;
+  };
+  const Closing closings[] = {
+      {"the Units window's OK", "unit", "mnuunit", [](platform::Form& f) { f["Command1"].onClick(); }},
+      {"the Units window's close box", "unit", "mnuunit", [](platform::Form& f) { f.Close(); }},
+      {"the Material window's OK", "mat", "mnumat", [](platform::Form& f) { f["Command1"].onClick(); }},
+      {"Escape in the About window", "about", "mnuhelpabout", [](platform::Form& f) { f.Close(); }},
+  };
+  for (const Closing& c : closings) {
+    SCOPED_TRACE(c.name);
+    platform::Form& shown = p.forms[c.window];
+    auto reset = [&] {
+      main.RaiseActivate();
+      polygon.Show();
+      main.RaiseActivate();  // the press on the menu bar
+      main[c.menu].onClick();
+      s.Warnings();
+      s.told = nullptr;
+    };
+    reset();
+    ASSERT_EQ(p.forms.active, &shown);
+    Sweep(
         [&] {
-          s.Button(73);
-          s.Warnings();
-        });
+          c.close(shown);
+          s.RethrowTold();
+        },
+        [&](bool failed, const std::string& told) {
+          const std::vector<std::string> warnings = s.Warnings();
+          if (!failed) {
+            EXPECT_FALSE(shown.visible()) << "the step ran through";
+          }
+          if (shown.visible()) {
+            EXPECT_EQ(told, "not enough memory") << "the window stays open: the failure is told";
+            return;
+          }
+          EXPECT_EQ(told, "") << "a closing done is told as failed";
+          EXPECT_EQ(warnings, std::vector<std::string>{}) << "a closing done is told as failed";
+          EXPECT_EQ(p.forms.active, &polygon) << "the window is given back";
+          ExpectValueOrFailure(polygon, "fr3", "Output", "ostey", "233.3 mm");
+          ExpectCaptionOfTheWindowInFront(s, 73);
+        },
+        reset, 1, Told::ByTheCheck);
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 // A document of the current type opened before its window was ever shown (HEA is current as
