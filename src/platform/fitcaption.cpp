@@ -1,6 +1,7 @@
 #include "platform/fitcaption.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform {
 namespace {
@@ -22,11 +23,41 @@ bool PathBeginsAt(std::string_view caption, std::size_t i) {
          std::string_view::npos;
 }
 
-// The end of the path that begins at `begin`: its first separator after it, else the end.
-std::size_t PathEnd(std::string_view caption, std::size_t begin) {
+// The first separator at or after `from` (the caption's end where none follows).
+std::size_t NextSeparator(std::string_view caption, std::size_t from) {
   std::size_t end = caption.size();
-  for (std::string_view separator : kPathEnds)
-    end = std::min(end, caption.find(separator, begin + 1));
+  for (std::string_view separator : kPathEnds) end = std::min(end, caption.find(separator, from));
+  return end;
+}
+
+// Whether the last name of the path before `end` is a file's: a name ending in an extension
+// ("hea.dat", "beam.velm"; not "Velmora 5.1.2 tables").
+bool EndsInFileName(std::string_view caption, std::size_t begin, std::size_t end) {
+  const std::size_t slash = caption.substr(0, end).rfind('/');
+  const std::size_t from = slash == std::string_view::npos || slash < begin ? begin : slash + 1;
+  const std::string_view name = caption.substr(from, end - from);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+  for (char c : name.substr(dot + 1))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// The end of the path that begins at `begin`: its first separator after it, else the end. A
+// " - " inside a folder's name ("Hall B - Client/data/hea.dat") is no end: after a name that
+// is no file's, the path goes on where the words up to the next separator hold the next
+// folder, a '/' inside them (not one that begins a path of its own).
+std::size_t PathEnd(std::string_view caption, std::size_t begin) {
+  std::size_t end = NextSeparator(caption, begin + 1);
+  while (end < caption.size() && caption.substr(end, kAfterDash.size()) == kAfterDash &&
+         !EndsInFileName(caption, begin, end)) {
+    const std::size_t after = end + kAfterDash.size();
+    const std::size_t next = NextSeparator(caption, after);
+    const std::string_view words = caption.substr(after, next - after);
+    const std::size_t slash = words.find('/');
+    if (slash == std::string_view::npos || slash == 0 || words[slash - 1] == ' ') break;
+    end = next;
+  }
   return end;
 }
 

@@ -23,7 +23,9 @@ using TextWidth = std::function<double(std::string_view)>;
 // character up to and with the '/' before its file's name. A path begins at a '/' that starts
 // the caption or follows a blank, or with a word after " - " that holds a '/' (a relative data
 // folder); it runs up to the first " - ", ": " or "; " after it, or to the caption's end, and
-// its folders end at its last '/'.
+// its folders end at its last '/'. A " - " in a folder's name is no end: where the name before
+// it is no file's (no extension) and the words after it hold the next '/' before any other
+// separator, the path goes on ("/u/Hall B - Client/data/hea.dat - record 1").
 struct FolderSpan {
   std::size_t begin = 0;
   std::size_t end = 0;

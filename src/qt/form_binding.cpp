@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "qt/binding_common.h"
@@ -118,29 +119,35 @@ bool telling = false;
 
 }  // namespace
 
-void FormBinding::Fault(std::exception_ptr failure) {
-  platform::FormSet* set = set_;
-  if (!set || !set->onFault) {
-    qWarning("a step of window %s failed; its event was ended there", form_.name().c_str());
-    return;
-  }
-  if (telling) return;
-  telling = true;
-  // The telling ends when the failure has been told, or when the window goes before it is.
-  struct Telling {
-    ~Telling() { telling = false; }
-  };
-  auto told = std::make_shared<Telling>();
-  // Told once the event is over: a box shown from inside a paint or a resize would run its
-  // own event loop there.
-  QTimer::singleShot(0, this, [set, failure, told]() mutable {
-    try {
-      set->onFault(failure);
-    } catch (...) {
-      qWarning("a failure could not be told");
+void FormBinding::Fault(std::exception_ptr failure) noexcept {
+  try {
+    platform::FormSet* set = set_;
+    if (!set || !set->onFault) {
+      qWarning("a step of window %s failed; its event was ended there", form_.name().c_str());
+      return;
     }
-    told.reset();
-  });
+    if (telling) return;
+    // The telling ends when the failure has been told, or when the window goes before it is.
+    struct Telling {
+      ~Telling() { telling = false; }
+    };
+    auto told = std::make_shared<Telling>();
+    telling = true;
+    // Told once the event is over: a box shown from inside a paint or a resize would run its
+    // own event loop there.
+    QTimer::singleShot(0, this, [set, failure, told]() mutable {
+      try {
+        set->onFault(failure);
+      } catch (...) {
+        qWarning("a failure could not be told");
+      }
+      told.reset();
+    });
+  } catch (...) {
+    // The memory is too short even to arrange the telling: said where it needs none, and the
+    // program goes on from the event's end as after any failed step.
+    std::fputs("velmora: not enough memory to tell a failure\n", stderr);
+  }
 }
 
 void FormBinding::Build() {

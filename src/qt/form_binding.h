@@ -105,8 +105,10 @@ class FormBinding : public QObject, public platform::FormObserver {
 
  private:
   void Build();
-  // Tells the set's onFault of a failure after the current event, one failure at a time.
-  void Fault(std::exception_ptr failure);
+  // Tells the set's onFault of a failure after the current event, one failure at a time. Never
+  // fails itself: with the memory too short to arrange the telling, a line on the standard
+  // error says so.
+  void Fault(std::exception_ptr failure) noexcept;
   bool Filter(QObject* watched, QEvent* event);
   QWidget* BuildControl(platform::Control& c);
   QWidget* ContainerFor(const platform::Control& c);

@@ -108,12 +108,27 @@ TEST(FitCaption, PathsOfEveryKindTheirFoldersEndAtTheLastSlashBeforeTheirSeparat
        {"/u/doc/", "/"}},
       {"Output: no values - 7850 kg/m3 of Steel", {}},
       {"British profile PFC/CH", {}},
+      // Folders whose names hold " - ": the path goes on to the file's name.
+      {"can't read file - /home/u/Hall B - Client Meyer/Calculations - rev 2025/data/hea.dat - "
+       "record 1: Iw -2.475 is not above 0",
+       {"/home/u/Hall B - Client Meyer/Calculations - rev 2025/data/"}},
+
   };
   for (const PathCase& c : cases) {
     std::vector<std::string> folders;
     for (const FolderSpan& s : PathFolders(c.caption)) folders.push_back(c.caption.substr(s.begin, s.end - s.begin));
     EXPECT_EQ(folders, c.folders) << c.caption;
   }
+}
+
+TEST(FitCaption, AFolderWhoseNameHoldsADashGivesWayAsAnyOther) {
+  const std::string caption =
+      "Output: no values - can't read file - /home/u/Hall B - Client/Rev - 2/data/hea.dat - "
+      "record 1: Iw -2.475 is not above 0";
+  const std::string shown = kHead + "…/data/hea.dat - record 1: Iw -2.475 is not above 0";
+  EXPECT_EQ(Fit(caption, Characters(shown)), shown);
+  const std::string least = kHead + "…/hea.dat - record 1: Iw -2.475 is not above 0";
+  EXPECT_EQ(Fit(caption, Characters(least)), least);
 }
 
 TEST(FitCaption, OfTwoPathsTheFirstGivesWayWhollyBeforeTheSecond) {

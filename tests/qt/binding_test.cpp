@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "failing_allocation.h"
 #include "platform/checked.h"
 #include "platform/form.h"
 #include "qt/enter_keys.h"
@@ -928,6 +929,23 @@ TEST_F(BindingTest, TheRepeatsOfAFailureAreToldOnce) {
   picture->repaint();
   EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 20000));
   pic.onPaint = nullptr;
+}
+
+// A failure whose telling cannot even be arranged, the memory short from the failure on, ends
+// its step as every failed step ends, with a line on the standard error in place of the box;
+// the next failure, with memory enough, is told.
+TEST_F(BindingTest, AFailureThatTheMemoryIsTooShortToTellLeavesTheNextOneTold) {
+  int told = 0;
+  set.onFault = [&](std::exception_ptr) { ++told; };
+  const auto fail = [] { throw std::runtime_error("no room"); };
+  allocation::FailNth(1, 100000);
+  binding->Guarded(fail);
+  const bool short_ = allocation::Stop();
+  EXPECT_TRUE(short_) << "the step and its telling asked for no memory";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told, 0);
+  binding->Guarded(fail);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 20000));
 }
 
 }  // namespace
