@@ -51,7 +51,6 @@ void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
   DeriveRolled(p, record);
 }
 
-
 void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, double h, double b,
                     double tw, double tf, double r, double pi) {
   // The row is one section: its fillets fit between web and flanges.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "general/partsbas.h"
 #include "platform/checked.h"
@@ -40,18 +41,40 @@ constexpr const char* kDimensions = "its dimensions hold";
 
 bool Tab(const Tabulated& v) { return v.name != nullptr; }
 
-// "V is more than its dimensions hold", "V is more than O and its dimensions hold", "V is
-// more than O" (other given, dimensions false); a tabulated distance that takes part with the
-// dimensions (`also`) is named after the other: "V is more than O, E and its dimensions hold".
-[[noreturn]] void Refuse(const Tabulated& v, const char* beyond, const Tabulated* other = nullptr,
-                         bool dimensions = true, const Tabulated* also = nullptr) {
-  std::string cause = Named(v) + beyond;
-  if (other) cause += Named(*other);
-  if (also && Tab(*also)) cause += (other ? ", " : "") + Named(*also);
-  if ((other || (also && Tab(*also))) && dimensions) cause += " and ";
-  if (dimensions) cause += kDimensions;
+// The failure of a tabulated value beyond its bound, for `cause`.
+[[noreturn]] void Throw(std::string cause) {
   throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                std::move(cause), platform::RuntimeFault::Tabulated);
+}
+
+// What takes part in a bound besides the value it judges, named after it: another tabulated
+// value, a tabulated distance (a centroid's from a face, where the row gives one) and whether
+// the dimensions take part.
+struct Beside {
+  const Tabulated* other = nullptr;
+  const Tabulated* distance = nullptr;
+  bool dimensions = true;
+};
+
+// "V is more than its dimensions hold", "V is more than O and its dimensions hold", "V is
+// more than O, E and its dimensions hold", "V is more than O" (dimensions taking no part).
+[[noreturn]] void Refuse(const Tabulated& v, const char* beyond, const Beside& beside = {}) {
+  std::vector<std::string> named;
+  if (beside.other) named.push_back(Named(*beside.other));
+  if (beside.distance && Tab(*beside.distance)) named.push_back(Named(*beside.distance));
+  std::string cause = Named(v) + beyond;
+  for (std::size_t k = 0; k < named.size(); ++k) cause += (k ? ", " : "") + named[k];
+  if (!named.empty() && beside.dimensions) cause += " and ";
+  if (beside.dimensions) cause += kDimensions;
+  Throw(std::move(cause));
+}
+
+// A tabulated value at most `most`, at least `least`, each within `allowance` of the bound.
+void AtMost(const Tabulated& v, double most, double allowance, const Beside& beside = {}) {
+  if (Tab(v) && !(v.value <= most * (1 + allowance))) Refuse(v, kMore, beside);
+}
+void AtLeast(const Tabulated& v, double least, double allowance, const Beside& beside = {}) {
+  if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess, beside);
 }
 
 // Two tabulated values summed, each named: "Iy 3.49 + Iz 1.34". One value that stands for both
@@ -96,31 +119,11 @@ Tabulated Record::Value(std::initializer_list<const char*> names) const {
 }
 
 void RequireAtMost(const Tabulated& v, double most, double allowance) {
-  if (Tab(v) && !(v.value <= most * (1 + allowance))) Refuse(v, kMore);
+  AtMost(v, most, allowance);
 }
 
 void RequireAtLeast(const Tabulated& v, double least, double allowance) {
-  if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess);
-}
-
-void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
-                   bool dimensions) {
-  if (Tab(v) && !(v.value <= most * (1 + allowance))) Refuse(v, kMore, &other, dimensions);
-}
-
-void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
-                    bool dimensions) {
-  if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess, &other, dimensions);
-}
-
-void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
-                   const Tabulated& distance) {
-  if (Tab(v) && !(v.value <= most * (1 + allowance))) Refuse(v, kMore, &other, true, &distance);
-}
-
-void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
-                    const Tabulated& distance) {
-  if (Tab(v) && !(v.value >= least * (1 - allowance))) Refuse(v, kLess, &other, true, &distance);
+  AtLeast(v, least, allowance);
 }
 
 void RequireArea(const Tabulated& A, double width, double height,
@@ -141,14 +144,14 @@ void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, const 
   if (Tab(e) && !(e.value > 0 && e.value < extent)) return;
   const double at = Tab(e) ? e.value : extent / 2;
   // Var <= (mean - least)(most - mean) for any distribution within [least, most].
-  RequireAtMost(I, A.value * at * (extent - at), kSpreadAllowance, A, e);
+  AtMost(I, A.value * at * (extent - at), kSpreadAllowance, {&A, &e});
 }
 
 void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre, const Tabulated& e) {
   if (!Tab(W) || !Tab(I)) return;
   const double w = I.value / fibre;
-  RequireAtMost(W, w, kElasticAllowance, I, e);
-  RequireAtLeast(W, w, kElasticAllowance, I, e);
+  AtMost(W, w, kElasticAllowance, {&I, &e});
+  AtLeast(W, w, kElasticAllowance, {&I, &e});
 }
 
 void RequireFillets(const Tabulated& A, double plates, int fillets, double r) {
@@ -191,9 +194,8 @@ void RequireFlanged(shell::Results& R, const Record& record, const Flanged& s, F
   // radius, else the largest that fit.
   const int flangesPerWeb = web == Web::Middle ? 2 : 1;
   const int fillets = 2 * flangesPerWeb;
-  const double r = flanges == Flanges::Parallel && s.r > 0
-                       ? s.r
-                       : LargestFillet(h, b, tw, tf, web == Web::Middle ? 2 : 1);
+  const double r =
+      flanges == Flanges::Parallel && s.r > 0 ? s.r : LargestFillet(h, b, tw, tf, flangesPerWeb);
   RequireFillets(A, shear.Ay + shear.Az, fillets, r);
   RequireWithinBox(Iy, Iz, b, h);
   RequireSpread(Iy, A, h);
@@ -240,23 +242,19 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
   if (!Tab(Ix)) return;
   // The polar moment of the two tabulated moments: dimensions take no part.
   const double polar = Iy.value + Iz.value;
-  if (!(Ix.value <= polar * (1 + kTorsionAllowance))) {
-    std::string cause = Named(Ix) + kMore + NamedSum(Iy, Iz);
-    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-                                 std::move(cause), platform::RuntimeFault::Tabulated);
-  }
+  if (!(Ix.value <= polar * (1 + kTorsionAllowance))) Throw(Named(Ix) + kMore + NamedSum(Iy, Iz));
 }
 
 void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
                     double fibre, const Tabulated& e) {
   if (Tab(plastic) && Tab(elastic))
-    RequireAtLeast(plastic, elastic.value, kPlasticAllowance, elastic, false);
+    AtLeast(plastic, elastic.value, kPlasticAllowance, {&elastic, nullptr, false});
   else if (Tab(plastic))
-    RequireAtLeast(plastic, I.value / fibre, kPlasticAllowance, I, e);
+    AtLeast(plastic, I.value / fibre, kPlasticAllowance, {&I, &e});
   else if (Tab(elastic))
-    RequireAtMost(elastic, plastic.value, kPlasticAllowance);
-  else if (Tab(I) && !(I.value <= plastic.value * fibre * (1 + kPlasticAllowance)))
-    Refuse(I, kMore, nullptr, true, &e);
+    AtMost(elastic, plastic.value, kPlasticAllowance);
+  else
+    AtMost(I, plastic.value * fibre, kPlasticAllowance, {nullptr, &e});
 }
 
 void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz,
@@ -275,15 +273,12 @@ void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated&
                       const Tabulated& Iv) {
   const Tabulated& larger = Iy.value >= Iz.value ? Iy : Iz;
   const Tabulated& smaller = Iy.value >= Iz.value ? Iz : Iy;
-  RequireAtLeast(Iu, larger.value, kPrincipalAllowance, larger, false);
-  RequireAtMost(Iv, smaller.value, kPrincipalAllowance, smaller, false);
+  AtLeast(Iu, larger.value, kPrincipalAllowance, {&larger, nullptr, false});
+  AtMost(Iv, smaller.value, kPrincipalAllowance, {&smaller, nullptr, false});
   // The sum of the two pairs, each named.
   const double polar = Iy.value + Iz.value, sum = Iu.value + Iv.value;
-  if (!(sum <= polar * (1 + kPrincipalAllowance)) || !(sum >= polar * (1 - kPrincipalAllowance))) {
-    std::string cause = NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz);
-    throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-                                 std::move(cause), platform::RuntimeFault::Tabulated);
-  }
+  if (!(sum <= polar * (1 + kPrincipalAllowance)) || !(sum >= polar * (1 - kPrincipalAllowance)))
+    Throw(NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz));
 }
 
 void RequireWithin(double distance, double extent) {

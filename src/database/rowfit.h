@@ -132,23 +132,12 @@ inline constexpr double kHalfLegAllowance = 0.01;
 
 // The failure of a value beyond a bound: "NAME TEXT is more than its dimensions hold" (above
 // `most`) or "... is less than its dimensions hold" (below `least`), each by more than
-// `allowance` of the bound.
+// `allowance` of the bound. The bounds below that take other tabulated values name them after
+// it: with the dimensions, "Wey 0.0746 is less than Iy 473 and its dimensions hold", a
+// tabulated centroid distance as well, "Iy 0.39 is more than A 111.9, e 1.6 and its dimensions
+// hold"; between two values alone, "Wpy 84.2 is less than Wey 86".
 void RequireAtMost(const Tabulated& v, double most, double allowance);
 void RequireAtLeast(const Tabulated& v, double least, double allowance);
-// The same where a second tabulated value takes part, named after the first: with the
-// dimensions, "Wey 0.0746 is less than Iy 473 and its dimensions hold"; between the two
-// values alone (dimensions false), "Wpy 84.2 is less than Wey 86".
-void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
-                   bool dimensions = true);
-void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
-                    bool dimensions = true);
-// The same where a tabulated distance takes part with the dimensions as well (a centroid's
-// distance from a face, named after the other where the row tabulates it): "Iy 0.39 is more
-// than A 111.9, e 1.6 and its dimensions hold".
-void RequireAtMost(const Tabulated& v, double most, double allowance, const Tabulated& other,
-                   const Tabulated& distance);
-void RequireAtLeast(const Tabulated& v, double least, double allowance, const Tabulated& other,
-                    const Tabulated& distance);
 
 // The tabulated area A lies within the box width x height and holds the parts that cannot
 // overlap (their sum: `parts` side by side, as parallel flanges and a web) and, each on its

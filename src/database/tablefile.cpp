@@ -98,12 +98,16 @@ std::optional<float> TextSingle(double value, const std::string& written, std::s
   return v;
 }
 
-// Why an item that is not wholly a number of the double range is none: one written as a
-// number beyond it is too large ("1e400 is too large", as "1e39" is), else the reader's word.
+// Why a text that no reader takes as a number is none: one written as a number beyond the
+// double range is too large ("1e400 is too large", as "1e39" is), else `otherwise`.
+std::string NoNumber(const std::string& written, std::string otherwise) {
+  return platform::BeyondDoubleRange(written) ? written + " is too large" : std::move(otherwise);
+}
+
+// The same for an item of a numbers table, the reader's word otherwise.
 std::string NoNumber(const platform::NumberItem& n) {
-  if (n.status == platform::NumberItem::NotANumber && !n.unclosed &&
-      platform::BeyondDoubleRange(n.text))
-    return n.text + " is too large";
+  if (n.status == platform::NumberItem::NotANumber && !n.unclosed)
+    return NoNumber(n.text, platform::ItemProblem(n));
   return platform::ItemProblem(n);
 }
 
@@ -257,7 +261,7 @@ std::optional<float> TabField(const shell::Program& p, std::string field, std::s
     }
   }
   if (!v) {
-    why = platform::BeyondDoubleRange(written) ? written + " is too large" : "not a number";
+    why = NoNumber(written, "not a number");
     return std::nullopt;
   }
   return TextSingle(*v, written, why);
