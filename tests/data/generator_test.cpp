@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "csv.hpp"
-#include "geometry.hpp"
-#include "hollow.hpp"
+#include "database/shapes/geometry.h"
+#include "database/shapes/hollow.h"
 #include "output.hpp"
-#include "shapes.hpp"
+#include "database/shapes/rolled.h"
 #include "tables.hpp"
 
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 
 #include "csv.hpp"
 #include "database_fixture.h"
-#include "hollow.hpp"
+#include "database/shapes/hollow.h"
 #include "output.hpp"
 #include "table_files.h"
 #include "tables.hpp"

@@ -6,13 +6,13 @@
 #include <sstream>
 #include <utility>
 
-#include "hollow.hpp"
 
 namespace velmora::sizetables {
 namespace {
 
 constexpr double pi = std::numbers::pi;
 double massOf(double area) { return kSteelDensity * area * 1e-6; }
+
 
 // A row of a source table, with the file's name for messages.
 struct Row {
@@ -505,69 +505,6 @@ TextTable railText(const Sources& src) {
 }
 
 }  // namespace
-
-Flange inpFlange(double b, double, double tf) { return {tf, 0.14, b / 4.0}; }
-Flange joistFlange(double b, double, double tf) { return {tf, std::tan(8.0 * pi / 180.0), b / 4.0}; }
-Flange unpFlange(double h, double b, double tw, double tf) {
-  if (h <= 300.0) return {tf, 0.08, b / 2.0};
-  return {tf, 0.05, (b - tw) / 2.0};
-}
-Flange britishChannelFlange(double b, double, double tf) { return {tf, std::tan(5.0 * pi / 180.0), b / 2.0}; }
-
-RolledProperties rolledI(const IShape& s) {
-  const Section sec = iSection(s);
-  const Properties g = sec.properties();
-  RolledProperties p;
-  p.A = g.A;
-  p.Iy = g.Iy;
-  p.Iz = g.Iz;
-  p.Wely = g.Iy / (s.h / 2.0);
-  p.Welz = g.Iz / (s.b / 2.0);
-  p.Wply = sec.plasticModulusY();
-  p.Wplz = sec.plasticModulusZ();
-  p.It = torsionConstantI(s);
-  p.Iw = warpingConstantI(s);
-  p.perimeter = g.perimeter;
-  p.mass = massOf(g.A);
-  return p;
-}
-
-RolledProperties rolledChannel(const ChannelShape& s) {
-  const Section sec = channelSection(s);
-  const Properties g = sec.properties();
-  RolledProperties p;
-  p.A = g.A;
-  p.Iy = g.Iy;
-  p.Iz = g.Iz;
-  p.e = g.yc;
-  p.Wely = g.Iy / (s.h / 2.0);
-  p.Welz = g.Iz / (s.b - g.yc);
-  p.Wply = sec.plasticModulusY();
-  p.Wplz = sec.plasticModulusZ();
-  p.It = torsionConstantChannel(s);
-  p.Iw = warpingConstantChannel(s);
-  p.es = shearCentreChannel(s);
-  p.perimeter = g.perimeter;
-  p.mass = massOf(g.A);
-  return p;
-}
-
-AngleProperties rolledAngle(const AngleShape& s) {
-  const Properties g = angleSection(s).properties();
-  const Principal pr = principalAxes(g);
-  AngleProperties p;
-  p.A = g.A;
-  p.ey = g.yc;
-  p.ez = g.zc;
-  p.Iy = g.Iy;
-  p.Iz = g.Iz;
-  p.Iu = pr.Iu;
-  p.Iv = pr.Iv;
-  p.tanAlpha = std::tan(pr.alpha);
-  p.u2 = g.yc * std::cos(pr.alpha) + g.zc * std::sin(pr.alpha);
-  p.mass = massOf(g.A);
-  return p;
-}
 
 bool evidentlyWrong(const std::string& designation, const std::string& pubColumn) {
   // Each named in data/README.md with its reason.

@@ -1,10 +1,10 @@
-#include "shapes.hpp"
+#include "database/shapes/rolled.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace velmora::sizetables {
+namespace shapes {
 namespace {
 
 // Junction of a flange and a web with a root fillet on both sides of the web
@@ -50,7 +50,7 @@ FlangeThickness flangeThickness(const Flange& f, double outstand) {
   return t;
 }
 
-Section iSection(const IShape& s) {
+Section iSection(const IShape& s, double chord) {
   const double hb = s.b / 2.0, hw = s.tw / 2.0;
   const FlangeThickness t = flangeThickness(s.flange, hb - hw);
   const double r2 = toeRadius(s.flange, t, s.r2);
@@ -68,11 +68,11 @@ Section iSection(const IShape& s) {
       {-hw, s.h - t.atWeb, s.r1},
       {-hw, t.atWeb, s.r1},
       {-hb, t.atTip, r2},
-  }));
+  }, chord));
   return sec;
 }
 
-Section channelSection(const ChannelShape& s) {
+Section channelSection(const ChannelShape& s, double chord) {
   const FlangeThickness t = flangeThickness(s.flange, s.b - s.tw);
   const double r2 = toeRadius(s.flange, t, s.r2);
   Section sec;
@@ -85,11 +85,11 @@ Section channelSection(const ChannelShape& s) {
       {s.b, s.h - t.atTip, r2},
       {s.b, s.h, 0.0},
       {0.0, s.h, 0.0},
-  }));
+  }, chord));
   return sec;
 }
 
-Section angleSection(const AngleShape& s) {
+Section angleSection(const AngleShape& s, double chord) {
   Section sec;
   sec.add(roundedContour({
       {0.0, 0.0, 0.0},
@@ -98,7 +98,7 @@ Section angleSection(const AngleShape& s) {
       {s.t, s.t, s.r1},
       {s.t, s.h, s.r2},
       {0.0, s.h, 0.0},
-  }));
+  }, chord));
   return sec;
 }
 
@@ -179,4 +179,71 @@ Principal principalAxes(const Properties& p) {
   return r;
 }
 
-}  // namespace velmora::sizetables
+namespace {
+double steelMass(double area) { return kSteelDensity * area * 1e-6; }
+}  // namespace
+
+Flange inpFlange(double b, double, double tf) { return {tf, 0.14, b / 4.0}; }
+Flange joistFlange(double b, double, double tf) { return {tf, std::tan(8.0 * std::numbers::pi / 180.0), b / 4.0}; }
+Flange unpFlange(double h, double b, double tw, double tf) {
+  if (h <= 300.0) return {tf, 0.08, b / 2.0};
+  return {tf, 0.05, (b - tw) / 2.0};
+}
+Flange britishChannelFlange(double b, double, double tf) { return {tf, std::tan(5.0 * std::numbers::pi / 180.0), b / 2.0}; }
+
+RolledProperties rolledI(const IShape& s, double chord) {
+  const Section sec = iSection(s, chord);
+  const Properties g = sec.properties();
+  RolledProperties p;
+  p.A = g.A;
+  p.Iy = g.Iy;
+  p.Iz = g.Iz;
+  p.Wely = g.Iy / (s.h / 2.0);
+  p.Welz = g.Iz / (s.b / 2.0);
+  p.Wply = sec.plasticModulusY();
+  p.Wplz = sec.plasticModulusZ();
+  p.It = torsionConstantI(s);
+  p.Iw = warpingConstantI(s);
+  p.perimeter = g.perimeter;
+  p.mass = steelMass(g.A);
+  return p;
+}
+
+RolledProperties rolledChannel(const ChannelShape& s, double chord) {
+  const Section sec = channelSection(s, chord);
+  const Properties g = sec.properties();
+  RolledProperties p;
+  p.A = g.A;
+  p.Iy = g.Iy;
+  p.Iz = g.Iz;
+  p.e = g.yc;
+  p.Wely = g.Iy / (s.h / 2.0);
+  p.Welz = g.Iz / (s.b - g.yc);
+  p.Wply = sec.plasticModulusY();
+  p.Wplz = sec.plasticModulusZ();
+  p.It = torsionConstantChannel(s);
+  p.Iw = warpingConstantChannel(s);
+  p.es = shearCentreChannel(s);
+  p.perimeter = g.perimeter;
+  p.mass = steelMass(g.A);
+  return p;
+}
+
+AngleProperties rolledAngle(const AngleShape& s, double chord) {
+  const Properties g = angleSection(s, chord).properties();
+  const Principal pr = principalAxes(g);
+  AngleProperties p;
+  p.A = g.A;
+  p.ey = g.yc;
+  p.ez = g.zc;
+  p.Iy = g.Iy;
+  p.Iz = g.Iz;
+  p.Iu = pr.Iu;
+  p.Iv = pr.Iv;
+  p.tanAlpha = std::tan(pr.alpha);
+  p.u2 = g.yc * std::cos(pr.alpha) + g.zc * std::sin(pr.alpha);
+  p.mass = steelMass(g.A);
+  return p;
+}
+
+}  // namespace shapes

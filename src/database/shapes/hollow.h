@@ -2,7 +2,7 @@
 // Hollow sections by the closed formulas of EN 10210-2 (hot-finished) and
 // EN 10219-2 (cold-formed), with their corner-radius rules.
 
-namespace velmora::sizetables {
+namespace shapes {
 
 enum class Forming { HotFinished, ColdFormed };
 
@@ -28,4 +28,4 @@ HollowProperties rectangularHollow(double h, double b, double t, CornerRadii rad
 HollowProperties circularHollow(double d, double t);
 HollowProperties ellipticalHollow(double h, double b, double t);
 
-}  // namespace velmora::sizetables
+}  // namespace shapes

@@ -2,13 +2,15 @@
 // Section properties of plane outlines made of straight edges and circular
 // arcs (root fillets, toe radii, hollow-section corners). Each outline is
 // given as its sharp-cornered polygon with a rounding radius per corner; the
-// arcs are traced finely enough (0.1 degree per chord) that the integrals
-// agree with the exact arc geometry to better than 1e-6 of the fillet area,
-// while the perimeter is summed from the exact arc lengths.
+// arcs are traced by chords (kFineChord or kJudgingChord), while the perimeter
+// is summed from the exact arc lengths. The size-table generator builds the
+// bundled tables from these outlines, and the program judges a table's row by
+// the section its dimensions give through the same ones. Pure geometry: no
+// program state; an outline that cannot exist throws GeometryError.
 #include <stdexcept>
 #include <vector>
 
-namespace velmora::sizetables {
+namespace shapes {
 
 // y across the section, z up.
 struct Point {
@@ -34,10 +36,18 @@ struct Contour {
   double length = 0.0;        // exact length, arcs included
 };
 
+// The angle of each chord an arc is traced with (radians): kFineChord (0.1 degree) for the
+// figures of the size tables, whose integrals agree with the exact arcs to better than 1e-6
+// of a fillet's area; kJudgingChord (2 degrees) for judging a row against its dimensions,
+// within 1e-3 of a fillet's area (a few 1e-5 of a rolled section's), at a twentieth of the
+// points.
+inline constexpr double kFineChord = 3.14159265358979323846 / 1800.0;
+inline constexpr double kJudgingChord = 3.14159265358979323846 / 90.0;
+
 // Traces the rounded outline. Counter-clockwise corners give a solid,
 // clockwise ones a hole. Throws GeometryError when two roundings overlap
 // or an edge has no length.
-Contour roundedContour(const std::vector<Corner>& corners);
+Contour roundedContour(const std::vector<Corner>& corners, double chord = kFineChord);
 
 // Area integrals of a closed polygon (signed by its orientation).
 struct Moments {
@@ -74,4 +84,4 @@ private:
   std::vector<Contour> contours_;
 };
 
-}  // namespace velmora::sizetables
+}  // namespace shapes

@@ -1,9 +1,9 @@
-#include "hollow.hpp"
+#include "database/shapes/hollow.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace velmora::sizetables {
+namespace shapes {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -98,4 +98,4 @@ HollowProperties ellipticalHollow(double h, double b, double t) {
   return p;
 }
 
-}  // namespace velmora::sizetables
+}  // namespace shapes

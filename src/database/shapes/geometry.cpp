@@ -1,12 +1,10 @@
-#include "geometry.hpp"
+#include "database/shapes/geometry.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace velmora::sizetables {
+namespace shapes {
 namespace {
-
-constexpr double kChordAngle = std::numbers::pi / 1800.0;  // 0.1 degree
 
 Moments sum(const std::vector<Contour>& contours) {
   Moments total;
@@ -79,7 +77,7 @@ double plasticModulus(const std::vector<Contour>& contours, bool alongY) {
 
 }  // namespace
 
-Contour roundedContour(const std::vector<Corner>& corners) {
+Contour roundedContour(const std::vector<Corner>& corners, double chord) {
   const std::size_t n = corners.size();
   if (n < 3) throw GeometryError("an outline needs at least three corners");
   struct Tangents {
@@ -115,7 +113,7 @@ Contour roundedContour(const std::vector<Corner>& corners) {
     const Tangents& a = t[i];
     const Tangents& b = t[(i + 1) % n];
     if (a.sweep != 0.0) {
-      const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(a.sweep) / kChordAngle)));
+      const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(a.sweep) / chord)));
       contour.points.push_back(a.in);
       for (int k = 1; k < steps; ++k) {
         const double ang = a.start + a.sweep * k / steps;
@@ -181,4 +179,4 @@ Properties Section::properties() const {
 double Section::plasticModulusY() const { return plasticModulus(contours_, false); }
 double Section::plasticModulusZ() const { return plasticModulus(contours_, true); }
 
-}  // namespace velmora::sizetables
+}  // namespace shapes

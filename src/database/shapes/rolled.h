@@ -1,9 +1,9 @@
 #pragma once
 // Outlines and derived properties of the rolled open shapes: I sections and
 // channels with parallel or tapered flanges, and angles.
-#include "geometry.hpp"
+#include "database/shapes/geometry.h"
 
-namespace velmora::sizetables {
+namespace shapes {
 
 // Flange of an I section or channel. For a tapered flange the inner face
 // slopes by `slope` (rise over run, e.g. 0.14 for 14 %) and `tf` is the
@@ -44,9 +44,9 @@ FlangeThickness flangeThickness(const Flange& f, double outstand);
 // Outlines: the I and the channel with the bottom flange's outer face on z = 0;
 // the I symmetric about y = 0, the channel with the back of its web on y = 0;
 // the angle with its heel at the origin, leg b along +y and leg h along +z.
-Section iSection(const IShape& s);
-Section channelSection(const ChannelShape& s);
-Section angleSection(const AngleShape& s);
+Section iSection(const IShape& s, double chord = kFineChord);
+Section channelSection(const ChannelShape& s, double chord = kFineChord);
+Section angleSection(const AngleShape& s, double chord = kFineChord);
 
 // St Venant torsion constants of the rolled shapes: plate strips with their
 // free-end corrections plus the junction terms of El Darwish and Johnston.
@@ -69,4 +69,39 @@ struct Principal {
 };
 Principal principalAxes(const Properties& p);
 
-}  // namespace velmora::sizetables
+
+constexpr double kSteelDensity = 7850.0;  // kg/m3, for the tabulated mass per metre
+
+// Properties of a rolled open shape, millimetre units.
+struct RolledProperties {
+  double A = 0.0;
+  double Iy = 0.0, Iz = 0.0;
+  double Wely = 0.0, Welz = 0.0;
+  double Wply = 0.0, Wplz = 0.0;
+  double It = 0.0, Iw = 0.0;
+  double perimeter = 0.0;  // mm2 of surface per mm of length
+  double mass = 0.0;       // kg/m
+  double e = 0.0;          // channels: centroid from the back of the web
+  double es = 0.0;         // channels: shear centre from the back of the web
+};
+RolledProperties rolledI(const IShape& s, double chord = kFineChord);
+RolledProperties rolledChannel(const ChannelShape& s, double chord = kFineChord);
+
+struct AngleProperties {
+  double A = 0.0;
+  double ey = 0.0;  // centroid from the back of the leg h
+  double ez = 0.0;  // centroid from the back of the leg b
+  double Iy = 0.0, Iz = 0.0, Iu = 0.0, Iv = 0.0;
+  double tanAlpha = 0.0;
+  double u2 = 0.0;  // distance of the heel from the v axis, along u
+  double mass = 0.0;
+};
+AngleProperties rolledAngle(const AngleShape& s, double chord = kFineChord);
+
+// Where the tapered flanges of each series carry their nominal thickness.
+Flange inpFlange(double b, double tw, double tf);
+Flange joistFlange(double b, double tw, double tf);
+Flange unpFlange(double h, double b, double tw, double tf);
+Flange britishChannelFlange(double b, double tw, double tf);
+
+}  // namespace shapes
