@@ -33,9 +33,8 @@ void RolledPlastic(shell::Results& R, double h, double b, double tw, double tf, 
 
 }  // namespace
 
-void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
-                   const rowfit::Record& record) {
-  auto col = [&](int k) { return row[platform::Index(first + k, row.size())]; };
+void ComputeRolled(shell::Program& p, const rowfit::Record& record, int first) {
+  auto col = [&](int k) { return record[static_cast<std::size_t>(first + k)]; };
   shell::ChosenSize& s = p.ChosenSize;
   s.h = col(0);
   s.b = col(1);
@@ -140,8 +139,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SectionRow(p, p.Tables.HEA, p.Inputs.p01.SizeIndex);
-  ComputeRolled(p, row, 2, rowfit::Record(tablelayouts::kHEA.values, row));
+  ComputeRolled(
+      p, sizetable::SectionRow(p, tablelayouts::kHEA, p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

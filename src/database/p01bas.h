@@ -29,8 +29,7 @@ const dbwindow::WindowSpec& Window();
 // h, b, tf, tw, r, A, Iy, Iz, Ix, Iw in columns first to first + 9. Fills ChosenSize (h, b,
 // tf, tw, r, hw), Results (the tabulated values and Ay, Az, iy, iz, Wey1, Wez1, Wpy, Wpz,
 // the weight of the current material and the perimeter with its fillets) and the outline.
-void ComputeRolled(shell::Program& p, std::span<const float> row, int first,
-                   const rowfit::Record& record);
+void ComputeRolled(shell::Program& p, const rowfit::Record& record, int first);
 
 // Judges a rolled I's row whole, R holding its tabulated Iy and Iz: its fillets fit between web
 // and flanges, its area, moments and torsion constant lie within its plates, fillets and box

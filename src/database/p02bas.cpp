@@ -18,8 +18,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SectionRow(p, p.Tables.HEB, p.Inputs.p02.SizeIndex);
-  p01bas::ComputeRolled(p, row, 2, rowfit::Record(tablelayouts::kHEB.values, row));
+  p01bas::ComputeRolled(
+      p, sizetable::SectionRow(p, tablelayouts::kHEB, p.Tables.HEB, p.Inputs.p02.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p02.SizeIndex); }

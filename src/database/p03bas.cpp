@@ -18,8 +18,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SectionRow(p, p.Tables.HEM, p.Inputs.p03.SizeIndex);
-  p01bas::ComputeRolled(p, row, 2, rowfit::Record(tablelayouts::kHEM.values, row));
+  p01bas::ComputeRolled(
+      p, sizetable::SectionRow(p, tablelayouts::kHEM, p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }

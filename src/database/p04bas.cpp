@@ -19,8 +19,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SectionRow(p, p.Tables.IPE, p.Inputs.p04.SizeIndex);
-  p01bas::ComputeRolled(p, row, 1, rowfit::Record(tablelayouts::kIPE.values, row));
+  p01bas::ComputeRolled(
+      p, sizetable::SectionRow(p, tablelayouts::kIPE, p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

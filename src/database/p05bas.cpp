@@ -30,7 +30,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.INP, p.Inputs.p05.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, tablelayouts::kINP, p.Tables.INP, p.Inputs.p05.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];
@@ -44,7 +44,7 @@ void Compute(shell::Program& p) {
   R.Wpz = T[9] * 1000.0;
   R.Ix = T[10] * 1000.0;
   R.Iw = T[11] * 1e9;
-  const rowfit::Record record(tablelayouts::kINP.values, T);
+  const rowfit::Record& record = T;
   DeriveSloped(p, record);
   // The tabulated plastic moduli carry more than the first yield of the tabulated moments.
   rowfit::RequirePlasticModuli(R, record, s.h / 2, s.b / 2);

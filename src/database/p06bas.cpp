@@ -65,7 +65,7 @@ void DeriveChannel(shell::Program& p, const rowfit::Record& record, rowfit::Flan
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.UPE, p.Inputs.p06.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, tablelayouts::kUPE, p.Tables.UPE, p.Inputs.p06.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];
@@ -82,7 +82,7 @@ void Compute(shell::Program& p) {
   R.Wpz = T[12] * 1e3;
   R.Ix = T[13] * 1e3;
   R.Iw = T[14] * 1e9;
-  const rowfit::Record record(tablelayouts::kUPE.values, T);
+  const rowfit::Record& record = T;
   RequireChannel(s, record, s.r, 0);
   DeriveChannel(p, record, rowfit::Flanges::Parallel);
   // Outer flange faces, back of the web, flange ends, inner flange faces, the inner web face

@@ -49,7 +49,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, tablelayouts::kUNP, p.Tables.UNP, p.Inputs.p08.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[1];
   s.b = T[2];
@@ -69,7 +69,7 @@ void Compute(shell::Program& p) {
   R.Wpz = T[15] * 1e3;
   // The tapered flanges, of mean thickness tf, and the root fillets fit the height as parallel
   // ones would (rowfit::RequireRoundings).
-  const rowfit::Record record(tablelayouts::kUNP.values, T);
+  const rowfit::Record& record = T;
   p06bas::RequireChannel(s, record, s.r1, s.r2);
   const double pi = p.Document.Pi;
   const double slope = std::sin(pi * 16 / 360);

@@ -34,9 +34,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SectionRow(p, p.Tables.L1, p.Inputs.p09.SizeIndex);
-  ComputeAngle(p, AngleRowOf(row, {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}),
-               rowfit::Record(tablelayouts::kL1.values, row));
+  const rowfit::Record record =
+      sizetable::SectionRow(p, tablelayouts::kL1, p.Tables.L1, p.Inputs.p09.SizeIndex);
+  ComputeAngle(p, AngleRowOf(record.Row(), {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}), record);
 }
 
 AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& c) {

@@ -66,14 +66,15 @@ void FillSizeList(shell::Program& p) {
 
 namespace {
 
-// The row that rowOf(table, index) looks up in the chosen series' table at its stored index.
+// The row that rowOf(layout, table, index) looks up in the chosen series' table of its layout
+// at its stored index.
 template <class RowOf>
-std::span<const float> SeriesRow(const shell::Program& p, RowOf rowOf) {
+auto SeriesRow(const shell::Program& p, RowOf rowOf) {
   const shell::p101Input& in = p.Inputs.p101;
   switch (in.Series) {
-    case 1: return rowOf(p.Tables.UB, in.SizeIndexUB);
-    case 2: return rowOf(p.Tables.UC, in.SizeIndexUC);
-    case 3: return rowOf(p.Tables.UBP, in.SizeIndexUBP);
+    case 1: return rowOf(tablelayouts::kUB, p.Tables.UB, in.SizeIndexUB);
+    case 2: return rowOf(tablelayouts::kUC, p.Tables.UC, in.SizeIndexUC);
+    case 3: return rowOf(tablelayouts::kUBP, p.Tables.UBP, in.SizeIndexUBP);
     default: throw NoSeries();
   }
 }
@@ -81,14 +82,14 @@ std::span<const float> SeriesRow(const shell::Program& p, RowOf rowOf) {
 }  // namespace
 
 std::span<const float> ChosenRow(const shell::Program& p) {
-  return SeriesRow(p, [](const auto& table, long long index) {
+  return SeriesRow(p, [](const auto&, const auto& table, long long index) {
     return std::span<const float>(sizetable::SizeRow(table, index));
   });
 }
 
-void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flanges flanges,
+void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges,
                      double tipFactor) {
-  auto col = [&row](int c) { return row[platform::Index(c, row.size())]; };
+  auto col = [&record](int c) { return record[static_cast<std::size_t>(c)]; };
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   R.Weight = col(4);
@@ -113,7 +114,6 @@ void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flan
   // web are part of the tabulated area (together where the flanges are parallel), within the
   // box b x h; its moments lie within the box's and, with parallel flanges, above its plates';
   // its torsion constant within the polar moment, its plastic moduli above the elastic ones.
-  const rowfit::Record record(tablelayouts::kBritishI, row);
   rowfit::RequireI(h, b, tw, tf, s.r);
   rowfit::RequireFlanged(R, record, {h, b, tw, tf, s.r}, flanges, rowfit::Web::Middle);
   // The doubly symmetric section: the tabulated elastic moduli are its moments over half the
@@ -127,11 +127,12 @@ void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flan
 }
 
 void Compute(shell::Program& p) {
-  std::span<const float> row = SeriesRow(p, [&p](const auto& table, long long index) {
-    return std::span<const float>(sizetable::SectionRow(p, table, index));
-  });
+  const rowfit::Record record =
+      SeriesRow(p, [&p](const auto& layout, const auto& table, long long index) {
+        return sizetable::SectionRow(p, layout, table, index);
+      });
   p.Document.TypeName = SeriesName(p.Inputs.p101.Series);
-  ComputeBritishI(p, row, rowfit::Flanges::Parallel, 1.0);
+  ComputeBritishI(p, record, rowfit::Flanges::Parallel, 1.0);
 }
 
 void ShowInput(shell::Program& p) {

@@ -32,7 +32,7 @@ std::span<const float> ChosenRow(const shell::Program& p);
 // Shared with type 102: the tabulated values of a British I row (mass, h, b, tw, tf, r, hw,
 // A, surface, Iy, Wey, Wpy, Iz, Wez, Wpz, Ix, Iw) of a section with parallel or tapered
 // flanges, the derived Ay, Az, iy, iz and the outline with flange tips `tipFactor` x tf thick.
-void ComputeBritishI(shell::Program& p, std::span<const float> row, rowfit::Flanges flanges,
+void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges,
                      double tipFactor);
 
 }  // namespace p101bas

@@ -25,10 +25,11 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& row = sizetable::SectionRow(p, p.Tables.J, p.Inputs.p102.SizeIndex);
+  const rowfit::Record record =
+      sizetable::SectionRow(p, tablelayouts::kJ, p.Tables.J, p.Inputs.p102.SizeIndex);
   p.Document.TypeName = "J ";
   // The tapered flanges: the tips drawn 0.6 tf thick.
-  p101bas::ComputeBritishI(p, row, rowfit::Flanges::Tapered, 0.6);
+  p101bas::ComputeBritishI(p, record, rowfit::Flanges::Tapered, 0.6);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p102.SizeIndex); }

@@ -54,13 +54,14 @@ void FillSizeList(shell::Program& p) {
 
 namespace {
 
-// The row that rowOf(table, index) looks up in the chosen series' table at its stored index.
+// The row that rowOf(layout, table, index) looks up in the chosen series' table of its layout
+// at its stored index.
 template <class RowOf>
-std::span<const float> SeriesRow(const shell::Program& p, RowOf rowOf) {
+auto SeriesRow(const shell::Program& p, RowOf rowOf) {
   const shell::p103Input& in = p.Inputs.p103;
   switch (in.Series) {
-    case 1: return rowOf(p.Tables.PFC, in.SizeIndexPFC);
-    case 2: return rowOf(p.Tables.CH, in.SizeIndexCH);
+    case 1: return rowOf(tablelayouts::kPFC, p.Tables.PFC, in.SizeIndexPFC);
+    case 2: return rowOf(tablelayouts::kCH, p.Tables.CH, in.SizeIndexCH);
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::IndexOutOfRange,
                                    "Subscript out of range", velmorabas::kSizeNotInTable);
@@ -70,7 +71,7 @@ std::span<const float> SeriesRow(const shell::Program& p, RowOf rowOf) {
 }  // namespace
 
 std::span<const float> ChosenRow(const shell::Program& p) {
-  return SeriesRow(p, [](const auto& table, long long index) {
+  return SeriesRow(p, [](const auto&, const auto& table, long long index) {
     return std::span<const float>(sizetable::SizeRow(table, index));
   });
 }
@@ -86,12 +87,13 @@ std::string Designation(const shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  std::span<const float> row = SeriesRow(p, [&p](const auto& table, long long index) {
-    return std::span<const float>(sizetable::SectionRow(p, table, index));
-  });
+  const rowfit::Record record =
+      SeriesRow(p, [&p](const auto& layout, const auto& table, long long index) {
+        return sizetable::SectionRow(p, layout, table, index);
+      });
   const bool ch = p.Inputs.p103.Series == 2;
   p.Document.TypeName = SeriesName(p.Inputs.p103.Series);
-  auto col = [&row](int c) { return row[platform::Index(c, row.size())]; };
+  auto col = [&record](int c) { return record[static_cast<std::size_t>(c)]; };
   // CH has the second radius as column 10; the later columns move up by one.
   const int k = ch ? 1 : 0;
   shell::ChosenSize& s = p.ChosenSize;
@@ -118,9 +120,6 @@ void Compute(shell::Program& p) {
   s.et = platform::ToSingle(10.0 * col(20 + k));
   s.es = platform::ToSingle(10.0 * col(21 + k)) - s.et;
 
-  const rowfit::Record record(ch ? std::span<const sizetable::Column>(tablelayouts::kCHColumns)
-                                  : std::span<const sizetable::Column>(tablelayouts::kPFCColumns),
-                               row);
   p06bas::RequireChannel(s, record, s.r, ch ? s.r2 : 0);
   // The CH's flanges are tapered, the PFC's parallel.
   p06bas::ChannelShearAreas(p, record, ch ? rowfit::Flanges::Tapered : rowfit::Flanges::Parallel);

@@ -30,7 +30,7 @@ sizetable::Listing BulbFlatEntries(const shell::Program& p, const Table& table) 
   return sizetable::MillimetreEntries(p, table, tablelayouts::kHP.records, "BF ", {1, 2});
 }
 
-EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
+EquivalentAngle EquivalentAngleOf(const rowfit::Record& T) {
   EquivalentAngle a;
   a.h = T[1];
   a.tw = T[2];
@@ -41,7 +41,7 @@ EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& T) {
   // The row is one section: the bulb's rounded tip fits its width beyond the web, and the web
   // is part of the tabulated area, within the box of the web and the bulb.
   rowfit::RequireRoom(c, r);
-  rowfit::RequireArea(rowfit::Record(tablelayouts::kHP.values, T).Value("A"), c + tw, h, {tw * h});
+  rowfit::RequireArea(T.Value("A"), c + tw, h, {tw * h});
   a.b = static_cast<float>(c + tw - 0.45 * r);
   a.tf = platform::ToSingle(platform::Div(a.A - tw * h, a.b - tw));
   // The equivalent angle is a section of both its parts: a flange that holds the area beyond
@@ -61,7 +61,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   const EquivalentAngle a =
-      EquivalentAngleOf(sizetable::SectionRow(p, p.Tables.HP, p.Inputs.p12.SizeIndex));
+      EquivalentAngleOf(sizetable::SectionRow(p, tablelayouts::kHP, p.Tables.HP, p.Inputs.p12.SizeIndex));
   shell::ChosenSize& s = p.ChosenSize;
   s.h = a.h;
   s.tw = a.tw;

@@ -34,7 +34,7 @@ struct EquivalentAngle {
   double A = 0;
   float b = 0, tf = 0;
 };
-EquivalentAngle EquivalentAngleOf(const std::array<float, 6>& row);
+EquivalentAngle EquivalentAngleOf(const rowfit::Record& row);
 
 void LoadTable(shell::Program& p);
 void FillSizeList(shell::Program& p);

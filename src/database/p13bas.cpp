@@ -138,7 +138,7 @@ std::string SizeText(const shell::Program& p, const std::array<float, 7>& row) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.SHS, p.Inputs.p13.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, tablelayouts::kSHS, p.Tables.SHS, p.Inputs.p13.SizeIndex);
   BoxRow row;
   row.h = row.b = T[1];
   row.t = T[2];
@@ -148,7 +148,7 @@ void Compute(shell::Program& p) {
   row.It = T[6];
   row.r = HotFormedRadius(row.t);
   row.r1 = row.t;
-  ComputeBox(p, row, rowfit::Record(tablelayouts::kSHS.values, T));
+  ComputeBox(p, row, T);
 }
 
 void ShowInput(shell::Program& p) { ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex); }
@@ -201,7 +201,7 @@ float ColdFormedRadius(float t) {
   return platform::ToSingle(factor * t);
 }
 
-BoxRow RectangularRow(const std::array<float, 10>& T) {
+BoxRow RectangularRow(const rowfit::Record& T) {
   BoxRow row;
   row.h = T[1];
   row.b = T[2];

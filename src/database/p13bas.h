@@ -54,7 +54,7 @@ struct BoxRow {
 
 // A rectangular table row (hot or cold formed, the same 9 values): h, b, t, A, Iy, Iz, Wpy,
 // Wpz, It; the corner radii are the caller's.
-BoxRow RectangularRow(const std::array<float, 10>& T);
+BoxRow RectangularRow(const rowfit::Record& T);
 
 // Fills ChosenSize (h, b, tw, r, r1), Results (areas, second moments, radii of gyration,
 // moduli, torsion constant, weight of the current material and painted perimeter; the square

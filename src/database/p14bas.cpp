@@ -26,7 +26,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
+  const auto& T = sizetable::SectionRow(p, tablelayouts::kCFSHS, p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
   p13bas::BoxRow row;
   row.h = row.b = T[1];
   row.t = T[3];
@@ -36,7 +36,7 @@ void Compute(shell::Program& p) {
   row.It = T[7];
   row.r = p13bas::ColdFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
-  p13bas::ComputeBox(p, row, rowfit::Record(tablelayouts::kCFSHS.values, T));
+  p13bas::ComputeBox(p, row, T);
 }
 
 void ShowInput(shell::Program& p) {

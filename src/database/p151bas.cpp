@@ -23,8 +23,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.Oval, p.Inputs.p151.SizeIndex,
-                                     static_cast<long long>(p.Tables.Oval.size()) - 1);
+  const rowfit::Record record =
+      sizetable::SectionRow(p, tablelayouts::kOval, p.Tables.Oval, p.Inputs.p151.SizeIndex);
+  const rowfit::Record& T = record;
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];
@@ -51,8 +52,6 @@ void Compute(shell::Program& p) {
   rowfit::RequireHollowCorners(h, b, t, 0);
   R.Ay = 2 * b * t;
   R.Az = 2 * h * t;
-  const rowfit::Record record = rowfit::RecordOf(tablelayouts::kOval, p.Tables.Oval,
-                                                  p.Inputs.p151.SizeIndex);
   const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy"),
                           Iz = record.Value("Iz");
   rowfit::RequireArea(A, b, h, {pi / 4 * (h * b - (h - 2 * t) * (b - 2 * t))});

@@ -53,12 +53,13 @@ std::string NoTBulbTable(const shell::Program& p) {
 
 const std::array<float, 7>& BulbRow(shell::Program& p, const Table& table, long long index,
                                     long long lastRow) {
-  const std::array<float, 7>& row = sizetable::SizeRow(table, index, lastRow, NoTBulbTable(p));
+  const rowfit::Record record =
+      sizetable::SizeRow(tablelayouts::kTB, table, index, lastRow, NoTBulbTable(p));
+  const std::array<float, 7>& row = table[static_cast<std::size_t>(index)];
   // The bulb's centre of gravity lies within its height, its area and its moment about its
   // centroid within its box b x hb; a row that is none names its file and record.
   // Its moment is within the spread of its area over its height about its centre e.
   sizetable::JudgeJoinedRow(p, table.file, index, [&] {
-    const rowfit::Record record = rowfit::RecordOf(tablelayouts::kTB, table, index);
     const rowfit::Tabulated A = record.Value("A"), I = record.Value("I");
     rowfit::RequireWithin(row[3], row[2]);
     rowfit::RequireArea(A, row[1], row[2], {});

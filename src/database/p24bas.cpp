@@ -46,7 +46,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.Rail, p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
+  const rowfit::Record record = sizetable::SectionRow(p, tablelayouts::kRail, p.Tables.Rail,
+                                                      p.Inputs.p24.SizeIndex, p.Tables.RailLastRow);
+  const rowfit::Record& T = record;
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = T[1];
@@ -65,8 +67,6 @@ void Compute(shell::Program& p) {
   rowfit::RequireWithin(R.ezel, h);
   R.Az = tw * h;
   // Its moment is within the spread of its area over the height about the centre of gravity.
-  const rowfit::Record record =
-      rowfit::RecordOf(tablelayouts::kRail, p.Tables.Rail, p.Inputs.p24.SizeIndex);
   const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy");
   rowfit::RequireArea(A, std::max(b1, b2), h, {R.Az});
   rowfit::RequireWithinBox(Iy, {}, std::max(b1, b2), h);

@@ -18,7 +18,7 @@ const std::array<float, 11>& ListedRow(const OldITable& table, long long index, 
   return sizetable::Row(table, static_cast<long long>(platform::Index(index, static_cast<std::size_t>(listed))));
 }
 
-void ComputeOldI(shell::Program& p, const std::array<float, 11>& T) {
+void ComputeOldI(shell::Program& p, const rowfit::Record& T) {
   shell::ChosenSize& s = p.ChosenSize;
   s.h = T[2];
   s.b = T[3];
@@ -36,7 +36,7 @@ void ComputeOldI(shell::Program& p, const std::array<float, 11>& T) {
   // fill within the rounding of its single has none. An area short of the plates is no
   // section's, and names the root radius's source.
   const double plates = 2 * b * tf + (h - 2 * tf) * tw;
-  const rowfit::Record record(tablelayouts::kOldI, T);
+  const rowfit::Record& record = T;
   rowfit::RequireAtLeast(record.Value("A"), plates - partsbas::Rounding({R.Ax, plates}), 0);
   s.r = static_cast<float>(platform::Sqrt(partsbas::Clearance(R.Ax, plates) / (4 - pi)));
   p01bas::DeriveRolled(p, record);
@@ -98,7 +98,7 @@ void LoadTable(shell::Program& p) {
 void FillSizeList(shell::Program& p) { FillOldIList(p, Window(), p.Tables.DIPEX, kListed, "DIPEX"); }
 
 void Compute(shell::Program& p) {
-  ComputeOldI(p, sizetable::SectionRow(p, p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
+  ComputeOldI(p, sizetable::SectionRow(p, tablelayouts::kDIPEX, p.Tables.DIPEX, p.Inputs.p81.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p81.SizeIndex); }

@@ -34,7 +34,7 @@ const std::array<float, 11>& ListedRow(const OldITable& table, long long index, 
 // leaves over the flanges and the web, shared by four fillets of (1 - pi/4) r^2 each; a row
 // whose area is smaller than the plates' is a run-time failure. Fills ChosenSize, Results
 // and the outline as the rolled sections do.
-void ComputeOldI(shell::Program& p, const std::array<float, 11>& row);
+void ComputeOldI(shell::Program& p, const rowfit::Record& row);
 
 // The list of an old I table: prefix and designation number of rows 0 to listed - 1.
 void FillOldIList(shell::Program& p, const dbwindow::WindowSpec& spec, const OldITable& table,

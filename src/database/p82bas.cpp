@@ -22,7 +22,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, sizetable::SectionRow(p, p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed - 1));
+  p81bas::ComputeOldI(p, sizetable::SectionRow(p, tablelayouts::kDIMEL, p.Tables.DIMEL, p.Inputs.p82.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p82.SizeIndex); }

@@ -22,7 +22,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p81bas::ComputeOldI(p, sizetable::SectionRow(p, p.Tables.DIP, p.Inputs.p83.SizeIndex, kListed - 1));
+  p81bas::ComputeOldI(p, sizetable::SectionRow(p, tablelayouts::kDIP, p.Tables.DIP, p.Inputs.p83.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p83.SizeIndex); }

@@ -34,7 +34,7 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
+  const auto& T = sizetable::SectionRow(p, tablelayouts::kINPOld, p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
   shell::ChosenSize& s = p.ChosenSize;
   s.h = platform::ToSingle(10.0 * T[1]);  // cm, in millimetres in single precision
   s.b = T[2];
@@ -46,7 +46,7 @@ void Compute(shell::Program& p) {
   R.Iz = T[7] * 1e4;
   R.Ix = T[8] * 1e4;
   R.Iw = T[9] * 1e6;
-  p05bas::DeriveSloped(p, rowfit::Record(tablelayouts::kINPOld.values, T));
+  p05bas::DeriveSloped(p, T);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p85.SizeIndex); }

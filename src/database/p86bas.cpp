@@ -10,8 +10,8 @@ namespace {
 constexpr int kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
-const auto& ListedRow(shell::Program& p) {
-  return sizetable::SectionRow(p, p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
+rowfit::Record ListedRow(shell::Program& p) {
+  return sizetable::SectionRow(p, tablelayouts::kL1Old, p.Tables.L1Old, p.Inputs.p86.SizeIndex, kListed - 1);
 }
 
 }  // namespace
@@ -27,9 +27,9 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   // a, t, r, A, e, u2, Iy (= Iz), Iu, Iv.
-  const auto& row = ListedRow(p);
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(row, {1, 1, 2, 3, 4, 5, 5, 6, 0, 7, 7, 8, 9}),
-                       rowfit::Record(tablelayouts::kL1Old.values, row));
+  const rowfit::Record record = ListedRow(p);
+  p09bas::ComputeAngle(p, p09bas::AngleRowOf(record.Row(), {1, 1, 2, 3, 4, 5, 5, 6, 0, 7, 7, 8, 9}),
+                       record);
 }
 
 void ShowInput(shell::Program& p) {

@@ -10,8 +10,8 @@ namespace {
 constexpr int kListed = 62;
 
 // The chosen row: one of the rows listed that holds a size, else a failed recalculation.
-const auto& ListedRow(shell::Program& p) {
-  return sizetable::SectionRow(p, p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
+rowfit::Record ListedRow(shell::Program& p) {
+  return sizetable::SectionRow(p, tablelayouts::kL2Old, p.Tables.L2Old, p.Inputs.p87.SizeIndex, kListed - 1);
 }
 
 }  // namespace
@@ -27,9 +27,9 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   // h, b, t, r, A, ez, ey, u2, tan alfa, Iy, Iz, Iu, Iv.
-  const auto& row = ListedRow(p);
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(row, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
-                       rowfit::Record(tablelayouts::kL2Old.values, row));
+  const rowfit::Record record = ListedRow(p);
+  p09bas::ComputeAngle(
+      p, p09bas::AngleRowOf(record.Row(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), record);
 }
 
 void ShowInput(shell::Program& p) {

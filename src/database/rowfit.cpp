@@ -100,14 +100,20 @@ std::string Named(const Tabulated& v) {
 
 Record::Record(std::span<const sizetable::Column> columns, std::span<const float> row,
                std::span<const std::string> written)
-    : columns_(columns), values_(row.empty() ? row : row.subspan(1)), written_(written) {}
+    : columns_(columns), row_(row), values_(row.empty() ? row : row.subspan(1)),
+      written_(written) {}
+
+float Record::operator[](std::size_t column) const {
+  return row_[platform::Index(static_cast<long long>(column), row_.size())];
+}
 
 Tabulated Record::Value(const char* name) const {
   for (std::size_t k = 0; k < columns_.size() && k < values_.size(); ++k) {
     const sizetable::Column& c = columns_[k];
     if (std::string_view(c.name) != name) continue;
     const float v = values_[k];
-    return {c.name, static_cast<double>(v) * c.toMm, sizetable::WrittenValue(written_, k, v)};
+    return {c.name, static_cast<double>(v) * c.toMm, sizetable::WrittenValue(written_, k, v),
+            c.toMm};
   }
   return {};
 }

@@ -59,6 +59,8 @@ struct Tabulated {
   const char* name = nullptr;
   double value = 0;
   std::string text{};
+  // What turns the file's unit into millimetre units (value = the file's figure x toMm).
+  double toMm = 1;
 };
 // "NAME TEXT": "Wpy 37.3", "A 454.5143".
 std::string Named(const Tabulated& v);
@@ -67,12 +69,20 @@ std::string Named(const Tabulated& v);
 // layout's columns, named as the layout names it, in millimetre units by its factor, its text
 // the file's where the file writes one (a text table), else the shortest decimal of its single.
 // A bound finds a value by its layout's name (Value("Iy")): one rule for every table.
+// A record is the one form in which a row travels from its table to the checks that judge it:
+// sizetable::SectionRow makes it from the table's layout, its row and the texts its file
+// writes, and the compute reads the row's cells through it (record[3]).
 class Record {
  public:
   Record() = default;
   // A row of a table (column 0 first, value 1 in column 1) read by a layout of `columns`.
   Record(std::span<const sizetable::Column> columns, std::span<const float> row,
          std::span<const std::string> written = {});
+  // The row's cells, column 0 first, as the table holds them; cell `column` of them (a column
+  // beyond the row is a run-time failure).
+  std::span<const float> Row() const { return row_; }
+  float operator[](std::size_t column) const;
+  std::size_t size() const { return row_.size(); }
   // The value the layout names `name`; a name the layout does not hold is no value (no name,
   // 0).
   Tabulated Value(const char* name) const;
@@ -81,6 +91,7 @@ class Record {
 
  private:
   std::span<const sizetable::Column> columns_;
+  std::span<const float> row_;
   std::span<const float> values_;
   std::span<const std::string> written_;
 };

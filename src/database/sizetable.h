@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/rowfit.h"
 #include "database/tablefile.h"
 #include "platform/checked.h"
 #include "platform/form.h"
@@ -92,6 +93,26 @@ const std::array<float, C>& SectionRow(shell::Program& p, const shell::SizeTable
   const std::array<float, C>& row = SizeRow(table, index, lastRow, otherwise);
   p.SectionRecord = {table.file.path, static_cast<int>(index)};
   return row;
+}
+
+// The chosen row of a table of its layout, as SectionRow gives it (its file and record noted in
+// p.SectionRecord), as the one record the compute and the checks read: the layout's columns,
+// the row's cells and the values as its file writes them (rowfit::Record).
+template <class Table>
+rowfit::Record SectionRow(shell::Program& p, const TableLayout<Table>& layout, const Table& table,
+                          long long index, long long lastRow = static_cast<long long>(Table::size()) - 1,
+                          std::string_view otherwise = {}) {
+  SectionRow(p, table, index, lastRow, otherwise);
+  return rowfit::RecordOf(layout, table, index);
+}
+
+// The row of a table that a type joins to typed values, as SizeRow gives it, as one record.
+template <class Table>
+rowfit::Record SizeRow(const TableLayout<Table>& layout, const Table& table, long long index,
+                       long long lastRow = static_cast<long long>(Table::size()) - 1,
+                       std::string_view otherwise = {}) {
+  SizeRow(table, index, lastRow, otherwise);
+  return rowfit::RecordOf(layout, table, index);
 }
 
 // Judges a table row that a type joins to typed values (a reinforcement, a plate) by `rules`,

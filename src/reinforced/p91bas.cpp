@@ -33,33 +33,32 @@ struct Base {
 // starting values (Iy, Iz and the tabulated Iw).
 Base BaseOf(shell::Program& p) {
   const shell::p91Input& in = p.Inputs.p91;
-  std::span<const float> row;
+  rowfit::Record row;
   const shell::TableFile* file = nullptr;
-  std::span<const sizetable::Column> columns;
   long long index = 0;
   int first = 2;  // HEA, HEB: column 1 the designation, 2 h ...; IPE: column 1 h
   switch (in.Series) {
     case 0:
-      row = sizetable::SizeRow(p.Tables.HEA, index = in.SizeIndexHEA, kListedHE - 1);
+      row = sizetable::SizeRow(tablelayouts::kHEA, p.Tables.HEA, index = in.SizeIndexHEA,
+                               kListedHE - 1);
       file = &p.Tables.HEA.file;
-      columns = tablelayouts::kHEA.values;
       break;
     case 1:
-      row = sizetable::SizeRow(p.Tables.HEB, index = in.SizeIndexHEB, kListedHE - 1);
+      row = sizetable::SizeRow(tablelayouts::kHEB, p.Tables.HEB, index = in.SizeIndexHEB,
+                               kListedHE - 1);
       file = &p.Tables.HEB.file;
-      columns = tablelayouts::kHEB.values;
       break;
     case 2:
-      row = sizetable::SizeRow(p.Tables.IPE, index = in.SizeIndexIPE, kListedIPE - 1);
+      row = sizetable::SizeRow(tablelayouts::kIPE, p.Tables.IPE, index = in.SizeIndexIPE,
+                               kListedIPE - 1);
       file = &p.Tables.IPE.file;
-      columns = tablelayouts::kIPE.values;
       first = 1;
       break;
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                    velmorabas::kSizeNotInTable, platform::RuntimeFault::Lookup);
   }
-  auto col = [&](int k) { return row[platform::Index(first + k, row.size())]; };
+  auto col = [&](int k) { return row[static_cast<std::size_t>(first + k)]; };
   shell::ChosenSize& s = p.ChosenSize;
   s.h = col(0);
   s.b = col(1);
@@ -79,7 +78,7 @@ Base BaseOf(shell::Program& p) {
     shell::Results judged;
     judged.Iy = b.Iy0;
     judged.Iz = b.Iz0;
-    p01bas::JudgeRolledRow(judged, rowfit::Record(columns, row), b.h, b.b, b.tw, b.tf, b.r, b.pi);
+    p01bas::JudgeRolledRow(judged, row, b.h, b.b, b.tw, b.tf, b.r, b.pi);
   });
   return b;
 }

@@ -5,6 +5,7 @@
 
 #include "database/p12bas.h"
 #include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/figurepoints.h"
 #include "general/placed.h"
 #include "stiffened/flanged.h"
@@ -22,7 +23,7 @@ void Compute(shell::Program& p) {
   const shell::p54Input& in = p.Inputs.p54;
   // The bulb as a rectangular flange that keeps the tabulated area; a row that is no bulb flat,
   // judged whole by the bulb flat's own steps, names its file and record as the bulb flat does.
-  const auto& row = sizetable::SizeRow(p.Tables.PlateHP, in.SizeIndex);
+  const rowfit::Record row = sizetable::SizeRow(tablelayouts::kHP, p.Tables.PlateHP, in.SizeIndex);
   p12bas::EquivalentAngle a;
   sizetable::JudgeJoinedRow(p, p.Tables.PlateHP.file, in.SizeIndex,
                             [&] { a = p12bas::EquivalentAngleOf(row); });
