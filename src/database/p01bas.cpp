@@ -47,13 +47,15 @@ void ComputeRolled(shell::Program& p, const rowfit::Record& record, int first) {
   R.Iz = col(7) * 1e6;
   R.Ix = col(8) * 1e6;
   R.Iw = col(9) * 1e9;
-  DeriveRolled(p, record);
+  DeriveRolled(p, record, rowband::Family::RolledI);
 }
 
-void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, double h, double b,
-                    double tw, double tf, double r, double pi) {
-  // The row is one section: its fillets fit between web and flanges.
+void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, rowband::Family family,
+                    double h, double b, double tw, double tf, double r, double pi) {
+  // The row is one section: its fillets fit between web and flanges, and every value it
+  // tabulates is its dimensions' section's.
   rowfit::RequireI(h, b, tw, tf, r);
+  rowband::RequireBands(family, record);
   // Its flanges and its web together are part of the tabulated area, within the box b x h;
   // its moments lie between those of its plates and those of the box, its torsion constant
   // within the polar moment.
@@ -70,15 +72,15 @@ void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, double h, d
   // The plastic moduli from the dimensions carry more than the first yield of the tabulated
   // moments.
   RolledPlastic(R, h, b, tw, tf, r, pi);
-  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
+  rowfit::RequirePlasticModuli(R, record, {h / 2, h}, {b / 2, b});
 }
 
-void DeriveRolled(shell::Program& p, const rowfit::Record& record) {
+void DeriveRolled(shell::Program& p, const rowfit::Record& record, rowband::Family family) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
   const double pi = p.Document.Pi;
-  JudgeRolledRow(R, record, h, b, tw, tf, r, pi);
+  JudgeRolledRow(R, record, family, h, b, tw, tf, r, pi);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   R.Weight = general::Density(p) * R.Ax * 1e-6;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "database/rowband.h"
 #include "database/rowfit.h"
 #include "database/dbwindow.h"
 #include "platform/canvas.h"
@@ -36,12 +37,12 @@ void ComputeRolled(shell::Program& p, const rowfit::Record& record, int first);
 // (rowfit::RequireFlanged), and the plastic moduli of its dimensions carry more than the first
 // yield of its tabulated moments. Fills Ay, Az, Wey1, Wez1, Wpy and Wpz of R on the way. The
 // HEA, HEB, HEM and IPE types judge their row by it, and so does a reinforced I of their rows.
-void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, double h, double b,
-                    double tw, double tf, double r, double pi);
+void JudgeRolledRow(shell::Results& R, const rowfit::Record& record, rowband::Family family,
+                    double h, double b, double tw, double tf, double r, double pi);
 
 // What ComputeRolled derives once ChosenSize (h, b, tf, tw, r) and the tabulated Results (Ax,
 // Iy, Iz, Ix, Iw) are in place, from the hw of ChosenSize on to the outline.
-void DeriveRolled(shell::Program& p, const rowfit::Record& record);
+void DeriveRolled(shell::Program& p, const rowfit::Record& record, rowband::Family family);
 
 // The outline of a doubly symmetric I with root radius r from ChosenSize (h, b, tw, tf, r),
 // points 1 to 21: y across from the left flange tip, z down from the top face; each fillet

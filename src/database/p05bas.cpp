@@ -45,12 +45,12 @@ void Compute(shell::Program& p) {
   R.Ix = T[10] * 1000.0;
   R.Iw = T[11] * 1e9;
   const rowfit::Record& record = T;
-  DeriveSloped(p, record);
+  DeriveSloped(p, record, rowband::Family::INP);
   // The tabulated plastic moduli carry more than the first yield of the tabulated moments.
-  rowfit::RequirePlasticModuli(R, record, s.h / 2, s.b / 2);
+  rowfit::RequirePlasticModuli(R, record, {s.h / 2, s.h}, {s.b / 2, s.b});
 }
 
-void DeriveSloped(shell::Program& p, const rowfit::Record& record) {
+void DeriveSloped(shell::Program& p, const rowfit::Record& record, rowband::Family family) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.r = s.tw;  // the root radius is taken equal to the web thickness
@@ -67,6 +67,7 @@ void DeriveSloped(shell::Program& p, const rowfit::Record& record) {
   rowfit::RequireI(h, b, tw, tf, r);
   rowfit::RequireRoom(tf, (b / 4) * std::tan(a));
   rowfit::RequireRoom(h, 2 * s1 + 2 * r);
+  rowband::RequireBands(family, record);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
   // The tapered flanges, measured by their mean thickness, overlap the web near it: each is

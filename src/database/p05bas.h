@@ -3,6 +3,7 @@
 // elastic moduli, the weight and a perimeter along the sloped inner flange faces.
 #pragma once
 
+#include "database/rowband.h"
 #include "database/rowfit.h"
 #include "database/dbwindow.h"
 #include "shell/block.h"
@@ -23,6 +24,6 @@ const dbwindow::WindowSpec& Window();
 // Results (Ax, Iy, Iz) are in place: r = tw, the radii of gyration, the shear areas, the
 // elastic moduli, the weight, the perimeter along the sloped faces and the outline with its
 // flange tips 0.6 tf thick. The plastic moduli are left as they are.
-void DeriveSloped(shell::Program& p, const rowfit::Record& record);
+void DeriveSloped(shell::Program& p, const rowfit::Record& record, rowband::Family family);
 
 }  // namespace p05bas

@@ -30,9 +30,10 @@ void FillSizeList(shell::Program& p) {
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
-void RequireChannel(const shell::ChosenSize& s, const rowfit::Record& record, double r1,
-                    double r2) {
+void RequireChannel(const shell::ChosenSize& s, const rowfit::Record& record,
+                    rowband::Family family, double r1, double r2) {
   rowfit::RequireRoundings(2, s.h, s.b, s.tw, s.tf, r1, r2);
+  rowband::RequireBands(family, record);
   rowfit::RequireCentroid(record.Value("et"), s.tw, s.b);
   rowfit::RequireWithin(s.es, s.b);
 }
@@ -60,7 +61,7 @@ void DeriveChannel(shell::Program& p, const rowfit::Record& record, rowfit::Flan
   R.Wey1 = w.top;
   partsbas::RequirePositive({w.right});
   R.Wez1 = w.right;
-  rowfit::RequirePlasticModuli(R, record, h / 2, b - et, record.Value("et"));
+  rowfit::RequirePlasticModuli(R, record, {h / 2, h}, {b - et, b, false, record.Value("et")});
   R.Weight = general::Density(p) * R.Ax * 1e-6;
 }
 
@@ -83,7 +84,7 @@ void Compute(shell::Program& p) {
   R.Ix = T[13] * 1e3;
   R.Iw = T[14] * 1e9;
   const rowfit::Record& record = T;
-  RequireChannel(s, record, s.r, 0);
+  RequireChannel(s, record, rowband::Family::UPE, s.r, 0);
   DeriveChannel(p, record, rowfit::Flanges::Parallel);
   // Outer flange faces, back of the web, flange ends, inner flange faces, the inner web face
   // between the fillets and the two quarter-circle fillets.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/dbwindow.h"
+#include "database/rowband.h"
 #include "database/rowfit.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
@@ -32,7 +33,8 @@ const dbwindow::WindowSpec& Window();
 // web (rowfit::RequireRoundings), its centre of gravity lies in front of the web's back within
 // the flanges (tw / 2 <= et < b: rowfit::RequireCentroid), and its shear centre no farther
 // from the web's back than the flanges reach (|es| < b).
-void RequireChannel(const shell::ChosenSize& s, const rowfit::Record& record, double r1,
+void RequireChannel(const shell::ChosenSize& s, const rowfit::Record& record,
+                    rowband::Family family, double r1,
                     double r2);
 
 // From ChosenSize (h, b, tw, tf) the shear areas Ay, the flanges 2 b tf, and Az, the web

@@ -70,7 +70,7 @@ void Compute(shell::Program& p) {
   // The tapered flanges, of mean thickness tf, and the root fillets fit the height as parallel
   // ones would (rowfit::RequireRoundings).
   const rowfit::Record& record = T;
-  p06bas::RequireChannel(s, record, s.r1, s.r2);
+  p06bas::RequireChannel(s, record, rowband::Family::UNP, s.r1, s.r2);
   const double pi = p.Document.Pi;
   const double slope = std::sin(pi * 16 / 360);
   p06bas::DeriveChannel(p, record, rowfit::Flanges::Tapered);

@@ -36,7 +36,8 @@ void FillSizeList(shell::Program& p) {
 void Compute(shell::Program& p) {
   const rowfit::Record record =
       sizetable::SectionRow(p, tablelayouts::kL1, p.Tables.L1, p.Inputs.p09.SizeIndex);
-  ComputeAngle(p, AngleRowOf(record.Row(), {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}), record);
+  ComputeAngle(p, AngleRowOf(record.Row(), {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}), record,
+               rowband::Family::EqualAngle);
 }
 
 AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& c) {
@@ -59,7 +60,8 @@ AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& c) {
   return a;
 }
 
-void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& record) {
+void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& record,
+                  rowband::Family family) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = a.h;
@@ -85,6 +87,7 @@ void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& re
                           tabEy = record.Value({"ey", "e"}), tabIy = record.Value("Iy"),
                           tabIz = record.Value({"Iz", "Iy"});
   rowfit::RequireRoundings(1, s.h, s.b, s.tw, s.tw, s.r, 0);
+  rowband::RequireBands(family, record);
   rowfit::RequireCentroid(tabEz, s.tw, s.h);
   rowfit::RequireCentroid(tabEy, s.tw, s.b);
   rowfit::RequireAtMost(tabEz, s.h / 2.0, rowfit::kHalfLegAllowance);

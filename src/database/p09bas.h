@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/dbwindow.h"
+#include "database/rowband.h"
 #include "database/rowfit.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
@@ -52,7 +53,8 @@ AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& columns);
 // torsion constant, the weight of the current material and the perimeter) and the outline.
 // Pi is the document's in the perimeter and in every degree conversion. A zero divisor ends
 // the compute at that step, the values written before it kept.
-void ComputeAngle(shell::Program& p, const AngleRow& row, const rowfit::Record& record);
+void ComputeAngle(shell::Program& p, const AngleRow& row, const rowfit::Record& record,
+                  rowband::Family family);
 
 // The outline of an L with the leg h along the left edge and the leg b along the bottom, z down
 // from the end of the leg h: the web tw thick, the flange tf thick, the root of radius r drawn as

@@ -2,6 +2,7 @@
 
 #include "database/p01bas.h"
 #include "database/dbwindow.h"
+#include "database/rowband.h"
 #include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
@@ -115,10 +116,13 @@ void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Fl
   // box b x h; its moments lie within the box's and, with parallel flanges, above its plates';
   // its torsion constant within the polar moment, its plastic moduli above the elastic ones.
   rowfit::RequireI(h, b, tw, tf, s.r);
+  rowband::RequireBands(
+      flanges == rowfit::Flanges::Parallel ? rowband::Family::BritishI : rowband::Family::Joist,
+      record);
   rowfit::RequireFlanged(R, record, {h, b, tw, tf, s.r}, flanges, rowfit::Web::Middle);
   // The doubly symmetric section: the tabulated elastic moduli are its moments over half the
   // height and half the width; the plastic ones carry more than the first yield.
-  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
+  rowfit::RequirePlasticModuli(R, record, {h / 2, h}, {b / 2, b});
   rowfit::RequireElastic(record.Value("Wey"), record.Value("Iy"), h / 2);
   rowfit::RequireElastic(record.Value("Wez"), record.Value("Iz"), b / 2);
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));

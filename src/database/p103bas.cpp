@@ -120,12 +120,14 @@ void Compute(shell::Program& p) {
   s.et = platform::ToSingle(10.0 * col(20 + k));
   s.es = platform::ToSingle(10.0 * col(21 + k)) - s.et;
 
-  p06bas::RequireChannel(s, record, s.r, ch ? s.r2 : 0);
+  p06bas::RequireChannel(s, record, ch ? rowband::Family::CH : rowband::Family::PFC, s.r,
+                         ch ? s.r2 : 0);
   // The CH's flanges are tapered, the PFC's parallel.
   p06bas::ChannelShearAreas(p, record, ch ? rowfit::Flanges::Tapered : rowfit::Flanges::Parallel);
   // The tabulated elastic moduli are the moments over the flanges' outer faces and over the
   // flange tips, b - et from the centroid; the plastic ones carry more than the first yield.
-  rowfit::RequirePlasticModuli(R, record, s.h / 2, s.b - s.et, record.Value("et"));
+  rowfit::RequirePlasticModuli(R, record, {s.h / 2, s.h},
+                               {s.b - s.et, s.b, false, record.Value("et")});
   rowfit::RequireElastic(record.Value("Wey"), record.Value("Iy"), s.h / 2);
   rowfit::RequireElastic(record.Value("Wez"), record.Value("Iz"), s.b - s.et, record.Value("et"));
   const double tf = s.tf, r = s.r;

@@ -148,7 +148,7 @@ void Compute(shell::Program& p) {
   row.It = T[6];
   row.r = HotFormedRadius(row.t);
   row.r1 = row.t;
-  ComputeBox(p, row, T);
+  ComputeBox(p, row, T, rowband::Family::HotSHS);
 }
 
 void ShowInput(shell::Program& p) { ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex); }
@@ -216,7 +216,8 @@ BoxRow RectangularRow(const rowfit::Record& T) {
   return row;
 }
 
-void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& record) {
+void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& record,
+                rowband::Family family) {
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
   s.h = row.h;
@@ -236,6 +237,7 @@ void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& reco
   const double h = s.h, b = s.b, t = s.tw, r = s.r, r1 = s.r1;
   // The row is one section: its rounded corners and its walls fit its sides.
   rowfit::RequireHollowCorners(h, b, t, r);
+  rowband::RequireBands(family, record);
   // The shear areas: the two walls along the force, less the corners. The tabulated area and
   // moments lie within the sharp-cornered tube, the torsion constant within the polar moment
   // (a square's Iz is its Iy).
@@ -253,10 +255,12 @@ void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& reco
   partsbas::RequirePositive({w.top});
   R.Wey1 = w.top;
   rowfit::RequirePlastic(record.Value("Wpy"), {nullptr, R.Wey1}, Iy, h / 2);
+  rowfit::RequirePlasticWithin(record.Value("Wpy"), A, Iy, h, true);
   if (!row.square) {
     partsbas::RequirePositive({w.right});
     R.Wez1 = w.right;
     rowfit::RequirePlastic(record.Value("Wpz"), {nullptr, R.Wez1}, Iz, b / 2);
+    rowfit::RequirePlasticWithin(record.Value("Wpz"), A, Iz, b, true);
   }
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // The straight sides between the corner arcs and four quarter circles of radius r.

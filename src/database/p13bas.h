@@ -12,6 +12,7 @@
 #include <string>
 
 #include "database/dbwindow.h"
+#include "database/rowband.h"
 #include "database/rowfit.h"
 #include "platform/canvas.h"
 #include "report/page.h"
@@ -60,7 +61,8 @@ BoxRow RectangularRow(const rowfit::Record& T);
 // moduli, torsion constant, weight of the current material and painted perimeter; the square
 // sections leave Az, Iz, iz, Wez1 and Wpz alone) and the outline of the two contours. A zero
 // area ends the compute at the radii of gyration.
-void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& record);
+void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& record,
+                rowband::Family family);
 
 // The four windows' variants: square or rectangular results, and the forming caption.
 enum class Shape { Square, Rectangular, Circular, Oval };

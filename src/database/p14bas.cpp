@@ -36,7 +36,7 @@ void Compute(shell::Program& p) {
   row.It = T[7];
   row.r = p13bas::ColdFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
-  p13bas::ComputeBox(p, row, T);
+  p13bas::ComputeBox(p, row, T, rowband::Family::ColdSHS);
 }
 
 void ShowInput(shell::Program& p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/p13bas.h"
+#include "database/rowband.h"
 #include "database/rowfit.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
@@ -50,6 +51,7 @@ void Compute(shell::Program& p) {
   // moduli above the elastic ones. Ay and Az are the shear areas by convention, 2 b t and
   // 2 h t, which a flat oval's wall does not hold.
   rowfit::RequireHollowCorners(h, b, t, 0);
+  rowband::RequireBands(rowband::Family::Oval, record);
   R.Ay = 2 * b * t;
   R.Az = 2 * h * t;
   const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy"),
@@ -64,7 +66,7 @@ void Compute(shell::Program& p) {
   rowfit::RequireTorsion(record.Value("Ix"), Iy, Iz);
   // The doubly symmetric section: the tabulated elastic moduli are the moments over half the
   // height and half the width (compared first with the plastic ones, which name both).
-  rowfit::RequirePlasticModuli(R, record, h / 2, b / 2);
+  rowfit::RequirePlasticModuli(R, record, {h / 2, h}, {b / 2, b});
   rowfit::RequireElastic(record.Value("Wey"), Iy, h / 2);
   rowfit::RequireElastic(record.Value("Wez"), Iz, b / 2);
   R.Weight = general::Density(p) * R.Ax * 1e-6;

@@ -27,7 +27,7 @@ void Compute(shell::Program& p) {
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::HotFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - 0.8 * row.t);
-  p13bas::ComputeBox(p, row, T);
+  p13bas::ComputeBox(p, row, T, rowband::Family::HotRHS);
 }
 
 void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {

@@ -27,7 +27,7 @@ void Compute(shell::Program& p) {
   p13bas::BoxRow row = p13bas::RectangularRow(T);
   row.r = p13bas::ColdFormedRadius(row.t);
   row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
-  p13bas::ComputeBox(p, row, T);
+  p13bas::ComputeBox(p, row, T, rowband::Family::ColdRHS);
 }
 
 void ShowInput(shell::Program& p) {

@@ -39,7 +39,7 @@ void ComputeOldI(shell::Program& p, const rowfit::Record& T) {
   const rowfit::Record& record = T;
   rowfit::RequireAtLeast(record.Value("A"), plates - partsbas::Rounding({R.Ax, plates}), 0);
   s.r = static_cast<float>(platform::Sqrt(partsbas::Clearance(R.Ax, plates) / (4 - pi)));
-  p01bas::DeriveRolled(p, record);
+  p01bas::DeriveRolled(p, record, rowband::Family::OldI);
 }
 
 void FillOldIList(shell::Program& p, const dbwindow::WindowSpec& spec, const OldITable& table,

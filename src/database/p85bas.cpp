@@ -46,7 +46,7 @@ void Compute(shell::Program& p) {
   R.Iz = T[7] * 1e4;
   R.Ix = T[8] * 1e4;
   R.Iw = T[9] * 1e6;
-  p05bas::DeriveSloped(p, T);
+  p05bas::DeriveSloped(p, T, rowband::Family::OldINP);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p85.SizeIndex); }

@@ -263,16 +263,31 @@ void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Ta
     AtMost(I, plastic.value * fibre, kPlasticAllowance, {nullptr, &e});
 }
 
-void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz,
-                          const Tabulated& ez) {
-  const Tabulated Iy = record.Value("Iy"), Iz = record.Value("Iz");
+void RequirePlasticWithin(const Tabulated& plastic, const Tabulated& A, const Tabulated& I,
+                          double extent, bool symmetric) {
+  if (!Tab(A)) return;
+  if (Tab(plastic)) {
+    AtMost(plastic, A.value * extent / 2, 0, {&A});
+    if (symmetric && Tab(I)) AtMost(plastic, std::sqrt(A.value * I.value), 0, {&A, &I, false});
+    return;
+  }
+  AtLeast(A, 2 * plastic.value / extent, 0);
+  if (symmetric && Tab(I)) AtLeast(I, plastic.value * plastic.value / A.value, 0, {&A});
+}
+
+void RequirePlasticModuli(const shell::Results& R, const Record& record, const Bending& y,
+                          const Bending& z) {
+  const Tabulated A = record.Value("A"), Iy = record.Value("Iy"), Iz = record.Value("Iz");
   auto or_ = [](Tabulated v, double derived) {
     if (!v.name) v.value = derived;
     return v;
   };
-  RequirePlastic(or_(record.Value("Wpy"), R.Wpy), or_(record.Value("Wey"), R.Wey1), Iy, fy, {});
-  RequirePlastic(or_(record.Value("Wpz"), R.Wpz), or_(record.Value("Wez"), R.Wez1),
-                 Tab(Iz) ? Iz : Iy, fz, ez);
+  const Tabulated Wpy = or_(record.Value("Wpy"), R.Wpy), Wpz = or_(record.Value("Wpz"), R.Wpz);
+  const Tabulated& Iz_ = Tab(Iz) ? Iz : Iy;
+  RequirePlastic(Wpy, or_(record.Value("Wey"), R.Wey1), Iy, y.fibre, y.e);
+  RequirePlastic(Wpz, or_(record.Value("Wez"), R.Wez1), Iz_, z.fibre, z.e);
+  RequirePlasticWithin(Wpy, A, Iy, y.extent, y.symmetric);
+  RequirePlasticWithin(Wpz, A, Iz_, z.extent, z.symmetric);
 }
 
 void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated& Iu,

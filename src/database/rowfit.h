@@ -118,8 +118,8 @@ inline constexpr double kPartsAllowance = 0.01;
 // Ix <= Iy + Iz: the published CHS 168.3x6.3 has It 0.48 % above 2 I, the thin tube being at
 // the bound.
 inline constexpr double kTorsionAllowance = 0.02;
-// Wpl >= Wel: every section 9 % or more above.
-inline constexpr double kPlasticAllowance = 0.01;
+// Wpl >= Wel, with no allowance: every section 9 % or more above.
+inline constexpr double kPlasticAllowance = 0;
 // The principal moments: the published L 20x20x3 has Iu + Iv 1.28 % below Iy + Iz (0.61 +
 // 0.16 against 2 x 0.39), each figure rounded to two decimals.
 inline constexpr double kPrincipalAllowance = 0.05;
@@ -249,12 +249,30 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
 // that the fibre is taken from is named with I.
 void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
                     double fibre, const Tabulated& e = {});
-// Both axes' plastic moduli of R against its elastic ones (Wpy, Wey1; Wpz, Wez1), each
-// tabulated where the record holds it (by its layout's name), the elastic ones taken at the
-// fibres fy and fz of the moments Iy and Iz, fz from the tabulated centroid distance ez where
-// the row gives one (a channel's et).
-void RequirePlasticModuli(const shell::Results& R, const Record& record, double fy, double fz,
-                          const Tabulated& ez = {});
+// A plastic modulus within what its area holds: at most A extent / 2 (each half of the area
+// lies within the extent on its side of the plastic axis, at most its far face away), and,
+// bending about an axis of symmetry (whose plastic axis is the centroidal one), Wpl^2 at most
+// A I (the mean distance of the area from the axis is at most the root of its mean square).
+// A tabulated plastic modulus beyond them is named with A (and I), one derived from the
+// dimensions blames A (and I) ("A 9.2 is less than its dimensions hold").
+void RequirePlasticWithin(const Tabulated& plastic, const Tabulated& A, const Tabulated& I,
+                          double extent, bool symmetric);
+
+// The bending of a section about one of its axes: the distance of the extreme fibre the elastic
+// modulus is taken at, the section's extent across the axis, whether the axis is one of
+// symmetry, and the tabulated centroid distance the fibre is taken from, where the row gives
+// one (a channel's et).
+struct Bending {
+  double fibre;
+  double extent;
+  bool symmetric = true;
+  Tabulated e = {};
+};
+// Both axes' plastic moduli of R against its elastic ones (Wpy, Wey1; Wpz, Wez1) and within
+// its area (RequirePlasticWithin), each tabulated where the record holds it (by its layout's
+// name), the elastic ones taken at the fibres of the moments Iy and Iz.
+void RequirePlasticModuli(const shell::Results& R, const Record& record, const Bending& y,
+                          const Bending& z);
 
 // The principal moments of an angle: Iu >= max(Iy, Iz) >= min(Iy, Iz) >= Iv, and Iu + Iv =
 // Iy + Iz (a rotation of the axes keeps the polar moment); an equal angle's one moment stands

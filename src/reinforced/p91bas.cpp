@@ -78,7 +78,7 @@ Base BaseOf(shell::Program& p) {
     shell::Results judged;
     judged.Iy = b.Iy0;
     judged.Iz = b.Iz0;
-    p01bas::JudgeRolledRow(judged, row, b.h, b.b, b.tw, b.tf, b.r, b.pi);
+    p01bas::JudgeRolledRow(judged, row, rowband::Family::RolledI, b.h, b.b, b.tw, b.tf, b.r, b.pi);
   });
   return b;
 }

@@ -8,6 +8,8 @@
 // A value the published row does not give is the generator's (tools/sizetables) from the row's
 // dimensions, as the bundled tables have it. A refusal is a rule that refuses a section that exists.
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -16,6 +18,9 @@
 #include <vector>
 
 #include "csv.hpp"
+#include "database/rowband.h"
+#include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "database_fixture.h"
 #include "database/shapes/hollow.h"
 #include "output.hpp"
@@ -46,8 +51,11 @@ struct Published {
     return t.hasColumn(figure) ? figure : c;
   }
   double operator()(const char* c) const { return t.number(i, column(c)); }
+  // A figure the generator names evidently wrong is none: the computed value stands for it, as
+  // in the bundled tables.
   std::optional<double> maybe(const char* c) const {
     const std::string name = column(c);
+    if (st::evidentlyWrong(this->name(), name)) return std::nullopt;
     return t.hasColumn(name) ? t.optionalNumber(i, name) : std::nullopt;
   }
   // The published figure x scale, or `computed` where the source gives none.
@@ -319,6 +327,9 @@ const Family kFamilies[] = {
     {"differdingen.csv", 84, -1, "dimax.dat", Family::Binary, 33, true, [](const Published& r) { return OldI(r, "DIR"); }},
     {"old_sloped_i.csv", 85, -1, "inp_old.dat", Family::Binary, 23, true,
      [](const Published& r) -> std::optional<Record> {
+       // The table holds the N.P. sections of 14 % slope; the B series of 9 % is another
+       // section of the same four dimensions.
+       if (r("flange_slope_pct") != 14) return std::nullopt;
        const double h = r("h_mm"), b = r("b_mm"), tw = r("tw_mm"), tf = r("tf_mm");
        const st::RolledProperties p = st::rolledI(
            {h, b, tw, {tf, r("flange_slope_pct") / 100, b / 4}, r("r1_mm"), r("r2_mm")});
@@ -441,5 +452,108 @@ TEST_P(PublishedSections, EveryPublishedSectionATableCanHoldComputesWithItsArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, PublishedSections, ::testing::ValuesIn(kFamilies), FamilyName);
+
+// ---- The bands, measured ----------------------------------------------------------------
+
+namespace tl = tablelayouts;
+using Band = rowband::Family;
+using rowband::Kind;
+
+// A table judged by its dimensions: its layout and its family.
+struct Judged {
+  const char* file;
+  const sizetable::Layout* layout;
+  Band family;
+};
+const Judged kJudged[] = {
+    {"hea.dat", &tl::kHEA, Band::RolledI},       {"heb.dat", &tl::kHEB, Band::RolledI},
+    {"hem.dat", &tl::kHEM, Band::RolledI},       {"ipe.dat", &tl::kIPE, Band::RolledI},
+    {"inp.dat", &tl::kINP, Band::INP},           {"inp_old.dat", &tl::kINPOld, Band::OldINP},
+    {"dipex.dat", &tl::kDIPEX, Band::OldI},      {"dimel.dat", &tl::kDIMEL, Band::OldI},
+    {"dip.dat", &tl::kDIP, Band::OldI},          {"dimax.dat", &tl::kDIMAX, Band::OldI},
+    {"ub.dat", &tl::kUB, Band::BritishI},        {"uc.dat", &tl::kUC, Band::BritishI},
+    {"ubp.dat", &tl::kUBP, Band::BritishI},      {"j.dat", &tl::kJ, Band::Joist},
+    {"upe.dat", &tl::kUPE, Band::UPE},           {"unp.dat", &tl::kUNP, Band::UNP},
+    {"pfc.dat", &tl::kPFC, Band::PFC},           {"ch.dat", &tl::kCH, Band::CH},
+    {"l1.dat", &tl::kL1, Band::EqualAngle},      {"l2.dat", &tl::kL2, Band::UnequalAngle},
+    {"l1_old.dat", &tl::kL1Old, Band::OldEqualAngle},
+    {"l2_old.dat", &tl::kL2Old, Band::OldUnequalAngle},
+    {"shs.dat", &tl::kSHS, Band::HotSHS},        {"cfshs.dat", &tl::kCFSHS, Band::ColdSHS},
+    {"rhs.dat", &tl::kRHS, Band::HotRHS},        {"cfrhs.dat", &tl::kCFRHS, Band::ColdRHS},
+    {"oval.dat", &tl::kOval, Band::Oval},
+};
+
+const char* const kKindNames[rowband::kKinds] = {"A",  "I",   "Iu, Iv", "tan alfa", "e",  "Wel",
+                                                 "Wpl", "Ix", "Iw",     "es",       "mass", "surface"};
+const char* const kFamilyNames[rowband::kFamilies] = {
+    "rolled I", "British I", "J", "INP", "old INP", "old I", "UPE", "UNP", "PFC", "CH",
+    "equal angle", "unequal angle", "old equal angle", "old unequal angle", "SHS hot",
+    "SHS cold", "RHS hot", "RHS cold", "oval"};
+
+// The widest departure of each kind of each family, and its row.
+struct Widest {
+  double departure = 0;
+  std::string row;
+};
+using Widths = std::array<std::array<Widest, rowband::kKinds>, rowband::kFamilies>;
+
+// Every value a record tabulates that its dimensions give, within its family's band; the
+// widest noted.
+void Measure(const Judged& j, const rowfit::Record& record, const std::string& row, Widths& w) {
+  const rowband::Band& band = rowband::BandOf(j.family);
+  for (const rowband::Given& g : rowband::GivenBy(j.family, record)) {
+    const rowfit::Tabulated v = record.Value(g.name);
+    if (!v.name || band[g.kind] <= 0) continue;
+    const double d = rowband::Departure(v, g);
+    EXPECT_LE(d, band[g.kind]) << row << " " << g.name << ": " << v.text << " against " << g.value / v.toMm;
+    Widest& widest = w[static_cast<std::size_t>(j.family)][static_cast<std::size_t>(g.kind)];
+    if (d > widest.departure) widest = {d, row + " " + g.name};
+    if (std::getenv("VELMORA_BAND_LOG") && d > 0.015)
+      std::printf("departure %.3f %% %s %s %s against %.6g\n", 100 * d, row.c_str(), g.name, v.text.c_str(), g.value / v.toMm);
+  }
+}
+
+// The bundled rows and every published row a layout holds lie within their family's bands
+// (the widest of each printed: the figures of docs/data-tables.md and the bands' comments).
+TEST(Bands, EveryBundledAndPublishedRowLiesWithinItsFamilysBand) {
+  Widths w{};
+  DatabaseFixture d(kBundledData);
+  for (const Judged& j : kJudged) {
+    const sizetable::FileRecords read =
+        sizetable::ReadRecords(d.p(), kBundledData + "/" + j.file, *j.layout);
+    for (std::size_t r = 0; r < read.records.size(); ++r) {
+      std::vector<float> row{0};
+      row.insert(row.end(), read.records[r].begin(), read.records[r].end());
+      if (!sizetable::RecordFault(j.layout->values, read.records[r]).empty()) continue;
+      bool zeros = true;
+      for (float v : read.records[r]) zeros = zeros && v == 0;
+      if (zeros) continue;
+      std::span<const std::string> written;
+      if (r < read.written.size()) written = read.written[r];
+      Measure(j, rowfit::Record(j.layout->values, row, written), std::string(j.file) + " " + shell::RecordName(static_cast<int>(r)), w);
+    }
+  }
+  for (const Family& f : kFamilies) {
+    if (f.code == 91) continue;
+    const Judged* j = nullptr;
+    for (const Judged& k : kJudged)
+      if (std::string_view(k.file) == f.file) j = &k;
+    if (!j) continue;
+    const st::CsvTable t = PublishedTable(f.source);
+    for (std::size_t i = 0; i < t.rows(); ++i) {
+      const std::optional<Record> r = f.record(Published{t, i});
+      if (!r) continue;
+      std::vector<float> row{0};
+      row.insert(row.end(), r->values.begin(), r->values.end());
+      Measure(*j, rowfit::Record(j->layout->values, row), t.text(i, "designation") + " (" + f.source + ")", w);
+    }
+  }
+  for (std::size_t f = 0; f < rowband::kFamilies; ++f)
+    for (std::size_t k = 0; k < rowband::kKinds; ++k)
+      if (w[f][k].departure > 0)
+        std::printf("band %-18s %-8s %7.3f %%  %s  (band %.2f %%)\n", kFamilyNames[f], kKindNames[k],
+                    100 * w[f][k].departure, w[f][k].row.c_str(),
+                    100 * rowband::BandOf(static_cast<Band>(f))[static_cast<Kind>(k)]);
+}
 
 }  // namespace published_sections

@@ -512,6 +512,15 @@ bool evidentlyWrong(const std::string& designation, const std::string& pubColumn
       {"UB 1016x305x415", "pub_surface_m2_m"},
       {"UB 1016x305x494", "pub_surface_m2_m"},
       {"UB 1016x305x438", "pub_Welz_cm3"},
+      // Sizes the bundled tables do not hold, named for the comparisons with the published
+      // sections: two surfaces far above their outlines and their neighbours', and the plastic
+      // moduli about z of the three UPE whose web holds more than half the area (the plastic
+      // axis lies in the web; the published figures take it in the flanges).
+      {"UB 914x305x576", "pub_surface_m2_m"},
+      {"UB 1016x305x584", "pub_surface_m2_m"},
+      {"UPE 330", "pub_Wpl_z_cm3"},
+      {"UPE 360", "pub_Wpl_z_cm3"},
+      {"UPE 400", "pub_Wpl_z_cm3"},
   };
   return wrong.count({designation, pubColumn}) > 0;
 }

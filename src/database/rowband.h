@@ -1,0 +1,109 @@
+// Every tabulated value of a size table's row judged by the section its own dimensions give.
+//
+// A row whose layout gives its section's dimensions (the rolled and British I-sections and
+// channels, the angles, the hollow sections and ovals, the old series) places that section as
+// its family's standard draws it: its plates, its flanges' taper and its root and toe
+// roundings, or its corner radii (shapes::). What that section gives (its area, moments,
+// moduli, centroid and shear-centre distances, principal axes, mass and surface, its torsion
+// and warping constants by the family's own formulas) is what a real row tabulates within the
+// rounding of its figures and the family's own approximations. A tabulated value farther from
+// it than its family's band is no figure of that section, and is refused as the value it is,
+// with the figure its dimensions give, in the file's unit: "Wpy 842000 is far from the 84.18
+// its dimensions give", which the recalculation puts after the row's file and record.
+//
+// Each band is measured on every bundled row and every published row the layout holds
+// (docs/data-tables.md, and the widest of each below): about twice the widest departure, never
+// tighter than the rounding of a figure published to three significant figures (0.5 %). The
+// torsion and warping constants and the shear centre, which the bundled rows take from the
+// family's own formulas, have a band of at least twice those formulas' departure from a
+// finite-element solution: another catalogue may tabulate another formula's figure or an exact
+// one.
+//
+// The facts of rowfit.h stay where no band reaches: for the rows that do not give their whole
+// section (a rail's head, a T-bulb's bulb), and for the values a band does not cover.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "database/rowfit.h"
+
+namespace rowband {
+
+// What a tabulated value is, for its band.
+enum class Kind : uint8_t {
+  Area,         // A
+  Moment,       // Iy, Iz
+  Principal,    // Iu, Iv
+  TanAlfa,      // tan alfa
+  Centroid,     // e, et, ey, ez, u2: distances of the centre of gravity
+  Elastic,      // Wey, Wez
+  Plastic,      // Wpy, Wpz
+  Torsion,      // Ix
+  Warping,      // Iw
+  ShearCentre,  // es, et + es: the shear centre, relative to the flange width
+  Mass,         // kg/m of the table's density
+  Surface,      // the painted surface per length
+};
+inline constexpr std::size_t kKinds = 12;
+
+// The band of each kind of value: the largest departure a tabulated value may have from what
+// the dimensions give, a fraction of that (0: the family tabulates no such value).
+struct Band {
+  std::array<double, kKinds> of{};
+  double operator[](Kind k) const { return of[static_cast<std::size_t>(k)]; }
+};
+
+// The families of rows judged by their dimensions, each with its section and its band.
+enum class Family : uint8_t {
+  RolledI,          // HEA, HEB, HEM, IPE: parallel flanges, root radius r
+  BritishI,         // UB, UC, UBP
+  Joist,            // J: 8 degree taper, root radius r, toe radius r / 2
+  INP,              // 14 % taper, root radius tw, toe radius 0.6 tw
+  OldINP,           // the old INP series, as INP
+  OldI,             // DIPEX, DIMEL, DIP, DIMAX: the root radius the tabulated area gives
+  UPE,              // parallel-flange channels
+  UNP,              // 8 % taper to 300 high, 5 % above
+  PFC,              // British parallel-flange channels
+  CH,               // British channels of 5 degree taper
+  EqualAngle,       // root radius r, toe radius r / 2
+  UnequalAngle,
+  OldEqualAngle,
+  OldUnequalAngle,
+  HotSHS,           // corners 1.5 t outside, t inside
+  ColdSHS,          // corners 2 t, 2.5 t or 3 t outside (t to 6, to 10, above), t less inside
+  HotRHS,
+  ColdRHS,
+  Oval,             // elliptical hollow sections
+};
+inline constexpr std::size_t kFamilies = 19;
+
+// A value the dimensions give: the name of the column it is tabulated in (the layout's), its
+// value in millimetre units and its kind; `scale` the length a distance's departure is taken
+// of (0: the value itself).
+struct Given {
+  const char* name;
+  double value;
+  Kind kind;
+  double scale = 0;
+};
+
+// What the dimensions of a family's record give. A record whose dimensions form no section of
+// the family is the run-time failure "the dimensions do not form a section" (the fits of
+// rowfit.h judge that before).
+std::vector<Given> GivenBy(Family family, const rowfit::Record& record);
+
+// A tabulated value's departure from what its dimensions give: |tabulated - given| / scale.
+double Departure(const rowfit::Tabulated& tabulated, const Given& given);
+
+// The band of a family.
+const Band& BandOf(Family family);
+
+// Every value of the record that its dimensions give lies within the family's band, else the
+// refusal "NAME TEXT is far from the FIGURE its dimensions give" (the figure in the file's
+// unit, four significant figures).
+void RequireBands(Family family, const rowfit::Record& record);
+
+}  // namespace rowband
