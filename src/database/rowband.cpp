@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -247,6 +248,9 @@ void RequireBands(Family family, const Record& record) {
     if (band[g.kind] <= 0) continue;
     const rowfit::Tabulated v = record.Value(g.name);
     if (!v.name) continue;
+    // A section whose figure no table could hold (beyond the single range in the file's unit)
+    // gives nothing to judge by: the bounds of rowfit.h judge its values.
+    if (!(std::fabs(g.value / v.toMm) <= std::numeric_limits<float>::max())) continue;
     if (!(Departure(v, g) <= band[g.kind]))
       throw platform::RuntimeFault(
           platform::RuntimeFault::InvalidArgument, "Invalid procedure call",

@@ -1001,13 +1001,13 @@ TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
       // h, b, tw, tf, r, et, es, A (mm2), Iy, Iz (cm4), Wpy, Wpz (cm3), Ix (10^3 mm4), Iw
       // (10^9 mm6): flanges 45 thick in a height of 80.
       {"a channel with tf > h/2", 6, "upe.dat",
-       Records({{80, 50, 4, 7, 10, 18.2, 31.8, 1010, 107, 25.5, 31.2, 10.5, 12.5, 0.0187},
+       Records({{80, 50, 4, 7, 10, 18.17f, 18.96f, 1007, 107.2f, 25.41f, 31.23f, 13.95f, 14.7f, 0.22f},
                 {80, 50, 4, 45, 8, 15, 20, 4800, 100, 20, 30, 10, 5, 0.5}}),
        39, [](shell::InputBlocks& in) { in.p39 = {"Project", "Identification", 80, 50, 0, 4, 45}; }},
       // h, b, t (mm), A (cm2), Iy, Iz (cm4), Wpy, Wpz (cm3), Ix (cm4): walls 60 thick in a width
       // of 100 (Ay = 2 t (b - 2 t) below 0).
       {"a hollow section with t > b/2", 15, "rhs.dat",
-       Records({{200, 100, 8, 44.8, 2234, 752, 274, 171, 1781},
+       Records({{200, 100, 8, 44.8f, 2230, 739, 282, 172, 1800},
                 {200, 100, 60, 240, 8000, 2000, 800, 400, 5000}}),
        37, [](shell::InputBlocks& in) { in.p37 = {"Project", "Identification", 200, 100, 60, 60}; }},
       // D, t: a wall of 60 in a diameter of 100 leaves an inner diameter of -20.
@@ -1157,8 +1157,12 @@ struct RowDamage {
   int record;
   int column;
   float value;
-  const char* cause;  // the words of the failure
+  const char* cause;  // the words of the failure (with a figure: the value it names)
   int named;          // 0 alone; 1 followed by the file and record; 2 after them (a value)
+  // A value far from the section of its row's dimensions: the figure they give, in the file's
+  // unit, within `within` of it ("NAME TEXT is far from the FIGURE its dimensions give").
+  double figure = 0;
+  double within = 0;
 };
 
 // The bundled file with one value of a record replaced.
@@ -1195,95 +1199,89 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 1000, r 2000", 1, -1, "hea.dat", 11, 24, 6, 2000, kNoSection, true},
       {"HEA 1000, r 1E+6", 1, -1, "hea.dat", 11, 24, 6, 1e6f, kNoSection, true},
       {"HEA 1000, r 142", 1, -1, "hea.dat", 11, 24, 6, 142, kNoSection, true},
-      // HEA 100 with b 1E+38: flanges of 2 x 1E+38 x 8 mm2 in an area of 2123.6 mm2.
-      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "A 2123.6108 is less than its dimensions hold", 2},
-      // Tabulated values no section of the row's dimensions has, named after the record as
-      // the file holds them (a binary table's single as the shortest decimal that reads back
-      // to it: HEA 100's A 2123.6108 mm2, Iy 3.4922516 and Iz 1.3381099 10^6 mm4).
-      // HEA 100: the solid 100 x 96 box has Iy 7.373E6; the flanges and the web alone are 2000
-      // mm2 and have Iz 1.334E6; Ix is at most Iy + Iz = 4.83E6, which names both.
-      {"HEA 100, Iy 8.847", 1, -1, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847 is more than its dimensions hold", 2},
-      {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840 is less than its dimensions hold", 2},
-      {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 0.5 is less than its dimensions hold", 2},
+      // HEA 100 with b 1E+38: an area of 1.6E+39 mm2, which no table holds, judges nothing;
+      // its moment b (h^3 - hw^3) / 12 = 1E+38 (96^3 - 80^3) / 12 = 3.106E+42 mm4 does.
+      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "Iy 3.4922516", 2, 3.106e36, 0.001},
+      // Tabulated values no section of the row's dimensions has, named after the record as the
+      // file holds them (a binary table's single as the shortest decimal that reads back to
+      // it), with the figure the dimensions give, in the file's unit, to four figures. Each
+      // figure checked against the published one within its rounding, or by hand where none is
+      // published.
+      // HEA 100 (published A 21.24 cm2, Iy 349.2, Iz 133.8 cm4); its torsion constant by the
+      // rolled I's formula, 2 (2 x 47.5 x 8^3 / 3 + 5 x 8^3 / 3 - 0.21 x 8^4) + 80 x 5^3 / 3 + 2
+      // x 0.1996 x 17.09^4 = 5.284E4 mm4, and its warping constant tf b^3 / 12 (h - tf)^2 / 2 =
+      // 8 x 100^3 / 12 x 88^2 / 2 = 2.581E9 mm6. With r 40 its fillets just fit (2 tf + 2 r =
+      // 96 = h) and give A = 2000 + (4 - pi) 40^2 = 3374 mm2.
+      {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840", 2, 2124, 0.001},
+      {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "A 2123.6108", 2, 3373.5, 0.001},
+      {"HEA 100, Iy 4.5", 1, -1, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5", 2, 3.492, 0.001},
+      {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 0.5", 2, 1.338, 0.001},
       // The single next above 0.5 (0.5 + 2^-24 = 0.500000060) takes eight digits to read back:
       // seven, 0.5000001, lie nearer 0.5 + 2^-23 (0.500000119).
-      {"HEA 100, Iz 0.50000006", 1, -1, "hea.dat", 11, 1, 9, 0.50000006f, "Iz 0.50000006 is less than its dimensions hold", 2},
-      {"HEA 100, Ix 10", 1, -1, "hea.dat", 11, 1, 10, 10, "Ix 10 is more than Iy 3.4922516 + Iz 1.3381099", 2},
-      // HEA 100 of A 2123.6 mm2 and h 96, b 100: Iy at most A (h/2)^2 = 4.893E6, Iz at most A
-      // (b/2)^2 = 5.309E6, each naming the area; Iy 4.5 gives Wey = Iy / 48 = 9.375E4 above the
-      // plastic modulus of its plates and fillets, 7.04E4 + 8000 + 4613 = 8.301E4; the plates
-      // 2000 mm2 and the four fillets of r 12, 124 mm2, hold at most 2124 mm2.
-      {"HEA 100, Iy 7.3", 1, -1, "hea.dat", 11, 1, 8, 7.3f, "Iy 7.3 is more than A 2123.6108 and its dimensions hold", 2},
-      {"HEA 100, Iz 7.9", 1, -1, "hea.dat", 11, 1, 9, 7.9f, "Iz 7.9 is more than A 2123.6108 and its dimensions hold", 2},
-      {"HEA 100, Iy 5", 1, -1, "hea.dat", 11, 1, 8, 5, "Iy 5 is more than A 2123.6108 and its dimensions hold", 2},
-      {"HEA 100, Iy 4.5", 1, -1, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5 is more than its dimensions hold", 2},
-      {"HEA 100, A 4000", 1, -1, "hea.dat", 11, 1, 7, 4000, "A 4000 is more than its dimensions hold", 2},
-      // UB 127x76x13 (Iy 473 cm4, Wey 74.6, Wpy 84.2 cm3): Wey = Iy / (h/2) = 74.5 cm3; a
-      // plastic modulus below the elastic one names both.
-      {"UB 127x76x13, Wey 0.0746", 101, 1, "ub.dat", 19, 1, 13, 0.0746f, "Wey 0.0746 is less than Iy 473 and its dimensions hold", 2},
-      {"UB 127x76x13, Wey 86", 101, 1, "ub.dat", 19, 1, 13, 86, "Wpy 84.2 is less than Wey 86", 2},
-      // L 20x20x3: its legs 60 + 51 mm2 and its root fillet (1 - pi/4) 3.5^2 = 2.63 hold 113.6
-      // mm2; Iu at least Iy, named with it.
-      {"L 20x20x3, A 300", 9, -1, "l1.dat", 11, 1, 4, 300, "A 300 is more than its dimensions hold", 2},
-      {"L 20x20x3, Iy 0.7", 9, -1, "l1.dat", 11, 1, 9, 0.7f, "Iu 0.61265844 is less than Iy 0.7", 2},
-      // INP 80: the web alone, 3.9 x 80^3 / 12, has 1.664E5 mm4.
-      {"INP 80, Iy 0.07767", 5, -1, "inp.dat", 11, 1, 6, 0.07767f, "Iy 0.07767 is less than its dimensions hold", 2},
-      // Oval 300x150x8 with t 0.01: a wall within 0.01 of an outline of at most 2 x 150 + pi x
-      // 150 = 771 mm holds 7.7 mm2, not 54.5 cm2 (the A as the file writes it).
-      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5 is more than its dimensions hold", 2},
-      // L 20x20x3 (Iy 0.39, Iu 0.61 cm4): Iv at most Iy, Iu + Iv = 2 Iy, e at least t / 2.
-      {"L 20x20x3, Iv 1.2254", 9, -1, "l1.dat", 11, 1, 11, 1.2254f, "Iv 1.2254 is more than Iy 0.3876803", 2},
-      // The equal angle's one moment Iy stands for both axes and is named once in the sum.
-      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5 + Iv 0.16270208 is more than 2 x Iy 0.3876803", 2},
-      {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1 is less than its dimensions hold", 2},
-      // A bound that takes a tabulated centroid distance names it with the other value. L
-      // 20x20x3 (A 111.912056 mm2, Iy 0.39 cm4) with e 1.6 mm: A e (h - e) = 111.9 x 1.6 x 18.4
-      // = 0.33 cm4. PFC 100x50x10 (Iz 32.3 cm4, Wez 9.89 cm3) with et 2.3 cm: Iz / (b - et) =
-      // 32.3 / 2.7 = 11.96 cm3.
-      {"L 20x20x3, e 1.6 mm", 9, -1, "l1.dat", 11, 1, 5, 1.6f, "Iy 0.3876803 is more than A 111.912056, e 1.6 and its dimensions hold", 2},
-      {"PFC 100x50x10, et 2.3 cm", 103, 1, "pfc.dat", 21, 1, 20, 2.3f, "Wez 9.89 is less than Iz 32.3, et 2.3 and its dimensions hold", 2},
-      // SHS 40x40x3.6: its sharp-cornered walls hold 5.24 cm2.
-      {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 10.48 is more than its dimensions hold", 2},
-      // SHS 40x40x3.6 (Iy 11.1 cm4): Ix at most the polar moment, 2 x 11.1 = 22.2 cm4, the
-      // square's one moment named once.
-      {"SHS 40x40x3.6, Ix 30", 13, -1, "shs.dat", 6, 1, 6, 30, "Ix 30 is more than 2 x Iy 11.1", 2},
-      // UB 127x76x13: Wey 74.6 cm3.
-      {"UB 127x76x13, Wpy 37.3", 101, 1, "ub.dat", 19, 1, 14, 37.3f, "Wpy 37.3 is less than Wey 74.6", 2},
-      // UPE 80: a centre of gravity inside the web, 1 mm from its back (tw 4).
-      {"UPE 80, et 1", 6, -1, "upe.dat", 14, 1, 6, 1, "et 1 is less than its dimensions hold", 2},
-      // Oval 300x150x8: its ellipse ring holds 54.54 cm2.
-      {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 40 is less than its dimensions hold", 2},
-      // The bounds of the other families, each on its first record. INP 80: Wey = Iy / 40 =
-      // 1.942E4 mm3. RHS 50x30x3.2: the sharp-cornered tube has Iz 6.47 cm4. UNP 80: the box
-      // 45 x 80 has Iy 192 cm4. PFC 100x50x10: Wez 9.89 cm3. DIPEX 10: the box 100 x 100 has Iy
-      // 833 cm4. N.P. 8: the box 42 x 80 has Iz 49.4 cm4. The old L 30x20x3: Iv at most Iz
-      // 0.4273 cm4; L 30x20x3: Iu at least Iy 1.2475 cm4. BF 60x4: its web alone is 240 mm2,
-      // on its own and on the plate (54). The reinforced HEA 100's base row as the HEA's.
-      {"INP 80, Wpy 10", 5, -1, "inp.dat", 11, 1, 7, 10, "Wpy 10 is less than Iy 0.77669615 and its dimensions hold", 2},
-      {"RHS 50x30x3.2, Iz 20", 15, -1, "rhs.dat", 9, 1, 6, 20, "Iz 20 is more than its dimensions hold", 2},
-      {"UNP 80, Iy 300", 8, -1, "unp.dat", 15, 1, 10, 300, "Iy 300 is more than its dimensions hold", 2},
-      {"PFC 100x50x10, Wpz 5", 103, 1, "pfc.dat", 21, 1, 17, 5, "Wpz 5 is less than Wez 9.89", 2},
-      {"DIPEX 10, Iy 1000", 81, -1, "dipex.dat", 10, 1, 7, 1000, "Iy 1000 is more than its dimensions hold", 2},
-      {"N.P. 8, Iz 60", 85, -1, "inp_old.dat", 9, 1, 7, 60, "Iz 60 is more than its dimensions hold", 2},
-      {"L-old 30x20x3, Iv 0.5", 87, -1, "l2_old.dat", 13, 1, 13, 0.5f, "Iv 0.5 is more than Iz 0.42726773", 2},
-      {"L 30x20x3, Iu 1", 10, -1, "l2.dat", 16, 1, 15, 1, "Iu 1 is less than Iy 1.2475384", 2},
+      {"HEA 100, Iz 0.50000006", 1, -1, "hea.dat", 11, 1, 9, 0.50000006f, "Iz 0.50000006", 2, 1.338, 0.001},
+      {"HEA 100, Ix 10", 1, -1, "hea.dat", 11, 1, 10, 10, "Ix 10", 2, 0.05284, 0.001},
+      {"HEA 100, Iw 5", 1, -1, "hea.dat", 11, 1, 11, 5, "Iw 5", 2, 2.581, 0.001},
+      {"reinforced HEA 100, Iy 8.847", 91, 0, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847", 2, 3.492, 0.001},
+      {"reinforced HEA 100, Iz 2.1", 91, 0, "hea.dat", 11, 1, 9, 2.1f, "Iz 2.1", 2, 1.338, 0.001},
+      // UB 127x76x13 (h 127, b 76, tw 4, tf 7.6, r 7.6): Iy 473.4 cm4 by hand (published 473),
+      // Wey = Iy / 63.5 = 74.56, Wpy 84.15 cm3 (published 84.2); A = 2 x 76 x 7.6 + 111.8 x 4 +
+      // (4 - pi) 7.6^2 = 1652 mm2, 12.97 kg/m of steel; the outline 2 x 76 + 4 x 7.6 + 2 x 56.8
+      // + 2 x 96.6 + 2 pi 7.6 = 537.0 mm, 0.537 m2/m.
+      {"UB 127x76x13, Wpy 842000", 101, 1, "ub.dat", 19, 1, 14, 842000, "Wpy 842000", 2, 84.15, 0.001},
+      {"UB 127x76x13, Wey 86", 101, 1, "ub.dat", 19, 1, 13, 86, "Wey 86", 2, 74.56, 0.001},
+      {"UB 127x76x13, mass 26", 101, 1, "ub.dat", 19, 1, 4, 26, "mass 26", 2, 12.97, 0.001},
+      {"UB 127x76x13, surface 1.074", 101, 1, "ub.dat", 19, 1, 11, 1.074f, "surface 1.074", 2, 0.537, 0.001},
+      // INP 80 (published Iz 6.29 cm4, Wpl,y 22.8 cm3; the row's root and toe radii tw and
+      // 0.6 tw): each within its published figure's rounding and the radii's.
+      {"INP 80, Iz 0.0001", 5, -1, "inp.dat", 11, 1, 8, 0.0001f, "Iz 0.0001", 2, 0.0629, 0.005},
+      {"INP 80, Wpy 10", 5, -1, "inp.dat", 11, 1, 7, 10, "Wpy 10", 2, 22.8, 0.005},
+      // N.P. 8, of INP 80's dimensions.
+      {"N.P. 8, Iz 60", 85, -1, "inp_old.dat", 9, 1, 7, 60, "Iz 60", 2, 6.29, 0.005},
+      // DIPEX 10 (h 100, b 100, tw 5, tf 11, A 26.94 cm2): its root radius (2693.9 - 2590) / (4
+      // - pi) = 11.0^2, and Iy 471.6 cm4 by hand.
+      {"DIPEX 10, Iy 1000", 81, -1, "dipex.dat", 10, 1, 7, 1000, "Iy 1000", 2, 471.6, 0.001},
+      // UPE 80 (80 x 50, tw 4, tf 7, r 10) and PFC 100x50x10 (100 x 50, tw 5, tf 8.5, r 9):
+      // their centres of gravity 18.17 mm and 1.733 cm from the back of the web by hand; PFC
+      // 100x50x10's published Wpl,z 17.5 cm3.
+      {"UPE 80, et 1", 6, -1, "upe.dat", 14, 1, 6, 1, "et 1", 2, 18.17, 0.001},
+      {"PFC 100x50x10, et 2.3 cm", 103, 1, "pfc.dat", 21, 1, 20, 2.3f, "et 2.3", 2, 1.733, 0.001},
+      {"PFC 100x50x10, et 1E+6 cm", 103, 1, "pfc.dat", 21, 1, 20, 1e6f, "et 1000000", 2, 1.733, 0.001},
+      {"PFC 100x50x10, Wpz 5", 103, 1, "pfc.dat", 21, 1, 17, 5, "Wpz 5", 2, 17.5, 0.01},
+      // UNP 80 (published Iy 106 cm4).
+      {"UNP 80, Iy 300", 8, -1, "unp.dat", 15, 1, 10, 300, "Iy 300", 2, 106, 0.005},
+      // L 20x20x3 (r 3.5 and toes of r / 2) by hand: A 112.3 mm2, e 5.982 mm, Iy 0.3916, Iu
+      // 0.6185, Iv 0.1646 cm4, the heel 8.459 mm along u from the v axis.
+      {"L 20x20x3, A 300", 9, -1, "l1.dat", 11, 1, 4, 300, "A 300", 2, 112.3, 0.001},
+      {"L 20x20x3, Iy 0.7", 9, -1, "l1.dat", 11, 1, 9, 0.7f, "Iy 0.7", 2, 0.3916, 0.001},
+      {"L 20x20x3, Iu 1.5", 9, -1, "l1.dat", 11, 1, 10, 1.5f, "Iu 1.5", 2, 0.6185, 0.001},
+      {"L 20x20x3, Iv 1.2254", 9, -1, "l1.dat", 11, 1, 11, 1.2254f, "Iv 1.2254", 2, 0.1646, 0.001},
+      {"L 20x20x3, e 1 mm", 9, -1, "l1.dat", 11, 1, 5, 1, "e 1", 2, 5.982, 0.001},
+      {"L 20x20x3, u2 100", 9, -1, "l1.dat", 11, 1, 8, 100, "u2 100", 2, 8.459, 0.001},
+      // L 30x20x3 (r 4, toes 2) by hand: Iu 1.429 cm4 (published 1.43), tan alfa 0.4273; the
+      // old L 30x20x3 (r 5, toes 2.5): ez 9.784 mm, Iv 0.2513 cm4.
+      {"L 30x20x3, Iu 1", 10, -1, "l2.dat", 16, 1, 15, 1, "Iu 1", 2, 1.429, 0.001},
+      {"L 30x20x3, tan alfa 0.5", 10, -1, "l2.dat", 16, 1, 12, 0.5f, "tan alfa 0.5", 2, 0.4273, 0.001},
+      {"L-old 30x20x3, Iv 0.5", 87, -1, "l2_old.dat", 13, 1, 13, 0.5f, "Iv 0.5", 2, 0.2513, 0.001},
+      {"L-old 30x20x3, ez 30", 87, -1, "l2_old.dat", 13, 1, 6, 30, "ez 30", 2, 9.784, 0.001},
+      // SHS 40x40x3.6 (corners 5.4 outside, 3.6 inside) by hand: A 5.103 cm2, Wpl 6.881 cm3,
+      // and Bredt's It 18.07 cm4 on the mean line with corners of 4.5; RHS 50x30x3.2 (published
+      // Iz 6.2 cm4).
+      {"SHS 40x40x3.6, A 10.48", 13, -1, "shs.dat", 6, 1, 3, 10.48f, "A 10.48", 2, 5.103, 0.001},
+      {"SHS 40x40x3.6, Wpy 688000", 13, -1, "shs.dat", 6, 1, 5, 688000, "Wpy 688000", 2, 6.881, 0.001},
+      {"SHS 40x40x3.6, Ix 30", 13, -1, "shs.dat", 6, 1, 6, 30, "Ix 30", 2, 18.07, 0.001},
+      {"RHS 50x30x3.2, Iz 0.0001", 15, -1, "rhs.dat", 9, 1, 6, 0.0001f, "Iz 0.0001", 2, 6.2, 0.005},
+      // Oval 300x150x8 (published A 54.5 cm2), and with a wall of 0.01 mm the ring pi / 4 (300 x
+      // 150 - 299.98 x 149.98) = 7.068 mm2, its A of 54.5 cm2 named as the text writes it.
+      {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 40", 2, 54.5, 0.005},
+      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5", 2, 0.07068, 0.001},
+      // The bulb flats, whose bulb the row does not give, keep their bounds. BF 60x4: its web
+      // alone is 240 mm2, on its own and on the plate (54).
       {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
       {"plate with BF 60x4, A 2", 54, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
-      {"reinforced HEA 100, Iy 8.847", 91, 0, "hea.dat", 11, 1, 8, 8.847f, "Iy 8.847 is more than its dimensions hold", 2},
-      // Its plastic moduli from the dimensions too: Iy 4.5 as the HEA's above; Iz 2.1 gives
-      // Wez = Iz / 50 = 4.2E4 above Wpz = 5^2 x 84 / 4 + 100^2 x 8 / 2 + 4 x 12^2 (1 - pi/4)
-      // (2.5 + 0.2234 x 12) = 525 + 40000 + 640 = 4.117E4.
-      {"reinforced HEA 100, Iy 4.5", 91, 0, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5 is more than its dimensions hold", 2},
-      {"reinforced HEA 100, Iz 2.1", 91, 0, "hea.dat", 11, 1, 9, 2.1f, "Iz 2.1 is more than its dimensions hold", 2},
       // UPE 80: a web of 200 in flanges 50 wide.
       {"UPE 80, tw 200", 6, -1, "upe.dat", 14, 1, 3, 200, kNoSection, true},
-      // L 20x20x3 with u2 100: the end of the leg stands u1 = 1.5 sin 45 deg + 20 cos 45 deg
-      // - 100 = -84.8 mm from the v axis, on the heel's side.
-      {"L 20x20x3, u2 100", 9, -1, "l1.dat", 11, 1, 8, 100, kNoSection, true},
       // DIPEX 10, 100 x 100: an area of 1000 cm2 is more than its box of 100 cm2.
       {"DIPEX 10, A 1000 cm2", 81, -1, "dipex.dat", 10, 1, 6, 1000, kNoSection, true},
-      // PFC 100x50x10: a centre of gravity 1E+7 mm behind flanges 50 wide.
-      {"PFC 100x50x10, et 1E+6 cm", 103, 1, "pfc.dat", 21, 1, 20, 1e6f, kNoSection, true},
       // et + es 3.5E+37 cm: es = 3.5E+38 mm - et, beyond single precision (3.40E+38); et
       // 3.5E+37 cm likewise.
       {"PFC 100x50x10, et + es 3.5E+37 cm", 103, 1, "pfc.dat", 21, 1, 21, 3.5e37f, kTooLarge, true},
@@ -1299,8 +1297,6 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"UNP 80, r2 9", 8, -1, "unp.dat", 15, 1, 6, 9, kNoSection, true},
       // L 30x20x3: the leg b 20 less t 3 holds a root radius of at most 17.
       {"L 30x20x3, r 20", 10, -1, "l2.dat", 16, 1, 4, 20, kNoSection, true},
-      // The old L 30x20x3 with its centre of gravity at the end of the leg h (ez = h = 30).
-      {"L-old 30x20x3, ez 30", 87, -1, "l2_old.dat", 13, 1, 6, 30, kNoSection, true},
       // RHS 50x30 with t 11: corners of r = 1.5 t = 16.5, two of them 33 in a side of 30.
       {"RHS 50x30, t 11", 15, -1, "rhs.dat", 9, 1, 3, 11, kNoSection, true},
       // Oval 300x150 with walls of 80 in a width of 150.
@@ -1335,9 +1331,17 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       StoredIndex(f.p().Inputs, d.code, d.series) = static_cast<int16_t>(d.record - 1);
       f.Recalculate(d.code);
       const std::string record = f.p().Shell.DataFolder + d.file + " - record " + std::to_string(d.record);
-      const std::string cause = d.named == 2   ? record + ": " + d.cause
-                                : d.named == 1 ? std::string(d.cause) + " - " + record
-                                               : std::string(d.cause);
+      std::string cause = d.named == 2   ? record + ": " + d.cause
+                          : d.named == 1 ? std::string(d.cause) + " - " + record
+                                         : std::string(d.cause);
+      if (d.figure > 0) {
+        const std::string& got = f.p().Document.RecalcFailure[code];
+        const std::string head = cause + " is far from the ", tail = " its dimensions give";
+        ASSERT_TRUE(got.starts_with(head) && got.ends_with(tail)) << got;
+        const std::string figure = got.substr(head.size(), got.size() - head.size() - tail.size());
+        EXPECT_NEAR(std::stod(figure) / d.figure, 1, d.within) << got;
+        cause = got;
+      }
       EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
       EXPECT_EQ(f.p().Document.RecalcFailure[code], cause);
       EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
@@ -1415,8 +1419,9 @@ TEST(RowFit, ATextTablesValueIsNamedAsWritten) {
   ASSERT_EQ(w["cbo"].items().size(), 1u);
   f.p().Inputs.p151.SizeIndex = 0;
   f.Recalculate(151);
-  const std::string cause = f.p().Shell.DataFolder +
-                            "oval.dat - record 1: A 454.5143 is more than its dimensions hold";
+  // The ring pi / 4 (400 x 200 - 399.98 x 199.98) = 9.424 mm2, named in the file's cm2.
+  const std::string cause =
+      f.p().Shell.DataFolder + "oval.dat - record 1: A 454.5143 is far from the 0.09424 its dimensions give";
   EXPECT_TRUE(f.p().Document.RecalcFailed[151]);
   EXPECT_EQ(f.p().Document.RecalcFailure[151], cause);
   EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
@@ -1425,12 +1430,22 @@ TEST(RowFit, ATextTablesValueIsNamedAsWritten) {
 // A root radius that just fits is a section: HEA 1000's (b - tw) / 2 = 141.75 holds r 141.75
 // (its flange outstands meet the fillets' ends), whose perimeter loses the straight inner
 // flange faces: S = 2 x 0 + 4 x 31 + 2 x 300 + 2 x (990 - 62 - 283.5) + 2 pi 141.75 = 124 + 600
-// + 1289 + 890.642 = 2903.642 mm (pi 3.141593), shown 2.904 m2/m.
+// + 1289 + 890.642 = 2903.642 mm (pi 3.141593), shown 2.904 m2/m. Its row tabulates that
+// section's own values, by hand: A = 18600 + 15243 + (4 - pi) 141.75^2 = 51160 mm2, Iy
+// 8613E6 and Iz 179.5E6 mm4 with the four fillets, and the rolled I's torsion constant
+// 109.5E6 mm4 (its junction term alpha 0.4638, D 102.54).
 TEST(RowFit, ARootRadiusThatJustFitsIsASection) {
   DataFolder folder;
   for (const auto& entry : fs::directory_iterator(kBundledData))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
-  Write(folder.path / "hea.dat", Damaged({"", 1, -1, "hea.dat", 11, 24, 6, 141.75f, "", false}));
+  std::string bytes = ReadAll(fs::path(kBundledData) / "hea.dat");
+  for (const auto& [column, value] :
+       {std::pair{6, 141.75f}, {7, 51160.f}, {8, 8613.f}, {9, 179.5f}, {10, 109.5f}}) {
+    const auto bits = std::bit_cast<uint32_t>(value);
+    const std::size_t at = (11 * 23 + static_cast<std::size_t>(column) - 1) * 4;
+    for (int k = 0; k < 4; ++k) bytes[at + static_cast<std::size_t>(k)] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+  }
+  Write(folder.path / "hea.dat", bytes);
   DatabaseFixture f(folder.path.string());
   platform::Form& w = f.Open(1);
   f.p().Inputs.p01.SizeIndex = 23;
@@ -1485,7 +1500,7 @@ namespace table_faults {
 // ovals whose area is their ellipse ring's, below the convention 2 h t (120 x 30 x 2: pi/4
 // (3600 - 116 x 26) = 458.67 mm2; 100 x 25 x 2: pi/4 (2500 - 96 x 21) = 380.13 mm2), and a
 // DIPEX whose area is its plates' (2 x 100 x 11 + 78 x 5 = 2590 mm2: no root fillets), which
-// single precision holds 4E-5 below them.
+// single precision holds 4E-5 below them. Each row tabulates its own section's values.
 TEST(RowFit, RealSectionsNearTheRulesCompute) {
   struct Sound {
     const char* what;
@@ -1496,16 +1511,21 @@ TEST(RowFit, RealSectionsNearTheRulesCompute) {
   };
   const Sound cases[] = {
       {"U 30x33", 8, "unp.dat",
-       Records({{30, 33, 5, 7, 7, 3.5f, 13.4f, 24.9f, 543.9f, 6.394f, 5.099f, 0.008213f, 0.00546f, 5.63f, 4.82f}}),
+       Records({{30, 33, 5, 7, 7, 3.5f, 13.4f, 24.9f, 543.9f, 6.394f, 5.099f, 0.00928f, 0.00546f, 5.59f, 4.56f}}),
        543.9},
-      // The ellipse rings' own moments (Iy 55.27, Iz 5.896; 31.52, 3.306 cm4), their elastic
-      // moduli, and plastic moduli and torsion constants between the bounds.
+      // The ellipse rings' own moments (Iy 55.26, Iz 5.896; 31.52, 3.306 cm4) and elastic
+      // moduli; their plastic moduli (b h^2 - bi hi^2) / 6 = 13.69 and (h b^2 - hi bi^2) / 6 =
+      // 4.931 cm3 (9.411, 3.361), Bredt's It 4 Am^2 t / Sm = 21.45 cm4 (12.04) on the mean line
+      // (Am = pi 118 x 28 / 4, Sm = pi/2 x 146 (1 + (90/146)^2 / 4)) and the surface pi/2 (h +
+      // b) (1 + ((h - b)/(h + b))^2 / 4) = 0.2568 m2/m (0.2140).
       {"Oval 120x30x2", 151, "oval.dat",
-       "120\t30\t2\t3.6\t4.5867\t55.27\t5.896\t9.211\t3.931\t12\t5\t15\t0\t0.25\t0\n", 458.67},
+       "120\t30\t2\t3.6\t4.5867\t55.26\t5.896\t9.211\t3.931\t13.69\t4.931\t21.45\t0\t0.2568\t0\n", 458.67},
       {"Oval 100x25x2", 151, "oval.dat",
-       "100\t25\t2\t3\t3.8013\t31.52\t3.306\t6.304\t2.645\t8\t3.5\t9\t0\t0.2\t0\n", 380.13},
-      // The plates' own moments, Iy 457.6 and Iz 183.4 cm4, just below the ones given.
-      {"DIPEX 10, A of the plates", 81, "dipex.dat", Records({{10, 100, 100, 5, 11, 25.9f, 460, 184, 10, 1000}}),
+       "100\t25\t2\t3\t3.8013\t31.52\t3.306\t6.304\t2.645\t9.411\t3.361\t12.04\t0\t0.214\t0\n", 380.13},
+      // The plates' own moments, Iy 457.6 and Iz 183.4 cm4, just below the ones given; the
+      // rolled I's torsion constant of no fillets, 8.738 cm4, and tf b^3 / 12 (h - tf)^2 / 2 =
+      // 3630 cm6.
+      {"DIPEX 10, A of the plates", 81, "dipex.dat", Records({{10, 100, 100, 5, 11, 25.9f, 460, 184, 8.738f, 3630}}),
        2590},
   };
   DataFolder folder;
