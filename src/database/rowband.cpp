@@ -243,6 +243,15 @@ const Band& BandOf(Family family) {
 }
 
 void RequireBands(Family family, const Record& record) {
+  // A row judged sound before, with the same cells, is the same section.
+  const shell::TableFile* file = record.File();
+  const std::span<const float> cells = record.Row();
+  if (file) {
+    const auto judged = file->judged.sound.find(record.Index());
+    if (judged != file->judged.sound.end() &&
+        std::equal(judged->second.begin(), judged->second.end(), cells.begin(), cells.end()))
+      return;
+  }
   const Band& band = BandOf(family);
   for (const Given& g : GivenBy(family, record)) {
     if (band[g.kind] <= 0) continue;
@@ -257,6 +266,7 @@ void RequireBands(Family family, const Record& record) {
           rowfit::Named(v) + " is far from the " + Figure(g.value, v.toMm) + " its dimensions give",
           platform::RuntimeFault::Tabulated);
   }
+  if (file) file->judged.sound[record.Index()].assign(cells.begin(), cells.end());
 }
 
 }  // namespace rowband

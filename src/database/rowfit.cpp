@@ -103,6 +103,13 @@ Record::Record(std::span<const sizetable::Column> columns, std::span<const float
     : columns_(columns), row_(row), values_(row.empty() ? row : row.subspan(1)),
       written_(written) {}
 
+Record::Record(std::span<const sizetable::Column> columns, std::span<const float> row,
+               std::span<const std::string> written, const shell::TableFile& file, int index)
+    : Record(columns, row, written) {
+  file_ = &file;
+  index_ = index;
+}
+
 float Record::operator[](std::size_t column) const {
   return row_[platform::Index(static_cast<long long>(column), row_.size())];
 }

@@ -78,6 +78,12 @@ class Record {
   // A row of a table (column 0 first, value 1 in column 1) read by a layout of `columns`.
   Record(std::span<const sizetable::Column> columns, std::span<const float> row,
          std::span<const std::string> written = {});
+  // The same of row `index` of a table read from `file`.
+  Record(std::span<const sizetable::Column> columns, std::span<const float> row,
+         std::span<const std::string> written, const shell::TableFile& file, int index);
+  // The file the row was read from (none: a row of no table) and its row.
+  const shell::TableFile* File() const { return file_; }
+  int Index() const { return index_; }
   // The row's cells, column 0 first, as the table holds them; cell `column` of them (a column
   // beyond the row is a run-time failure).
   std::span<const float> Row() const { return row_; }
@@ -94,6 +100,8 @@ class Record {
   std::span<const float> row_;
   std::span<const float> values_;
   std::span<const std::string> written_;
+  const shell::TableFile* file_ = nullptr;
+  int index_ = -1;
 };
 
 // The record of row `index` of a table of its layout (its values from column 1).
@@ -103,7 +111,7 @@ Record RecordOf(const sizetable::TableLayout<Table>& layout, const Table& table,
   std::span<const std::string> written;
   if (index >= 0 && static_cast<std::size_t>(index) < table.file.written.size())
     written = table.file.written[static_cast<std::size_t>(index)];
-  return Record(layout.values, row, written);
+  return Record(layout.values, row, written, table.file, static_cast<int>(index));
 }
 
 // The allowance of each kind of bound, a fraction of the bound: well clear of the largest

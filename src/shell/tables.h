@@ -31,6 +31,15 @@ struct TableFile {
   // A text file's records, each value's text as the file writes it (by row; none for a
   // binary file, whose values are its singles): the messages name a value as written.
   std::vector<std::vector<std::string>> written;
+  // The rows judged sound against the section their dimensions give, each by its cells (row,
+  // column 1 onwards): a row is judged once for as long as the table holds it with those cells,
+  // so a pick of it again costs no judging. Not what the file gave: tables of one file compare
+  // equal whatever each has judged.
+  struct JudgedRows {
+    std::map<int, std::vector<float>> sound;
+    bool operator==(const JudgedRows&) const { return true; }
+  };
+  mutable JudgedRows judged;
   bool operator==(const TableFile&) const = default;
 };
 
