@@ -203,25 +203,30 @@ TEST_F(Compute, UnequalFlangesDefaultKind2AndKind0) {
   EXPECT_DOUBLE_EQ(r().Wez1, r().Iz / 150);
 }
 
-// ---- Type 91 on the base row h 300, b 300, tf 15, tw 10, r 25, A 12000 ------------------------
+// ---- Type 91 on the base row h 300, b 300, tf 15, tw 10, r 25, A 12236.5 ----------------------
 
+// The T (web 10 x 90, flange 200 x 10) under the base: Ax = 12236.5 + 900 + 2000 = 15136.5;
+// S = 150 A + 900 x 345 + 2000 x 395 = 2935975, ezel = 193.96657; Iy = 208.3125e6 + A (ezel -
+// 150)^2 + 10 x 90^3 / 12 + 900 (ezel - 345)^2 + 200 x 10^3 / 12 + 2000 (ezel - 395)^2 =
+// 333949413.75; Wey1 = Iy / ezel, Wey2 = Iy / (400 - ezel); Iz = 67.59375e6 + 90 x 10^3 / 12 +
+// 10 x 200^3 / 12 = 74267916.67.
 TEST_F(Compute, RolledKind0) {
   ExampleRow();
   Recalc(91);
   ASSERT_FALSE(Failed(91));
-  EXPECT_DOUBLE_EQ(r().Ax, 14900);
-  EXPECT_REL(r().ezel, 194.66442953020135, 1e-12);
-  EXPECT_REL(r().Iy, 325172488.8143177, 1e-12);
-  EXPECT_REL(r().Wey1, 1670425.8173878067, 1e-12);
-  EXPECT_REL(r().Wey2, 1583614.997003868, 1e-12);
-  EXPECT_REL(r().Iz, 76674166.666666664, 1e-12);
-  EXPECT_REL(r().Wez1, 511161.11111111111, 1e-12);  // b > br: the base's half width
+  EXPECT_DOUBLE_EQ(r().Ax, 15136.5);
+  EXPECT_REL(r().ezel, 193.96657087173389, 1e-12);
+  EXPECT_REL(r().Iy, 333949413.75152779, 1e-12);
+  EXPECT_REL(r().Wey1, 1721685.4030603122, 1e-12);
+  EXPECT_REL(r().Wey2, 1620850.6316886449, 1e-12);
+  EXPECT_REL(r().Iz, 74267916.666666667, 1e-12);
+  EXPECT_REL(r().Wez1, 495119.44444444444, 1e-12);  // b > br: the base's half width
   EXPECT_REL(r().Wpz, 789678.898809375, 1e-12);
   EXPECT_REL(r().Ix, 861666.6666666666, 1e-12);
   EXPECT_DOUBLE_EQ(r().Ay, 11000);
   EXPECT_DOUBLE_EQ(r().Az, 3600);
   EXPECT_REL(r().PerimeterArea, 2317.07965, 1e-9);
-  EXPECT_DOUBLE_EQ(r().Iw, 1e12);  // the tabulated one, not shown for this kind
+  EXPECT_DOUBLE_EQ(r().Iw, 1370.671875e9);  // the tabulated one, not shown for this kind
   // Half of the rectangles' 14600 lies 114.667 above the underside, in the bottom flange:
   // the first grid height above it is 114.7.
   EXPECT_NEAR(r().ezpl, 285.3, 1e-9);
@@ -256,18 +261,22 @@ TEST_F(Compute, RolledKind0WiderTShiftsTheBase) {
   EXPECT_DOUBLE_EQ(p().Figure.Outline[1][0], 0);
 }
 
+// Plates 10 x 50 from the tips, 15 to 65 deep and 145 from the web: Ax = 12236.5 + 1000 =
+// 13236.5; S = 150 A + 1000 x 40 = 1875475, ezel = 141.68965; Iy = 208.3125e6 + A (ezel -
+// 150)^2 + 2 x 10 x 50^3 / 12 + 1000 (ezel - 40)^2 = 219706694.40; Wey1 = Iy / ezel, Wey2 = Iy /
+// (300 - ezel); Iz = 67.59375e6 + 2 x 50 x 10^3 / 12 + 1000 x 145^2 = 88627083.33.
 TEST_F(Compute, RolledKind1) {
   ExampleRow();
   p().Inputs.p91.Reinf = 1;
   Recalc(91);
   ASSERT_FALSE(Failed(91));
-  EXPECT_DOUBLE_EQ(r().Ax, 13000);
-  EXPECT_REL(r().ezel, 141.53846153846155, 1e-12);
-  EXPECT_REL(r().Iy, 211377564.1025641, 1e-12);
-  EXPECT_REL(r().Wey1, 1493428.4420289854, 1e-12);
-  EXPECT_REL(r().Wey2, 1333936.0841423948, 1e-12);
-  EXPECT_REL(r().Iz, 91033333.33333334, 1e-12);
-  EXPECT_REL(r().Wez1, 606888.8888888889, 1e-12);
+  EXPECT_DOUBLE_EQ(r().Ax, 13236.5);
+  EXPECT_REL(r().ezel, 141.68964605447059, 1e-12);
+  EXPECT_REL(r().Iy, 219706694.3993251, 1e-12);
+  EXPECT_REL(r().Wey1, 1550619.2620091799, 1e-12);
+  EXPECT_REL(r().Wey2, 1387822.6466155248, 1e-12);
+  EXPECT_REL(r().Iz, 88627083.333333333, 1e-12);
+  EXPECT_REL(r().Wez1, 590847.22222222222, 1e-12);
   EXPECT_REL(r().Wpz, 832428.898809375, 1e-12);
   EXPECT_REL(r().Ix, 798333.3333333334, 1e-12);
   EXPECT_REL(r().PerimeterArea, 1937.07965, 1e-9);
@@ -283,8 +292,10 @@ TEST_F(Compute, RolledKind2WorkedExample) {
   in.br2 = 100; in.tr2 = 10; in.hr2 = 55;
   Recalc(91);
   ASSERT_FALSE(Failed(91));
-  EXPECT_DOUBLE_EQ(r().Ax, 14900);
-  EXPECT_NEAR(r().ezel, 123.44, 0.005);
+  // Ax = 12236.5 + 2 x 100 x 10 + 2 x 45 x 10 = 15136.5; S = 150 A + 2000 x 5 + 900 x 32.5 =
+  // 1874725, ezel = 123.85.
+  EXPECT_DOUBLE_EQ(r().Ax, 15136.5);
+  EXPECT_NEAR(r().ezel, 123.85, 0.005);
   EXPECT_DOUBLE_EQ(r().Ay, 11000);
   EXPECT_DOUBLE_EQ(r().Az, 3600);
   EXPECT_REL(r().Ix, 861666.7, 1e-7);
@@ -305,12 +316,12 @@ TEST_F(Compute, RolledKind3BoxPlates) {
   in.a3 = 20; in.tr3 = 10;
   Recalc(91);
   ASSERT_FALSE(Failed(91));
-  EXPECT_DOUBLE_EQ(r().Ax, 17400);
+  EXPECT_DOUBLE_EQ(r().Ax, 12236.5 + 2 * 10 * 270);
   EXPECT_REL(r().Ix, 2.24905e8, 1e-5);
   EXPECT_REL(r().Iw, 2.34478e11, 1e-5);
   EXPECT_DOUBLE_EQ(r().PerimeterArea, 1280);
   EXPECT_DOUBLE_EQ(r().ezel, 150);
-  EXPECT_DOUBLE_EQ(r().Iy, 2e8 + 2 * 10 * 270.0 * 270 * 270 / 12);
+  EXPECT_DOUBLE_EQ(r().Iy, 208.3125e6 + 2 * 10 * 270.0 * 270 * 270 / 12);
   in.a3 = 0;  // flush with the flange tips
   Recalc(91);
   EXPECT_DOUBLE_EQ(r().PerimeterArea, 2 * 300 + 2 * 300);
@@ -322,7 +333,7 @@ TEST_F(Compute, RolledInCentimetresKeepsMillimetreResults) {
   Unit(1);
   Recalc(91);
   ASSERT_FALSE(Failed(91));
-  EXPECT_REL(r().Ax, 14900, 1e-6);
+  EXPECT_REL(r().Ax, 15136.5, 1e-6);
   EXPECT_NEAR(r().ezpl, 285.3, 1e-4);
 }
 
@@ -409,11 +420,11 @@ TEST_F(Compute, SearchCapIsTenMillionSteps) {
 
 // One row a case, on the new-document values (92: I 300 x 200 x 10 x 15; 93: h 500, b1 300,
 // b2 200, tf1 25, tf2 15, tw 10) and for 91 on the example base row (h 300, b 300, tf 15,
-// tw 10, r 25, A 12000, Iy0 200e6, Iz0 70e6). A part of no height or width adds nothing and
-// the rest is computed as for any other section (the axis from the grid, at most one step of
-// 0.1 mm above the exact equal-area axis, and Wpy about it within the widest part x the step
-// squared); a part of negative extent and parts that overlap (which the sums would count
-// twice) fail, parts that touch are a section.
+// tw 10, r 25, A 12236.5, Iy0 208.3125e6, Iz0 67.59375e6). A part of no height or width adds
+// nothing and the rest is computed as for any other section (the axis from the grid, at most
+// one step of 0.1 mm above the exact equal-area axis, and Wpy about it within the widest part x
+// the step squared); a part of negative extent and parts that overlap (which the sums would
+// count twice) fail, parts that touch are a section.
 using R = shell::Results;
 using sectiontable::GridAxis;
 using sectiontable::Rel;
@@ -560,45 +571,47 @@ const sectiontable::Row kReinforcedRows[] = {
      {Rel(&R::Ax, 151400), Rel(&R::Ay, 150500), Rel(&R::Az, 900), Rel(&R::ezel, 253.90852048),
       Rel(&R::Iy, 3351446299.6753), Rel(&R::Iz, 1107924166.6667), GridAxis(&R::ezpl, 252.33333333),
       Rel(&R::Wpy, 19340116.666667, 5e-6)}},
-    // T of no web (hr = tfr = 10): a plate 200 x 10 under the rolled base. S = 12000 x 150 +
-    // 2000 x 305 = 2410000, Ax = 14000, ezel = 172.1429; Ay = 2000 + 9000 = 11000; Az = 2700;
-    // Iy = 200e6 + 200 x 10^3 / 12 + 2000 x 132.857^2 + 12000 x 22.143^2 = 2.412024E+8; Iz =
-    // 70e6 + 10 x 200^3 / 12 = 7.666667E+7. The rectangles (13700) halve at 60 above the
-    // underside: ezpl 250, Wpy = 4500 x 242.5 + 2350 x 117.5 + 350 x 17.5 + 4500 x 42.5 +
-    // 2000 x 55 = 1674750.
+    // T of no web (hr = tfr = 10): a plate 200 x 10 under the rolled base. S = 12236.5 x 150 +
+    // 2000 x 305 = 2445475, Ax = 14236.5, ezel = 171.7750; Ay = 2000 + 9000 = 11000; Az = 2700;
+    // Iy = 208.3125e6 + 200 x 10^3 / 12 + 2000 x 133.2250^2 + 12236.5 x 21.7750^2 =
+    // 2.496289E+8; Iz = 67.59375e6 + 10 x 200^3 / 12 = 7.426042E+7. The rectangles (13700)
+    // halve at 60 above the underside: ezpl 250, Wpy = 4500 x 242.5 + 2350 x 117.5 + 350 x
+    // 17.5 + 4500 x 42.5 + 2000 x 55 = 1674750.
     {"91 kind 0 hr = tfr", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 0; b.p91.hr0 = 10; }, nullptr,
-     {Rel(&R::Ax, 14000), Rel(&R::Ay, 11000), Rel(&R::Az, 2700), Rel(&R::ezel, 172.14285714),
-      Rel(&R::Iy, 241202380.95238), Rel(&R::Iz, 76666666.666667), GridAxis(&R::ezpl, 250),
+     {Rel(&R::Ax, 14236.5), Rel(&R::Ay, 11000), Rel(&R::Az, 2700), Rel(&R::ezel, 171.77501493),
+      Rel(&R::Iy, 249628912.03948), Rel(&R::Iz, 74260416.666667), GridAxis(&R::ezpl, 250),
       Rel(&R::Wpy, 1674750, 5e-6)}},
-    // Plates down to the bottom flange (hr = h - 2 tf = 270): no web below them. S = 1800000 +
-    // 5400 x 150, Ax = 17400, ezel = 150; Ay = 9000; Az = 2700 + 5400 = 8100; Iy = 200e6 +
-    // 2 x 10 x 270^3 / 12 = 2.32805E+8; Iz = 70e6 + 2 x 270 x 10^3 / 12 + 290^2 x 10 x 270 / 2
-    // = 1.8358E+8; the axis at mid-height, Wpy = 9000 x 142.5 + 30 x 135^2 = 1829250.
+    // Plates down to the bottom flange (hr = h - 2 tf = 270): no web below them. S = 1835475 +
+    // 5400 x 150, Ax = 17636.5, ezel = 150; Ay = 9000; Az = 2700 + 5400 = 8100; Iy =
+    // 208.3125e6 + 2 x 10 x 270^3 / 12 = 2.411175E+8; Iz = 67.59375e6 + 2 x 270 x 10^3 / 12 +
+    // 290^2 x 10 x 270 / 2 = 1.8117375E+8; the axis at mid-height, Wpy = 9000 x 142.5 + 30 x
+    // 135^2 = 1829250.
     {"91 kind 1 plates down to the bottom flange", 91,
      [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.hr1 = 270; }, nullptr,
-     {Rel(&R::Ax, 17400), Rel(&R::Ay, 9000), Rel(&R::Az, 8100), Rel(&R::ezel, 150),
-      Rel(&R::Iy, 232805000), Rel(&R::Iz, 183580000), GridAxis(&R::ezpl, 150),
+     {Rel(&R::Ax, 17636.5), Rel(&R::Ay, 9000), Rel(&R::Az, 8100), Rel(&R::ezel, 150),
+      Rel(&R::Iy, 241117500), Rel(&R::Iz, 181173750), GridAxis(&R::ezpl, 150),
       Rel(&R::Wpy, 1829250, 5e-6)}},
     {"91 kind 1 plates past the web", 91,
      [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.hr1 = 271; }, kNoSection},
-    // Lips of no height (hr = tr = 5): S = 1800000 + 2 x 25 x 5 x 2.5, Ax = 12250, ezel =
-    // 146.9898; Ay = 2 (4500 + 125) = 9250; Az = 2700; Iy = 200e6 + 12000 x 3.0102^2 +
-    // 2 x 25 x 5^3 / 12 + 250 x 144.4898^2 = 2.053286E+8; Iz = 70e6 + 2 x 5 x 5^3 / 12 +
-    // 50 x 172.5^2 + 2 x 5 x 20^3 / 12 + 200 x 160^2 = 7.661458E+7; the rectangles halve
+    // Lips of no height (hr = tr = 5): S = 1835475 + 2 x 25 x 5 x 2.5, Ax = 12486.5, ezel =
+    // 147.0468; Ay = 2 (4500 + 125) = 9250; Az = 2700; Iy = 208.3125e6 + 12236.5 x 2.9532^2 +
+    // 2 x 25 x 5^3 / 12 + 250 x 144.5468^2 = 2.136432E+8; Iz = 67.59375e6 + 2 x 5 x 5^3 / 12
+    // + 50 x 172.5^2 + 2 x 5 x 20^3 / 12 + 200 x 160^2 = 7.420833E+7; the rectangles halve
     // 137.5 below the top, Wpy = 1500062.5.
     {"91 kind 2 hr = tr", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.hr2 = b.p91.tr2; }, nullptr,
-     {Rel(&R::Ax, 12250), Rel(&R::Ay, 9250), Rel(&R::Az, 2700), Rel(&R::ezel, 146.98979592),
-      Rel(&R::Iy, 205328582.05782), Rel(&R::Iz, 76614583.333333), GridAxis(&R::ezpl, 137.5),
+     {Rel(&R::Ax, 12486.5), Rel(&R::Ay, 9250), Rel(&R::Az, 2700), Rel(&R::ezel, 147.04681056),
+      Rel(&R::Iy, 213643184.47256), Rel(&R::Iz, 74208333.333333), GridAxis(&R::ezpl, 137.5),
       Rel(&R::Wpy, 1500062.5, 5e-6)}},
-    // No plate beside the lip (br = tr = 5): the lips 5 x 50 at the flange tips. S = 1800000 +
-    // 125 + 2 x 45 x 5 x 27.5, Ax = 12500, ezel = 145; Ay = 2 (4500 + 25) = 9050; Az = 2700 +
-    // 450 = 3150; Iy = 200e6 + 12000 x 25 + 2 x 5 x 5^3 / 12 + 50 x 142.5^2 + 2 x 5 x 45^3 / 12
-    // + 450 x 117.5^2 = 2.076042E+8; Iz = 70e6 + 2 x 50 x 5^3 / 12 + 500 x 152.5^2 =
-    // 8.162917E+7; the rectangles halve 125 below the top, Wpy = 1521000.
+    // No plate beside the lip (br = tr = 5): the lips 5 x 50 at the flange tips. S = 1835475 +
+    // 125 + 2 x 45 x 5 x 27.5, Ax = 12736.5, ezel = 145.0928; Ay = 2 (4500 + 25) = 9050; Az =
+    // 2700 + 450 = 3150; Iy = 208.3125e6 + 12236.5 x 4.9072^2 + 2 x 5 x 5^3 / 12 + 50 x
+    // 142.5928^2 + 2 x 5 x 45^3 / 12 + 450 x 117.5928^2 = 2.159225E+8; Iz = 67.59375e6 + 2 x 50
+    // x 5^3 / 12 + 500 x 152.5^2 = 7.922292E+7; the rectangles halve 125 below the top, Wpy =
+    // 1521000.
     {"91 kind 2 br = tr", 91,
      [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.br2 = 5; b.p91.hr2 = 50; b.p91.tr2 = 5; }, nullptr,
-     {Rel(&R::Ax, 12500), Rel(&R::Ay, 9050), Rel(&R::Az, 3150), Rel(&R::ezel, 145),
-      Rel(&R::Iy, 207604166.66667), Rel(&R::Iz, 81629166.666667), GridAxis(&R::ezpl, 125),
+     {Rel(&R::Ax, 12736.5), Rel(&R::Ay, 9050), Rel(&R::Az, 3150), Rel(&R::ezel, 145.09284340),
+      Rel(&R::Iy, 215922469.37934), Rel(&R::Iz, 79222916.666667), GridAxis(&R::ezpl, 125),
       Rel(&R::Wpy, 1521000, 5e-6)}},
     {"91 kind 2 br < tr", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.br2 = 4; }, kNoSection},
     {"91 kind 3 2a + tr = b", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 145; }, kNoSection},
@@ -614,23 +627,23 @@ const sectiontable::Row kReinforcedRows[] = {
      kNoSection},
     {"91 kind 3 plates against the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 135; },
      kNoSection},
-    // Plates 120 x 50 exactly r from the web (150 - 120 = 5 + 25): S = 12000 x 150 + 2 x 50 x
-    // 120 x 40 = 2280000, Ax = 24000, ezel = 95; Az = 2700 + 12000 = 14700; Iy = 200e6 + 2 x 120
-    // x 50^3 / 12 + 12000 x 55^2 + 12000 x 55^2 = 275100000; Iz = 70e6 + 2 x 50 x 120^3 / 12 +
-    // 180^2 x 120 x 50 / 2 = 181600000.
+    // Plates 120 x 50 exactly r from the web (150 - 120 = 5 + 25): S = 12236.5 x 150 + 2 x 50 x
+    // 120 x 40 = 2315475, Ax = 24236.5, ezel = 95.5367; Az = 2700 + 12000 = 14700; Iy =
+    // 208.3125e6 + 2 x 120 x 50^3 / 12 + 12000 x 55.5367^2 + 12236.5 x 54.4633^2 = 284120931.50;
+    // Iz = 67.59375e6 + 2 x 50 x 120^3 / 12 + 180^2 x 120 x 50 / 2 = 179193750.
     {"91 kind 1 plates r from the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 1; b.p91.tr1 = 120; },
      nullptr,
-     {Rel(&R::Ax, 24000), Rel(&R::Az, 14700), Rel(&R::ezel, 95), Rel(&R::Iy, 275100000),
-      Rel(&R::Iz, 181600000)}},
-    // Box plates 10 x 270 exactly r from the web (a 110: 150 - 120 = 5 + 25): Ax = 12000 + 5400
-    // = 17400; bm = 300 - 220 - 10 = 70, hm = 285; Iz = 70e6 + 2 x 270 x 10^3 / 12 + 5400 x
-    // 35^2 = 76660000; Ix = 2 bm^2 hm^2 / (bm / tf + hm / tr) + 2 x 15^3 x 230 / 3 =
+     {Rel(&R::Ax, 24236.5), Rel(&R::Az, 14700), Rel(&R::ezel, 2315475 / 24236.5),
+      Rel(&R::Iy, 284120931.49795), Rel(&R::Iz, 179193750)}},
+    // Box plates 10 x 270 exactly r from the web (a 110: 150 - 120 = 5 + 25): Ax = 12236.5 +
+    // 5400 = 17636.5; bm = 300 - 220 - 10 = 70, hm = 285; Iz = 67.59375e6 + 2 x 270 x 10^3 / 12 +
+    // 5400 x 35^2 = 74253750; Ix = 2 bm^2 hm^2 / (bm / tf + hm / tr) + 2 x 15^3 x 230 / 3 =
     // 796005000 / (14 / 3 + 28.5) + 517500; Wpz = 4 x 25^2 (1 - pi / 4) (5 + 0.2234 x 25)
     // + 300^2 x 15 / 2 + 270 x 10^2 / 4 + 270 x 10 x 70 = 876428.90 (pi as 3.141593); the
     // contour 2 x 300 + 2 x 300 + 4 x 110 = 1640, the fillets inside the box.
     {"91 kind 3 plates r from the web", 91, [](shell::InputBlocks& b) { b.p91.Reinf = 3; b.p91.a3 = 110; },
      nullptr,
-     {Rel(&R::Ax, 17400), Rel(&R::Iz, 76660000), Rel(&R::Ix, 796005000.0 / (14.0 / 3 + 28.5) + 517500),
+     {Rel(&R::Ax, 17636.5), Rel(&R::Iz, 74253750), Rel(&R::Ix, 796005000.0 / (14.0 / 3 + 28.5) + 517500),
       Rel(&R::Wpz, 876428.898809375), Rel(&R::PerimeterArea, 1640)}},
 };
 

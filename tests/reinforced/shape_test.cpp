@@ -30,7 +30,8 @@ constexpr double kHea300Area = 11252.7806;
 // Rows on the new-document values (92: h 300, b 200, tw 10, tf 15; 93: h 500, b1 300, b2 200,
 // tf1 25, tf2 15, tw 10, kind 2 hr 100, br 50, tr 10; 91 kind 0 hr 100, br 200, tfr 10, twr
 // 10, kind 1 hr 50, tr 10, kind 2 hr 50, br 25, tr 5, kind 3 a 10, tr 10), 91 on the example
-// row (h 300, b 300, tf 15, tw 10, r 25, A 12000, Iy0 200e6) unless a row takes the HEA300.
+// row (h 300, b 300, tf 15, tw 10, r 25, A 12236.5, Iy0 208.3125e6) unless a row takes the
+// HEA300.
 const sectiontable::Row kRows[] = {
     // Plates 20 x 350 hanging from the top flange's tips past a bottom flange 100 wide, down to
     // 65 below its underside. z up from that underside: top flange 4500 at 292.5, web 2700 at
@@ -86,15 +87,16 @@ const sectiontable::Row kRows[] = {
     {"93 kind 2 defaults", 93, [](shell::InputBlocks& b) { b.p93.Reinf = 2; }, nullptr,
      {Rel(&R::Ax, 17900), Rel(&R::PerimeterArea, 2540)}},
     // Lips 10 x 390 under plates 100 x 10 hang 100 past the example base's bottom flange. Ax =
-    // 12000 + 2000 + 7800 = 21800; depth of the centroid (1800000 + 10000 + 7800 x 205) / 21800
-    // = 156.37615; Iy = 200e6 + 12000 x 6.37615^2 + 2 x 100 x 10^3 / 12 + 2000 x 151.37615^2 +
-    // 2 x 10 x 390^3 / 12 + 7800 x 48.62385^2 = 363640382.26; Wey1 = Iy / 156.37615 =
-    // 2325421.04, Wey2 = Iy / (400 - 156.37615) = 1492630.45 (at the bottom flange 2531894.07).
+    // 12236.5 + 2000 + 7800 = 22036.5; depth of the centroid (1835475 + 10000 + 7800 x 205) /
+    // 22036.5 = 156.30772; Iy = 208.3125e6 + 12236.5 x 6.30772^2 + 2 x 100 x 10^3 / 12 + 2000 x
+    // 151.30772^2 + 2 x 10 x 390^3 / 12 + 7800 x 48.69228^2 = 371962394.04; Wey1 = Iy /
+    // 156.30772 = 2379680.30, Wey2 = Iy / (400 - 156.30772) = 1526360.99 (at the bottom flange
+    // 2588603.82).
     {"91 kind 2 lips past the bottom flange", 91,
      [](shell::InputBlocks& b) { b.p91.Reinf = 2; b.p91.br2 = 100; b.p91.tr2 = 10; b.p91.hr2 = 400; },
      nullptr,
-     {Rel(&R::Ax, 21800), Rel(&R::ezel, 3409000.0 / 21800), Rel(&R::Iy, 363640382.26300),
-      Rel(&R::Wey1, 2325421.0423389), Rel(&R::Wey2, 1492630.4525199)}},
+     {Rel(&R::Ax, 22036.5), Rel(&R::ezel, 3444475.0 / 22036.5), Rel(&R::Iy, 371962394.03943),
+      Rel(&R::Wey1, 2379680.2985215), Rel(&R::Wey2, 1526360.9871744)}},
     // HEA300 with plates 20 x 262 down to the bottom flange: two closed cells, their faces and
     // the fillets inside them unpainted: S = 2 b + 2 h = 1180 (shown 2765). Ax = A + 10480.
     {"91 HEA300 kind 1 plates down to the bottom flange", 91,
