@@ -1548,4 +1548,29 @@ TEST(RowFit, RealSectionsNearTheRulesCompute) {
   }
 }
 
+// A wide-flange section of another catalogue in the rolled I table: W8x31 of the American
+// tables, d = bf = 8.00, tw 0.285, tf 0.435 in, k 0.829 in (r = k - tf = 0.394 in), with its
+// published A 9.13 in2, Ix 110, Iy 37.1, J 0.536 in4 and Cw 530 in6, in millimetres. It is a
+// section its dimensions give, so it computes, and it shows the published moduli: Sx 27.5,
+// Zx 30.4, Sy 9.27, Zy 14.1 in3 (1 in3 = 16387.064 mm3).
+TEST(RowFit, AWideFlangeOfAnotherCatalogueComputes) {
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  Write(folder.path / "hea.dat", Records({{8, 203.2f, 203.2f, 11.049f, 7.239f, 10.008f, 5890.3f, 45.786f, 15.442f,
+                                           0.22310f, 142.32f}}));
+  DatabaseFixture f(folder.path.string());
+  f.Open(1);
+  f.p().Inputs.p01.SizeIndex = 0;
+  f.Recalculate(1);
+  ASSERT_FALSE(f.p().Document.RecalcFailed[1]) << f.p().Document.RecalcFailure[1];
+  const auto& R = f.p().Results;
+  constexpr double in3 = 16387.064;
+  EXPECT_REL(R.Ax, 5890.3, 1e-4);
+  EXPECT_REL(R.Wey1, 27.5 * in3, 2e-3);
+  EXPECT_REL(R.Wpy, 30.4 * in3, 2e-3);
+  EXPECT_REL(R.Wez1, 9.27 * in3, 2e-3);
+  EXPECT_REL(R.Wpz, 14.1 * in3, 4e-3);
+}
+
 }  // namespace table_faults
