@@ -1215,6 +1215,8 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840", 2, 2124, 0.001},
       {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "A 2123.6108", 2, 3373.5, 0.001},
       {"HEA 100, Iy 4.5", 1, -1, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5", 2, 3.492, 0.001},
+      // 14.5 % above the section's Iy: a Wey of 8.333E+4 beside a Wpy of 8.301E+4 mm3.
+      {"HEA 100, Iy 4", 1, -1, "hea.dat", 11, 1, 8, 4, "Iy 4", 2, 3.492, 0.001},
       {"HEA 100, Iz 0.5", 1, -1, "hea.dat", 11, 1, 9, 0.5f, "Iz 0.5", 2, 1.338, 0.001},
       // The single next above 0.5 (0.5 + 2^-24 = 0.500000060) takes eight digits to read back:
       // seven, 0.5000001, lie nearer 0.5 + 2^-23 (0.500000119).
@@ -1231,6 +1233,10 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"UB 127x76x13, Wey 86", 101, 1, "ub.dat", 19, 1, 13, 86, "Wey 86", 2, 74.56, 0.001},
       {"UB 127x76x13, mass 26", 101, 1, "ub.dat", 19, 1, 4, 26, "mass 26", 2, 12.97, 0.001},
       {"UB 127x76x13, surface 1.074", 101, 1, "ub.dat", 19, 1, 11, 1.074f, "surface 1.074", 2, 0.537, 0.001},
+      // J 127x76x16 (h 127, b 76.2, tw 5.6, tf 9.6 with the 8 degree taper, r1 9.4, r2 4.7): the
+      // tapered flanges give 25.66 and the web 0.85 cm3 about z, the toe roundings take 0.7:
+      // Wpz about 25.8 cm3. Its Wpz x 0.597, 15.42, lies below the row's Wez 15.57.
+      {"J 127x76x16, Wpz x 0.597", 102, -1, "j.dat", 19, 7, 17, 15.42f, "Wpz 15.42", 2, 25.83, 0.01},
       // INP 80 (published Iz 6.29 cm4, Wpl,y 22.8 cm3; the row's root and toe radii tw and
       // 0.6 tw): each within its published figure's rounding and the radii's.
       {"INP 80, Iz 0.0001", 5, -1, "inp.dat", 11, 1, 8, 0.0001f, "Iz 0.0001", 2, 0.0629, 0.005},
