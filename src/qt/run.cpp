@@ -44,11 +44,9 @@ void TellFailedStart(const std::exception_ptr& failure, const FailureWords& word
   std::fflush(stderr);
 }
 
-int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, const BindForms&)> start,
+int RunVelmora(StartMemoryGuard& shortOfMemory, int argc, char** argv,
+               std::function<void(platform::Platform&, const BindForms&)> start,
                const FailureWords& words, const std::function<void()>& started) {
-  // Until the main window stands, a failed allocation ends the program with its line, and is
-  // never unwound through Qt. Held from here, before Qt is made.
-  StartMemoryGuard shortOfMemory;
   // Made one by one, each only once the one before it stands: whatever of them fails, the
   // failure is told with what there is (a box needs the application and the platform).
   std::optional<QApplication> app;

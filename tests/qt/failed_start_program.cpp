@@ -3,6 +3,10 @@
 //   qt_failed_start_program N        the Nth allocation (from 1, from the start of the start
 //                                    step) fails, as one fails when the memory runs out
 //   qt_failed_start_program none     none fails: the start-up's allocations are counted
+//   qt_failed_start_program app:N | app:none
+//                                    the same, counted from the start of the program's own
+//                                    main (the application, its platform and then the above)
+//                                    (app:none also says "start step after K allocations")
 //   qt_failed_start_program other-before | other-after
 //                                    the start step fails otherwise ("the screen is gone"),
 //                                    before the program is made or once its main window stands
@@ -10,8 +14,8 @@
 //                                    Units command fails
 // The user is stood in for by a watcher that reads each warning box once it shows, writes its
 // text to the standard output ("box: TEXT") and answers it. A start-up that came through says
-// "started after M allocations" (M: the allocations from the start of the start step to the end
-// of the start-up) once the start-up's handler of a failed allocation is gone, and ends
+// "started after M allocations" (M: the allocations from the start of the start step, or from
+// before the application for app:, to the end of the start-up) once the start-up's handler of a failed allocation is gone, and ends
 // (once the command has ended, for `command`).
 #include <QAbstractButton>
 #include <QAction>
@@ -46,12 +50,22 @@ QAction* MainMenuAction(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string what = argc > 1 ? argv[1] : "1";
+  std::string what = argc > 1 ? argv[1] : "1";
+  // app:N, app:none: counted from here instead, the application and its platform included.
+  const bool fromApplication = what.rfind("app:", 0) == 0;
+  if (fromApplication) what.erase(0, 4);
   const long nth = what == "none" || what == "command" ? 0 : std::atol(what.c_str());
+  const long armed = nth > 0 ? nth : 1000000000;
+  qtui::StartMemoryGuard shortOfMemory;
+  if (fromApplication) allocation::FailNth(armed);
   std::unique_ptr<app::Application> application;
   return qtui::RunVelmora(
-      argc, argv,
+      shortOfMemory, argc, argv,
       [&](platform::Platform& sys, const qtui::BindForms& bind) {
+        if (fromApplication && what == "none") {
+          std::printf("start step after %ld allocations\n", allocation::Made());
+          std::fflush(stdout);
+        }
         auto* answerer = new QTimer(qApp);
         QObject::connect(answerer, &QTimer::timeout, [] {
           auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -63,7 +77,7 @@ int main(int argc, char** argv) {
         });
         answerer->start(10);
         if (what == "other-before") throw std::runtime_error("the screen is gone");
-        allocation::FailNth(nth > 0 ? nth : 1000000000);
+        if (!fromApplication) allocation::FailNth(armed);
         qtui::StartVelmora(application, "", sys, bind);
         if (what == "other-after") throw std::runtime_error("the screen is gone");
       },

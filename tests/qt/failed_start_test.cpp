@@ -167,6 +167,25 @@ TEST(FailedStartUnderAWindowManager, EveryAllocationOfTheStartUpAtAStrideEndsWit
   }
 }
 
+// Before the start step, from the first line of the program's main: the application, its X
+// connection and platform plugin, the Qt platform of the program (some 1300 allocations now).
+TEST(FailedStartUnderAWindowManager, EveryAllocationAsTheApplicationIsMadeAtAStrideEndsWithOneAndItsLine) {
+  if (!UnderAWindowManager()) GTEST_SKIP() << "runs on the X display of with-window-manager.sh";
+  const Ended whole = RunFailing("app:none");
+  long before = 0;
+  ASSERT_EQ(std::sscanf(whole.out.c_str(), "start step after %ld allocations", &before), 1) << whole.Told();
+  ASSERT_GT(before, 0) << whole.Told();
+  constexpr long kStride = 97;
+  std::vector<long> nths;
+  for (long n = 1; n <= before; n += kStride) nths.push_back(n);
+  nths.push_back(before);
+  for (long n : nths) {
+    const Ended run = RunFailing("app:" + std::to_string(n));
+    EXPECT_TRUE(run.ShortOfMemory()) << "allocation " << n << " of the " << before
+                                     << " before the start step failing: " << run.Told();
+  }
+}
+
 // The telling of another failure: a box where one can be shown, else the standard error.
 struct Telling {
   const char* what;
