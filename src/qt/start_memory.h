@@ -17,8 +17,8 @@ inline constexpr char kNoMemoryToStart[] = "velmora: not enough memory to start\
 // with status 1 (nothing is unwound, no handler of the program runs).
 [[noreturn]] void EndShortOfMemoryAtStart() noexcept;
 
-// While it is held (from the start of the start-up until the main window stands with its first
-// controls built and shown), an allocation that fails ends the program with
+// While it is held (from the first line of main until the main window stands, shown, with the
+// controls of every window built), an allocation that fails ends the program with
 // EndShortOfMemoryAtStart: operator new's, as the new handler installed (std::set_new_handler),
 // and, with the GNU C library, malloc's, calloc's and realloc's (Qt's own strings and lists, the
 // X connection and the fonts allocate through them and take no failure from them). Once it is
@@ -45,9 +45,11 @@ class StartMemoryGuard {
 // none can be started, the memory is short, and the program ends with EndShortOfMemoryAtStart.
 void EndUnlessAThreadStarts() noexcept;
 
-// The address space the start-up takes at the least once the application is to be made: Qt's
-// platform plugin with its libraries and the X connection, the program's records and its
-// windows' widgets take some 85 MB together (measured under `ulimit -v` on this platform).
+// The address space asked for before the application is made: the platform plugin's libraries
+// and the X connection's reader thread take some 15 MB of it, and the whole start-up some 85 MB
+// from there (Qt's platform plugin and X connection, the program's records, its windows'
+// widgets; measured under `ulimit -v` on this platform), so that a start-up that has not this
+// much could not have come through.
 inline constexpr std::size_t kRoomToStart = std::size_t{16} << 20;
 
 // Called just before the application is made, whose platform plugin Qt loads: where its
