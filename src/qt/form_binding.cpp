@@ -520,6 +520,10 @@ FormBinding& FormSetBinding::Bind(Form& form) {
   return *slot;
 }
 
+void FormSetBinding::AddNewControls() {
+  for (auto& [name, b] : bindings_) b->AddNewControls();
+}
+
 bool FormSetBinding::AnyVisible() const {
   for (auto& [name, b] : bindings_)
     if (b->window() && b->window()->isVisible()) return true;

@@ -221,6 +221,9 @@ class FormSetBinding {
   FormBinding& Bind(platform::Form& form);
   // True when some bound window is shown.
   bool AnyVisible() const;
+  // Builds the widgets of the controls declared since each window's last build (each window
+  // does so on its own at the next turn of the event loop).
+  void AddNewControls();
   // Told when a window was hidden and none is left shown.
   std::function<void()> onLastWindowHidden;
 

@@ -14,6 +14,7 @@
 #include "qt/enter_keys.h"
 #include "qt/form_binding.h"
 #include "qt/qt_platform.h"
+#include "qt/start_memory.h"
 
 namespace qtui {
 
@@ -43,8 +44,9 @@ void TellFailedStart(const std::exception_ptr& failure, const FailureWords& word
   std::fflush(stderr);
 }
 
-int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, const BindForms&)> start,
-               const FailureWords& words) {
+int RunVelmora(StartMemoryGuard& shortOfMemory, int argc, char** argv,
+               std::function<void(platform::Platform&, const BindForms&)> start,
+               const FailureWords& words, const std::function<void()>& started) {
   // Made one by one, each only once the one before it stands: whatever of them fails, the
   // failure is told with what there is (a box needs the application and the platform).
   std::optional<QApplication> app;
@@ -53,6 +55,9 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
   std::unique_ptr<FormSetBinding> binding;
   std::exception_ptr failure;
   try {
+    // The application loads Qt's platform plugin and starts the X connection's reader thread.
+    EndUnlessAThreadStarts();
+    EndUnlessRoomToStart();
     app.emplace(argc, argv);
     QApplication::setApplicationName("Velmora");
     QApplication::setOrganizationName("Velmora");
@@ -62,6 +67,8 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
     enterKeys.emplace();
     platform.emplace("Velmora");
     BindForms bind = [&binding, &enterKeys](platform::FormSet& forms) {
+      // The first window's menu bar starts the session bus's thread.
+      EndUnlessAThreadStarts();
       binding = std::make_unique<FormSetBinding>(forms, *enterKeys);
       FormSetBinding* b = binding.get();
       b->onLastWindowHidden = [b] {
@@ -72,18 +79,26 @@ int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, co
       };
     };
     if (start) start(*platform, bind);
+    // The controls the start-up declared are built now, still under the guard, rather than at
+    // the first turn of the event loop: most of the start-up's memory goes to Qt's widgets.
+    if (binding) binding->AddNewControls();
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
+    // A failure of another kind: one of the memory has ended the program where it came.
     // The windows the start-up made go first: the box stands alone, and the program ends
-    // once it is answered.
+    // once it is answered. Should the memory run out while it is told, the guard ends it.
     binding.reset();
     std::function<void(const std::string&)> box;
     if (platform) box = [&platform](const std::string& text) { platform->Warning(text); };
     TellFailedStart(failure, words, box);
     return 1;
   }
+  // The main window stands with its controls built and shown: from here a failed allocation
+  // is thrown, and the step it fails in puts itself back.
+  shortOfMemory.Release();
+  if (started) started();
   if (platform->quitRequested() || !binding || !binding->AnyVisible()) return 0;
   // VELMORA_SCREENSHOT=PREFIX: once the windows are up, each shown window is saved as
   // PREFIX-CAPTION.png and the program ends (for reviewing layouts without a desktop).

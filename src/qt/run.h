@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "platform/system.h"
+#include "qt/start_memory.h"
 
 namespace qtui {
 
@@ -22,12 +23,15 @@ struct FailureWords {
 };
 
 // Creates the QApplication and the Qt platform, calls start (which creates the program on the
-// platform, binds its windows and starts it), and runs the event loop until no window is left
-// shown. Returns the program's exit code: 1 when the start-up failed (out of memory, or any
-// other failure on the way), which is told as TellFailedStart tells it, never left to end the
-// process unannounced.
-int RunVelmora(int argc, char** argv, std::function<void(platform::Platform&, const BindForms&)> start,
-               const FailureWords& words);
+// platform, binds its windows and starts it), builds the controls the start-up declared, lets go
+// of `shortOfMemory` (held by main from its first line, so that nothing of the start-up
+// allocates before it) and tells `started` (when given) that the start-up is over, and runs the
+// event loop until no window is left shown. Returns the program's exit code. A start-up that
+// fails ends the program with 1: out of memory at once, with the line kNoMemoryToStart on the
+// standard error; any other failure on the way once TellFailedStart has told it.
+int RunVelmora(StartMemoryGuard& shortOfMemory, int argc, char** argv,
+               std::function<void(platform::Platform&, const BindForms&)> start,
+               const FailureWords& words, const std::function<void()>& started = {});
 
 // Tells a start-up that failed: its words in a warning box (`box`), or on the standard error
 // ("velmora: not enough memory") where no box can be shown (there is none, or it fails too).

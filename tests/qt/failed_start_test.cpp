@@ -1,8 +1,10 @@
-// A start-up that fails ends the program with status 1 and tells why, never by std::terminate:
-// the program itself (its own start, run as its main runs it) with one allocation of the
-// start-up failing, as the memory runs out, tells "not enough memory" in a warning box that the
-// user answers, and ends with 1 once it is answered; where no box can be shown the words go to
-// the standard error.
+// A start-up that fails ends the program with status 1 and tells why, never by a hang or a
+// crash: the program itself (its own start, run as its main runs it) with one allocation of the
+// start-up failing, as the memory runs out, ends at once with the line "velmora: not enough
+// memory to start" on the standard error (nothing is unwound through Qt, no box is shown); a
+// failure of another kind is told in a warning box that the user answers, and the program ends
+// with 1 once it is answered. Once the start-up is over, a failed allocation is a step's again:
+// told in a box, and the program goes on.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,29 +13,54 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <new>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "qt/run.h"
 #include "qt/start.h"
+#include "qt/start_memory.h"
 
 namespace {
 
 struct Ended {
   int status = -1;  // the exit status (128 + the signal of one killed, 124 after the time-out)
-  std::string out;
+  std::string out;  // the standard output: the boxes told ("box: TEXT"), "started after ..."
+  std::string err;  // the standard error
+  // How it ended, for a failure's message.
+  std::string Told() const {
+    return "status " + std::to_string(status) + ", standard output \"" + out +
+           "\", standard error ending \"" + err.substr(err.size() > 300 ? err.size() - 300 : 0) + "\"";
+  }
+  // Ended as a start-up short of memory ends.
+  bool ShortOfMemory() const {
+    return status == 1 && out.empty() && ("\n" + err).find(std::string("\n") + qtui::kNoMemoryToStart) != std::string::npos;
+  }
 };
 
-// The failing program with the nth allocation of its start-up failing, on the offscreen
-// platform with settings of its own, ended after 60 s at the latest (status 124 then).
-Ended RunFailing(long nth) {
+// The platform the failing program runs on: the one this test runs on (xcb on the display of
+// with-window-manager.sh), else the offscreen one.
+std::string Platform() {
+  const char* p = std::getenv("QT_QPA_PLATFORM");
+  return p && *p ? p : "offscreen";
+}
+
+bool UnderAWindowManager() {
+  const char* display = std::getenv("DISPLAY");
+  return Platform() == "xcb" && display && *display;
+}
+
+// The failing program with `what` as its argument (see failed_start_program.cpp), with settings
+// of its own, ended after 60 s at the latest (status 124 then).
+Ended RunFailing(const std::string& what) {
   std::string settings = ::testing::TempDir() + "velmora-failed-start-XXXXXX";
   if (!mkdtemp(settings.data())) return {};
-  const std::string command = "XDG_CONFIG_HOME=" + settings +
-                              " QT_QPA_PLATFORM=offscreen timeout 60 " FAILED_START_PROGRAM " " +
-                              std::to_string(nth) + " 2>/dev/null";
+  const std::string errFile = settings + "/stderr";
+  const std::string command = "XDG_CONFIG_HOME=" + settings + " QT_QPA_PLATFORM=" + Platform() +
+                              " timeout -s KILL 60 " FAILED_START_PROGRAM " " + what + " 2>" + errFile;
   Ended run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -41,8 +68,28 @@ Ended RunFailing(long nth) {
   while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
   const int status = pclose(pipe);
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  std::ifstream in(errFile);
+  std::stringstream err;
+  err << in.rdbuf();
+  run.err = err.str();
   std::filesystem::remove_all(settings);
   return run;
+}
+
+// The allocations of a start-up that came through, from its "started after M allocations";
+// 0 when it did not say so.
+long StartedAfter(const Ended& run) {
+  long made = 0;
+  if (std::sscanf(run.out.c_str(), "started after %ld allocations", &made) != 1) return 0;
+  return made;
+}
+
+TEST(FailedStart, AStartUpThatComesThroughHasLetGoOfItsHandlerOfAFailedAllocation) {
+  const Ended run = RunFailing("none");
+  EXPECT_EQ(run.status, 0) << run.Told();
+  // The program record, the registry of types, the windows declared, the tables read and every
+  // window's widgets built: some hundreds of thousands of allocations.
+  EXPECT_GT(StartedAfter(run), 100000) << run.Told();
 }
 
 struct FailingStart {
@@ -50,26 +97,96 @@ struct FailingStart {
   long nth;
 };
 
-TEST(FailedStart, AnAllocationOfTheStartUpFailingIsToldInABoxAndEndsTheProgramWithOne) {
+TEST(FailedStart, AnAllocationOfTheStartUpFailingEndsTheProgramWithOneAndItsLine) {
   // The start-up makes its program record and the registry of types (about 1900 allocations),
-  // then declares the windows and reads the tables and the material list (about 36000 more).
+  // declares the windows and reads the tables and the material list (about 44 000 in all), then
+  // builds every window's widgets (some 270 000 more).
   const std::vector<FailingStart> cases = {
       {"the first allocation: the program itself", 1},
       {"within the program record and the registry of types", 1000},
       {"as the windows are declared", 2000},
       {"well into the start-up", 20000},
-      {"near the end of the start-up", 37900},
+      {"near the end of the declarations and tables", 43000},
+      {"as the windows' widgets are built", 150000},
   };
   for (const FailingStart& c : cases) {
-    const Ended run = RunFailing(c.nth);
-    EXPECT_NE(run.out, "started\n") << c.where << " (allocation " << c.nth
-                                    << "): the start-up came through, it made fewer allocations";
-    EXPECT_EQ(run.status, 1) << c.where << " (allocation " << c.nth << "), it said: " << run.out;
-    EXPECT_EQ(run.out, "box: not enough memory\n") << c.where << " (allocation " << c.nth << ")";
+    const Ended run = RunFailing(std::to_string(c.nth));
+    EXPECT_TRUE(run.ShortOfMemory()) << c.where << " (allocation " << c.nth << "): " << run.Told();
   }
 }
 
-// The telling itself: a box where one can be shown, else the standard error.
+struct OtherFailure {
+  const char* where;
+  const char* what;
+};
+
+TEST(FailedStart, AFailureOfAnotherKindIsToldInABoxAndEndsTheProgramWithOne) {
+  const std::vector<OtherFailure> cases = {
+      {"before the program is made", "other-before"},
+      {"once the main window stands", "other-after"},
+  };
+  for (const OtherFailure& c : cases) {
+    const Ended run = RunFailing(c.what);
+    EXPECT_EQ(run.status, 1) << c.where << ": " << run.Told();
+    EXPECT_EQ(run.out, "box: the screen is gone\n") << c.where << ": " << run.Told();
+    EXPECT_EQ(run.err.find(qtui::kNoMemoryToStart), std::string::npos) << c.where << ": " << run.Told();
+  }
+}
+
+TEST(FailedStart, OnceTheStartUpIsOverAFailedAllocationIsTheStepsToldInABoxAndTheProgramGoesOn) {
+  const Ended run = RunFailing("command");
+  EXPECT_EQ(run.status, 0) << run.Told();
+  EXPECT_GT(StartedAfter(run), 0) << run.Told();
+  EXPECT_NE(run.out.find("\nbox: can't complete the action - not enough memory\n"), std::string::npos)
+      << run.Told();
+  EXPECT_EQ(run.err.find(qtui::kNoMemoryToStart), std::string::npos) << run.Told();
+}
+
+// Under a window manager on an X display (with-window-manager.sh), where Qt's own code runs as
+// for the user (its X connection, its style's icons, the session bus of its menu bar): one run
+// for each allocation at a stride over the whole start-up, and the allocations the first runs
+// of this kind hung or crashed at (2115: a lock of Qt's image reader left held; 5135 and 29446:
+// a crash once the box was answered). Each ends with status 1 and the line, or comes through.
+TEST(FailedStartUnderAWindowManager, EveryAllocationOfTheStartUpAtAStrideEndsWithOneAndItsLine) {
+  if (!UnderAWindowManager()) GTEST_SKIP() << "runs on the X display of with-window-manager.sh";
+  const Ended whole = RunFailing("none");
+  const long made = StartedAfter(whole);
+  ASSERT_GT(made, 0) << "the start-up did not come through: " << whole.Told();
+  // About 125 runs of a third of a second each, on average, for the 314 000 allocations now.
+  constexpr long kStride = 2503;
+  std::vector<long> nths = {2115, 5135, 29446};
+  for (long n = 1; n <= made; n += kStride) nths.push_back(n);
+  nths.push_back(made);
+  // Qt's threads make the count vary by a few allocations from run to run: a run this near the
+  // end may come through.
+  constexpr long kVaries = 1000;
+  for (long n : nths) {
+    const Ended run = RunFailing(std::to_string(n));
+    if (n > made - kVaries && StartedAfter(run) > 0 && run.status == 0) continue;
+    EXPECT_TRUE(run.ShortOfMemory()) << "allocation " << n << " of " << made << " failing: " << run.Told();
+  }
+}
+
+// Before the start step, from the first line of the program's main: the application, its X
+// connection and platform plugin, the Qt platform of the program (some 1300 allocations now).
+TEST(FailedStartUnderAWindowManager, EveryAllocationAsTheApplicationIsMadeAtAStrideEndsWithOneAndItsLine) {
+  if (!UnderAWindowManager()) GTEST_SKIP() << "runs on the X display of with-window-manager.sh";
+  const Ended whole = RunFailing("app:none");
+  long before = 0;
+  ASSERT_EQ(std::sscanf(whole.out.c_str(), "start step after %ld allocations", &before), 1) << whole.Told();
+  ASSERT_GT(before, 0) << whole.Told();
+  constexpr long kStride = 97;
+  std::vector<long> nths;
+  for (long n = 1; n <= before; n += kStride) nths.push_back(n);
+  nths.push_back(before);
+  for (long n : nths) {
+    const Ended run = RunFailing("app:" + std::to_string(n));
+    EXPECT_TRUE(run.ShortOfMemory()) << "allocation " << n << " of the " << before
+                                     << " before the start step failing: " << run.Told();
+  }
+}
+
+// The telling of another failure: a box where one can be shown, else the standard error.
 struct Telling {
   const char* what;
   std::exception_ptr failure;
