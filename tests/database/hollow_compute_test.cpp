@@ -1,9 +1,10 @@
-// The hollow sections on hand-made rows: the corner-radius rules of the two forming processes,
-// the worked examples of the square, rectangular and circular sections and of the oval (shear
-// areas, perimeters with pi as 3.141593, the scales of the tabulated columns), the outlines,
-// the fields each type leaves alone; the loading of the oval table (at most 31 lines, either
-// decimal separator in its typed fields, short lines); and the failures of a zero row or of a
-// row outside the table.
+// The hollow sections on rows of real sizes (the published figures of EN 10210-2 and
+// EN 10219-2, and one cold-formed wall the catalogues lack, worked by hand): the corner-radius
+// rules of the two forming processes, the worked examples of the square, rectangular and
+// circular sections and of the oval (shear areas, perimeters with pi as 3.141593, the scales of
+// the tabulated columns), the outlines, the fields each type leaves alone; the loading of the
+// oval table (at most 31 lines, either decimal separator in its typed fields, short lines); and
+// the failures of a zero row or of a row outside the table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,20 +42,30 @@ struct HollowCompute : ::testing::Test, DatabaseFixture {
 TEST_F(HollowCompute, CornerRadiiOfTheTwoFormingProcesses) {
   // Cold formed: 2 t up to t = 6, 2.5 t above 6 up to 10, 3 t above 10; r1 = r - t.
   // Hot formed: 1.5 t; r1 = t (square) or r - 0.8 t (rectangular).
-  struct Case { int type; float t, r, r1; };
-  for (Case c : {Case{14, 6, 12, 6}, Case{16, 6, 12, 6}, Case{14, 10, 25, 15}, Case{16, 10, 25, 15},
-                 Case{16, 12.5f, 37.5f, 25}, Case{14, 6.3f, 15.75f, 9.45f},
-                 Case{16, 10.5f, 31.5f, 21}, Case{13, 5, 7.5f, 5}, Case{15, 8, 12, 5.6f}}) {
-    // The area: 98 % of the sharp-cornered walls (cm2), what rounded corners leave; the plastic
-    // moduli are at least the elastic ones (100 / 5 = 20 cm3; 100 / 10, 50 / 5 = 10 cm3).
-    auto walls = [&c](float h, float b) {
-      return 0.98f * (h * b - (h - 2 * c.t) * (b - 2 * c.t)) / 100;
-    };
+  // Each row a section of its wall: the published figures (cm2, cm4, cm3) of CFSHS 100x100x6,
+  // CFRHS 200x100x6, CFSHS 120x120x10, CFRHS 200x100x10, CFRHS 250x150x12.5, CFSHS 180x180x6.3,
+  // SHS 100x100x5 and RHS 200x100x8. No catalogue has a 10.5 mm wall: CFRHS 200x100x10.5 is
+  // worked by hand with the corners of its standard, 31.5 outside and 21 inside (3 t, 2 t): the
+  // rounded rectangles 200 x 100 less 4 (1 - pi/4) 31.5^2 and 179 x 79 less 4 (1 - pi/4) 21^2,
+  // each spandrel's centroid 0.2234 r from its edges and its moment (1 - 5 pi/16) r^4 about
+  // them, give A 53.86, Iy 2424.7, Iz 817.5 cm4, Wpy 320.1, Wpz 197.3 cm3; Bredt's formula on
+  // the mean line (mean corner radius 26.25: perimeter 512.9, enclosed area 16 369 mm2) It
+  // 2214 cm4; to three figures, as published.
+  struct Case { int type; float h, b, t, A, Iy, Iz, Wpy, Wpz, It, r, r1; };
+  for (Case c : {Case{14, 100, 100, 6, 21.6f, 311, 0, 75.1f, 0, 514, 12, 6},
+                 Case{16, 200, 100, 6, 33.6f, 1700, 577, 213, 132, 1420, 12, 6},
+                 Case{14, 120, 120, 10, 40.6f, 777, 0, 162, 0, 1380, 25, 15},
+                 Case{16, 200, 100, 10, 52.6f, 2440, 818, 318, 195, 2150, 25, 15},
+                 Case{16, 250, 150, 12.5f, 87, 6630, 3000, 678, 477, 7320, 37.5f, 25},
+                 Case{14, 180, 180, 6.3f, 42.4f, 2100, 0, 273, 0, 3380, 15.75f, 9.45f},
+                 Case{16, 200, 100, 10.5f, 53.9f, 2420, 817, 320, 197, 2210, 31.5f, 21},
+                 Case{13, 100, 100, 5, 18.7f, 279, 0, 66.4f, 0, 439, 7.5f, 5},
+                 Case{15, 200, 100, 8, 44.8f, 2230, 739, 282, 172, 1800, 12, 5.6f}}) {
     switch (c.type) {
-      case 13: PutRow(p().Tables.SHS[0], {100, c.t, walls(100, 100), 100, 25, 100}); p13bas::Compute(p()); break;
-      case 14: PutRow(p().Tables.CFSHS[0], {100, 0, c.t, walls(100, 100), 100, 25, 100}); p14bas::Compute(p()); break;
-      case 15: PutRow(p().Tables.RHS[0], {200, 100, c.t, walls(200, 100), 100, 50, 12, 12, 100}); p15bas::Compute(p()); break;
-      case 16: PutRow(p().Tables.CFRHS[0], {200, 100, c.t, walls(200, 100), 100, 50, 12, 12, 100}); p16bas::Compute(p()); break;
+      case 13: PutRow(p().Tables.SHS[0], {c.h, c.t, c.A, c.Iy, c.Wpy, c.It}); p13bas::Compute(p()); break;
+      case 14: PutRow(p().Tables.CFSHS[0], {c.h, 0, c.t, c.A, c.Iy, c.Wpy, c.It}); p14bas::Compute(p()); break;
+      case 15: PutRow(p().Tables.RHS[0], {c.h, c.b, c.t, c.A, c.Iy, c.Iz, c.Wpy, c.Wpz, c.It}); p15bas::Compute(p()); break;
+      case 16: PutRow(p().Tables.CFRHS[0], {c.h, c.b, c.t, c.A, c.Iy, c.Iz, c.Wpy, c.Wpz, c.It}); p16bas::Compute(p()); break;
     }
     EXPECT_FLOAT_EQ(p().ChosenSize.r, c.r) << c.type << " t " << c.t;
     EXPECT_FLOAT_EQ(p().ChosenSize.r1, c.r1) << c.type << " t " << c.t;
@@ -63,8 +74,9 @@ TEST_F(HollowCompute, CornerRadiiOfTheTwoFormingProcesses) {
 }
 
 TEST_F(HollowCompute, SquareHotFormedWorkedExample) {
-  // h 100, t 5, A 18.75 cm2, I 279.5 cm4, Wpl 66.5 cm3, It 456.25 cm4.
-  PutRow(p().Tables.SHS[7], {100, 5, 18.75f, 279.5f, 66.5f, 456.25f});
+  // SHS 100x100x5 as published: h 100, t 5, A 18.7 cm2, I 279 cm4, Wpl 66.4 cm3, It 439 cm4.
+  // The table holds singles: the area is the single 18.7 times 100.
+  PutRow(p().Tables.SHS[7], {100, 5, 18.7f, 279, 66.4f, 439});
   p().Inputs.p13.SizeIndex = 7;
   UnsetZAxis();
   p13bas::Compute(p());
@@ -74,15 +86,16 @@ TEST_F(HollowCompute, SquareHotFormedWorkedExample) {
   EXPECT_EQ(s.b, 100.0f);
   EXPECT_EQ(s.r, 7.5f);
   EXPECT_EQ(s.r1, 5.0f);
-  EXPECT_DOUBLE_EQ(R.Ax, 1875);
-  EXPECT_DOUBLE_EQ(R.Iy, 2.795e6);
-  EXPECT_DOUBLE_EQ(R.Wpy, 66500);
-  EXPECT_DOUBLE_EQ(R.Ix, 4.5625e6);
-  EXPECT_DOUBLE_EQ(R.iy, std::sqrt(2.795e6 / 1875));
-  EXPECT_DOUBLE_EQ(R.Wey1, 2.795e6 / 50);
+  const double A = 18.7f * 100.0;  // 1870.00008 mm2
+  EXPECT_DOUBLE_EQ(R.Ax, A);
+  EXPECT_DOUBLE_EQ(R.Iy, 2.79e6);
+  EXPECT_DOUBLE_EQ(R.Wpy, 66.4f * 1000.0);
+  EXPECT_DOUBLE_EQ(R.Ix, 4.39e6);
+  EXPECT_DOUBLE_EQ(R.iy, std::sqrt(2.79e6 / A));   // 38.626 mm
+  EXPECT_DOUBLE_EQ(R.Wey1, 2.79e6 / 50);
   EXPECT_DOUBLE_EQ(R.Ay, 900);                        // 2 x 5 x (100 - 10)
   EXPECT_NEAR(R.PerimeterArea, 387.123895, 1e-6);     // 400 - 60 + 2 x 3.141593 x 7.5
-  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 1875e-6);         // 14.71875 kg/m
+  EXPECT_DOUBLE_EQ(R.Weight, 7850 * A * 1e-6);        // 14.6795 kg/m
   ExpectZAxisUnset();
   // The outline: chords through 0.3 r = 2.25 outside, 0.3 r1 = 1.5 inside; the inner straight
   // sides end 7.5 from the outer edges.
@@ -106,25 +119,26 @@ TEST_F(HollowCompute, SquareHotFormedWorkedExample) {
 }
 
 TEST_F(HollowCompute, RectangularHotFormedWorkedExample) {
-  // h 200, b 100, t 8, A 44.75 cm2, Iy 2264.5, Iz 765.25 cm4, Wpl 283.5, 174.25 cm3,
-  // It 1836.5 cm4.
-  PutRow(p().Tables.RHS[66], {200, 100, 8, 44.75f, 2264.5f, 765.25f, 283.5f, 174.25f, 1836.5f});
+  // RHS 200x100x8 as published: h 200, b 100, t 8, A 44.8 cm2, Iy 2230, Iz 739 cm4, Wpl 282,
+  // 172 cm3, It 1800 cm4.
+  PutRow(p().Tables.RHS[66], {200, 100, 8, 44.8f, 2230, 739, 282, 172, 1800});
   p().Inputs.p15.SizeIndex = 66;
   p15bas::Compute(p());
   const shell::Results& R = p().Results;
   EXPECT_EQ(p().ChosenSize.r, 12.0f);
   EXPECT_FLOAT_EQ(p().ChosenSize.r1, 5.6f);
-  EXPECT_DOUBLE_EQ(R.Ax, 4475);
-  EXPECT_DOUBLE_EQ(R.Iy, 2.2645e7);
-  EXPECT_DOUBLE_EQ(R.Iz, 7.6525e6);
-  EXPECT_DOUBLE_EQ(R.Wpy, 283500);
-  EXPECT_DOUBLE_EQ(R.Wpz, 174250);
-  EXPECT_DOUBLE_EQ(R.Ix, 1.8365e7);
-  EXPECT_DOUBLE_EQ(R.iz, std::sqrt(7.6525e6 / 4475));
+  const double A = 44.8f * 100.0;  // the single 44.8 cm2 in mm2
+  EXPECT_DOUBLE_EQ(R.Ax, A);
+  EXPECT_DOUBLE_EQ(R.Iy, 2.23e7);
+  EXPECT_DOUBLE_EQ(R.Iz, 7.39e6);
+  EXPECT_DOUBLE_EQ(R.Wpy, 282000);
+  EXPECT_DOUBLE_EQ(R.Wpz, 172000);
+  EXPECT_DOUBLE_EQ(R.Ix, 1.8e7);
+  EXPECT_DOUBLE_EQ(R.iz, std::sqrt(7.39e6 / A));   // 40.615 mm
   EXPECT_DOUBLE_EQ(R.Ay, 1344);                       // 2 x 8 x (100 - 16)
   EXPECT_DOUBLE_EQ(R.Az, 2944);                       // 2 x 8 x (200 - 16)
-  EXPECT_DOUBLE_EQ(R.Wey1, 2.2645e7 / 100);
-  EXPECT_DOUBLE_EQ(R.Wez1, 7.6525e6 / 50);
+  EXPECT_DOUBLE_EQ(R.Wey1, 2.23e7 / 100);
+  EXPECT_DOUBLE_EQ(R.Wez1, 7.39e6 / 50);
   EXPECT_NEAR(R.PerimeterArea, 579.398232, 1e-6);     // 600 - 96 + 2 x 3.141593 x 12
   // Chords through 0.3 r = 3.6 and 0.3 r1 = 1.68; b along y, h along z.
   struct P { int i; double y, z; };
@@ -136,26 +150,28 @@ TEST_F(HollowCompute, RectangularHotFormedWorkedExample) {
   EXPECT_EQ(p().Figure.Width, 100);
   EXPECT_EQ(p().Figure.CentroidZ, 100);
 
-  // A square section computed next leaves the z-axis values as they are.
-  PutRow(p().Tables.CFSHS[2], {100, 99, 5, 18.75f, 279.5f, 66.5f, 456.25f});
+  // A square section computed next leaves the z-axis values as they are: CFSHS 100x100x5 as
+  // published, A 18.4 cm2, I 271 cm4, Wpl 64.6 cm3, It 441 cm4.
+  PutRow(p().Tables.CFSHS[2], {100, 99, 5, 18.4f, 271, 64.6f, 441});
   p().Inputs.p14.SizeIndex = 2;
   p14bas::Compute(p());
-  EXPECT_DOUBLE_EQ(R.Iz, 7.6525e6);
-  EXPECT_DOUBLE_EQ(R.Wpz, 174250);
+  EXPECT_DOUBLE_EQ(R.Iz, 7.39e6);
+  EXPECT_DOUBLE_EQ(R.Wpz, 172000);
   EXPECT_DOUBLE_EQ(R.Az, 2944);
-  EXPECT_DOUBLE_EQ(R.Ax, 1875);  // value 4, not the unread value 2
+  EXPECT_DOUBLE_EQ(R.Ax, 18.4f * 100.0);  // value 4, not the unread value 2
   EXPECT_EQ(p().ChosenSize.r, 10.0f);
 }
 
 TEST_F(HollowCompute, TheWeightFollowsTheMaterialAlone) {
-  PutRow(p().Tables.CFRHS[1], {200, 100, 8, 44.75f, 2264.5f, 765.25f, 283.5f, 174.25f, 1836.5f});
+  // CFRHS 200x100x8 as published: A 43.2 cm2, Iy 2090, Iz 705 cm4, Wpl 267, 165 cm3, It 1810.
+  PutRow(p().Tables.CFRHS[1], {200, 100, 8, 43.2f, 2090, 705, 267, 165, 1810});
   p().Inputs.p16.SizeIndex = 1;
   p16bas::Compute(p());
   const shell::Results steel = p().Results;
   p().Document.MaterialIndex = 1;  // aluminium, 2700 kg/m3
   p16bas::Compute(p());
   shell::Results R = p().Results;
-  EXPECT_DOUBLE_EQ(R.Weight, 2700 * 4475e-6);
+  EXPECT_DOUBLE_EQ(R.Weight, 2700 * (43.2f * 100.0) * 1e-6);  // 11.664 kg/m
   R.Weight = steel.Weight;
   EXPECT_EQ(R, steel);
   // Cold formed t = 8: r = 20, perimeter 600 - 160 + 2 x 3.141593 x 20.
@@ -191,32 +207,36 @@ TEST_F(HollowCompute, CircularWorkedExample) {
 }
 
 TEST_F(HollowCompute, OvalTakesItsValuesFromTheTableAndLeavesTheFigure) {
-  // h 150, b 75, t 5 (A 18.5 cm2 within the wall of the flat oval's outline, 5 x 385.6 mm);
-  // fields 4, 13 and 15 are not read.
-  PutRow(p().Tables.Oval[2], {150, 75, 5, 99, 18.5f, 560, 190, 75.5f, 50.5f, 98.5f, 62.5f, 420.5f,
-                           99, 0.5f, 99});
+  // EHS 300x150x8 as published: h 300, b 150, t 8, A 54.5 cm2, Iy 4810, Iz 1620 cm4, Wel 321,
+  // 215, Wpl 449, 275 cm3, It 4850 cm4, 0.726 m2/m; fields 4, 13 and 15 are not read.
+  PutRow(p().Tables.Oval[2], {300, 150, 8, 99, 54.5f, 4810, 1620, 321, 215, 449, 275, 4850, 99,
+                              0.726f, 99});
   p().Inputs.p151.SizeIndex = 2;
   const shell::Figure before = p().Figure;
   p151bas::Compute(p());
   const shell::Results& R = p().Results;
-  EXPECT_DOUBLE_EQ(R.Ay, 750);   // 2 b t
-  EXPECT_DOUBLE_EQ(R.Az, 1500);  // 2 h t
-  EXPECT_DOUBLE_EQ(R.Ax, 1850);
-  EXPECT_DOUBLE_EQ(R.Iy, 5.6e6);
-  EXPECT_DOUBLE_EQ(R.Iz, 1.9e6);
-  EXPECT_DOUBLE_EQ(R.iy, std::sqrt(5.6e6 / 1850));
-  EXPECT_DOUBLE_EQ(R.iz, std::sqrt(1.9e6 / 1850));
-  EXPECT_DOUBLE_EQ(R.Wey1, 75500);
-  EXPECT_DOUBLE_EQ(R.Wez1, 50500);
-  EXPECT_DOUBLE_EQ(R.Wpy, 98500);
-  EXPECT_DOUBLE_EQ(R.Wpz, 62500);
-  EXPECT_DOUBLE_EQ(R.Ix, 4.205e6);
-  EXPECT_DOUBLE_EQ(R.PerimeterArea, 500);  // 0.5 m2/m
-  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 1850e-6);
+  EXPECT_DOUBLE_EQ(R.Ay, 2400);  // 2 b t
+  EXPECT_DOUBLE_EQ(R.Az, 4800);  // 2 h t
+  EXPECT_DOUBLE_EQ(R.Ax, 5450);
+  EXPECT_DOUBLE_EQ(R.Iy, 4.81e7);
+  EXPECT_DOUBLE_EQ(R.Iz, 1.62e7);
+  EXPECT_DOUBLE_EQ(R.iy, std::sqrt(4.81e7 / 5450));  // 93.945 mm
+  EXPECT_DOUBLE_EQ(R.iz, std::sqrt(1.62e7 / 5450));  // 54.521 mm
+  EXPECT_DOUBLE_EQ(R.Wey1, 321000);
+  EXPECT_DOUBLE_EQ(R.Wez1, 215000);
+  EXPECT_DOUBLE_EQ(R.Wpy, 449000);
+  EXPECT_DOUBLE_EQ(R.Wpz, 275000);
+  EXPECT_DOUBLE_EQ(R.Ix, 4.85e7);
+  EXPECT_DOUBLE_EQ(R.PerimeterArea, 0.726f * 1000.0);  // 0.726 m2/m, as the single holds it
+  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 5450e-6);           // 42.78 kg/m
   EXPECT_EQ(p().Figure, before);
   // Without field 14 the perimeter area is 0.
   p().Tables.Oval[2][14] = 0;
-  p151bas::Compute(p());
+  try {
+    p151bas::Compute(p());
+  } catch (const RuntimeFault& e) {
+    ADD_FAILURE() << "the row without field 14 was refused: " << e.cause();
+  }
   EXPECT_EQ(R.PerimeterArea, 0);
 }
 

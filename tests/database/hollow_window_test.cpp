@@ -93,30 +93,31 @@ TEST_F(HollowWindows, TheSquareShowsItsSideTwiceAndTheYValuesForBothAxes) {
 }
 
 TEST_F(HollowWindows, LabelsInTheChosenUnits) {
-  // An oval row by hand: h 200, b 100, t 10, A 50 cm2 (it holds the ellipse ring of 44 cm2
-  // and lies within the wall of its outline, 514 x 10 mm), Iy 3200 cm4 (iy = 80 mm, Wey =
-  // Iy / 100 mm = 320 cm3), 0.8 m2/m; a density that weighs 12.34 kg/m.
-  Put(p().Tables.Oval[0], {200, 100, 10, 0, 50, 3200, 80, 320, 16, 400, 20, 100, 0, 0.8f});
+  // EHS 400x200x10 as published: h 400, b 200, t 10, A 91.1 cm2, Iy 14300 cm4 (iy =
+  // sqrt(14300 / 91.1) = 12.529 cm), Wey 717 cm3, 0.969 m2/m; a density of 2468 kg/m3 weighs
+  // 2468 x 0.00911 = 22.48 kg/m.
+  Put(p().Tables.Oval[0], {400, 200, 10, 0, 91.1f, 14300, 4830, 717, 483, 1000, 615, 14500, 0,
+                           0.969f});
   p().Materials.Density[0] = 2468;
   platform::Form& f = Open(151);
-  EXPECT_EQ(f["sth"].text(), "200.0 mm");
-  EXPECT_EQ(f["osta"].text(), "5.000E+3 mm2");
-  EXPECT_EQ(f["ostg"].text(), "12.3 kg/m");
-  EXPECT_EQ(f["ostf"].text(), "0.800 m2/m (Perimeter area)");
+  EXPECT_EQ(f["sth"].text(), "400.0 mm");
+  EXPECT_EQ(f["osta"].text(), "9.110E+3 mm2");
+  EXPECT_EQ(f["ostg"].text(), "22.5 kg/m");
+  EXPECT_EQ(f["ostf"].text(), "0.969 m2/m (Perimeter area)");
   p().Units.SecDimUnit = 1;  // cm, one decimal
   unitbas::ApplyDimensionUnit(p());
   velmorabas::Recalculate(p());
-  EXPECT_EQ(f["sth"].text(), "20.0 cm");
+  EXPECT_EQ(f["sth"].text(), "40.0 cm");
   EXPECT_EQ(f["sttw"].text(), "1.0 cm");
-  EXPECT_EQ(f["osta"].text(), "5.000E+3 mm2");
+  EXPECT_EQ(f["osta"].text(), "9.110E+3 mm2");
   p().Units.SecPropUnit = 1;  // cm, three decimals
   unitbas::ApplyPropertyUnit(p());
   velmorabas::Recalculate(p());
-  EXPECT_EQ(f["osta"].text(), "5.000E+1 cm2");
-  EXPECT_EQ(f["ostsqriy"].text(), "8.000E+0 cm");
-  EXPECT_EQ(f["ostiy"].text(), "3.200E+3 cm4");
-  EXPECT_EQ(f["ostwey"].text(), "3.200E+2 cm3");
-  EXPECT_EQ(f["sth"].text(), "20.0 cm");
+  EXPECT_EQ(f["osta"].text(), "9.110E+1 cm2");
+  EXPECT_EQ(f["ostsqriy"].text(), "1.253E+1 cm");
+  EXPECT_EQ(f["ostiy"].text(), "1.430E+4 cm4");
+  EXPECT_EQ(f["ostwey"].text(), "7.170E+2 cm3");
+  EXPECT_EQ(f["sth"].text(), "40.0 cm");
 }
 
 TEST_F(HollowWindows, TheListSaysMmWhenFilledInAnotherUnitAndKeepsItsEntries) {

@@ -1,12 +1,14 @@
-// The old profiles (types 81 to 87): the worked examples on hand-made rows (the root radius
-// from the area, the fillet terms of the plastic moduli, the sloped-flange perimeter, the
-// principal axes of the old angles), the column orders and scales of each table, the
-// outlines, the failures of rows the list does not offer; on the bundled tables the list
-// lengths and entries and a few sizes against the published dimensions (the derived root
-// radius against the tabulated one, the angles' areas against their fillet and toe radii).
+// The old profiles (types 81 to 87): the worked examples on rows worked by hand from their
+// dimensions or published (the root radius from the area, the fillet terms of the plastic
+// moduli, the sloped-flange perimeter, the principal axes of the old angles), the column
+// orders and scales of each table, the outlines, the failures of rows the list does not
+// offer; on the bundled tables the list lengths and entries and a few sizes against the
+// published dimensions (the derived root radius against the tabulated one, the angles' areas
+// against their fillet and toe radii).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "database/p81bas.h"
 #include "database_fixture.h"
@@ -22,9 +24,14 @@ struct OldProfiles : ::testing::Test, DatabaseFixture {
 };
 
 TEST_F(OldProfiles, OldIWorkedExample) {
-  // h 200, b 100, tw 6, tf 9 mm, A 30 cm2, Iy 2100, Iz 160, It 7 cm4, Iw 9000 cm6 (the
-  // plates alone have Iy 1944, Iz 150.3 cm4).
-  PutRow(p().Tables.DIPEX[4], {20, 200, 100, 6, 9, 30, 2100, 160, 7, 9000});
+  // h 200, b 100, tw 6, tf 9 mm, A 30 cm2: the plates' 2892 mm2 and four root fillets of
+  // (1 - pi/4) r^2 = 27 mm2, r = 11.2167. The plates have Iy 1944.29, Iz 150.33 cm4; the
+  // fillets, their centroids 0.2234 r = 2.5055 from their faces (88.4945 from the y axis,
+  // 5.5055 from the z axis), add 84.63 and 0.38 cm4: Iy 2028.9, Iz 150.70 cm4. It: 2/3 b tf^3
+  // + (h - 2 tf) tw^3 / 3 + 2 x 0.16971 x 15.4299^4 (the web-flange junctions) - 0.42 tf^4 =
+  // 48600 + 13104 + 19240 - 2756 mm4 = 7.819 cm4; Iw = tf b^3 (h - tf)^2 / 24 = 13680 cm6.
+  // To three figures: Iy 2030, Iz 151, It 7.82 cm4, Iw 13700 cm6.
+  PutRow(p().Tables.DIPEX[4], {20, 200, 100, 6, 9, 30, 2030, 151, 7.82f, 13700});
   p().Inputs.p81.SizeIndex = 4;
   Recalculate(81);
   ASSERT_FALSE(p().Document.RecalcFailed[81]);
@@ -36,22 +43,22 @@ TEST_F(OldProfiles, OldIWorkedExample) {
   EXPECT_NEAR(s.r, 11.21671, 1e-4);
   EXPECT_EQ(s.hw, 182.0f);
   EXPECT_DOUBLE_EQ(R.Ax, 3000);
-  EXPECT_DOUBLE_EQ(R.Iy, 2.1e7);
-  EXPECT_DOUBLE_EQ(R.Iz, 1.6e6);
-  EXPECT_DOUBLE_EQ(R.Ix, 7e4);
-  EXPECT_DOUBLE_EQ(R.Iw, 9e9);
+  EXPECT_DOUBLE_EQ(R.Iy, 2.03e7);
+  EXPECT_DOUBLE_EQ(R.Iz, 1.51e6);
+  EXPECT_DOUBLE_EQ(R.Ix, 7.82f * 1e4);  // the single 7.82 cm4 in mm4
+  EXPECT_DOUBLE_EQ(R.Iw, 1.37e10);
   EXPECT_DOUBLE_EQ(R.Ay, 1800);
   EXPECT_DOUBLE_EQ(R.Az, 1092);
-  EXPECT_DOUBLE_EQ(R.Wey1, 2.1e5);
-  EXPECT_DOUBLE_EQ(R.Wez1, 3.2e4);
+  EXPECT_DOUBLE_EQ(R.Wey1, 2.03e5);
+  EXPECT_DOUBLE_EQ(R.Wez1, 3.02e4);
   // 171900 + 49686 + the fillets 108 x (91 - 2.50583) = 9557.37
   EXPECT_REL(R.Wpy, 231143.4, 1e-6);
   // 1638 + 45000 + the fillets 108 x (3 + 2.50583) = 594.63
   EXPECT_REL(R.Wpz, 47232.6, 1e-6);
   // 143.1332 + 236 + 319.1332 + 70.4766
   EXPECT_NEAR(R.PerimeterArea, 768.7430, 1e-3);
-  EXPECT_NEAR(R.iy, 83.6660, 1e-4);
-  EXPECT_NEAR(R.iz, 23.0940, 1e-4);
+  EXPECT_NEAR(R.iy, 82.2598, 1e-4);  // sqrt(2.03e7 / 3000)
+  EXPECT_NEAR(R.iz, 22.4351, 1e-4);  // sqrt(1.51e6 / 3000)
   EXPECT_NEAR(R.Weight, 23.55, 1e-9);
   // The 21-point outline: c = 53, d = 47.
   const shell::Figure& f = p().Figure;
@@ -70,7 +77,11 @@ TEST_F(OldProfiles, OldIWorkedExample) {
 
 TEST_F(OldProfiles, PlatesFillingTheAreaGiveNoFilletsAndASmallerAreaFails) {
   // A = 2 b tf + (h - 2 tf) tw = 2000 + 900 mm2 exactly: r = 0, the points fall together.
-  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 29, 2100, 170, 7, 9000});
+  // The plates' own values: Iy (100 x 200^3 - 95 x 180^3) / 12 = 2049.67, Iz 2 x 10 x 100^3 /
+  // 12 + 180 x 5^3 / 12 = 166.85 cm4; It 2/3 b tf^3 + (h - 2 tf) tw^3 / 3 + 2 x 0.050075 x
+  // 10.625^4 (the junctions without fillets) - 0.42 tf^4 = 66667 + 7500 + 1276 - 4200 mm4 =
+  // 7.124 cm4; Iw = tf b^3 (h - tf)^2 / 24 = 15042 cm6; to three figures.
+  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 29, 2050, 167, 7.12f, 15000});
   p().Inputs.p82.SizeIndex = 0;
   Recalculate(82);
   ASSERT_FALSE(p().Document.RecalcFailed[82]);
@@ -80,7 +91,7 @@ TEST_F(OldProfiles, PlatesFillingTheAreaGiveNoFilletsAndASmallerAreaFails) {
   EXPECT_DOUBLE_EQ(Y(4), Y(6));
   EXPECT_DOUBLE_EQ(Z(17), Z(19));
   // 28 cm2 is less than the plates: no root, a failed recalculation with blank outputs.
-  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 28, 2100, 170, 7, 9000});
+  PutRow(p().Tables.DIMEL[0], {20, 200, 100, 5, 10, 28, 2050, 167, 7.12f, 15000});
   platform::Form& f = Open(82);
   EXPECT_TRUE(p().Document.RecalcFailed[82]);
   EXPECT_EQ(f["osta"].text(), "");
@@ -88,19 +99,26 @@ TEST_F(OldProfiles, PlatesFillingTheAreaGiveNoFilletsAndASmallerAreaFails) {
 }
 
 TEST_F(OldProfiles, TheLastRecordOfDimelDipDimaxIsReadButNeverOffered) {
+  // Each failure is the row's place, not its values: the rows are those of the worked
+  // examples, which compute where the list offers them.
+  auto notInTable = [this](const char* file) {
+    return std::string(velmorabas::kSizeNotInTable) + " - " + p().Shell.DataFolder + file;
+  };
   struct Case {
     int code;
     shell::SizeTable<36, 11>* table;
     int16_t* index;
+    const char* file;
   };
-  for (const Case& c : {Case{82, &p().Tables.DIMEL, &p().Inputs.p82.SizeIndex},
-                        Case{83, &p().Tables.DIP, &p().Inputs.p83.SizeIndex},
-                        Case{84, &p().Tables.DIMAX, &p().Inputs.p84.SizeIndex}}) {
-    PutRow((*c.table)[32], {99, 200, 100, 6, 9, 30, 2100, 160, 7, 9000});
-    PutRow((*c.table)[31], {98, 200, 100, 6, 9, 30, 2100, 160, 7, 9000});
+  for (const Case& c : {Case{82, &p().Tables.DIMEL, &p().Inputs.p82.SizeIndex, "dimel.dat"},
+                        Case{83, &p().Tables.DIP, &p().Inputs.p83.SizeIndex, "dip.dat"},
+                        Case{84, &p().Tables.DIMAX, &p().Inputs.p84.SizeIndex, "dimax.dat"}}) {
+    PutRow((*c.table)[32], {99, 200, 100, 6, 9, 30, 2030, 151, 7.82f, 13700});
+    PutRow((*c.table)[31], {98, 200, 100, 6, 9, 30, 2030, 151, 7.82f, 13700});
     *c.index = 32;
     Recalculate(c.code);
     EXPECT_TRUE(p().Document.RecalcFailed[static_cast<std::size_t>(c.code)]) << c.code;
+    EXPECT_EQ(p().Document.RecalcFailure[static_cast<std::size_t>(c.code)], notInTable(c.file));
     *c.index = 31;
     Recalculate(c.code);
     EXPECT_FALSE(p().Document.RecalcFailed[static_cast<std::size_t>(c.code)]) << c.code;
@@ -121,14 +139,17 @@ TEST_F(OldProfiles, TheLastRecordOfDimelDipDimaxIsReadButNeverOffered) {
   p().Inputs.p85.SizeIndex = 23;
   Recalculate(85);
   EXPECT_TRUE(p().Document.RecalcFailed[85]);
+  EXPECT_EQ(p().Document.RecalcFailure[85], notInTable("inp_old.dat"));
   PutRow(p().Tables.L1Old[62], {100, 10, 12, 1920, 28.2f, 39.9f, 177, 280, 73});
   p().Inputs.p86.SizeIndex = 62;
   Recalculate(86);
   EXPECT_TRUE(p().Document.RecalcFailed[86]);
-  PutRow(p().Tables.L2Old[62], {100, 50, 8, 8.5f, 1150, 36, 10.1f, 18.8f, 0.258f, 116, 19.7f, 123, 12.7f});
+  EXPECT_EQ(p().Document.RecalcFailure[86], notInTable("l1_old.dat"));
+  PutRow(p().Tables.L2Old[62], {100, 50, 8, 8, 1140, 36, 11.3f, 19.9f, 0.258f, 116, 19.7f, 123, 12.8f});
   p().Inputs.p87.SizeIndex = 62;
   Recalculate(87);
   EXPECT_TRUE(p().Document.RecalcFailed[87]);
+  EXPECT_EQ(p().Document.RecalcFailure[87], notInTable("l2_old.dat"));
   p().Inputs.p87.SizeIndex = -1;
   Recalculate(87);
   EXPECT_TRUE(p().Document.RecalcFailed[87]);
@@ -204,33 +225,41 @@ TEST_F(OldProfiles, OldEqualAngleWorkedExample) {
 }
 
 TEST_F(OldProfiles, OldUnequalAngleWorkedExample) {
-  PutRow(p().Tables.L2Old[3], {100, 50, 8, 8.5f, 1150, 36, 10.1f, 18.8f, 0.258f, 116, 19.7f, 123, 12.7f});
+  // L 100x50x8 as published (r 8, toe radius 4): A 1140 mm2, ez 36, ey 11.3 mm, tan alfa
+  // 0.258, Iy 116, Iz 19.7, Iu 123, Iv 12.8 cm4; u2, which the catalogue does not give, worked
+  // from its outline (the legs, the root fillet and the two toe roundings: ey 11.2746, ez
+  // 35.9742, alfa 14.4665 deg): 11.2746 cos alfa + 35.9742 sin alfa = 19.90 mm. With alfa
+  // = atan 0.258 = 14.4668 deg: v2 = 36 cos alfa - 11.3 sin alfa, v1 = 100 cos alfa - v2 -
+  // 4 sin alfa, u1 = 4 cos alfa + 100 sin alfa - 19.9.
+  PutRow(p().Tables.L2Old[3], {100, 50, 8, 8, 1140, 36, 11.3f, 19.9f, 0.258f, 116, 19.7f, 123, 12.8f});
   p().Inputs.p87.SizeIndex = 3;
   platform::Form& f = Open(87);
   ASSERT_FALSE(p().Document.RecalcFailed[87]);
   const shell::Results& R = p().Results;
   EXPECT_NEAR(R.alfa, 14.4668, 1e-4);
-  EXPECT_REL(R.v2, 32.335, 2e-5);
-  EXPECT_REL(R.v1, 63.495, 2e-5);
-  EXPECT_REL(R.u1, 10.055, 5e-5);
-  EXPECT_REL(R.Wev1, 1.26304e4, 2e-5);
-  EXPECT_REL(R.Wev2, 6.7553e3, 2e-5);
-  EXPECT_REL(R.Weu1, 1.93717e4, 2e-5);
-  EXPECT_REL(R.Weu2, 3.80389e4, 2e-5);
-  EXPECT_DOUBLE_EQ(R.Ay, 368);
-  EXPECT_DOUBLE_EQ(R.Az, 768);
-  EXPECT_REL(R.Ix, 2.42347e4, 1e-5);
-  EXPECT_NEAR(R.PerimeterArea, 296.352, 1e-3);
-  EXPECT_REL(R.Wey1, 1.8125e4, 1e-6);
-  EXPECT_REL(R.Wez1, 4.9373e3, 1e-4);
+  EXPECT_REL(R.v2, 32.0356, 2e-5);
+  EXPECT_REL(R.v1, 63.7944, 2e-5);
+  EXPECT_REL(R.u1, 8.95511, 5e-5);
+  EXPECT_REL(R.Wev1, 1.42935e4, 2e-5);  // Iv / u1
+  EXPECT_REL(R.Wev2, 6.43216e3, 2e-5);  // Iv / u2
+  EXPECT_REL(R.Weu1, 1.92807e4, 2e-5);  // Iu / v1
+  EXPECT_REL(R.Weu2, 3.83948e4, 2e-5);  // Iu / v2
+  EXPECT_DOUBLE_EQ(R.Ay, 368);          // (b - t/2) t
+  EXPECT_DOUBLE_EQ(R.Az, 768);          // (h - t/2) t
+  EXPECT_REL(R.Ix, 2.42347e4, 1e-5);    // 8^3 x (46 + 96) / 3
+  EXPECT_NEAR(R.PerimeterArea, 296.566, 1e-3);  // 300 - 16 + 8 x 3.141593 / 2
+  EXPECT_REL(R.Wey1, 1.8125e4, 1e-6);   // Iy / (100 - 36)
+  EXPECT_REL(R.Wez1, 5.0904e3, 1e-4);   // Iz / (50 - 11.3)
   EXPECT_EQ(f["ostalfa"].text(), "14.5 deg");
-  EXPECT_EQ(f["stv2"].text(), "32.3 mm");
-  // A tangent of 0.1 shows two integer digits. The heel then lies nearer the v axis (u2 10 mm),
-  // so that the end of the leg h lies beyond it: u1 = 4 cos 5.71 deg + 100 sin 5.71 deg - 10 =
-  // 3.93 mm (u2 18.8 would leave it at -4.87 mm, which no angle has).
-  PutRow(p().Tables.L2Old[3], {100, 50, 8, 8.5f, 1150, 36, 10.1f, 10, 0.1f, 116, 19.7f, 123, 12.7f});
+  EXPECT_EQ(f["stv2"].text(), "32.0 mm");
+  // An angle under 10 degrees shows two integer digits: L 250x90x12 as published (r 18, toe
+  // radius 9): A 3970 mm2, ez 95, ey 16.4 mm, tan alfa 0.152, Iy 2560, Iz 187, Iu 2620, Iv
+  // 130 cm4, u2 from its outline (ey 16.4066, ez 95.0058, alfa 8.6271 deg) 30.47 mm; alfa =
+  // atan 0.152 = 8.64 deg.
+  PutRow(p().Tables.L2Old[3], {250, 90, 12, 18, 3970, 95, 16.4f, 30.5f, 0.152f, 2560, 187, 2620, 130});
   velmorabas::Recalculate(p());
-  EXPECT_EQ(f["ostalfa"].text(), "05.7 deg");
+  ASSERT_FALSE(p().Document.RecalcFailed[87]);
+  EXPECT_EQ(f["ostalfa"].text(), "08.6 deg");
 }
 
 TEST_F(OldProfiles, TheWindowsListTheirSizesInTheirOwnWords) {
