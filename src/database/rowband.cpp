@@ -178,14 +178,16 @@ constexpr Band kINP{{0.007,     0.010, 0,     0,     0,     0,     0.018, 0.093,
 constexpr Band kUPE{{0.006,     0.009, 0,     0,     0.005, 0,     0.051, 0.045, 0.145, 0.105, 0,     0}};
 // UNP: A 0.36 % UNP 65, I 0.88 % UNP 65 Iz, e 2.20 % UNP 80, Wpl 2.09 % UNP 350 Wpy, Ix 6.30 %
 // UNP 380 (the catalogue's It), et + es 5.14 % of b UNP 80 (another formula's shear centre).
-constexpr Band kUNP{{0.008,     0.018, 0,     0,     0.045, 0,     0.042, 0.126, 0.055, 0.105, 0,     0}};
+// No catalogue here tabulates a UNP's Iw: it is judged by the UPE's band, the same thin-walled
+// channel formula against a catalogue's figure (7.2 % UPE 80).
+constexpr Band kUNP{{0.008,     0.018, 0,     0,     0.045, 0,     0.042, 0.126, 0.145, 0.105, 0,     0}};
 // PFC: A 0.14 % PFC 150x75x18, I 0.25 % PFC 260x75x28 Iz, Wel 0.17 % PFC 150x75x18 Wey, Wpl
 // 0.74 % PFC 125x65x15 Wpz, Ix 2.72 % PFC 430x100x64, Iw 4.64 % PFC 100x50x10, mass 0.29 %
 // PFC 125x65x15, surface 0.40 % PFC 430x100x64.
 constexpr Band kPFC{{0.005,     0.006, 0,     0,     0.005, 0.005, 0.015, 0.055, 0.093, 0.105, 0.006, 0.008}};
 // CH: A 2.36 % CH 305x102x46 (the published area against the 5 degree taper), mass 1.45 %
 // CH 152x89x24; every other value the formulas' own, Ix and Iw as the PFC's.
-constexpr Band kCH{{0.048,      0.005, 0,     0,     0.005, 0.005, 0.005, 0.055, 0.055, 0.105, 0.030, 0.005}};
+constexpr Band kCH{{0.048,      0.005, 0,     0,     0.005, 0.005, 0.005, 0.055, 0.093, 0.105, 0.030, 0.005}};
 // Equal angles: A 1.06 % L 300x300x26, I 1.99 % L 300x300x28, Iu and Iv 3.15 % L 45x45x3 Iv,
 // e and u2 1.37 % L 45x45x3 u2; the old angles' rows lie on their dimensions.
 constexpr Band kEqualAngle{{0.022, 0.040, 0.063, 0,   0.028, 0,     0,     0,     0,     0,     0,     0}};
@@ -257,6 +259,8 @@ void RequireBands(Family family, const Record& record) {
     if (band[g.kind] <= 0) continue;
     const rowfit::Tabulated v = record.Value(g.name);
     if (!v.name) continue;
+    // A surface the row leaves out (0) is none to judge: the section shows none.
+    if (g.kind == Kind::Surface && v.value == 0) continue;
     // A section whose figure no table could hold (beyond the single range in the file's unit)
     // gives nothing to judge by: the bounds of rowfit.h judge its values.
     if (!(std::fabs(g.value / v.toMm) <= std::numeric_limits<float>::max())) continue;

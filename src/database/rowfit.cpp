@@ -81,7 +81,7 @@ void AtLeast(const Tabulated& v, double least, double allowance, const Beside& b
 // (the one moment of an equal angle or a square for either axis) is named once: "2 x Iy 0.39".
 std::string NamedSum(const Tabulated& a, const Tabulated& b) {
   if (Tab(a) && Tab(b) && std::string_view(a.name) == b.name && a.text == b.text &&
-      a.value == b.value)
+      a.single == b.single && a.value == b.value)
     return "2 x " + Named(a);
   return Named(a) + " + " + Named(b);
 }
@@ -93,6 +93,8 @@ std::string Named(const Tabulated& v) {
   out += ' ';
   if (!v.text.empty())
     out += v.text;
+  else if (v.single)
+    out += platform::ShortestSingle(v.cell);
   else
     platform::AppendNumber(out, v.value, "0.000E+00");
   return out;
@@ -119,8 +121,9 @@ Tabulated Record::Value(const char* name) const {
     const sizetable::Column& c = columns_[k];
     if (std::string_view(c.name) != name) continue;
     const float v = values_[k];
-    return {c.name, static_cast<double>(v) * c.toMm, sizetable::WrittenValue(written_, k, v),
-            c.toMm};
+    if (k < written_.size() && !written_[k].empty())
+      return {c.name, static_cast<double>(v) * c.toMm, written_[k], c.toMm};
+    return {c.name, static_cast<double>(v) * c.toMm, {}, c.toMm, true, v};
   }
   return {};
 }

@@ -61,6 +61,10 @@ struct Tabulated {
   std::string text{};
   // What turns the file's unit into millimetre units (value = the file's figure x toMm).
   double toMm = 1;
+  // A binary table's single, named by its shortest decimal only when a message names it: a
+  // sound row is read on every compute, and its values are never written.
+  bool single = false;
+  float cell = 0;
 };
 // "NAME TEXT": "Wpy 37.3", "A 454.5143".
 std::string Named(const Tabulated& v);
