@@ -23,35 +23,39 @@ struct ChannelsAndAngles : ::testing::Test, DatabaseFixture {
 };
 
 TEST_F(ChannelsAndAngles, UpeWorkedExample) {
-  // h 200, b 80, tw 6, tf 11, r 13, et 20, es 40, A 2880 (the plates 1760 + 1068, and less
-  // than those and the two root fillets, 2828 + 2 x 36.3), Iy 1900, Iz 160 cm4, Wpy 220, Wpz
-  // 50 cm3, Ix 92 (10^3 mm4), Iw 12 (10^3 cm6).
-  PutRow(p().Tables.UPE[5], {200, 80, 6, 11, 13, 20, 40, 2880, 1900, 160, 220, 50, 92, 12});
+  // UPE 200 as the catalogue gives it: h 200, b 80, tw 6, tf 11, r 13, A 2900 (the plates
+  // 1760 + 1068 and the two root fillets 2 x (1 - pi/4) 13^2 = 72.5: 2900.5), Iy 1910, Iz 187
+  // cm4, Wpy 220, Wpz 63.3 cm3, Ix 88.9 (10^3 mm4: It 8.89 cm4), Iw 11 (10^3 cm6: 0.011 dm6);
+  // et 25.6 by hand (the flanges' 1760 at 40, the web's 1068 at 3, the fillets' 72.5 at 6 +
+  // 0.2234 x 13 = 8.90: 74250 / 2900.5 = 25.60), es 27.5 (the published shear centre 3.05 cm
+  // from the middle of the web, less tw / 2).
+  PutRow(p().Tables.UPE[5],
+         {200, 80, 6, 11, 13, 25.6f, 27.5f, 2900, 1910, 187, 220, 63.3f, 88.9f, 11});
   p().Inputs.p06.SizeIndex = 5;
   p06bas::Compute(p());
   const shell::Results& R = p().Results;
   const shell::ChosenSize& s = p().ChosenSize;
-  EXPECT_EQ(s.et, 20.0f);
-  EXPECT_EQ(s.es, 40.0f);
+  EXPECT_EQ(s.et, 25.6f);
+  EXPECT_EQ(s.es, 27.5f);
   EXPECT_DOUBLE_EQ(R.Ay, 1760);
   EXPECT_DOUBLE_EQ(R.Az, 1068);
   // 160 + 200 + 22 + 2 x 61 + 152 + 13 x 3.141593
   EXPECT_NEAR(R.PerimeterArea, 696.840709, 1e-6);
-  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 2880e-6);
-  EXPECT_DOUBLE_EQ(R.Iy, 1.9e7);
+  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 2900e-6);
+  EXPECT_DOUBLE_EQ(R.Iy, 1.91e7);
   EXPECT_DOUBLE_EQ(R.Wpy, 2.2e5);
-  EXPECT_DOUBLE_EQ(R.Wpz, 5e4);
-  EXPECT_DOUBLE_EQ(R.Ix, 9.2e4);  // x 10^3, not x 10^4
-  EXPECT_DOUBLE_EQ(R.Iw, 1.2e10);
-  EXPECT_DOUBLE_EQ(R.Wey1, 1.9e7 / 100);
-  EXPECT_DOUBLE_EQ(R.Wez1, 1.6e6 / 60);  // the flange tips at b - et
-  EXPECT_NEAR(R.iy, std::sqrt(1.9e7 / 2880), 1e-12);
+  EXPECT_DOUBLE_EQ(R.Wpz, 63.3f * 1e3);
+  EXPECT_DOUBLE_EQ(R.Ix, 88.9f * 1e3);  // x 10^3, not x 10^4
+  EXPECT_DOUBLE_EQ(R.Iw, 1.1e10);
+  EXPECT_DOUBLE_EQ(R.Wey1, 1.91e7 / 100);
+  EXPECT_DOUBLE_EQ(R.Wez1, 1.87e6 / (80.0 - 25.6f));  // the flange tips at b - et
+  EXPECT_NEAR(R.iy, std::sqrt(1.91e7 / 2900), 1e-12);
   const shell::Figure& f = p().Figure;
   EXPECT_EQ(f.PointCount, 13);
   EXPECT_EQ(f.InnerEnd, 1);
   EXPECT_EQ(f.Width, 80);
   EXPECT_EQ(f.Height, 200);
-  EXPECT_EQ(f.CentroidY, 20);
+  EXPECT_EQ(f.CentroidY, 25.6f);
   EXPECT_EQ(f.CentroidZ, 100);
   struct P { int i; double y, z; };
   for (P q : {P{1, 0, 0}, P{2, 80, 0}, P{3, 80, 11}, P{4, 19, 11}, P{5, 6 + 3.9, 11 + 3.9},
@@ -63,47 +67,57 @@ TEST_F(ChannelsAndAngles, UpeWorkedExample) {
 }
 
 TEST_F(ChannelsAndAngles, UnpWorkedExample) {
-  // h 200, b 80, tw 8, tf 12, r1 12, r2 6, e 20, e + es 45.5, A 3000, Iy 1910, Iz 148 cm4,
-  // Ix 0.11 (10^6 mm4), Iw 9 (10^3 cm6), Wpy 228, Wpz 50 cm3.
-  PutRow(p().Tables.UNP[7], {200, 80, 8, 12, 12, 6, 20, 45.5f, 3000, 1910, 148, 0.11f, 9, 228, 50});
+  // UNP 200 as the catalogue gives it: h 200, b 75, tw 8.5, tf 11.5, r1 11.5, r2 6, e 20.1,
+  // e + es 39.4, A 3220, Iy 1910, Iz 148 cm4, Ix 0.119 (10^6 mm4: It 11.9 cm4), Wpy 228, Wpz
+  // 51.8 cm3; Iw 10.5 (10^3 cm6) by hand on the centre lines, b' = 75 - 4.25 = 70.75, h' = 200 -
+  // 11.5 = 188.5: tf b'^3 h'^2 / 12 x (3 b' tf + 2 h' tw) / (6 b' tf + h' tw) = 1.2059e10 x
+  // 5645.4 / 6484.0 = 1.0500e10 mm6.
+  PutRow(p().Tables.UNP[7], {200, 75, 8.5f, 11.5f, 11.5f, 6, 20.1f, 39.4f, 3220, 1910, 148, 0.119f,
+                             10.5f, 228, 51.8f});
   p().Inputs.p08.SizeIndex = 7;
   p().ChosenSize.r = 99;
   p08bas::Compute(p());
   const shell::Results& R = p().Results;
   const shell::ChosenSize& s = p().ChosenSize;
-  EXPECT_EQ(s.r1, 12.0f);
+  EXPECT_EQ(s.r1, 11.5f);
   EXPECT_EQ(s.r2, 6.0f);
-  EXPECT_EQ(s.r, 99.0f);       // UNP leaves r alone
-  EXPECT_EQ(s.es, 25.5f);      // column 8 minus column 7
-  // (200 - 24 - 24 - 80 sin 8 deg) + (200 + 160 + 24 + 120) + 12 pi = 682.565267, less the toe
-  // term 2 (6 - 6 pi / 4) taken once.
-  EXPECT_NEAR(R.PerimeterArea, 679.990046, 1e-6);
-  EXPECT_NEAR(R.Ix, 0.11f * 1e6, 1e-9);  // x 10^6
-  EXPECT_DOUBLE_EQ(R.Iw, 9e9);
+  EXPECT_EQ(s.r, 99.0f);               // UNP leaves r alone
+  EXPECT_EQ(s.es, 39.4f - 20.1f);      // column 8 minus column 7
+  // (200 - 23 - 23 - 75 sin 8 deg) + (200 + 150 + 23 + 110) + 11.5 pi = 662.690336, less the
+  // toe term 2 (6 - 6 pi / 4) taken once.
+  EXPECT_NEAR(R.PerimeterArea, 660.115115, 1e-6);
+  EXPECT_NEAR(R.Ix, 0.119f * 1e6, 1e-9);  // x 10^6
+  EXPECT_DOUBLE_EQ(R.Iw, 1.05e10);
   EXPECT_DOUBLE_EQ(R.Wpy, 2.28e5);
-  EXPECT_DOUBLE_EQ(R.Wpz, 5e4);
-  EXPECT_DOUBLE_EQ(R.Ay, 1920);
-  EXPECT_DOUBLE_EQ(R.Az, 1408);
-  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 3000e-6);
+  EXPECT_DOUBLE_EQ(R.Wpz, 51.8f * 1e3);
+  EXPECT_DOUBLE_EQ(R.Ay, 1725);    // 2 x 75 x 11.5
+  EXPECT_DOUBLE_EQ(R.Az, 1504.5);  // 177 x 8.5
+  EXPECT_DOUBLE_EQ(R.Weight, 7850 * 3220e-6);
   // The flange tips 0.6 tf thick, the fillet chords on r1.
-  EXPECT_NEAR(Point(3, 1), 7.2, 1e-6);
-  EXPECT_NEAR(Point(10, 1), 200 - 7.2, 1e-6);
+  EXPECT_NEAR(Point(3, 1), 6.9, 1e-6);
+  EXPECT_NEAR(Point(10, 1), 200 - 6.9, 1e-6);
   EXPECT_NEAR(Point(4, 0), 20, 1e-9);
-  EXPECT_NEAR(Point(6, 1), 24, 1e-9);
+  EXPECT_NEAR(Point(6, 1), 23, 1e-9);
   EXPECT_EQ(p().Figure.PointCount, 13);
 }
 
-// The DIN U 30x33 (h 30, b 33, tw 5, tf 7, r1 7, r2 3.5, published A 5.439 cm2): its flanges,
-// 33/2 sin 8 deg = 2.2964 thicker at the web each, stand 30 - 14 - 4.5927 = 11.4073 apart
-// there, less than its two root fillets take (14). The fillets meet at mid-height, so the web
-// face has no length and each arc turns from its flange through arccos(1 - 11.4073 / 14) =
-// arccos(0.185194) = 1.384528 rad, 9.69169 mm, the two 19.38339. With the back of the web, the
-// outer flange faces, the flange ends and the inner flange faces, 30 + 66 + 14 + 2 x 21 = 152,
-// less the toe term 2 (3.5 - 3.5 pi / 4) = 1.50221: S = 169.88117 mm, neither 172.48894 (no
-// face beside two whole quarter circles) nor 169.89623 (a face of -2.5927).
+// The DIN U 30x33 (h 30, b 33, tw 5, tf 7, r1 7, r2 3.5, published A 5.439 cm2). The painted
+// perimeter takes each tapered flange 33/2 sin 8 deg = 2.2964 thicker at the web than its tf:
+// there they stand 30 - 14 - 4.5927 = 11.4073 apart, less than its two root fillets take (14).
+// In that model the fillets meet at mid-height, so the web face has no length and each arc
+// turns from its flange through arccos(1 - 11.4073 / 14) = arccos(0.185194) = 1.384528 rad,
+// 9.69169 mm, the two 19.38339. With the back of the web, the outer flange faces, the flange
+// ends and the inner flange faces, 30 + 66 + 14 + 2 x 21 = 152, less the toe term 2 (3.5 - 3.5
+// pi / 4) = 1.50221: S = 169.88117 mm, neither 172.48894 (no face beside two whole quarter
+// circles) nor 169.89623 (a face of -2.5927). (The outline itself, with tf at b/2 from the tip
+// and the 8 % taper, is 7.92 thick at the web: the fillets leave a face of 30 - 15.84 - 2 x 7
+// tan 42.71 deg = 1.24 mm.) The other values are that outline's own by hand: Iy 6.394, Iz 5.099
+// cm4, e 13.4, Wpy 5.59, Wpz 4.56 cm3; Ix 0.009283 (10^6 mm4: the flanges of mean thickness 6.8,
+// 2 x 33 x 6.8^3 / 3 = 6917, the web 16.4 x 5^3 / 3 = 683 and the two corner junctions 2 x
+// 841), Iw 0.00546 (10^3 cm6) and e + es 24.9 on the centre lines as for UNP 200.
 TEST_F(ChannelsAndAngles, UnpWhoseRootFilletsMeetOnTheWebFaceIsPaintedAlongTheirArcs) {
   PutRow(p().Tables.UNP[0], {30, 33, 5, 7, 7, 3.5f, 13.4f, 24.9f, 543.9f, 6.394f, 5.099f,
-                             0.008213f, 0.00546f, 5.63f, 4.82f});
+                             0.009283f, 0.00546f, 5.59f, 4.56f});
   p().Inputs.p08.SizeIndex = 0;
   p08bas::Compute(p());
   EXPECT_NEAR(p().Results.PerimeterArea, 169.88117, 2e-5);
@@ -158,30 +172,32 @@ TEST_F(ChannelsAndAngles, EqualAngleWorkedExample) {
 }
 
 TEST_F(ChannelsAndAngles, UnequalAngleWorkedExample) {
-  // h 200, b 100, t 10, r 15, A 2900, ez 70.3, ey 20.4, u2 38.2, tan alfa 0.263, Iy 1220,
-  // Iz 210, Iu 1290, Iv 140 cm4; the unread columns hold rubbish.
-  PutRow(p().Tables.L2[44], {200, 100, 10, 15, 2900, 70.3f, 20.4f, 9, 9, 38.2f, 9, 0.263f, 1220,
-                          210, 1290, 140});
+  // L 200x100x10 as the catalogue gives it: h 200, b 100, t 10, r 15, A 2920, ez 69.3, ey 20.1,
+  // tan alfa 0.263, Iy 1220, Iz 210, Iu 1290, Iv 135 cm4; u2 by hand, ey cos alfa + ez sin alfa
+  // = 20.1 x 0.96711 + 69.3 x 0.25435 = 37.1; the unread columns hold rubbish.
+  PutRow(p().Tables.L2[44], {200, 100, 10, 15, 2920, 69.3f, 20.1f, 9, 9, 37.1f, 9, 0.263f, 1220,
+                          210, 1290, 135});
   p().Inputs.p10.SizeIndex = 44;
   shell::Results& R = p().Results;
   R.Wey2 = kUnset;
   p10bas::Compute(p());
   EXPECT_NEAR(R.alfa, 14.7351, 5e-5);
-  EXPECT_NEAR(R.v2, 62.7992, 5e-5);   // the heel
-  EXPECT_NEAR(R.v1, 129.3514, 5e-5);  // the end of the leg h
-  EXPECT_NEAR(R.u1, 17.5057, 5e-5);
+  // cos and sin of alfa 0.967112 and 0.254350.
+  EXPECT_NEAR(R.v2, 61.9084, 5e-5);   // the heel: 69.3 cos - 20.1 sin
+  EXPECT_NEAR(R.v1, 130.2422, 5e-5);  // the end of the leg h: 200 cos - v2 - 5 sin
+  EXPECT_NEAR(R.u1, 18.6057, 5e-5);   // 5 cos + 200 sin - 37.1
   EXPECT_DOUBLE_EQ(R.Ay, 950);
   EXPECT_DOUBLE_EQ(R.Az, 1950);
   EXPECT_NEAR(R.PerimeterArea, 593.562, 5e-4);
   EXPECT_NEAR(R.Ix, 1000.0 * (95 + 195) / 3, 1e-9);
-  EXPECT_NEAR(R.Wey1, 1.22e7 / (200.0 - 70.3f), 1e-6);
-  EXPECT_NEAR(R.Wez1, 2.1e6 / (100.0 - 20.4f), 1e-6);  // the end of the leg b
+  EXPECT_NEAR(R.Wey1, 1.22e7 / (200.0 - 69.3f), 1e-6);
+  EXPECT_NEAR(R.Wez1, 2.1e6 / (100.0 - 20.1f), 1e-6);  // the end of the leg b
   EXPECT_NEAR(R.Weu2, 1.29e7 / R.v2, 1e-6);
-  EXPECT_NEAR(R.Wev2, 1.4e6 / 38.2f, 1e-6);
+  EXPECT_NEAR(R.Wev2, 1.35e6 / 37.1f, 1e-6);
   EXPECT_EQ(R.Wey2, kUnset);
   EXPECT_EQ(p().ChosenSize.b, 100.0f);
-  EXPECT_NEAR(p().Figure.CentroidZ, 200.0 - 70.3f, 1e-9);
-  EXPECT_NEAR(p().Figure.CentroidY, 20.4f, 1e-9);
+  EXPECT_NEAR(p().Figure.CentroidZ, 200.0 - 69.3f, 1e-9);
+  EXPECT_NEAR(p().Figure.CentroidY, 20.1f, 1e-9);
 }
 
 TEST_F(ChannelsAndAngles, AnEmptyRowOrARowOutsideTheTableFailsAndWritesNothing) {

@@ -230,14 +230,15 @@ TEST_F(AngleReports, UnequalAngleBodyHasV2AndItsOwnModuli) {
 }
 
 TEST_F(AngleReports, APrincipalAngleBelowTenDegreesPrintsOneIntegerDigit) {
-  // tan 8.5 deg = 0.149451; u2 30 mm, so that the end of the leg h lies beyond the v axis: u1
-  // = 5 cos 8.5 deg + 200 sin 8.5 deg - 30 = 4.507 mm (the worked example's u2 38.2 would leave
-  // it at -3.69 mm, which no angle has).
+  // L 250x90x12 as the catalogue gives it (h 250, b 90, t 12, r 18, A 3970, ez 95, ey 16.4,
+  // tan alfa 0.152, Iy 2560, Iz 187, Iu 2620, Iv 130 cm4; u2 by hand, 16.4 cos alfa + 95 sin
+  // alfa = 30.5 mm): alfa = arctan 0.152 = 8.643 deg, and the end of the leg h lies beyond the v
+  // axis, u1 = 6 cos alfa + 250 sin alfa - 30.5 = 13.0 mm.
   auto& row = p().Tables.L2[0];
-  row = {0, 200, 100, 10, 15, 2900, 70.3f, 20.4f, 0, 0, 30, 0, 0.149451f, 1220, 210, 1290, 140};
+  row = {0, 250, 90, 12, 18, 3970, 95, 16.4f, 0, 0, 30.5f, 0, 0.152f, 2560, 187, 2620, 130};
   p().Inputs.p10.SizeIndex = 0;
   const auto texts = TextsOf(PrintType(10));
-  ExpectTexts(texts, {{"8.5 deg", kTab9, 28, true}});
+  ExpectTexts(texts, {{"8.6 deg", kTab9, 28, true}});
 }
 
 TEST_F(AngleReports, TheOldAnglesPrintThroughTheSameBodiesFromTheirOwnTables) {

@@ -287,14 +287,14 @@ TEST_F(Windows, TheUnequalAngleKeepsItsPanelAndPlacesItsFigureLast) {
   EXPECT_EQ(f["pic2"].left(), 776);
   EXPECT_EQ(f["pic2"].top(), 1328);
   EXPECT_FALSE(f["stv2"].text().empty());
-  // A principal angle below ten degrees shows two integer digits: tan 7.5 deg = 0.131652. The
-  // heel then lies nearer the v axis (u2 3 mm), so that the end of the leg h lies beyond it: u1
-  // = 1.5 cos 7.5 deg + 30 sin 7.5 deg - 3 = 2.40 mm (u2 8.5 would leave it -3.10 mm, on the
-  // heel's side, which no angle has).
-  p().Tables.L2[0][12] = 0.131652f;
-  p().Tables.L2[0][10] = 3;
+  // A principal angle below ten degrees shows two integer digits: L 250x90x12 as the catalogue
+  // gives it (h 250, b 90, t 12, r 18, A 3970, ez 95, ey 16.4, tan alfa 0.152, Iy 2560, Iz 187,
+  // Iu 2620, Iv 130 cm4; u2 by hand, 16.4 cos alfa + 95 sin alfa = 30.5) in the stored row:
+  // alfa = arctan 0.152 = 8.643 deg.
+  p().Tables.L2[0] = {0, 250, 90, 12, 18, 3970, 95, 16.4f, 0, 0, 30.5f, 0, 0.152f, 2560, 187,
+                      2620, 130};
   velmorabas::Recalculate(p());
-  EXPECT_EQ(f["ostalfa"].text(), "07.5 deg");
+  EXPECT_EQ(f["ostalfa"].text(), "08.6 deg");
 }
 
 TEST_F(Windows, ChannelListsAndTheirDimensionRows) {
