@@ -93,11 +93,15 @@ TEST_F(ChannelsAndAngles, UnpWorkedExample) {
   EXPECT_EQ(p().Figure.PointCount, 13);
 }
 
-// The DIN U 30x33 (h 30, b 33, tw 5, tf 7, r1 7, r2 3.5, published A 5.439 cm2): its flanges,
-// 33/2 sin 8 deg = 2.2964 thicker at the web each, stand 30 - 14 - 4.5927 = 11.4073 apart
-// there, less than its two root fillets take (14). The fillets meet at mid-height, so the web
-// face has no length and each arc turns from its flange through arccos(1 - 11.4073 / 14) =
-// arccos(0.185194) = 1.384528 rad, 9.69169 mm, the two 19.38339. With the back of the web, the
+// The DIN U 30x33 (h 30, b 33, tw 5, tf 7, r1 7, r2 3.5, published A 5.439 cm2) in the
+// perimeter's model: its flanges, 33/2 sin 8 deg = 2.2964 thicker at the web each, stand
+// 30 - 14 - 4.5927 = 11.4073 apart there, less than its two root fillets, quarter circles of
+// r1 each, take (14). In the model the fillets meet at mid-height, so the web face has no length
+// and each arc turns from its flange through arccos(1 - 11.4073 / 14) = arccos(0.185194) =
+// 1.384528 rad, 9.69169 mm, the two 19.38339. (The exact outline, whose inner flange faces
+// slope 8 % from tf at b/2, is 7.92 thick at the web face and 14.16 apart there; its fillets,
+// tangent to the sloped faces, take 7 / tan(45 deg + arctan(0.08) / 2) = 6.46 each, and its web
+// face keeps 1.24 mm: the model's fillets meet where the real ones do not.) With the back of the web, the
 // outer flange faces, the flange ends and the inner flange faces, 30 + 66 + 14 + 2 x 21 = 152,
 // less the toe term 2 (3.5 - 3.5 pi / 4) = 1.50221: S = 169.88117 mm, neither 172.48894 (no
 // face beside two whole quarter circles) nor 169.89623 (a face of -2.5927).
