@@ -184,8 +184,9 @@ std::string NotARow(std::string_view text, int line, bool named, std::size_t val
 //   own, and meets no number there: the next row's name). A last row cut short that stands
 //   alone on its line is short on that line ("line 2: 2 numbers, not a row of 4"); one that
 //   runs across lines is missing on the line where it stops. A damaged number of a numbers
-//   table is its own fault wherever it stands. A file whose rows run across lines and that reads whole is sound: a row split over
-//   two lines reads as one row a line does, and two rows a line as two lines of a row each.
+//   table is its own fault wherever it stands. A file whose rows run across lines and that
+//   reads whole is sound: a row split over two lines reads as one row a line does, and two
+//   rows a line as two lines of a row each.
 void NumberRecords(std::string_view text, std::size_t values, bool named, std::size_t most,
                    FileRecords& out) {
   if (values == 0) return;  // a row of no numbers reads nothing
@@ -427,7 +428,7 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
     while (fields.size() > values && Trimmed(fields.back()).empty()) fields.pop_back();
     if (fields.size() != values) {
       const std::string why = std::to_string(fields.size()) +
-                              (fields.size() == 1 ? " field, not a row of " : " fields, not a row of ") +
+                              (fields.size() == 1 ? " field" : " fields") + ", not a row of " +
                               std::to_string(values);
       if (past) {
         out.file.pastRows = platform::OnLine(lineNumber, why);

@@ -69,7 +69,8 @@ std::string EndOf(std::string_view text, double room, const TextWidth& width) {
   for (std::size_t from = 0; from <= text.size(); ++from) {
     if (from < text.size() && Continues(text[from])) continue;
     const std::string_view end = text.substr(from);
-    std::string shown = end.starts_with(kElision) ? std::string(end) : std::string(kElision) + std::string(end);
+    std::string shown = end.starts_with(kElision) ? std::string(end)
+                                                  : std::string(kElision) + std::string(end);
     if (width(shown) <= room) return shown;
   }
   return std::string(kElision);

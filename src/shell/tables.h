@@ -37,7 +37,8 @@ struct TableFile {
   // The line that row `row` of a text file begins on; 0 where there is none (a binary file, a
   // row its file did not give).
   int LineOf(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < lines.size() ? lines[static_cast<std::size_t>(row)] : 0;
+    const auto r = static_cast<std::size_t>(row);
+    return row >= 0 && r < lines.size() ? lines[r] : 0;
   }
   bool operator==(const TableFile&) const = default;
 };
