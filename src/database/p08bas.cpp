@@ -78,7 +78,7 @@ void Compute(shell::Program& p) {
   // degrees thicker there each, stand h - 2 tf - b sin 8 degrees apart; the second bracket
   // holds the back of the web, the outer flange faces, the flange ends and the inner flange
   // faces measured flat; then the two root fillets, less the toe rounding, taken once for both
-  // flanges. Small channels (U 30x33) have fillets that meet on the web face.
+  // flanges. In this model small channels (U 30x33) have fillets that meet on the web face.
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
   const WebFace web = InnerWebFace(h, tf, b * slope, r1, pi);
   R.PerimeterArea = web.face + (h + 2 * b + 2 * tf + 2 * (b - tw - r1)) + web.fillets -

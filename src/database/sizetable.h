@@ -79,10 +79,11 @@ const std::array<float, C>& SizeRow(const shell::SizeTable<R, C>& table, long lo
 }
 
 // The chosen row of a table whose row is the whole section (a type of no typed dimensions), as
-// SizeRow gives it, with its file and record noted in p.SectionRecord: a compute that fails for
-// the row's own values (flanges thicker than half the height, roundings that do not fit, an
-// overflow) names them after its cause ("the dimensions do not form a section - PATH - record
-// 4"), as the same values typed give the cause alone. A type whose section joins a row to typed
+// SizeRow gives it, with its file and record (and a text file's line the record begins on)
+// noted in p.SectionRecord: a compute that fails for the row's own values (flanges thicker than
+// half the height, roundings that do not fit, an overflow) names them after its cause ("the
+// dimensions do not form a section - PATH - record 4", "... - PATH - record 2, line 3"), as the
+// same values typed give the cause alone. A type whose section joins a row to typed
 // dimensions (a plate, a reinforcement) takes SizeRow and judges the row alone by
 // JudgeJoinedRow: the join's failure may be the typed values'.
 template <std::size_t R, std::size_t C>
@@ -91,7 +92,8 @@ const std::array<float, C>& SectionRow(shell::Program& p, const shell::SizeTable
                                        long long lastRow = static_cast<long long>(R) - 1,
                                        std::string_view otherwise = {}) {
   const std::array<float, C>& row = SizeRow(table, index, lastRow, otherwise);
-  p.SectionRecord = {table.file.path, static_cast<int>(index)};
+  p.SectionRecord = {table.file.path, static_cast<int>(index),
+                     table.file.LineOf(static_cast<int>(index))};
   return row;
 }
 
@@ -122,7 +124,7 @@ rowfit::Record SizeRow(const TableLayout<Table>& layout, const Table& table, lon
 // told in its words alone, since the typed values may be its cause.
 template <class Rules>
 void JudgeJoinedRow(shell::Program& p, const shell::TableFile& file, long long index, Rules rules) {
-  p.SectionRecord = {file.path, static_cast<int>(index)};
+  p.SectionRecord = {file.path, static_cast<int>(index), file.LineOf(static_cast<int>(index))};
   rules();
   p.SectionRecord = {};
 }

@@ -98,37 +98,42 @@ std::optional<float> TextSingle(double value, const std::string& written, std::s
   return v;
 }
 
-// Why a text that no reader takes as a number is none: one written as a number beyond the
-// double range is too large ("1e400 is too large", as "1e39" is), else `otherwise`.
-std::string NoNumber(const std::string& written, std::string otherwise) {
-  return platform::BeyondDoubleRange(written) ? written + " is too large" : std::move(otherwise);
+// The longest item a message names as written, in characters: a longer one, or one that holds
+// a control character (bytes of no text), is named by its line alone ("line 1: not a number").
+constexpr std::size_t kLongestNamedItem = 32;
+
+// Whether an item can be named as written: text of at most kLongestNamedItem characters
+// (UTF-8 continuation bytes are no characters of their own) and no TAB.
+bool Nameable(std::string_view written) {
+  std::size_t characters = 0;
+  for (char c : written)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  return characters <= kLongestNamedItem && platform::IsText(written) &&
+         written.find('\t') == std::string_view::npos;
 }
 
-// The same for an item of a numbers table, the reader's word otherwise.
-std::string NoNumber(const platform::NumberItem& n) {
+// Why a text that no reader takes as a number is none, named as the file writes it: one
+// written as a number beyond the double range is too large ("1e400 is too large", as "1e39"
+// is), any other is no number ("NaN is not a number", "x is not a number"), or, where it
+// cannot be shown, "not a number".
+std::string NoNumber(const std::string& written) {
+  if (platform::BeyondDoubleRange(written)) return written + " is too large";
+  return Nameable(written) ? written + " is not a number" : "not a number";
+}
+
+// The same for an item of a numbers table that is not Ok, `item` its place on its line (the
+// first item of a line is item 1, a rail's name included): an empty one is named by its place
+// ("item 3 is empty"), as it writes nothing; the reader's word otherwise ("missing", "no
+// closing quote").
+std::string NoNumber(const platform::NumberItem& n, int item) {
   if (n.status == platform::NumberItem::NotANumber && !n.unclosed)
-    return NoNumber(n.text, platform::ItemProblem(n));
+    return n.empty ? "item " + std::to_string(item) + " is empty" : NoNumber(n.text);
   return platform::ItemProblem(n);
 }
 
-// A number item of a text table as a single; nullopt when it is missing, not wholly a number
-// or beyond single precision (*why says so, *line where). Lines carry no meaning in these
-// tables: blank lines before an item are passed over.
-std::optional<float> TableNumber(platform::ItemReader& r, std::string& written, std::string& why,
-                                 int& line) {
-  r.SkipBlankLines();
-  const platform::NumberItem n = r.Number();
-  line = n.line;
-  if (n.status != platform::NumberItem::Ok) {
-    why = NoNumber(n);
-    return std::nullopt;
-  }
-  written = n.text;
-  return TextSingle(n.value, n.text, why);
-}
-
-// The items of line `line` of a text (counted from 1 as the reader counts them), as the rows'
-// reader takes them: a name first where the rows are named, then numbers.
+// The numbers (with the name before each row where the rows are named) on line `line` of a
+// text (counted from 1 as the reader counts them), as the rows' reader takes them; an empty
+// item is none.
 int ItemsOnLine(std::string_view text, int line, bool named) {
   platform::ItemReader lines{std::string(text)};
   std::optional<std::string> t;
@@ -136,9 +141,13 @@ int ItemsOnLine(std::string_view text, int line, bool named) {
     if (!(t = lines.Line())) return 0;
   platform::ItemReader r{std::move(*t)};
   int items = 0;
-  for (; !r.SkipBlankLines(); ++items) {
-    if (named && items == 0) r.Item();
-    else r.Number();
+  for (bool first = true; !r.SkipBlankLines(); first = false) {
+    if (named && first) {
+      r.Item();
+      ++items;
+    } else if (!r.Number().empty) {
+      ++items;
+    }
   }
   return items;
 }
@@ -153,56 +162,107 @@ std::string NotARow(std::string_view text, int line, bool named, std::size_t val
 }
 
 // Rows of numbers (with a name before each when named), whatever the separators, the first
-// `most` kept. While every line so far held one row whole and nothing else, a line that holds
-// other than one row is the place of a fault:
-// - where every row up to the most kept stands on a line of its own, the lines after them are
+// `most` kept, and the line each row begins on. An item that is no number is named on its own
+// line, as the file writes it ("line 4: NaN is not a number"), also where its row began on a
+// line before; an empty one by its place on its line ("line 1: item 3 is empty"), never
+// counted as a number. Empty items where a row would begin, up to the end of their line (the
+// separators a spreadsheet leaves after a row, or its empty row), are nothing: the row before
+// is whole.
+// - Where every row up to the most kept stands on a line of its own, the lines after them are
 //   rows the table does not take: the first one that is damaged (an item that is not wholly a
 //   number, a line of other than one row, a row cut short by the end of the file) is not read
-//   and is noted as the file's line past its rows (pastRows);
-// - otherwise the whole file is judged: a number missing or added anywhere shifts every row
-//   after it, so a row cut short by the end of the file, an item that is not wholly a number,
-//   or a name whose closing quote is not on its line refuses the file. When the refusal comes
-//   after the first line whose count differs from a row (while every line before it held one
-//   row, and it holds no whole number of rows), that line is named: the rows after it were
-//   read shifted, and the fault is there ("line 1: 3 numbers, not a row of 4"). A file whose
-//   rows run across lines and that reads whole is sound: a row split over two lines reads as
-//   one row a line does.
+//   and is noted as the file's line past its rows (pastRows).
+// - Otherwise the whole file is judged: a number missing or added anywhere shifts every row
+//   after it, so a row cut short by the end of the file, a damaged item, or a name whose
+//   closing quote is not on its line refuses the file. A row that ends before its line does
+//   puts the next row on that line; where the rows do not keep step with the lines there (a
+//   row runs from one line into the middle of another, or a line does not hold a whole number
+//   of rows), that row's first line is the first line whose count differs from the rows. A
+//   refusal that rows read shifted after it give names that line instead ("line 1: 3 numbers,
+//   not a row of 4"): a row cut short at the end, and, where the rows are named, any (a name
+//   taken as a number; also where the row runs on to begin a line that holds a whole row of its
+//   own, and meets no number there: the next row's name). A last row cut short that stands
+//   alone on its line is short on that line ("line 2: 2 numbers, not a row of 4"); one that
+//   runs across lines is missing on the line where it stops. A damaged number of a numbers
+//   table is its own fault wherever it stands. A file whose rows run across lines and that
+//   reads whole is sound: a row split over two lines reads as one row a line does, and two
+//   rows a line as two lines of a row each.
 void NumberRecords(std::string_view text, std::size_t values, bool named, std::size_t most,
                    FileRecords& out) {
   if (values == 0) return;  // a row of no numbers reads nothing
   platform::ItemReader r{std::string(text)};
   bool ownLines = true;  // every line so far held one row whole and nothing else
   int lastLine = 0;      // the line the row before ended on
-  int offLine = 0;       // the first line of other than one row, while ownLines held before it
-  int refusedAt = 0;     // the line of the refusal
+  int lastFirst = 0;     // the line the row before began on
+  int suspect = 0;       // the first line whose count differs from the rows (0: none yet)
+  int pending = 0;       // a line whose rows ended inside it: it differs unless it ends a row
+  // The line of the items read last, how many it holds so far (empty ones too), and whether
+  // its first item began a row.
+  int itemLine = 0, itemCount = 0;
+  bool lineBeganRow = false;
+  // An item placed on its line (true: it begins a row, or stands where one would begin):
+  // its place on the line, from 1. The line before is then whole: it held whole rows when it
+  // began with a row and this item begins one.
+  auto place = [&](int line, bool beginsRow) {
+    if (line != itemLine) {
+      if (pending != 0 && pending == itemLine && !(lineBeganRow && beginsRow)) suspect = pending;
+      if (pending == itemLine) pending = 0;
+      itemLine = line;
+      itemCount = 0;
+      lineBeganRow = beginsRow;
+    }
+    return ++itemCount;
+  };
+  bool cut = false;  // the refusal is a row cut short by the end of the file
+  int cutLine = 0;   // that row's line, where it stands on one line alone
   auto read = [&] {
-    for (std::size_t row = 0; !r.SkipBlankLines(); ++row) {
+    for (std::size_t row = 0; !r.SkipBlankLines();) {
       const bool past = row >= most;
-      const int first = r.NextLine();
-      // The line the row before ended on holds more than that row.
-      if (ownLines && first == lastLine) {
-        if (row > most) {
-          out.file.pastRows = NotARow(text, first, named, values);
-          return;
-        }
-        ownLines = false;
-        offLine = lastLine;
-      }
       std::string why;
-      int line = first;
+      int line = r.NextLine();
       auto fault = [&] {
         if (past && ownLines) {
           out.file.pastRows = platform::OnLine(line, why);
         } else {
           out.file.refusal = platform::OnLine(line, why);
-          refusedAt = line;
         }
       };
+      // Empty items where the row would begin: nothing up to the end of their line, else the
+      // first of them is named.
+      int empty = 0;
+      for (platform::NumberItem n = r.PeekNumber();
+           n.status == platform::NumberItem::NotANumber && n.empty && n.line == line;
+           n = r.PeekNumber()) {
+        r.Number();
+        const int item = place(line, true);
+        if (empty == 0) empty = item;
+      }
+      if (empty != 0) {
+        if (r.SkipBlankLines() || r.NextLine() != line) continue;
+        why = "item " + std::to_string(empty) + " is empty";
+        return fault();
+      }
+      const int first = line;
+      // The row before ended inside the line it ended on, which holds more than that row.
+      if (first == lastLine) {
+        if (ownLines) {
+          if (row > most) {
+            out.file.pastRows = NotARow(text, first, named, values);
+            return;
+          }
+          ownLines = false;
+        }
+        if (suspect == 0) {
+          if (lastFirst != lastLine) suspect = lastFirst;  // it ran into the middle of a line
+          else if (pending == 0) pending = lastLine;        // whole rows, if the line ends one
+        }
+      }
       std::string name;
       if (named) {
         name = r.Item().value_or("");
+        line = r.ItemLine();
+        place(line, true);
         if (r.ItemUnclosed()) {  // a name whose closing quote is lost is a damaged item
-          line = r.ItemLine();
           why = "no closing quote";
           return fault();
         }
@@ -217,25 +277,56 @@ void NumberRecords(std::string_view text, std::size_t values, bool named, std::s
             return;
           }
           ownLines = false;
-          offLine = first;
         }
-        const std::optional<float> v = TableNumber(r, written[c], why, line);
+        r.SkipBlankLines();  // lines carry no meaning inside a row
+        const platform::NumberItem n = r.Number();
+        line = n.line;
+        if (n.status == platform::NumberItem::End) {
+          // Missing after the row's last item, on that item's line.
+          line = itemLine;
+          why = platform::ItemProblem(n);
+          cut = true;
+          if (itemLine == first && lineBeganRow) cutLine = first;
+          return fault();
+        }
+        const int item = place(line, c == 0 && !named);
+        if (n.status != platform::NumberItem::Ok) {
+          why = NoNumber(n, item);
+          // A rail's row that runs on to begin a line that holds a whole row of its own, and
+          // meets no number there, has taken the next row's name for a number: its own line is
+          // short ("line 2: 6 numbers, not a row of 7").
+          if (named && item == 1 && line != first && n.status == platform::NumberItem::NotANumber &&
+              !n.empty && !(past && ownLines) &&
+              ItemsOnLine(text, line, named) == static_cast<int>(values) + 1) {
+            out.file.refusal = NotARow(text, first, named, values);
+            return;
+          }
+          return fault();
+        }
+        const std::optional<float> v = TextSingle(n.value, n.text, why);
         if (!v) return fault();
+        written[c] = n.text;
         record.push_back(*v);
       }
       lastLine = r.ItemLine();
-      if (past) continue;  // read for the file's form only
+      lastFirst = first;
+      if (past) {  // read for the file's form only
+        ++row;
+        continue;
+      }
       if (named) out.names.push_back(std::move(name));
       out.records.push_back(std::move(record));
       out.written.push_back(std::move(written));
+      out.lines.push_back(first);
+      ++row;
     }
   };
   read();
-  if (out.file.refusal.empty() || offLine == 0 || refusedAt <= offLine) return;
-  // A line of whole rows (two rows a line) is a form of the file, no fault of the line.
-  const std::size_t perRow = values + (named ? 1 : 0);
-  if (ItemsOnLine(text, offLine, named) % static_cast<int>(perRow) != 0)
-    out.file.refusal = NotARow(text, offLine, named, values);
+  if (out.file.refusal.empty()) return;
+  // A row cut short by the end: the line it ended in did not end a row; a row that stands
+  // alone on its line is short on that line.
+  if (cut && suspect == 0) suspect = pending != 0 ? pending : cutLine;
+  if (suspect != 0 && (cut || named)) out.file.refusal = NotARow(text, suspect, named, values);
 }
 
 // A line without its blanks at both ends; its TABs are field separators and stay.
@@ -246,8 +337,9 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // Field k of a TAB-separated line: fields 1 and 2 in the system's own number format, the
-// others as typed numbers (either decimal separator); nullopt when it is no number or beyond
-// single precision (*why says so).
+// others as typed numbers (either decimal separator); nullopt when it is empty, no number or
+// beyond single precision (*why says so: "field 10 is empty", "field 1: x is not a number",
+// "field 5: 3.5e38 is too large").
 std::optional<float> TabField(const shell::Program& p, std::string field, std::size_t k,
                               std::string& why) {
   const std::string written = field;
@@ -260,11 +352,18 @@ std::optional<float> TabField(const shell::Program& p, std::string field, std::s
     } catch (const platform::RuntimeFault&) {
     }
   }
-  if (!v) {
-    why = NoNumber(written, "not a number");
+  const std::string place = "field " + std::to_string(k);
+  if (written.empty()) {
+    why = place + " is empty";
     return std::nullopt;
   }
-  return TextSingle(*v, written, why);
+  if (!v) {
+    why = place + ": " + NoNumber(written);
+    return std::nullopt;
+  }
+  const std::optional<float> single = TextSingle(*v, written, why);
+  if (!single) why = place + ": " + why;
+  return single;
 }
 
 // The text with each LF CR as one LF: a file of LF CR line ends holds no line between its
@@ -286,10 +385,12 @@ std::string OneLineEndForLfCr(std::string_view text) {
 // only, a spreadsheet's empty row. Empty fields after the last of the layout are nothing (a
 // spreadsheet leaves a TAB at the end of its lines); a line of more or fewer fields than
 // `values` besides is a damaged record (a field inserted or lost would put every value after
-// it in another column), named with its line; the lines around it keep their rows. A field
-// that is empty (two TABs in a row) or not a number on a line that holds a number refuses the
-// file. The lines after the rows kept are not read: the first of them that is damaged is noted
-// as the file's line past its rows (pastRows).
+// it in another column: "16 fields, not a row of 15", named with its record and line); the
+// lines around it keep their rows. A field that is empty (two TABs in a row: "line 1: field 10
+// is empty") or not a number ("line 3: field 1: x is not a number") on a line that holds a
+// number refuses the file. The lines after the rows kept are not read: the first of them that
+// is damaged is noted as the file's line past its rows (pastRows). Each row's line is kept
+// (lines), the line its record is named with.
 void TabRecords(const shell::Program& p, std::string_view text, std::size_t values,
                 std::size_t most, FileRecords& out) {
   platform::ItemReader r{OneLineEndForLfCr(text)};
@@ -301,17 +402,19 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
       if (!past) {
         out.records.emplace_back(values, 0.0f);
         out.written.emplace_back(values);
+        out.lines.push_back(r.ItemLine());
       }
       continue;
     }
-    const std::string at = "line " + std::to_string(r.ItemLine());
-    auto refuse = [&](std::size_t k, const std::string& why) {
-      const std::string fault = at + ": field " + std::to_string(k) + ": " + why;
+    const int lineNumber = r.ItemLine();
+    auto refuse = [&](const std::string& why) {
+      const std::string fault = platform::OnLine(lineNumber, why);
       if (past) {
         out.file.pastRows = fault;
       } else {
         out.records.clear();
         out.written.clear();
+        out.lines.clear();
         out.file.refusal = fault;
       }
     };
@@ -324,16 +427,17 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
     }
     while (fields.size() > values && Trimmed(fields.back()).empty()) fields.pop_back();
     if (fields.size() != values) {
-      const std::string why = at + " holds " + std::to_string(fields.size()) +
-                              (fields.size() == 1 ? " field, not " : " fields, not ") +
+      const std::string why = std::to_string(fields.size()) +
+                              (fields.size() == 1 ? " field" : " fields") + ", not a row of " +
                               std::to_string(values);
       if (past) {
-        out.file.pastRows = why;
+        out.file.pastRows = platform::OnLine(lineNumber, why);
         return;
       }
       out.file.damaged[static_cast<int>(out.records.size())] = why;
       out.records.emplace_back();
       out.written.emplace_back();
+      out.lines.push_back(lineNumber);
       continue;
     }
     std::vector<float> record;
@@ -343,13 +447,14 @@ void TabRecords(const shell::Program& p, std::string_view text, std::size_t valu
       // The field as written, without the blanks around it.
       const std::string field(Trimmed(fields[k - 1]));
       const std::optional<float> v = TabField(p, field, k, why);
-      if (!v) return refuse(k, why);
+      if (!v) return refuse(why);
       record.push_back(*v);
       written.push_back(field);
     }
     if (past) continue;  // read for the file's form only
     out.records.push_back(std::move(record));
     out.written.push_back(std::move(written));
+    out.lines.push_back(lineNumber);
   }
 }
 
@@ -391,6 +496,7 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
   if (!out.file.refusal.empty()) {  // a refused file gives no records
     out.records.clear();
     out.written.clear();
+    out.lines.clear();
     out.names.clear();
     out.file.damaged.clear();
     out.file.pastRows.clear();
@@ -446,8 +552,10 @@ std::string CantRead(const std::string& path, const std::string& why) {
   return "can't read file - " + path + " - " + why;
 }
 
-std::string OnRecord(int row, const std::string& why) {
-  return shell::RecordName(row) + ": " + why;
+// A record of a file and why, a text file's with the line it begins on ("record 2, line 3: h
+// is not a number").
+std::string OnRecord(const shell::TableFile& file, int row, const std::string& why) {
+  return shell::RecordName(row, file.LineOf(row)) + ": " + why;
 }
 
 // A cause followed by the file it is of, when the table was read from one.
@@ -462,7 +570,7 @@ std::string DamagedRecords(const shell::TableFile& file) {
   std::size_t named = 0;
   for (const auto& [row, why] : file.damaged) {
     if (named == kNamedDamaged) break;
-    text += (named++ ? "; " : "") + OnRecord(row, why);
+    text += (named++ ? "; " : "") + OnRecord(file, row, why);
   }
   if (const std::size_t more = file.damaged.size() - named)
     text += "; and " + std::to_string(more) + " more damaged record" + (more > 1 ? "s" : "");
@@ -494,12 +602,12 @@ std::string MissingRowCause(const shell::TableFile& file, long long index, bool 
   const int row = static_cast<int>(std::clamp<long long>(index, -1, 1 << 20));
   const auto record = file.damaged.find(row);
   if (holdsSizes && record != file.damaged.end())
-    return CantRead(file.path, OnRecord(record->first, record->second));
+    return CantRead(file.path, OnRecord(file, record->first, record->second));
   // A row past the records that a file gave (sound ones, or one cut short) before it ended.
   const bool gaveRecords = holdsSizes || !file.damaged.empty();
   if (listed && gaveRecords && record == file.damaged.end() && file.shortAt >= 0 &&
       row >= file.shortAt)
-    return CantRead(file.path, OnRecord(row, "past the end of the file"));
+    return CantRead(file.path, OnRecord(file, row, "past the end of the file"));
   return holdsSizes ? OfFile(velmorabas::kSizeNotInTable, file) : NoSizesCause(file, otherwise);
 }
 

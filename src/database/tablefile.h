@@ -21,15 +21,18 @@
 //   notes where, and a row past its end names that record.
 // - Text files are read and judged whole by the rows a table takes of them: each table takes
 //   its own rows (the plate with a T stiffener the first 21 of "t.dat", the T sections 41).
-//   Blank lines are nothing, and a line may end with CR LF, LF, CR or LF CR. Where every row
-//   up to the most a layout keeps stands on a line of its own, the lines after them are rows
-//   the table does not take: the first of them that is damaged is not read, and the window's
-//   load warns naming it ("line 43: not a number", "line 45: 3 numbers, not a row of 4").
-//   Where the rows run across lines, a number missing anywhere shifts every row after it, so
-//   the whole stream is judged: a row cut short at the end refuses the file. A refusal that
-//   comes after the first line that holds other than one row, while every line before it held
-//   one, names that line ("line 1: 3 numbers, not a row of 4"): the rows after it were read
-//   shifted.
+//   Blank lines are nothing, and a line may end with CR LF, LF, CR or LF CR; so are the empty
+//   items after a row's last value up to its line's end (a spreadsheet's separators). Where
+//   every row up to the most a layout keeps stands on a line of its own, the lines after them
+//   are rows the table does not take: the first of them that is damaged is not read, and the
+//   window's load warns naming it ("line 43: x is not a number", "line 45: 3 numbers, not a
+//   row of 4"). Where the rows run across lines, a number missing anywhere shifts every row
+//   after it, so the whole stream is judged: a row cut short at the end refuses the file. An
+//   item at fault is named on its own line as written ("line 4: NaN is not a number"), an
+//   empty one by its place ("line 1: item 3 is empty"); a refusal that rows read shifted give
+//   names the first line whose count differs from the rows ("line 1: 3 numbers, not a row of
+//   4"): the rows after it were read shifted. Each record keeps the line it begins on, with
+//   which every message names it ("record 2, line 3").
 // - A text table's number is named as written: one beyond the single range (or the double
 //   range) refuses the file ("line 1: 3.5e38 is too large", "line 1: 1e400 is too large",
 //   "line 1: field 5: 3.5e38 is too large"), one too small for a single makes its record
@@ -39,8 +42,9 @@
 //   record damaged: its row holds no size (all 0), its list leaves it out, the window's load
 //   warns naming the file and the records ("size table read with damaged records - PATH -
 //   record 2: h is not a number; record 3: b is infinite", the first three named, the others
-//   counted), and a recalculation of it names the file, the record and why ("can't read file -
-//   PATH - record 4: h is not a number").
+//   counted; a text file's with their lines, "record 2, line 3: ..."), and a recalculation of
+//   it names the file, the record and why ("can't read file - PATH - record 4: h is not a
+//   number").
 //   A sound record whose values together form no section (SectionRow) fails with the cause
 //   the same values typed give, followed by the file and the record.
 //   A record of zeros is an empty place of the table (the files fill their fixed record count
@@ -170,12 +174,14 @@ std::string RecordFault(std::span<const Column> columns, std::span<const float> 
 
 // A table file's records as its format reads them, checked: record r holds its values 1 to K
 // (one cut short by the end of the file: those read), written[r] their texts as the file
-// writes them (a text table), names[r] its name (NamedNumbers), and file the path, the
-// refusal, the damaged records and the damaged line past the rows kept.
+// writes them and lines[r] the line it begins on (a text table), names[r] its name
+// (NamedNumbers), and file the path, the refusal, the damaged records and the damaged line
+// past the rows kept.
 struct FileRecords {
   shell::TableFile file;
   std::vector<std::vector<float>> records;
   std::vector<std::vector<std::string>> written;
+  std::vector<int> lines;
   std::vector<std::string> names;
 };
 
@@ -210,7 +216,10 @@ int Load(const shell::Program& p, const std::string& path, const TableLayout<Tab
   const int stored =
       Store(read, std::span<float>(table.front().data(), rows * columns), rows, columns, names);
   table.file = std::move(read.file);
-  if (table.file.refusal.empty()) table.file.written = std::move(read.written);
+  if (table.file.refusal.empty()) {
+    table.file.written = std::move(read.written);
+    table.file.lines = std::move(read.lines);
+  }
   return stored;
 }
 
@@ -228,10 +237,11 @@ inline constexpr std::size_t kNamedDamaged = 3;
 
 // The damaged records of a file as every message names them: the first kNamedDamaged in the
 // order of the file, then how many more ("record 2: h is not a number; record 3: b is
-// infinite; record 4: h -200 is not above 0; and 4 more damaged records").
+// infinite; record 4: h -200 is not above 0; and 4 more damaged records"), a text file's each
+// with the line it begins on ("record 2, line 3: tw -3.8 is not above 0").
 std::string DamagedRecords(const shell::TableFile& file);
 // The cause of a recalculation of a table that holds no sizes, as every reader words it: the
-// file's refusal ("can't read file - PATH - line 3: not a number"), its damaged records
+// file's refusal ("can't read file - PATH - line 3: x is not a number"), its damaged records
 // ("can't read file - PATH - record 1: h is not a number; ...; and 8 more damaged records")
 // when it held some, else `otherwise` or, by default, that the table holds no sizes followed
 // by its file ("the size table holds no sizes - PATH": a file missing, empty or of zeros).
@@ -248,8 +258,8 @@ std::string MissingRowCause(const shell::TableFile& file, long long index, bool 
 // Warns, when the file held damaged records, that the list leaves them out: "size table read
 // with damaged records - PATH - " and the damaged records (one record: "with a damaged
 // record"); and, when a line past the rows the table takes is damaged, that it is not read
-// ("size table read with a damaged line past its rows - PATH - line 43: not a number", after
-// the damaged records "; past its rows, line 43: not a number").
+// ("size table read with a damaged line past its rows - PATH - line 43: x is not a number",
+// after the damaged records "; past its rows, line 43: x is not a number").
 void WarnDamaged(shell::Program& p, const shell::TableFile& file);
 
 }  // namespace sizetable

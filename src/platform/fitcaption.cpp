@@ -61,12 +61,16 @@ std::size_t PathEnd(std::string_view caption, std::size_t begin) {
   return end;
 }
 
-// The caption's end after "…", as much of it as fits; nothing where not even "…" fits.
+// The caption's end after "…", as much of it as fits; nothing where not even "…" fits. An end
+// that begins with the mark of folders that gave way ("…/unp.dat - record 1") shows that one
+// mark alone: two in a row ("……/unp.dat") would stand for nothing more.
 std::string EndOf(std::string_view text, double room, const TextWidth& width) {
   if (width(kElision) > room) return {};
   for (std::size_t from = 0; from <= text.size(); ++from) {
     if (from < text.size() && Continues(text[from])) continue;
-    std::string shown = std::string(kElision) + std::string(text.substr(from));
+    const std::string_view end = text.substr(from);
+    std::string shown = end.starts_with(kElision) ? std::string(end)
+                                                  : std::string(kElision) + std::string(end);
     if (width(shown) <= room) return shown;
   }
   return std::string(kElision);

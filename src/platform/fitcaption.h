@@ -37,7 +37,8 @@ std::vector<FolderSpan> PathFolders(std::string_view caption);
 // paths it names give way, the outer ones first and whole folders at a time, to "…"
 // ("…/data/hea.dat", at the least "…/hea.dat"), the first path first: everything else (what
 // failed, the file's name, its record, the value and why) stays whole. Where even that does not
-// fit, the caption shows its end after "…" (nothing where not even "…" fits).
+// fit, the caption shows its end after one "…" (an end that begins at the folders' "…" shows
+// that one alone; nothing where not even "…" fits).
 std::string FitCaption(std::string_view caption, double room, const TextWidth& width);
 
 }  // namespace platform

@@ -284,20 +284,22 @@ std::string CauseOf(const platform::RuntimeFault& fault) {
 }
 
 // Where the values of a section that failed come from, after its cause: the file and the
-// record of the table row that is the section (" - PATH - record 4"), so that a damaged table
-// is told from a fault of the program; nothing for a section of typed values. Only a failure
-// that the section's values caused names them: not a material's, a lookup's or the program's.
+// record of the table row that is the section (" - PATH - record 4", a text file's with the
+// line it begins on: " - PATH - record 2, line 3"), so that a damaged table is told from a
+// fault of the program; nothing for a section of typed values. Only a failure that the
+// section's values caused names them: not a material's, a lookup's or the program's.
 std::string FromRecord(const shell::SectionRecord& record) {
   if (record.path.empty() || record.row < 0) return {};
-  return " - " + record.path + " - " + shell::RecordName(record.row);
+  return " - " + record.path + " - " + shell::RecordName(record.row, record.line);
 }
 
 // A tabulated value that the record's other values do not allow, named after its file and
 // record as a damaged record's value is ("PATH - record 1: Iy 8.847E+06 is more than its
-// dimensions hold"); the value alone for a section of no record.
+// dimensions hold", "PATH - record 2, line 3: ..." of a text file); the value alone for a
+// section of no record.
 std::string OnRecord(const shell::SectionRecord& record, const std::string& cause) {
   if (record.path.empty() || record.row < 0) return cause;
-  return record.path + " - " + shell::RecordName(record.row) + ": " + cause;
+  return record.path + " - " + shell::RecordName(record.row, record.line) + ": " + cause;
 }
 
 // After a failed recalculation the window still shows what the user gave (project,

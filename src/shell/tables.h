@@ -16,10 +16,10 @@
 namespace shell {
 
 // What a table's file gave at its last read: the file, why it was refused whole (a folder, a
-// pipe, "line 3: not a number"), its records that are no size, by row, with why ("h is not a
+// pipe, "line 3: x is not a number"), its records that are no size, by row, with why ("h is not a
 // number"), for a binary file that ends before its records, the first row it does not give
 // whole (-1: it gave them all, or a text file), and, for a text file of one row a line, the
-// first damaged line past the rows the table takes, which is not read ("line 43: not a
+// first damaged line past the rows the table takes, which is not read ("line 43: x is not a
 // number"; empty: none). Empty while the table was never read; a missing file leaves the path
 // with no rows.
 struct TableFile {
@@ -31,6 +31,15 @@ struct TableFile {
   // A text file's records, each value's text as the file writes it (by row; none for a
   // binary file, whose values are its singles): the messages name a value as written.
   std::vector<std::vector<std::string>> written;
+  // A text file's records, the line each begins on (by row, from 1; none for a binary file,
+  // which has no lines): the messages name a text record with its line.
+  std::vector<int> lines;
+  // The line that row `row` of a text file begins on; 0 where there is none (a binary file, a
+  // row its file did not give).
+  int LineOf(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    return row >= 0 && r < lines.size() ? lines[r] : 0;
+  }
   // The rows judged sound against the section their dimensions give, each by its cells (row,
   // column 1 onwards): a row is judged once for as long as the table holds it with those cells,
   // so a pick of it again costs no judging. Not what the file gave: tables of one file compare
@@ -43,15 +52,21 @@ struct TableFile {
   bool operator==(const TableFile&) const = default;
 };
 
-// A record of a table file as the messages name it, counted from 1: row 3 is "record 4".
-inline std::string RecordName(int row) { return "record " + std::to_string(row + 1); }
+// A record of a table file as the messages name it, counted from 1: row 3 is "record 4"; a
+// text file's record with the line it begins on, where it has one ("record 4, line 6"), the
+// line the user's editor shows.
+inline std::string RecordName(int row, int line = 0) {
+  return "record " + std::to_string(row + 1) + (line > 0 ? ", line " + std::to_string(line) : "");
+}
 
 // The record of a table file whose values are the section being computed, noted by the row
 // lookup of a type whose section is wholly one table row: a compute that fails for those
-// values names the file and the record. None (no path) while a compute of typed values runs.
+// values names the file and the record (and, a text file's, the line it begins on: 0 for none).
+// None (no path) while a compute of typed values runs.
 struct SectionRecord {
   std::string path;
   int row = -1;
+  int line = 0;
 };
 
 // A size table with the file it was read from: rows of single-precision cells indexed (row,

@@ -110,14 +110,14 @@ TEST(FailureCauses, ADamagedTextTableNamesItsFileLineAndWhy) {
     std::string sound;
   };
   const Case cases[] = {
-      {18, "i.dat", "80,46,3.8,5.2\r\n100,5x5,4.1,5.7\r\n", "line 2: not a number", "80,46,3.8,5.2\r\n"},
+      {18, "i.dat", "80,46,3.8,5.2\r\n100,5x5,4.1,5.7\r\n", "line 2: 5x5 is not a number", "80,46,3.8,5.2\r\n"},
       // Six numbers for rows of four: line 2 holds two, and the second row is cut short by the
       // end of the file. (read at start-up only)
       {19, "t.dat", "100,100,10,10\r\n120,120\r\n", "line 2: 2 numbers, not a row of 4", ""},
-      {20, "tb.dat", "60,20,5,,2,1\r\n", "line 1: empty", ""},
+      {20, "tb.dat", "60,20,5,,2,1\r\n", "line 1: item 4 is empty", ""},
       {24, "rail.dat", "\"S49\",149,125,67,14,63,1819,7.1\r\n\"S54,154,125,67,16,69,2073,7.4\r\n",
        "line 2: no closing quote", "\"S49\",149,125,67,14,63,1819,7.1\r\n"},
-      {151, "oval.dat", "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t\t3\t4\t5\t6\t7\r\n", "line 1: field 10: not a number", ""},
+      {151, "oval.dat", "100\t50\t3.2\t0\t8\t100\t35\t20\t1\t\t3\t4\t5\t6\t7\r\n", "line 1: field 10 is empty", ""},
   };
   for (const Case& c : cases) {
     std::ofstream(folder.path / c.file, std::ios::binary) << c.damaged;

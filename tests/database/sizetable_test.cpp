@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "database/p01bas.h"
 #include "database/p04bas.h"
@@ -139,6 +140,9 @@ TEST_F(TextTable, ThreeRowsWhateverTheSeparators) {
   EXPECT_EQ(f["cbo"].items()[0], "I 200x100x5.6x8.5");
   EXPECT_EQ(f["cbo"].items()[1], "I 80x46x3.8x5.2");
   EXPECT_EQ(f["cbo"].items()[2], "I 120x64x4.4x6.3");
+  // The line each row begins on, which names its record: the second row begins on line 2 and
+  // runs on into line 3, the third stands on line 4.
+  EXPECT_EQ(I.file.lines, (std::vector<int>{1, 2, 4}));
 }
 
 TEST_F(TextTable, AtMostFortyOneRowsAndNothingClearedBetweenLoads) {
@@ -416,8 +420,9 @@ TEST_F(TabText, ALineOfAnotherFieldCountIsADamagedRecord) {
                "120\t60\t4\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" + fifteen,
       tablelayouts::kOval);
   EXPECT_TRUE(read.file.refusal.empty()) << read.file.refusal;
-  EXPECT_EQ(read.file.damaged, (std::map<int, std::string>{{1, "line 2 holds 16 fields, not 15"},
-                                                           {2, "line 3 holds 14 fields, not 15"}}));
+  EXPECT_EQ(read.file.damaged, (std::map<int, std::string>{{1, "16 fields, not a row of 15"},
+                                                           {2, "14 fields, not a row of 15"}}));
+  EXPECT_EQ(read.lines, (std::vector<int>{1, 2, 3, 4}));
   cells.fill(9);
   EXPECT_EQ(sizetable::Store(read, cells, 4, 16), 4);
   EXPECT_EQ(At(0, 3), 3.2f);
@@ -429,7 +434,7 @@ TEST_F(TabText, ALineOfAnotherFieldCountIsADamagedRecord) {
       p(), "120\t60\t4\t0\t0\t10.5\t180\t61\t30\t20\t38\t24\t150\t0\t0.33\t9\n" + fifteen +
                "x" + fifteen.substr(3),
       tablelayouts::kOval);
-  EXPECT_EQ(refused.file.refusal, "line 3: field 1: not a number");
+  EXPECT_EQ(refused.file.refusal, "line 3: field 1: x is not a number");
   EXPECT_TRUE(refused.file.damaged.empty());
   EXPECT_TRUE(refused.records.empty());
 }

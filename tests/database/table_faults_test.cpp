@@ -342,8 +342,8 @@ TEST(TextTableVerdict, EachTableJudgesTheFileByTheRowsItTakes) {
       {"a number missing", missing, 56, 0, "", "line 17: 3 numbers, not a row of 4"},
       {"a number added", added, 19, 0, "", "line 5: 5 numbers, not a row of 4"},
       {"a number added", added, 56, 0, "", "line 5: 5 numbers, not a row of 4"},
-      {"line 23 damaged", line23, 19, 0, "", "line 23: not a number"},
-      {"line 23 damaged", line23, 56, 21, "line 23: not a number", ""},
+      {"line 23 damaged", line23, 19, 0, "", "line 23: x is not a number"},
+      {"line 23 damaged", line23, 56, 21, "line 23: x is not a number", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " in type " + std::to_string(c.code));
@@ -373,7 +373,7 @@ TEST(TextTableVerdict, EachTableJudgesTheFileByTheRowsItTakes) {
 
 // The bundled "oval.dat" with a field inserted in the line of Oval 500x250x16 (line 11): read
 // one column on, its row would show S = 2846.434 m2/m for the published 1.21. The line is a
-// damaged record named with its line and its field count: the list leaves it out, the
+// damaged record named with its record, its line and its field count: the list leaves it out, the
 // window's load says so, and a document naming it shows no values and that cause; the line
 // before it keeps its row and its published S.
 TEST(TextTableVerdict, AnOvalLineOfSixteenFieldsIsADamagedRecord) {
@@ -385,7 +385,7 @@ TEST(TextTableVerdict, AnOvalLineOfSixteenFieldsIsADamagedRecord) {
   DataFolder folder;
   Write(folder.path / "oval.dat", text);
   DatabaseFixture f(folder.path.string());
-  const std::string why = f.p().Shell.DataFolder + "oval.dat - record 11: line 11 holds 16 fields, not 15";
+  const std::string why = f.p().Shell.DataFolder + "oval.dat - record 11, line 11: 16 fields, not a row of 15";
   platform::Form& w = f.Open(151);
   EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with a damaged record - " + why});
   ASSERT_EQ(w["cbo"].items().size(), 10u);
@@ -451,7 +451,8 @@ TEST(TextTableRows, OvalLinesAsTheLayoutReadsThem) {
   std::string inserted = bundled;
   inserted.insert(inserted.find('\n'), "\t1");
   const sizetable::FileRecords read = sizetable::ParseRecords(DatabaseFixture().p(), inserted, tablelayouts::kOval);
-  EXPECT_EQ(read.file.damaged, (std::map<int, std::string>{{0, "line 1 holds 16 fields, not 15"}}));
+  EXPECT_EQ(read.file.damaged, (std::map<int, std::string>{{0, "16 fields, not a row of 15"}}));
+  EXPECT_EQ(read.lines.front(), 1);
 }
 
 // 45 I rows, of which the table takes 41 (i.dat), and 33 oval lines, of which it takes 31.
@@ -487,12 +488,14 @@ TEST(TextTableRows, ADamagedLinePastTheRowsTakenIsNotReadWhereRowsStandOneALine)
     std::string refusal;  // after the path; empty: none
   };
   const Case cases[] = {
-      {"I rows one a line, line 43 damaged", 18, "i.dat", oneALine, 41, "line 43: not a number", ""},
+      {"I rows one a line, line 43 damaged", 18, "i.dat", oneALine, 41, "line 43: x is not a number", ""},
       {"I rows one a line, the last cut short", 18, "i.dat", cutOneALine, 41,
        "line 45: 3 numbers, not a row of 4", ""},
-      {"oval lines, line 33 damaged", 151, "oval.dat", oval, 31, "line 33: field 1: not a number", ""},
-      {"I rows two a line, line 22 damaged", 18, "i.dat", twoALine, 0, "", "line 22: not a number"},
-      {"I rows two a line, the last cut short", 18, "i.dat", cutTwoALine, 0, "", "line 23: missing"},
+      {"oval lines, line 33 damaged", 151, "oval.dat", oval, 31, "line 33: field 1: x00 is not a number", ""},
+      {"I rows two a line, line 22 damaged", 18, "i.dat", twoALine, 0, "", "line 22: x is not a number"},
+      // The last row stands alone on line 23, three numbers short of a row.
+      {"I rows two a line, the last cut short", 18, "i.dat", cutTwoALine, 0, "",
+       "line 23: 3 numbers, not a row of 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -571,7 +574,7 @@ TEST(TextTableRows, ALineOfOtherThanOneRowIsNamed) {
     EXPECT_EQ(w["cbo"].items().size(), c.entries);
     if (c.code == 151) {
       EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with a damaged record - " + path +
-                                                          " - record 1: line 1 holds 1 field, not 15"});
+                                                          " - record 1, line 1: 1 field, not a row of 15"});
       continue;
     }
     EXPECT_EQ(f.fake.warnings,
@@ -581,6 +584,181 @@ TEST(TextTableRows, ALineOfOtherThanOneRowIsNamed) {
     if (!c.cause.empty()) {
       EXPECT_EQ(CauseOf(f, c.code), "can't read file - " + path + " - " + c.cause);
     }
+  }
+}
+
+// An item at fault is named on its own line, where its row began on a line before, and an
+// empty item as empty, never counted as a number. Each text is a bundled table or the T-bulb
+// fixture (tbulb/tb.dat: lines 1 and 2 a row each, the third row over lines 3 " 80,30," and 4
+// "14,21,14,0.25") with one change:
+// - a NaN on the second line of a row split over two lines: "line 4: NaN is not a number" for
+//   both types that read "tb.dat", not line 3, whose two numbers begin the row; the bundled
+//   "i.dat" with its first row "80,46," then "3.8,NaN" likewise names line 2, and a rail split
+//   after its name and three numbers names the line of its bad number;
+// - a number lost from a row after that split row: the fixture with a line 5 of five numbers
+//   and a line 6 of six reads the row of line 5 on into line 6 and runs out at the end. The
+//   split rows before kept step with the lines, so line 5 is named, not line 3; a rail short
+//   of a number after a split rail likewise names its own line, and a last row split over two
+//   lines and cut short is missing on the line where it stops;
+// - empty items where a row would begin and up to their line's end are nothing: two trailing
+//   commas after a rail's seven numbers (the bundled rows, 6 rails, the first computing its
+//   published A 69.77 cm2), a line of commas only between two I rows (the 23 bundled sizes);
+// - any other empty item refuses the file, named by its place on its line (a rail's name is
+//   item 1): one inside a row, one between two rows of a line, one before a row's first
+//   number, one at the end of a line inside a row that runs on, an empty rail name;
+// - an item too long to name as written is named by its line alone.
+TEST(TextTableRows, AnItemAtFaultIsNamedOnItsOwnLineAndAnEmptyItemAsEmpty) {
+  const std::string tb = ReadAll(fs::path(kFixtures) / "tbulb" / "tb.dat");
+  const std::string i = ReadAll(fs::path(kBundledData) / "i.dat");
+  const std::string rail = ReadAll(fs::path(kBundledData) / "rail.dat");
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+  };
+  const std::string firstRail = "\"54E1\",159,140,70,16,69.77,2338,7.51";
+  struct Case {
+    const char* what;
+    int code;
+    const char* file;
+    std::string text;
+    std::size_t entries;
+    std::string cause;  // after "can't read file - PATH - "; empty: the file is sound
+  };
+  const Case cases[] = {
+      {"T-bulb, a NaN on the row's second line", 20, "tb.dat",
+       replaced(tb, "14,21,14,0.25", "14,NaN,14,0.25"), 0, "line 4: NaN is not a number"},
+      {"plate with a T-bulb, a NaN on the row's second line", 57, "tb.dat",
+       replaced(tb, "14,21,14,0.25", "14,NaN,14,0.25"), 0, "line 4: NaN is not a number"},
+      {"I, the first row over two lines with a NaN", 18, "i.dat",
+       replaced(i, "80,46,3.8,5.2", "80,46,\n3.8,NaN"), 0, "line 2: NaN is not a number"},
+      {"rail, a row over two lines with a NaN", 24, "rail.dat",
+       replaced(rail, firstRail, "\"54E1\",159,140,70,\n16,69.77,NaN,7.51"), 0, "line 2: NaN is not a number"},
+      {"T-bulb, a number lost after a split row", 20, "tb.dat", tb + "70,25,12,13,6.2\n90,30,15,20,8,0.3\n", 0,
+       "line 5: 5 numbers, not a row of 6"},
+      // The first rail split over lines 1 and 2, the third (now line 4) without its last
+      // number: it runs on to take "UIC54", the name that begins line 5, a whole rail's line.
+      {"rail, a number lost after a split row", 24, "rail.dat",
+       replaced(replaced(rail, firstRail, "\"54E1\",159,140,70,\n16,69.77,2338,7.51"), ",3022,8.07", ",3022"), 0,
+       "line 4: 6 numbers, not a row of 7"},
+      // The last I row split over lines 23 and 24, stopping after 16.5 on line 24.
+      {"I, the last row split and cut short", 18, "i.dat", replaced(i, "779,266,16.5,30\n", "779,266,\n16.5\n"), 0,
+       "line 24: missing"},
+      {"rail, two commas after its numbers", 24, "rail.dat", replaced(rail, firstRail, firstRail + ",,"), 6, ""},
+      {"I, a line of commas between two rows", 18, "i.dat",
+       replaced(i, "80,46,3.8,5.2\n", "80,46,3.8,5.2\n,,,\n"), 23, ""},
+      {"rail, an empty item inside the row", 24, "rail.dat",
+       replaced(rail, firstRail, "\"54E1\",159,,140,70,16,69.77,2338,7.51"), 0, "line 1: item 3 is empty"},
+      {"I, an empty item between two rows of a line", 18, "i.dat",
+       replaced(i, "80,46,3.8,5.2\n100,55,4.1,5.7", "80,46,3.8,5.2,,100,55,4.1,5.7"), 0, "line 1: item 5 is empty"},
+      {"I, an empty item before the row", 18, "i.dat", replaced(i, "80,46,3.8,5.2", ",80,46,3.8,5.2"), 0,
+       "line 1: item 1 is empty"},
+      {"I, an empty item at the end of a line inside the row", 18, "i.dat",
+       replaced(i, "80,46,3.8,5.2", "80,46,,\n3.8,5.2"), 0, "line 1: item 3 is empty"},
+      {"rail, an empty name", 24, "rail.dat", replaced(rail, "\"54E1\",", ","), 0, "line 1: item 1 is empty"},
+      {"I, an item of 40 characters", 18, "i.dat", replaced(i, "80,46,3.8,5.2", std::string(40, 'x') + ",46,3.8,5.2"),
+       0, "line 1: not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " in type " + std::to_string(c.code));
+    DataFolder folder;
+    for (const auto& entry : fs::directory_iterator(kBundledData))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+    Write(folder.path / c.file, c.text);
+    DatabaseFixture f(folder.path.string());
+    f.p().Inputs.p20.h = 200;
+    f.p().Inputs.p20.tw = 10;
+    f.p().Inputs.p57.StiffenerKind = 1;
+    const std::string path = f.p().Shell.DataFolder + c.file;
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(c.code);
+    EXPECT_EQ(w["cbo"].items().size(), c.entries);
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{});
+    if (c.cause.empty()) {
+      StoredIndex(f.p().Inputs, c.code, -1) = 0;
+      f.Recalculate(c.code);
+      const std::size_t code = static_cast<std::size_t>(c.code);
+      ASSERT_FALSE(f.p().Document.RecalcFailed[code]) << f.p().Document.RecalcFailure[code];
+      // The rail's A 69.77 cm2; I 80x46x3.8x5.2: 2 x 46 x 5.2 + (80 - 2 x 5.2) x 3.8 = 742.88 mm2.
+      EXPECT_NEAR(f.p().Results.Ax, c.code == 24 ? 6977 : 742.88, 0.05);
+      continue;
+    }
+    const std::string cause = "can't read file - " + path + " - " + c.cause;
+    EXPECT_EQ(CauseOf(f, c.code), cause);
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
+  }
+}
+
+// A refusal of a text table's row names the line its row begins on beside its record, which
+// the user's editor shows; a binary table's record has no line (the damaged-record tests).
+// The T-bulb fixture with a blank line put at its top: row 2 (60 x 25, e 12, A 13.5 cm2, I 6.2
+// cm4) now stands on line 3, and row 3 (80 x 30, A 21 cm2) begins on line 4 and runs on into
+// line 5. With each damaged, for the T-bulb (h 200, tw 10) and the plate with a T-bulb alike:
+// - an area more than its bulb's box holds (60 x 25 = 1500 mm2, 15 cm2; 80 x 30 = 24 cm2), a
+//   value named after the record: "record 2, line 3: A 16 ...", "record 3, line 4: A 30 ...";
+// - a centre of gravity 30 from a face of a bulb 25 high, no section: the words, then the
+//   record and line;
+// - a second moment below 0, a damaged record: the window's load warns naming it with its
+//   line, and a recalculation of it names the same.
+// The I table likewise: two blank lines before its rows put row 2 (100 x 50, flanges 60 thick
+// in a height of 100) on line 4.
+TEST(TextTableRecords, ARefusedRowNamesTheLineItBeginsOnBesideItsRecord) {
+  const std::string tb = "\n" + ReadAll(fs::path(kFixtures) / "tbulb" / "tb.dat");
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+  };
+  struct Case {
+    const char* what;
+    int code;
+    const char* file;
+    std::string text;
+    int16_t row;
+    std::string cause;    // with PATH for the file's path
+    std::string warning;  // the load's; empty: none
+  };
+  const std::string row2 = "60 25 12 13.5 6.2 0.19";
+  const std::string noSection = std::string(velmorabas::kNoSection);
+  std::vector<Case> cases;
+  for (int code : {20, 57}) {
+    cases.push_back({"row 2, A 16", code, "tb.dat", replaced(tb, row2, "60 25 12 16 6.2 0.19"), 1,
+                     "PATH - record 2, line 3: A 16 is more than its dimensions hold", ""});
+    cases.push_back({"row 3 over two lines, A 30", code, "tb.dat", replaced(tb, "14,21,14,0.25", "14,30,14,0.25"), 2,
+                     "PATH - record 3, line 4: A 30 is more than its dimensions hold", ""});
+    cases.push_back({"row 2, e 30", code, "tb.dat", replaced(tb, row2, "60 25 30 13.5 6.2 0.19"), 1,
+                     noSection + " - PATH - record 2, line 3", ""});
+    cases.push_back({"row 2, I -6.2", code, "tb.dat", replaced(tb, row2, "60 25 12 13.5 -6.2 0.19"), 1,
+                     "can't read file - PATH - record 2, line 3: I -6.2 is not above 0",
+                     "size table read with a damaged record - PATH - record 2, line 3: I -6.2 is not above 0"});
+  }
+  cases.push_back({"I row 2, flanges 60 thick in 100", 18, "i.dat", "\n\n200,100,5.6,8.5\n100,50,5,60\n", 1,
+                   noSection + " - PATH - record 2, line 4", ""});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " in type " + std::to_string(c.code));
+    DataFolder folder;
+    for (const auto& entry : fs::directory_iterator(kBundledData))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+    Write(folder.path / c.file, c.text);
+    DatabaseFixture f(folder.path.string());
+    f.p().Inputs.p20.h = 200;
+    f.p().Inputs.p20.tw = 10;
+    f.p().Inputs.p57.StiffenerKind = 1;
+    const std::string path = f.p().Shell.DataFolder + c.file;
+    auto withPath = [&](std::string text) { return text.empty() ? text : replaced(text, "PATH", path); };
+    f.fake.warnings.clear();
+    platform::Form& w = f.Open(c.code);
+    EXPECT_EQ(f.fake.warnings,
+              c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{withPath(c.warning)});
+    StoredIndex(f.p().Inputs, c.code, -1) = c.row;
+    f.Recalculate(c.code);
+    const std::size_t code = static_cast<std::size_t>(c.code);
+    EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
+    EXPECT_EQ(f.p().Document.RecalcFailure[code], withPath(c.cause));
+    EXPECT_EQ(w["fr3"].text(), "Output: no values - " + withPath(c.cause));
+    f.fake.warnings.clear();
+    velmorabas::PrintDocument(f.p());
+    EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + withPath(c.cause)});
   }
 }
 
@@ -621,23 +799,23 @@ TEST(TextTableRows, ANumberBeyondSinglePrecisionIsNamedAsWritten) {
     std::string cause;  // after "can't read file - PATH - "
   };
   const Case cases[] = {
-      {18, "i.dat", "200,1e-50,5.6,8.5\n", "record 1: b 1e-50 is too small to be a size"},
-      {18, "i.dat", "200,100,5.6,-1e-50\n", "record 1: tf -1e-50 is not above 0"},
+      {18, "i.dat", "200,1e-50,5.6,8.5\n", "record 1, line 1: b 1e-50 is too small to be a size"},
+      {18, "i.dat", "200,100,5.6,-1e-50\n", "record 1, line 1: tf -1e-50 is not above 0"},
       {18, "i.dat", "200,100,3.5e38,8.5\n", "line 1: 3.5e38 is too large"},
       // Beyond a double's range as well: named as a number beyond a single's is.
       {18, "i.dat", "200,100,1e400,8.5\n", "line 1: 1e400 is too large"},
       {18, "i.dat", "200,100,-1E+400,8.5\n", "line 1: -1E+400 is too large"},
-      {18, "i.dat", "200,1e-400,5.6,8.5\n", "record 1: b 1e-400 is too small to be a size"},
-      {18, "i.dat", "200,100,5.6,-1e-400\n", "record 1: tf -1e-400 is not above 0"},
+      {18, "i.dat", "200,1e-400,5.6,8.5\n", "record 1, line 1: b 1e-400 is too small to be a size"},
+      {18, "i.dat", "200,100,5.6,-1e-400\n", "record 1, line 1: tf -1e-400 is not above 0"},
       {24, "rail.dat", "A,159,140,70,16,69.77,1e400,8.1\n", "line 1: 1e400 is too large"},
       {151, "oval.dat", "300\t150\t8\t42.8\t1e400" + ovalTail, "line 1: field 5: 1e400 is too large"},
-      {151, "oval.dat", "300\t150\t8\t42.8\t1e-400" + ovalTail, "record 1: A 1e-400 is too small to be a size"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t1e-400" + ovalTail, "record 1, line 1: A 1e-400 is too small to be a size"},
       {24, "rail.dat", "A,159,140,70,16,69.77,3.5e38,8.1\n", "line 1: 3.5e38 is too large"},
       {151, "oval.dat", "300\t150\t8\t42.8\t3.5e38" + ovalTail, "line 1: field 5: 3.5e38 is too large"},
-      {151, "oval.dat", "300\t150\t8\t42.8\t1e-50" + ovalTail, "record 1: A 1e-50 is too small to be a size"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t1e-50" + ovalTail, "record 1, line 1: A 1e-50 is too small to be a size"},
       // Blanks around a field are not part of what it writes.
       {151, "oval.dat", "300\t150\t8\t42.8\t 3.5e38 " + ovalTail, "line 1: field 5: 3.5e38 is too large"},
-      {151, "oval.dat", "300\t150\t8\t42.8\t 1e-50 " + ovalTail, "record 1: A 1e-50 is too small to be a size"},
+      {151, "oval.dat", "300\t150\t8\t42.8\t 1e-50 " + ovalTail, "record 1, line 1: A 1e-50 is too small to be a size"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -905,7 +1083,7 @@ namespace table_faults {
 // infinity: such an item refuses the file). Three rows, the second with a negative dimension,
 // the third with 1E-40 in a value: the window's load names both, each value as the file writes
 // it, the list offers the first row only, and a document naming the second shows no values and
-// names the file, the record and why.
+// names the file, the record with its line (one row a line: record N on line N) and why.
 TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
   struct TextCase {
     int code;
@@ -947,7 +1125,8 @@ TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
     f.fake.warnings.clear();
     platform::Form& w = f.Open(c.code);
     EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"size table read with damaged records - " + path +
-                                                        " - record 2: " + c.second + "; record 3: " + c.third});
+                                                        " - record 2, line 2: " + c.second + "; record 3, line 3: " +
+                                                        c.third});
     ASSERT_EQ(w["cbo"].items().size(), 1u);
     EXPECT_EQ(sizetable::RowAt(w["cbo"], 0), 0);
     int16_t& index = c.code == 18    ? f.p().Inputs.p18.SizeIndex
@@ -963,7 +1142,7 @@ TEST(DamagedRecords, EveryTextTableLeavesThemOutAndNamesFileRecordAndWhy) {
         << f.p().Document.RecalcFailure[static_cast<std::size_t>(c.code)];
     index = 1;
     f.Recalculate(c.code);
-    const std::string cause = "can't read file - " + path + " - record 2: " + c.second;
+    const std::string cause = "can't read file - " + path + " - record 2, line 2: " + c.second;
     EXPECT_EQ(f.p().Document.RecalcFailure[static_cast<std::size_t>(c.code)], cause);
     EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
     for (const std::string& text : Values(w)) EXPECT_EQ(text, "");
@@ -980,8 +1159,8 @@ namespace table_faults {
 // section (flanges thicker than half the height, walls thicker than half the width or the
 // diameter, a T's flange as thick as the T is high): it is listed, no load warns of it, and
 // choosing it fails with the words the same values typed give, followed by the file and the
-// record, on the failure line and in the print refusal; the typed type gives the words alone.
-// Record 1 is sound and computes.
+// record (a text table's with its line), on the failure line and in the print refusal; the
+// typed type gives the words alone. Record 1 is sound and computes.
 TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
   struct Case {
     const char* what;
@@ -1039,8 +1218,10 @@ TEST(SectionRecords, ARecordThatFormsNoSectionNamesItsFileAndRecord) {
 
     StoredIndex(f.p().Inputs, c.code, -1) = 1;
     f.Recalculate(c.code);
+    // The text tables hold one row a line: record 2 is line 2.
+    const bool text = c.code == 18 || c.code == 19 || c.code == 56;
     const std::string cause = std::string(velmorabas::kNoSection) + " - " +
-                              f.p().Shell.DataFolder + c.file + " - record 2";
+                              f.p().Shell.DataFolder + c.file + " - record 2" + (text ? ", line 2" : "");
     EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
     EXPECT_EQ(f.p().Document.RecalcFailure[code], cause);
     EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
@@ -1336,7 +1517,9 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       EXPECT_GE(sizetable::PositionOf(w["cbo"], d.record - 1), 0);
       StoredIndex(f.p().Inputs, d.code, d.series) = static_cast<int16_t>(d.record - 1);
       f.Recalculate(d.code);
-      const std::string record = f.p().Shell.DataFolder + d.file + " - record " + std::to_string(d.record);
+      // A text table's record with its line: the bundled "oval.dat" holds one row a line.
+      const std::string record = f.p().Shell.DataFolder + d.file + " - record " + std::to_string(d.record) +
+                                 (d.values == 0 ? ", line " + std::to_string(d.record) : "");
       std::string cause = d.named == 2   ? record + ": " + d.cause
                           : d.named == 1 ? std::string(d.cause) + " - " + record
                                          : std::string(d.cause);
@@ -1398,7 +1581,7 @@ TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
     ASSERT_EQ(w["cbo"].items().size(), 1u);
     (c.code == 20 ? f.p().Inputs.p20.SizeIndex : f.p().Inputs.p57.TBIndex) = 0;
     f.Recalculate(c.code);
-    const std::string record = f.p().Shell.DataFolder + "tb.dat - record 1";
+    const std::string record = f.p().Shell.DataFolder + "tb.dat - record 1, line 1";
     const std::string cause =
         c.value ? record + ": " + c.cause : std::string(c.cause) + " - " + record;
     const auto code = static_cast<std::size_t>(c.code);
@@ -1426,8 +1609,8 @@ TEST(RowFit, ATextTablesValueIsNamedAsWritten) {
   f.p().Inputs.p151.SizeIndex = 0;
   f.Recalculate(151);
   // The ring pi / 4 (400 x 200 - 399.98 x 199.98) = 9.424 mm2, named in the file's cm2.
-  const std::string cause =
-      f.p().Shell.DataFolder + "oval.dat - record 1: A 454.5143 is far from the 0.09424 its dimensions give";
+  const std::string cause = f.p().Shell.DataFolder +
+                            "oval.dat - record 1, line 1: A 454.5143 is far from the 0.09424 its dimensions give";
   EXPECT_TRUE(f.p().Document.RecalcFailed[151]);
   EXPECT_EQ(f.p().Document.RecalcFailure[151], cause);
   EXPECT_EQ(w["fr3"].text(), "Output: no values - " + cause);
@@ -1493,7 +1676,8 @@ TEST(RowFit, WithoutAMaterialListASoundRecordIsNotBlamed) {
     StoredIndex(f.p().Inputs, code, -1) = 1;
     f.Recalculate(code);
     EXPECT_EQ(f.p().Document.RecalcFailure[c],
-              std::string(kNoSection) + " - " + f.p().Shell.DataFolder + file + " - record 2");
+              std::string(kNoSection) + " - " + f.p().Shell.DataFolder + file + " - record 2" +
+                  (code == 18 ? ", line 2" : ""));
   }
 }
 

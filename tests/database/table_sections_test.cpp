@@ -56,9 +56,10 @@ struct TableSections : ::testing::Test, DatabaseFixture {
     const std::string typedCause = p().Document.RecalcFailure[static_cast<std::size_t>(typed)];
     EXPECT_EQ(p().Document.RecalcFailed[static_cast<std::size_t>(typed)], tableFailed);
     if (r.A == 0) {
-      // Record `index + 1` of the file, counted from 1.
-      const std::string where =
-          " - " + p().Shell.DataFolder + file + " - record " + std::to_string(index + 1);
+      // Record `index + 1` of the file, counted from 1, on its line: the fixtures hold one row
+      // a line.
+      const std::string where = " - " + p().Shell.DataFolder + file + " - record " +
+                                std::to_string(index + 1) + ", line " + std::to_string(index + 1);
       EXPECT_TRUE(tableFailed);
       EXPECT_EQ(typedCause, velmorabas::kNoSection);
       EXPECT_EQ(tableCause, typedCause + where);
@@ -120,7 +121,7 @@ TEST_F(TableSections, TheTextTableIIsTheTypedI) {
   p().Inputs.p18.SizeIndex = 5;
   Recalculate(18);
   EXPECT_EQ(p().Document.RecalcFailure[18], "can't read file - " + p().Shell.DataFolder +
-                                                "i.dat - record 6: tw 0 is not above 0");
+                                                "i.dat - record 6, line 6: tw 0 is not above 0");
 }
 
 // The rows of fixtures/typed/t.dat, in their order.

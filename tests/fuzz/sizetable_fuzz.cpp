@@ -213,10 +213,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const sizetable::FileRecords read = sizetable::ReadRecords(fuzz::Systems().point(), path, layout);
   const int n = sizetable::Store(read, table, rows, columns);
   if (n < 0 || static_cast<std::size_t>(n) > rows || n > records) std::abort();
-  // A refused file notes no line past its rows; a text table's records keep their texts.
+  // A refused file notes no line past its rows; a text table's records keep their texts and
+  // the lines they begin on, from 1 and never falling (two rows may share a line); a binary
+  // table's records have no lines.
   if ((!read.file.refusal.empty() && !read.file.pastRows.empty()) ||
-      (!binary && read.written.size() != read.records.size()))
+      (!binary && (read.written.size() != read.records.size() ||
+                   read.lines.size() != read.records.size())) ||
+      (binary && !read.lines.empty()))
     std::abort();
+  for (std::size_t r = 0; r < read.lines.size(); ++r)
+    if (read.lines[r] < 1 || (r > 0 && read.lines[r] < read.lines[r - 1])) std::abort();
   for (std::size_t i = 0; i < kGuard; ++i)
     if (cells[i] != kMark || cells[cells.size() - 1 - i] != kMark) std::abort();
   // Every damaged record is a row of zeros, and every record that is not (a record of zeros is

@@ -1,8 +1,8 @@
 // The text-table readers with names (rails) and with TAB-separated fields (ovals), on any text
 // and in both decimal modes, with a row limit of the bytes' choosing: a read never reports more
 // rows than the table has or its layout keeps, never stores outside its table or its names,
-// reads the same text the same way twice, and a refused text names no damaged record and no
-// damaged line past the rows kept.
+// keeps for each row the line it begins on, reads the same text the same way twice, and a
+// refused text names no damaged record and no damaged line past the rows kept.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -65,12 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!records.file.refusal.empty() &&
         (!records.file.damaged.empty() || !records.records.empty() || !records.file.pastRows.empty()))
       std::abort();
-    // No more records than the layout keeps, each with its written texts; a line past them is
+    // No more records than the layout keeps, each with its written texts and the line it
+    // begins on, from 1 and never falling (two rows may share a line); a line past them is
     // named by its line.
     if (records.records.size() > static_cast<std::size_t>(most) ||
         records.written.size() != records.records.size() ||
+        records.lines.size() != records.records.size() ||
         (!records.file.pastRows.empty() && !records.file.pastRows.starts_with("line ")))
       std::abort();
+    for (std::size_t r = 0; r < records.lines.size(); ++r)
+      if (records.lines[r] < 1 || (r > 0 && records.lines[r] < records.lines[r - 1])) std::abort();
     return sizetable::Store(records, t.Cells(), rows, columns, t.Names());
   };
   const int n1 = read(first), n2 = read(second);

@@ -55,6 +55,13 @@ TEST(FitCaption, TheFoldersGiveWayFirstOuterOnesFirstThenTheLineShowsItsEnd) {
       // 83: "…" and the last 82 characters of the 84.
       {"one short of the file alone", 83,
        "…tput: no values - can't read file - …/hea.dat - record 1: Iw -2.475 is not above 0"},
+      // The end that begins at the folders' mark keeps that one mark: 1 + 45 characters, never
+      // "……/hea.dat" (47). With one more character of room the blank before it shows after
+      // the caption's own mark.
+      {"room for the folders' mark and the file", 47, "…/hea.dat - record 1: Iw -2.475 is not above 0"},
+      {"room for the folders' mark and the file, exactly", 46, "…/hea.dat - record 1: Iw -2.475 is not above 0"},
+      {"room for the blank before the folders' mark", 48, "… …/hea.dat - record 1: Iw -2.475 is not above 0"},
+      {"room for the file and after it", 45, "…hea.dat - record 1: Iw -2.475 is not above 0"},
       {"room for the record and why", 40, "…at - record 1: Iw -2.475 is not above 0"},
       {"room for why alone", 20, "….475 is not above 0"},
       {"room for the mark alone", 1, "…"},
@@ -139,6 +146,10 @@ TEST(FitCaption, OfTwoPathsTheFirstGivesWayWhollyBeforeTheSecond) {
   EXPECT_EQ(Fit(caption, 34), "a - …/x.dat - b - …/four/y.dat");
   EXPECT_EQ(Fit(caption, 29), "a - …/x.dat - b - …/y.dat");
   EXPECT_EQ(Fit(caption, 24), "…- …/x.dat - b - …/y.dat");
+  // The end from the first path's mark on: that mark alone stands before it.
+  EXPECT_EQ(Fit(caption, 22), "…/x.dat - b - …/y.dat");
+  // From the second path's mark on likewise.
+  EXPECT_EQ(Fit(caption, 8), "…/y.dat");
 }
 
 }  // namespace

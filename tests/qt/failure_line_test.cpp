@@ -75,9 +75,10 @@ const Damage& DamageAt(int i) {
       // UNP: h, b, tw, tf, r1, r2, et, et + es, A, then Iy (cm4), set to -1.
       {"UNP", "p08i", "p08", "unp.dat", [] { return DamagedBinary("unp.dat", 9, -1.0f); },
        "record 1: Iy -1 is not above 0"},
-      // The oval: h, b, t, a value not read, then A (cm2), written "-54.5".
+      // The oval: h, b, t, a value not read, then A (cm2), written "-54.5"; a text table's
+      // record is named with its line.
       {"oval", "p151i", "p151", "oval.dat", [] { return DamagedText("oval.dat", 4, "-54.5"); },
-       "record 1: A -54.5 is not above 0"},
+       "record 1, line 1: A -54.5 is not above 0"},
       // The reinforced HEA opens on the first HEA size: the HEA table's damage is its own.
       {"reinforced HEA", "p91i", "p91", "hea.dat", [] { return FileBytes(HEA_DAMAGED_TABLE); },
        "record 1: Iw -2.475 is not above 0"},

@@ -290,6 +290,37 @@ TEST(Dispatcher, ARecordIsNamedOnlyWhereTheRowsValuesCausedTheFailure) {
   }
 }
 
+// A text table's record is named with the line it begins on, where its row lookup notes one:
+// after the words of a failure of its values, and before a tabulated value it names; a binary
+// table's (no line) by its record alone.
+TEST(Dispatcher, ATextTablesRecordIsNamedWithItsLine) {
+  struct Case {
+    const char* what;
+    shell::SectionRecord record;
+    RuntimeFault::Origin origin;
+    std::string cause;
+  } cases[] = {
+      {"a text record, its values no section", {"/data/tb.dat", 1, 3}, RuntimeFault::Values,
+       std::string(kNoSection) + " - /data/tb.dat - record 2, line 3"},
+      {"a text record, a tabulated value", {"/data/tb.dat", 2, 4}, RuntimeFault::Tabulated,
+       "/data/tb.dat - record 3, line 4: A 30 is more than its dimensions hold"},
+      {"a binary record, its values no section", {"/data/hea.dat", 1, 0}, RuntimeFault::Values,
+       std::string(kNoSection) + " - /data/hea.dat - record 2"},
+  };
+  for (const Case& c : cases) {
+    Dispatch d([&c](shell::Program& p) {
+      p.SectionRecord = c.record;  // as the row lookup notes it
+      throw RuntimeFault(RuntimeFault::InvalidArgument, "Invalid procedure call",
+                         c.origin == RuntimeFault::Tabulated ? "A 30 is more than its dimensions hold"
+                                                             : std::string(kNoSection),
+                         c.origin);
+    });
+    d.Recalculate();
+    EXPECT_TRUE(d.Failed()) << c.what;
+    EXPECT_EQ(d.Cause(), c.cause) << c.what;
+  }
+}
+
 TEST(Dispatcher, TheCauseGoesWhenTheValuesComeBack) {
   double area = -1;
   Dispatch d([&area](shell::Program& p) { Plate(p.Results); p.Results.Ax = area; });
