@@ -185,7 +185,7 @@ constexpr Band kUNP{{0.008,     0.018, 0,     0,     0.045, 0,     0.042, 0.126,
 // 0.74 % PFC 125x65x15 Wpz, Ix 2.72 % PFC 430x100x64, Iw 4.64 % PFC 100x50x10, mass 0.29 %
 // PFC 125x65x15, surface 0.40 % PFC 430x100x64.
 constexpr Band kPFC{{0.005,     0.006, 0,     0,     0.005, 0.005, 0.015, 0.055, 0.093, 0.105, 0.006, 0.008}};
-// CH: A 2.36 % CH 305x102x46 (the published area against the 5 degree taper), mass 1.45 %
+// CH: A 2.15 % CH 305x102x46 (the published area against the 5 degree taper), mass 1.62 %
 // CH 152x89x24; every other value the formulas' own, Ix and Iw as the PFC's.
 constexpr Band kCH{{0.048,      0.005, 0,     0,     0.005, 0.005, 0.005, 0.055, 0.093, 0.105, 0.030, 0.005}};
 // Equal angles: A 1.06 % L 300x300x26, I 1.99 % L 300x300x28, Iu and Iv 3.15 % L 45x45x3 Iv,

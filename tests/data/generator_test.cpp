@@ -101,6 +101,25 @@ TEST(SectionGeometry, ChannelMinorAxisPlasticModulusByHand) {
   EXPECT_NEAR(sec.plasticModulusZ(), 200 * 8.5 * 8.5 / 2 + 200 * 1.5 * 1.5 / 2 + 2 * 700 * (45 - 8.5), 1e-3);
 }
 
+TEST(SectionGeometry, AToeRadiusThatFitsTheTipIsKeptWhole) {
+  // A 5 degree channel h 100, b 50, tw 6, tf 9 at b/2, no root radius: the tip is 9 - 25 tan 5
+  // deg = 6.8127 thick, and the sloped face meets it at 95 degrees, so a toe radius r touches
+  // the tip r tan(42.5 deg) from the corner: up to 6.8127 / tan(42.5 deg) = 7.4348 fits. A toe radius of 7 takes r^2
+  // (cot 47.5 deg - (pi - 95 deg) / 2) = 49 x (0.916331 - 0.741765) = 8.5537 mm2 off each tip.
+  const Flange taper{9, std::tan(5 * pi / 180), 25};
+  const double sharp = channelSection({100, 50, 6, taper, 0, 0}).properties().A;
+  const double a = 95 * pi / 180;
+  const double each = 49 * (1 / std::tan(a / 2) - (pi - a) / 2);
+  EXPECT_NEAR(each, 8.5537, 1e-4);
+  EXPECT_NEAR(channelSection({100, 50, 6, taper, 0, 7}).properties().A, sharp - 2 * each, 1e-3);
+  // A toe radius of 8 is more than the tip takes: the tip is rounded whole, with 7.4348 less the
+  // rounding's own margin of 0.1 %, 7.4274: 55.166 x 0.174566 = 9.6302 mm2 off each tip.
+  const double most = 0.999 * 6.812783 * std::tan(47.5 * pi / 180);
+  EXPECT_NEAR(most, 7.4274, 1e-4);
+  EXPECT_NEAR(channelSection({100, 50, 6, taper, 0, 8}).properties().A,
+              sharp - 2 * most * most * (1 / std::tan(a / 2) - (pi - a) / 2), 1e-3);
+}
+
 TEST(SectionGeometry, TaperedChannelTorsionConstant) {
   // UNP 200 (h 200, b 75, tw 8.5, tf 11.5 at b/2, 8 % slope, r1 11.5) by hand:
   // mean flange thickness tm = 11.5 - 0.08 x 8.5 / 2 = 11.16; strips 2 x 75 x tm^3 / 3

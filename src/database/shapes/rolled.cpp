@@ -32,13 +32,14 @@ double taperedStrip(double length, double t1, double t2) {
   return length * (t1 + t2) * (t1 * t1 + t2 * t2) / 12.0;
 }
 
-// The toe radius joins the sloped inner face to the square flange tip. Where
-// the tabulated radius is larger than the tip can take, the tip is rounded
-// over its whole thickness.
+// The toe radius joins the sloped inner face to the square flange tip. The
+// faces meet at 90 deg + the slope's angle, so the rounding touches the tip
+// r tan(45 deg - slope angle / 2) from the corner. Where the tabulated radius
+// is larger than the tip can take, the tip is rounded over its whole thickness.
 double toeRadius(const Flange& f, const FlangeThickness& t, double r2) {
   if (f.slope <= 0.0 || r2 <= 0.0) return 0.0;
-  const double halfTurn = (std::numbers::pi / 2.0 + std::atan(f.slope)) / 2.0;
-  return std::min(r2, 0.999 * t.atTip / std::tan(halfTurn));
+  const double halfCorner = (std::numbers::pi / 2.0 + std::atan(f.slope)) / 2.0;
+  return std::min(r2, 0.999 * t.atTip * std::tan(halfCorner));
 }
 
 }  // namespace
