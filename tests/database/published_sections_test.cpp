@@ -505,11 +505,11 @@ void Measure(const Judged& j, const rowfit::Record& record, const std::string& r
     const rowfit::Tabulated v = record.Value(g.name);
     if (!v.name || band[g.kind] <= 0) continue;
     const double d = rowband::Departure(v, g);
-    EXPECT_LE(d, band[g.kind]) << row << " " << g.name << ": " << v.text << " against " << g.value / v.toMm;
+    EXPECT_LE(d, band[g.kind]) << row << ": " << rowfit::Named(v) << " against " << g.value / v.toMm;
     Widest& widest = w[static_cast<std::size_t>(j.family)][static_cast<std::size_t>(g.kind)];
     if (d > widest.departure) widest = {d, row + " " + g.name};
     if (std::getenv("VELMORA_BAND_LOG") && d > 0.015)
-      std::printf("departure %.3f %% %s %s %s against %.6g\n", 100 * d, row.c_str(), g.name, v.text.c_str(), g.value / v.toMm);
+      std::printf("departure %.3f %% %s %s against %.6g\n", 100 * d, row.c_str(), rowfit::Named(v).c_str(), g.value / v.toMm);
   }
 }
 
