@@ -1,6 +1,7 @@
 // The document file: what the writer writes, what the reader accepts, and that a file that
 // fails to read changes nothing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,7 @@ struct Docs : ProgramFixture {
     static int serial = 0;
     folder = fs::temp_directory_path() /
              ("velmora-doc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-              "-" + std::to_string(++serial));
+              "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(folder);
     fs::create_directories(folder);
     p().Materials.LastIndex = 10;
