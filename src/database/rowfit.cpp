@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,7 +120,7 @@ float Record::operator[](std::size_t column) const {
 Tabulated Record::Value(const char* name) const {
   for (std::size_t k = 0; k < columns_.size() && k < values_.size(); ++k) {
     const sizetable::Column& c = columns_[k];
-    if (std::string_view(c.name) != name) continue;
+    if (std::strcmp(c.name, name) != 0) continue;
     const float v = values_[k];
     if (k < written_.size() && !written_[k].empty())
       return {c.name, static_cast<double>(v) * c.toMm, written_[k], c.toMm};
