@@ -3,6 +3,7 @@
 #include "database/p14bas.h"
 #include "database/p17bas.h"
 #include "database/rowfit.h"
+#include "database/shapes/hollow.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -194,11 +195,12 @@ void PrintBody(shell::Program& p, platform::Canvas& page) {
 
 // ---- The family ------------------------------------------------------------------------------
 
-float HotFormedRadius(float t) { return platform::ToSingle(1.5 * t); }
+float HotFormedRadius(float t) {
+  return platform::ToSingle(shapes::cornerRadii(shapes::Forming::HotFinished, t).outer);
+}
 
 float ColdFormedRadius(float t) {
-  double factor = t <= 6 ? 2 : (t > 10 ? 3 : 2.5);
-  return platform::ToSingle(factor * t);
+  return platform::ToSingle(shapes::cornerRadii(shapes::Forming::ColdFormed, t).outer);
 }
 
 BoxRow RectangularRow(const rowfit::Record& T) {

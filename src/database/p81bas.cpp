@@ -38,7 +38,7 @@ void ComputeOldI(shell::Program& p, const rowfit::Record& T) {
   const double plates = 2 * b * tf + (h - 2 * tf) * tw;
   const rowfit::Record& record = T;
   rowfit::RequireAtLeast(record.Value("A"), plates - partsbas::Rounding({R.Ax, plates}), 0);
-  s.r = static_cast<float>(platform::Sqrt(partsbas::Clearance(R.Ax, plates) / (4 - pi)));
+  s.r = static_cast<float>(rowfit::RootRadiusOfArea(R.Ax, plates, pi));
   p01bas::DeriveRolled(p, record, rowband::Family::OldI);
 }
 

@@ -31,10 +31,9 @@ double Dim(const Record& record, const char* name) { return record.Value(name).v
 
 // ---- The sections of the families ----
 
-// An I and what it gives: its area, moments, moduli about both axes of symmetry, its torsion
-// and warping constants, its mass per metre of steel and its surface.
-std::vector<Given> OfI(const shapes::IShape& s) {
-  const shapes::RolledProperties p = shapes::rolledI(s, shapes::kJudgingChord);
+// A rolled I or channel and what it gives: its area, moments, moduli, its torsion and warping
+// constants, its mass per metre of steel and its surface.
+std::vector<Given> OfRolled(const shapes::RolledProperties& p) {
   return {{"A", p.A, Kind::Area},           {"Iy", p.Iy, Kind::Moment},
           {"Iz", p.Iz, Kind::Moment},       {"Wey", p.Wely, Kind::Elastic},
           {"Wez", p.Welz, Kind::Elastic},   {"Wpy", p.Wply, Kind::Plastic},
@@ -43,19 +42,19 @@ std::vector<Given> OfI(const shapes::IShape& s) {
           {"surface", p.perimeter, Kind::Surface}};
 }
 
+std::vector<Given> OfI(const shapes::IShape& s) {
+  return OfRolled(shapes::rolledI(s, shapes::kJudgingChord));
+}
+
 // A channel: as an I, with its centroid et from the back of the web and its shear centre es
 // behind the back (et + es from the centroid), each against the flange width.
 std::vector<Given> OfChannel(const shapes::ChannelShape& s) {
   const shapes::RolledProperties p = shapes::rolledChannel(s, shapes::kJudgingChord);
-  return {{"A", p.A, Kind::Area},           {"Iy", p.Iy, Kind::Moment},
-          {"Iz", p.Iz, Kind::Moment},       {"Wey", p.Wely, Kind::Elastic},
-          {"Wez", p.Welz, Kind::Elastic},   {"Wpy", p.Wply, Kind::Plastic},
-          {"Wpz", p.Wplz, Kind::Plastic},   {"Ix", p.It, Kind::Torsion},
-          {"Iw", p.Iw, Kind::Warping},      {"mass", p.mass, Kind::Mass},
-          {"surface", p.perimeter, Kind::Surface},
-          {"et", p.e, Kind::Centroid},
-          {"es", p.es, Kind::ShearCentre, s.b},
-          {"et + es", p.e + p.es, Kind::ShearCentre, s.b}};
+  std::vector<Given> given = OfRolled(p);
+  given.insert(given.end(), {{"et", p.e, Kind::Centroid},
+                             {"es", p.es, Kind::ShearCentre, s.b},
+                             {"et + es", p.e + p.es, Kind::ShearCentre, s.b}});
+  return given;
 }
 
 // An angle: its centroid from the backs of its legs (e for an equal angle), its moments about
@@ -110,11 +109,11 @@ std::vector<Given> Sections(Family family, const Record& record) {
     case Family::INP:
     case Family::OldINP: return OfI(INPOf(record));
     case Family::OldI: {
-      // The root radius the tabulated area gives: four fillets of (1 - pi/4) r^2 each.
+      // The root radius the tabulated area gives, as the type takes it.
       const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
                    tf = Dim(record, "tf");
-      const double extra = Dim(record, "A") - (2 * b * tf + (h - 2 * tf) * tw);
-      return OfI(ParallelI(record, std::sqrt(std::max(0.0, extra) / (4 - kPi))));
+      const double plates = 2 * b * tf + (h - 2 * tf) * tw;
+      return OfI(ParallelI(record, rowfit::RootRadiusOfArea(Dim(record, "A"), plates, kPi)));
     }
     case Family::UPE:
     case Family::PFC: {

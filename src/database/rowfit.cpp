@@ -143,6 +143,10 @@ void RequireAtLeast(const Tabulated& v, double least, double allowance) {
   AtLeast(v, least, allowance);
 }
 
+double RootRadiusOfArea(double A, double plates, double pi) {
+  return platform::Sqrt(partsbas::Clearance(A, plates) / (4 - pi));
+}
+
 void RequireArea(const Tabulated& A, double width, double height,
                  std::initializer_list<double> parts, std::initializer_list<double> each) {
   // The section, with its area, lies within its box.

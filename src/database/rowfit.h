@@ -40,6 +40,11 @@ void RequireI(double h, double b, double tw, double tf, double r);
 // thickens a flange towards the web by what it thins it at the tip.
 void RequireRoundings(int flanges, double h, double b, double tw, double tf, double r1, double r2);
 
+// The root radius of four fillets that the area A adds to the plates (flanges and web) of an I
+// whose row gives no radius: (4 - pi) r^2 = A - plates; none where the plates fill A within the
+// rounding of the values (partsbas::Clearance), as when A is exactly theirs.
+double RootRadiusOfArea(double A, double plates, double pi);
+
 // A hollow section of wall t whose outer corners are rounded with radius r: each side holds
 // two corners (b, h >= 2 r) and two walls (b, h >= 2 t).
 void RequireHollowCorners(double h, double b, double t, double r);

@@ -1732,7 +1732,9 @@ TEST(RowFit, RealSectionsNearTheRulesCompute) {
       const std::size_t code = static_cast<std::size_t>(c.code);
       ASSERT_FALSE(f.p().Document.RecalcFailed[code]) << f.p().Document.RecalcFailure[code];
       EXPECT_NEAR(f.p().Results.Ax, c.A, 1e-4 * c.A);
-      if (c.code == 81) EXPECT_EQ(f.p().ChosenSize.r, 0.0f);
+      if (c.code == 81) {
+        EXPECT_EQ(f.p().ChosenSize.r, 0.0f);
+      }
     }
     fs::copy_file(fs::path(kBundledData) / c.file, folder.path / c.file, fs::copy_options::overwrite_existing);
   }
