@@ -34,24 +34,16 @@ struct Base {
 Base BaseOf(shell::Program& p) {
   const shell::p91Input& in = p.Inputs.p91;
   rowfit::Record row;
-  const shell::TableFile* file = nullptr;
-  long long index = 0;
   int first = 2;  // HEA, HEB: column 1 the designation, 2 h ...; IPE: column 1 h
   switch (in.Series) {
     case 0:
-      row = sizetable::SizeRow(tablelayouts::kHEA, p.Tables.HEA, index = in.SizeIndexHEA,
-                               kListedHE - 1);
-      file = &p.Tables.HEA.file;
+      row = sizetable::SizeRow(tablelayouts::kHEA, p.Tables.HEA, in.SizeIndexHEA, kListedHE - 1);
       break;
     case 1:
-      row = sizetable::SizeRow(tablelayouts::kHEB, p.Tables.HEB, index = in.SizeIndexHEB,
-                               kListedHE - 1);
-      file = &p.Tables.HEB.file;
+      row = sizetable::SizeRow(tablelayouts::kHEB, p.Tables.HEB, in.SizeIndexHEB, kListedHE - 1);
       break;
     case 2:
-      row = sizetable::SizeRow(tablelayouts::kIPE, p.Tables.IPE, index = in.SizeIndexIPE,
-                               kListedIPE - 1);
-      file = &p.Tables.IPE.file;
+      row = sizetable::SizeRow(tablelayouts::kIPE, p.Tables.IPE, in.SizeIndexIPE, kListedIPE - 1);
       first = 1;
       break;
     default:
@@ -73,7 +65,7 @@ Base BaseOf(shell::Program& p) {
   // The base row is one section, judged whole as the HEA, HEB or IPE type judges it
   // (p01bas::JudgeRolledRow): a row that is none names its file and record, and a value as the
   // file holds it.
-  sizetable::JudgeJoinedRow(p, *file, index, [&] {
+  sizetable::JudgeJoinedRow(p, *row.File(), row.Index(), [&] {
     reinforced::RequirePositive({b.h - 2 * b.tf, b.b, b.A});
     shell::Results judged;
     judged.Iy = b.Iy0;
