@@ -95,7 +95,7 @@ void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& re
   rowfit::RequireWithinBox(tabIy, tabIz, s.b, s.h);
   rowfit::RequireSpread(tabIy, tabA, s.h, tabEz);
   rowfit::RequireSpread(tabIz, tabA, s.b, tabEy);
-  rowfit::RequirePrincipal(tabIy, tabIz, record.Value("Iu"), record.Value("Iv"));
+  rowfit::RequirePrincipal(tabIy, tabIz, record.Value("Iu"), record.Value("Iv"), s.h == s.b);
 
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));

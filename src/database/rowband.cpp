@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -97,42 +98,71 @@ shapes::IShape INPOf(const Record& record) {
   return {Dim(record, "h"), b, tw, shapes::inpFlange(b, tw, tf), tw, 0.6 * tw};
 }
 
-std::vector<Given> Sections(Family family, const Record& record) {
+// A section drawn under a convention: a sharp toe, a tapered flange's thickness at the middle
+// of its outstand (`outstand` long), or no roundings at all.
+template <class Shape>
+Shape Under(Shape s, Convention convention, double outstand) {
+  switch (convention) {
+    case Convention::Drawn: break;
+    case Convention::SharpToe: s.r2 = 0; break;
+    case Convention::TaperAtOutstand:
+      if (s.flange.slope > 0) s.flange.tfFromTip = outstand / 2;
+      break;
+    case Convention::NoFillets: s.r1 = s.r2 = 0; break;
+  }
+  return s;
+}
+shapes::IShape Under(const shapes::IShape& s, Convention c) {
+  return Under(s, c, (s.b - s.tw) / 2);
+}
+shapes::ChannelShape Under(const shapes::ChannelShape& s, Convention c) {
+  return Under(s, c, s.b - s.tw);
+}
+shapes::AngleShape Under(shapes::AngleShape s, Convention c) {
+  if (c == Convention::SharpToe || c == Convention::NoFillets) s.r2 = 0;
+  if (c == Convention::NoFillets) s.r1 = 0;
+  return s;
+}
+
+// The section of a record under convention c. The rules that a nominal size selects (the UNP's
+// taper by its height, the cold-formed corners by the wall) take it from `nominal`, the row as
+// tabulated: a dimension moved within its rounding keeps the rule of its row.
+std::vector<Given> Sections(Family family, const Record& record, Convention c, const Record& nominal) {
   switch (family) {
     case Family::RolledI:
-    case Family::BritishI: return OfI(ParallelI(record, Dim(record, "r")));
+    case Family::BritishI: return OfI(Under(ParallelI(record, Dim(record, "r")), c));
     case Family::Joist: {
       const double b = Dim(record, "b"), tw = Dim(record, "tw"), tf = Dim(record, "tf");
       const double r = Dim(record, "r");
-      return OfI({Dim(record, "h"), b, tw, shapes::joistFlange(b, tw, tf), r, r / 2});
+      return OfI(Under(shapes::IShape{Dim(record, "h"), b, tw, shapes::joistFlange(b, tw, tf), r, r / 2}, c));
     }
     case Family::INP:
-    case Family::OldINP: return OfI(INPOf(record));
+    case Family::OldINP: return OfI(Under(INPOf(record), c));
     case Family::OldI: {
       // The root radius the tabulated area gives, as the type takes it.
       const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
                    tf = Dim(record, "tf");
       const double plates = 2 * b * tf + (h - 2 * tf) * tw;
-      return OfI(ParallelI(record, rowfit::RootRadiusOfArea(Dim(record, "A"), plates, kPi)));
+      return OfI(Under(ParallelI(record, rowfit::RootRadiusOfArea(Dim(record, "A"), plates, kPi)), c));
     }
     case Family::UPE:
     case Family::PFC: {
       const double r = Dim(record, "r");
-      return OfChannel({Dim(record, "h"), Dim(record, "b"), Dim(record, "tw"),
-                        {Dim(record, "tf"), 0, 0}, r, 0});
+      return OfChannel(Under(shapes::ChannelShape{Dim(record, "h"), Dim(record, "b"), Dim(record, "tw"),
+                                                  {Dim(record, "tf"), 0, 0}, r, 0}, c));
     }
     case Family::UNP:
     case Family::CH: {
       const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
                    tf = Dim(record, "tf");
-      const shapes::Flange f = family == Family::UNP ? shapes::unpFlange(h, b, tw, tf)
+      const shapes::Flange f = family == Family::UNP ? shapes::unpFlange(Dim(nominal, "h"), b, tw, tf)
                                                      : shapes::britishChannelFlange(b, tw, tf);
-      return OfChannel({h, b, tw, f, Dim(record, "r1"), Dim(record, "r2")});
+      return OfChannel(Under(shapes::ChannelShape{h, b, tw, f, Dim(record, "r1"), Dim(record, "r2")}, c));
     }
     case Family::EqualAngle:
-    case Family::OldEqualAngle: return OfAngle(AngleOf(record, true));
+    case Family::OldEqualAngle: return OfAngle(Under(AngleOf(record, true), c));
     case Family::UnequalAngle:
-    case Family::OldUnequalAngle: return OfAngle(AngleOf(record, false));
+    case Family::OldUnequalAngle: return OfAngle(Under(AngleOf(record, false), c));
     case Family::HotSHS:
     case Family::ColdSHS:
     case Family::HotRHS:
@@ -141,17 +171,110 @@ std::vector<Given> Sections(Family family, const Record& record) {
       const bool square = family == Family::HotSHS || family == Family::ColdSHS;
       const double b = square ? h : Dim(record, "b");
       const bool hot = family == Family::HotSHS || family == Family::HotRHS;
-      return OfHollow(shapes::rectangularHollow(
-          h, b, t, shapes::cornerRadii(hot ? shapes::Forming::HotFinished : shapes::Forming::ColdFormed, t)));
+      const double tn = Dim(nominal, "t");
+      const shapes::CornerRadii radii =
+          shapes::cornerRadii(hot ? shapes::Forming::HotFinished : shapes::Forming::ColdFormed, tn);
+      const double k = tn > 0 ? t / tn : 1;
+      return OfHollow(shapes::rectangularHollow(h, b, t, {radii.outer * k, radii.inner * k}));
     }
     case Family::Oval:
       return OfHollow(shapes::ellipticalHollow(Dim(record, "h"), Dim(record, "b"), Dim(record, "t")));
   }
+  NoSection();
+}
+
+// The values of a record that place its family's section, by their layout's names (a name the
+// layout does not hold places nothing): its dimensions, and the old I's area, from which its
+// root radius comes.
+std::span<const char* const> Placing(Family family) {
+  static constexpr const char* kI[] = {"h", "b", "tw", "tf", "r"};
+  static constexpr const char* kTaperI[] = {"h", "b", "tw", "tf"};
+  static constexpr const char* kOldI[] = {"h", "b", "tw", "tf", "A"};
+  static constexpr const char* kTaperChannel[] = {"h", "b", "tw", "tf", "r1", "r2"};
+  static constexpr const char* kAngle[] = {"h", "a", "b", "t", "r"};
+  static constexpr const char* kHollow[] = {"h", "b", "t"};
+  switch (family) {
+    case Family::RolledI:
+    case Family::BritishI:
+    case Family::Joist:
+    case Family::UPE:
+    case Family::PFC: return kI;
+    case Family::INP:
+    case Family::OldINP: return kTaperI;
+    case Family::OldI: return kOldI;
+    case Family::UNP:
+    case Family::CH: return kTaperChannel;
+    case Family::EqualAngle:
+    case Family::UnequalAngle:
+    case Family::OldEqualAngle:
+    case Family::OldUnequalAngle: return kAngle;
+    case Family::HotSHS:
+    case Family::ColdSHS:
+    case Family::HotRHS:
+    case Family::ColdRHS:
+    case Family::Oval: return kHollow;
+  }
   return {};
 }
 
-// The bands: about twice the widest departure among the bundled rows and the published ones
-// the layouts hold (each named below as "value departure row"), never under 0.5 %. The torsion
+// What the dimensions give, every figure finite: a figure that is not is no section's.
+std::vector<Given> Placed(Family family, const Record& record, Convention c) {
+  std::vector<Given> given;
+  try {
+    given = Sections(family, record, c, record);
+  } catch (const shapes::GeometryError&) {
+    NoSection();
+  }
+  for (const Given& g : given)
+    if (!std::isfinite(g.value) || !std::isfinite(g.scale)) NoSection();
+  return given;
+}
+
+// How far each value of `given` moves when each value that places the section moves within
+// its rounding, kLeastRounding of it: the section placed again with that one value moved down
+// and up, the larger change of each value taken, and the changes of the values added (in
+// millimetre units). A moved value that places no section moves nothing.
+std::vector<double> RoundingRoom(Family family, const Record& record,
+                                 const std::vector<Given>& given) {
+  std::vector<double> room(given.size(), 0);
+  const std::span<const sizetable::Column> columns = record.Columns();
+  const std::span<const float> row = record.Row();
+  std::vector<float> cells(row.begin(), row.end());
+  std::vector<double> widest(given.size());
+  for (const char* name : Placing(family)) {
+    std::size_t k = 0;
+    while (k < columns.size() && std::strcmp(columns[k].name, name) != 0) ++k;
+    if (k + 1 >= row.size()) continue;
+    std::fill(widest.begin(), widest.end(), 0.0);
+    for (double factor : {1 - rowfit::kLeastRounding, 1 + rowfit::kLeastRounding}) {
+      cells[k + 1] = static_cast<float>(row[k + 1] * factor);
+      std::vector<Given> moved;
+      try {
+        moved = Sections(family, rowfit::Record(columns, cells), Convention::Drawn, record);
+      } catch (const shapes::GeometryError&) {
+        continue;
+      } catch (const platform::RuntimeFault&) {
+        continue;
+      }
+      for (std::size_t i = 0; i < given.size() && i < moved.size(); ++i) {
+        const double change = std::fabs(moved[i].value - given[i].value);
+        if (std::isfinite(change)) widest[i] = std::max(widest[i], change);
+      }
+    }
+    cells[k + 1] = row[k + 1];
+    for (std::size_t i = 0; i < given.size(); ++i) room[i] += widest[i];
+  }
+  return room;
+}
+
+// The bands, each of three parts. Measured: about twice the widest departure among the bundled
+// rows and the published ones the layouts hold (each named below as "value departure row"),
+// never under 0.5 %. Conventions: where no published figure measures a value (CH, J), the
+// widest movement of the value under the conventions of another catalogue, never tighter than
+// the nearest family's band. Rounding: the room each row's own dimensions leave
+// (RoundingRoom), added to the band of the family when the row is judged; the widest, by kind,
+// 1.0 % of A, 2.0 to 2.2 % of I (Iz, b^3), 1.5 to 1.6 % of Wel and Wpl, 2.0 % of Ix, 3.0 %
+// of Iw, the old I's Ix 8.6 % (dimel.dat record 4, by its area, which gives its root radius). The torsion
 // and warping constants and the shear centre also at least twice their formulas' departure
 // from the finite-element figures: It of the rolled I 4.0 % (HEA 300; IPE 300 0.7 %, HEB 300
 // 0.8 %) and its Iw 2.2 % (HEB 300), the channel's Iw 2.7 % (UPE 200), the hollow sections' It
@@ -166,9 +289,15 @@ constexpr Band kRolledI{{0.006, 0.010, 0,     0,     0,     0,     0,     0.085,
 // Wez, Wpl 0.44 % UB 406x178x54 Wpy, Ix 0.40 % UC 356x406x592, Iw 1.28 % UB 1016x305x438, mass
 // 0.31 % UB 1016x305x438, surface 0.98 % UB 914x305x521.
 constexpr Band kBritishI{{0.010, 0.008, 0,    0,     0,     0.012, 0.009, 0.080, 0.045, 0,     0.006, 0.020}};
-// J: A 0.80 % J 89x89x19, I 0.13 % J 102x44x7 Iz, mass 2.63 % J 89x89x19 (the published mass,
-// not 7850 kg/m3 times the area).
-constexpr Band kJoist{{0.016,   0.005, 0,     0,     0,     0.005, 0.005, 0.080, 0.045, 0,     0.053, 0.005}};
+// J: A 0.80 % J 89x89x19, mass 2.63 % J 89x89x19 (the published mass, not 7850 kg/m3 times the
+// area). No published figure measures its other values: their bands are the widest movement
+// of each under the conventions another catalogue may compute with (Convention), over every
+// bundled and published row: I and Wel 5.34 % J 114x114x27 Iz, Wez (its sharp toe; the taper's
+// thickness at the middle of the outstand 4.58 % J 76x76x15, no roundings 4.90 % J 114x114x27),
+// Wpl 3.99 % J 76x76x15 Wpz (the taper's thickness), surface 4.59 % J 114x114x27 (no
+// roundings); Ix and Iw as the INP's, the nearest family whose catalogue gives them, which no
+// band of J is tighter than.
+constexpr Band kJoist{{0.016,   0.054, 0,     0,     0,     0.054, 0.040, 0.093, 0.045, 0,     0.053, 0.046}};
 // INP: A 0.33 % INP 140, I 0.49 % INP 200 Iz, Wpl 0.92 % INP 600 Wpz, Ix 4.63 % INP 380 (the
 // catalogue's It); the old INP 3.38 % 30 N.P.
 constexpr Band kINP{{0.007,     0.010, 0,     0,     0,     0,     0.018, 0.093, 0.045, 0,     0,     0}};
@@ -185,8 +314,14 @@ constexpr Band kUNP{{0.008,     0.018, 0,     0,     0.045, 0,     0.042, 0.126,
 // PFC 125x65x15, surface 0.40 % PFC 430x100x64.
 constexpr Band kPFC{{0.005,     0.006, 0,     0,     0.005, 0.005, 0.015, 0.055, 0.093, 0.105, 0.006, 0.008}};
 // CH: A 2.15 % CH 305x102x46 (the published area against the 5 degree taper), mass 1.62 %
-// CH 152x89x24; every other value the formulas' own, Ix and Iw as the PFC's.
-constexpr Band kCH{{0.048,      0.005, 0,     0,     0.005, 0.005, 0.005, 0.055, 0.093, 0.105, 0.030, 0.005}};
+// CH 152x89x24. No published figure measures its other values: their bands are the widest
+// movement of each under the conventions (Convention) over every bundled and published row,
+// all of CH 76x38x7, whose toe radius rounds its whole tip: I 7.16 % Iz, Wel 8.46 % Wez, Wpl
+// 4.53 % Wpz (each its sharp toe; no roundings 6.00, 8.34 and 4.38 %, the taper's thickness at
+// the middle of the outstand 3.01 % CH 432x102x65 Iz, 3.57 and 3.24 % CH 102x51x10 Wez, Wpz),
+// et 5.07 % and surface 4.44 % (no roundings). Ix, Iw and es as the UNP's, the nearest family
+// whose catalogue gives them, which no band of CH is tighter than.
+constexpr Band kCH{{0.048,      0.072, 0,     0,     0.051, 0.085, 0.046, 0.126, 0.145, 0.105, 0.030, 0.045}};
 // Equal angles: A 1.06 % L 300x300x26, I 1.99 % L 300x300x28, Iu and Iv 3.15 % L 45x45x3 Iv,
 // e and u2 1.37 % L 45x45x3 u2; the old angles' rows lie on their dimensions.
 constexpr Band kEqualAngle{{0.022, 0.040, 0.063, 0,   0.028, 0,     0,     0,     0,     0,     0,     0}};
@@ -209,11 +344,6 @@ constexpr Band kColdRHS{{0.010, 0.010, 0,     0,     0,     0,     0.009, 0.034,
 // Wpl 0.29 % EHS 500x250x10 Wpy, Ix 1.11 % EHS 300x150x16, surface 0.07 % EHS 300x150x8.
 constexpr Band kOval{{0.006,    0.007, 0,     0,     0,     0.007, 0.006, 0.034, 0,     0,     0,     0.005}};
 
-constexpr Band kBands[kFamilies] = {
-    kRolledI, kBritishI, kJoist, kINP, /* old INP */ kINP, /* old I */ kRolledI, kUPE, kUNP,
-    kPFC, kCH, kEqualAngle, kUnequalAngle, /* old equal */ kEqualAngle,
-    /* old unequal */ kUnequalAngle, kHotSHS, kColdSHS, kHotRHS, kColdRHS, kOval};
-
 // A figure in the file's unit to four significant figures, as the messages write a number.
 std::string Figure(double mm, double toMm) {
   const double v = mm / toMm;
@@ -224,12 +354,22 @@ std::string Figure(double mm, double toMm) {
 
 }  // namespace
 
-std::vector<Given> GivenBy(Family family, const Record& record) {
-  try {
-    return Sections(family, record);
-  } catch (const shapes::GeometryError&) {
-    NoSection();
+std::vector<Given> GivenBy(Family family, const Record& record, Convention convention) {
+  return Placed(family, record, convention);
+}
+
+std::vector<Allowed> AllowedBy(Family family, const Record& record) {
+  const std::vector<Given> given = Placed(family, record, Convention::Drawn);
+  const std::vector<double> room = RoundingRoom(family, record, given);
+  const Band& band = BandOf(family);
+  std::vector<Allowed> allowed;
+  allowed.reserve(given.size());
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const Given& g = given[i];
+    const double scale = g.scale > 0 ? g.scale : std::fabs(g.value);
+    allowed.push_back({g, band[g.kind], scale > 0 ? room[i] / scale : 0});
   }
+  return allowed;
 }
 
 double Departure(const rowfit::Tabulated& tabulated, const Given& given) {
@@ -240,7 +380,28 @@ double Departure(const rowfit::Tabulated& tabulated, const Given& given) {
 }
 
 const Band& BandOf(Family family) {
-  return kBands[platform::Index(static_cast<long long>(family), kFamilies)];
+  switch (family) {
+    case Family::RolledI:
+    case Family::OldI: return kRolledI;
+    case Family::BritishI: return kBritishI;
+    case Family::Joist: return kJoist;
+    case Family::INP:
+    case Family::OldINP: return kINP;
+    case Family::UPE: return kUPE;
+    case Family::UNP: return kUNP;
+    case Family::PFC: return kPFC;
+    case Family::CH: return kCH;
+    case Family::EqualAngle:
+    case Family::OldEqualAngle: return kEqualAngle;
+    case Family::UnequalAngle:
+    case Family::OldUnequalAngle: return kUnequalAngle;
+    case Family::HotSHS: return kHotSHS;
+    case Family::ColdSHS: return kColdSHS;
+    case Family::HotRHS: return kHotRHS;
+    case Family::ColdRHS: return kColdRHS;
+    case Family::Oval: return kOval;
+  }
+  NoSection();
 }
 
 void RequireBands(Family family, const Record& record) {
@@ -253,9 +414,9 @@ void RequireBands(Family family, const Record& record) {
         std::equal(judged->second.begin(), judged->second.end(), cells.begin(), cells.end()))
       return;
   }
-  const Band& band = BandOf(family);
-  for (const Given& g : GivenBy(family, record)) {
-    if (band[g.kind] <= 0) continue;
+  for (const Allowed& a : AllowedBy(family, record)) {
+    const Given& g = a.given;
+    if (a.band <= 0) continue;
     const rowfit::Tabulated v = record.Value(g.name);
     if (!v.name) continue;
     // A surface the row leaves out (0) is none to judge: the section shows none.
@@ -263,7 +424,7 @@ void RequireBands(Family family, const Record& record) {
     // A section whose figure no table could hold (beyond the single range in the file's unit)
     // gives nothing to judge by: the bounds of rowfit.h judge its values.
     if (!(std::fabs(g.value / v.toMm) <= std::numeric_limits<float>::max())) continue;
-    if (!(Departure(v, g) <= band[g.kind]))
+    if (!(Departure(v, g) <= a.band + a.rounding))
       throw platform::RuntimeFault(
           platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
           rowfit::Named(v) + " is far from the " + Figure(g.value, v.toMm) + " its dimensions give",

@@ -90,19 +90,40 @@ struct Given {
   double scale = 0;
 };
 
-// What the dimensions of a family's record give. A record whose dimensions form no section of
-// the family is the run-time failure "the dimensions do not form a section" (the fits of
-// rowfit.h judge that before).
-std::vector<Given> GivenBy(Family family, const rowfit::Record& record);
+// The conventions a catalogue may compute a family's figures with, beside the section as the
+// family's standard draws it: a sharp toe instead of a rounded one, a tapered flange's
+// thickness taken at the middle of its outstand, the root and toe roundings left out. Each can
+// move a figure while the area hardly moves; the bands of the families no published figure
+// measures (CH, J) are measured by them.
+enum class Convention : uint8_t { Drawn, SharpToe, TaperAtOutstand, NoFillets };
+
+// What the dimensions of a family's record give, drawn by the family's standard or under a
+// convention. A record whose dimensions form no section of the family, or give a figure that
+// is not finite, is the run-time failure "the dimensions do not form a section" (the fits of
+// rowfit.h judge the fit before).
+std::vector<Given> GivenBy(Family family, const rowfit::Record& record,
+                           Convention convention = Convention::Drawn);
+
+// A value the dimensions give with the departure allowed its tabulated figure, fractions of
+// the departure's scale: the family's band, and the room the rounding of the row's own figures
+// leaves, how far the value moves when each value that places the section (its dimensions;
+// the old I's area, which gives its root radius) moves by its rounding, 0.5 % of it
+// (rowfit::kLeastRounding), down or up, the larger change of each added over them.
+struct Allowed {
+  Given given;
+  double band;
+  double rounding;
+};
+std::vector<Allowed> AllowedBy(Family family, const rowfit::Record& record);
 
 // A tabulated value's departure from what its dimensions give: |tabulated - given| / scale.
 double Departure(const rowfit::Tabulated& tabulated, const Given& given);
 
-// The band of a family.
+// The band of a family, found by the family.
 const Band& BandOf(Family family);
 
-// Every value of the record that its dimensions give lies within the family's band, else the
-// refusal "NAME TEXT is far from the FIGURE its dimensions give" (the figure in the file's
+// Every value of the record that its dimensions give lies within its allowed departure
+// (AllowedBy), else the refusal "NAME TEXT is far from the FIGURE its dimensions give" (the figure in the file's
 // unit, four significant figures).
 void RequireBands(Family family, const rowfit::Record& record);
 

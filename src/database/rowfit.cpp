@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -101,6 +102,23 @@ std::string Named(const Tabulated& v) {
   return out;
 }
 
+double Rounding(const Tabulated& v) {
+  const double least = kLeastRounding * std::fabs(v.value);
+  const std::string text =
+      !v.text.empty() ? v.text : v.single ? platform::ShortestSingle(v.cell) : std::string{};
+  if (text.empty()) return least;
+  // The last digit's place: the decimals of the mantissa, less the exponent.
+  const std::size_t exponent = text.find_first_of("eEdD");
+  const std::string_view mantissa = std::string_view(text).substr(0, exponent);
+  const std::size_t point = mantissa.find('.');
+  int decimals = 0;
+  if (point != std::string_view::npos)
+    for (char c : mantissa.substr(point + 1)) decimals += c >= '0' && c <= '9';
+  if (exponent != std::string::npos) decimals -= std::atoi(text.c_str() + exponent + 1);
+  const double half = 0.5 * std::pow(10.0, -decimals) * v.toMm;
+  return std::isfinite(half) ? std::max(half, least) : least;
+}
+
 Record::Record(std::span<const sizetable::Column> columns, std::span<const float> row,
                std::span<const std::string> written)
     : columns_(columns), row_(row), values_(row.empty() ? row : row.subspan(1)),
@@ -171,8 +189,11 @@ void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, const 
 void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre, const Tabulated& e) {
   if (!Tab(W) || !Tab(I)) return;
   const double w = I.value / fibre;
-  AtMost(W, w, kElasticAllowance, {&I, &e});
-  AtLeast(W, w, kElasticAllowance, {&I, &e});
+  const double fibreRounding = kLeastRounding * std::fabs(fibre) + (Tab(e) ? Rounding(e) : 0);
+  const double room = Rounding(W) + Rounding(I) / std::fabs(fibre) +
+                      std::fabs(w) * fibreRounding / std::fabs(fibre);
+  if (!(W.value <= w + room)) Refuse(W, kMore, {&I, &e});
+  if (!(W.value >= w - room)) Refuse(W, kLess, {&I, &e});
 }
 
 void RequireFillets(const Tabulated& A, double plates, int fillets, double r) {
@@ -306,14 +327,19 @@ void RequirePlasticModuli(const shell::Results& R, const Record& record, const B
 }
 
 void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated& Iu,
-                      const Tabulated& Iv) {
+                      const Tabulated& Iv, bool equalLegs) {
   const Tabulated& larger = Iy.value >= Iz.value ? Iy : Iz;
   const Tabulated& smaller = Iy.value >= Iz.value ? Iz : Iy;
-  AtLeast(Iu, larger.value, kPrincipalAllowance, {&larger, nullptr, false});
-  AtMost(Iv, smaller.value, kPrincipalAllowance, {&smaller, nullptr, false});
+  const double ry = Rounding(Iy), rz = Rounding(Iz), ru = Rounding(Iu), rv = Rounding(Iv);
+  if (equalLegs && !(std::fabs(Iy.value - Iz.value) <= ry + rz))
+    Throw(Named(larger) + kMore + Named(smaller));
+  const Beside byLarger{&larger, nullptr, false}, bySmaller{&smaller, nullptr, false};
+  if (Tab(Iu) && !(Iu.value >= larger.value - ru - Rounding(larger))) Refuse(Iu, kLess, byLarger);
+  if (Tab(Iv) && !(Iv.value <= smaller.value + rv + Rounding(smaller)))
+    Refuse(Iv, kMore, bySmaller);
   // The sum of the two pairs, each named.
   const double polar = Iy.value + Iz.value, sum = Iu.value + Iv.value;
-  if (!(sum <= polar * (1 + kPrincipalAllowance)) || !(sum >= polar * (1 - kPrincipalAllowance)))
+  if (!(std::fabs(sum - polar) <= ry + rz + ru + rv))
     Throw(NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz));
 }
 

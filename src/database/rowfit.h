@@ -96,6 +96,8 @@ class Record {
   // The row's cells, column 0 first, as the table holds them; cell `column` of them (a column
   // beyond the row is a run-time failure).
   std::span<const float> Row() const { return row_; }
+  // The layout the row is read by.
+  std::span<const sizetable::Column> Columns() const { return columns_; }
   float operator[](std::size_t column) const;
   std::size_t size() const { return row_.size(); }
   // The value the layout names `name`; a name the layout does not hold is no value (no name,
@@ -137,15 +139,9 @@ inline constexpr double kPartsAllowance = 0.01;
 inline constexpr double kTorsionAllowance = 0.02;
 // Wpl >= Wel, with no allowance: every section 9 % or more above.
 inline constexpr double kPlasticAllowance = 0;
-// The principal moments: the published L 20x20x3 has Iu + Iv 1.28 % below Iy + Iz (0.61 +
-// 0.16 against 2 x 0.39), each figure rounded to two decimals.
-inline constexpr double kPrincipalAllowance = 0.05;
 // I <= A e (extent - e): the bundled rows and the published figures reach at most 0.78 of it
 // (UC 356x368x129's Iy 0.775 of A (h/2)^2; UIC60's Iy 0.54 of A ez (h - ez)).
 inline constexpr double kSpreadAllowance = 0.01;
-// Wel = I / (extreme fibre), each figure published to three or four places: UB 457x152x82 has
-// Wez 0.68 % above Iz / (b / 2), PFC 180x75x20 Wez 0.39 % above Iz / (b - et).
-inline constexpr double kElasticAllowance = 0.02;
 // A at most the plates and the root fillets: UB 457x152x82 0.44 % above its plates and four
 // fillets of r 10.2 (published to three figures), the published L 200x200x28 0.14 % above its
 // legs and root fillet.
@@ -157,6 +153,13 @@ inline constexpr double kWallAllowance = 0.01;
 inline constexpr double kWebAllowance = 0.01;
 // An angle's centroid at most half its leg from the back: L 250x90x16 0.78 of it.
 inline constexpr double kHalfLegAllowance = 0.01;
+
+// The rounding of a figure: half a unit of the last digit it is written with (a text table's
+// field as written, a binary single by its shortest decimal), never less than kLeastRounding
+// of it, the widest rounding of a figure printed to three significant figures (10.5 for
+// 10.45); a value the row does not tabulate, kLeastRounding of it. In millimetre units.
+inline constexpr double kLeastRounding = 0.005;
+double Rounding(const Tabulated& v);
 
 // The failure of a value beyond a bound: "NAME TEXT is more than its dimensions hold" (above
 // `most`) or "... is less than its dimensions hold" (below `least`), each by more than
@@ -182,8 +185,10 @@ void RequireArea(const Tabulated& A, double width, double height,
 void RequireSpread(const Tabulated& I, const Tabulated& A, double extent, const Tabulated& e = {});
 
 // A tabulated elastic modulus W equals its second moment I over the distance of the extreme
-// fibre, within the rounding of the published figures; a tabulated centroid distance e that
-// the fibre's is taken from is named with I.
+// fibre, within the sum of the figures' roundings: W's, I's over the fibre, and the fibre's,
+// a dimension's kLeastRounding of it and the rounding of a tabulated centroid distance e that
+// it is taken from (named with I). UB 457x152x82 has Wez 0.68 % above Iz / (b / 2), PFC
+// 180x75x20 Wez 0.39 % above Iz / (b - et): each 0.5 % of a figure and more is allowed.
 void RequireElastic(const Tabulated& W, const Tabulated& I, double fibre, const Tabulated& e = {});
 
 // The area of a rolled section of plates and fillets is at most the plates and `fillets` root
@@ -292,10 +297,13 @@ void RequirePlasticModuli(const shell::Results& R, const Record& record, const B
                           const Bending& z);
 
 // The principal moments of an angle: Iu >= max(Iy, Iz) >= min(Iy, Iz) >= Iv, and Iu + Iv =
-// Iy + Iz (a rotation of the axes keeps the polar moment); an equal angle's one moment stands
-// once in its sum: "Iu 1.5 + Iv 0.16 is more than 2 x Iy 0.39".
+// Iy + Iz (a rotation of the axes keeps the polar moment), each within the sum of the figures'
+// roundings (Rounding); an equal angle's one moment stands once in its sum, twice in its
+// rounding: "Iu 1.5 + Iv 0.16 is more than 2 x Iy 0.39". Of an angle of equal legs that
+// tabulates both moments, Iy = Iz within their roundings. The published L 20x20x3, 0.61 + 0.16
+// against 2 x 0.39 (1.28 % below), lies within the roundings of its two decimals, 0.02.
 void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated& Iu,
-                      const Tabulated& Iv);
+                      const Tabulated& Iv, bool equalLegs = false);
 
 // A tabulated distance of the section's centre of gravity or shear centre from a face is less
 // than the section's extent from that face, of whichever sign the value may be (a centroid at

@@ -497,17 +497,19 @@ struct Widest {
 };
 using Widths = std::array<std::array<Widest, rowband::kKinds>, rowband::kFamilies>;
 
-// Every value a record tabulates that its dimensions give, within its family's band; the
-// widest noted.
-void Measure(const Judged& j, const rowfit::Record& record, const std::string& row, Widths& w) {
-  const rowband::Band& band = rowband::BandOf(j.family);
-  for (const rowband::Given& g : rowband::GivenBy(j.family, record)) {
+// Every value a record tabulates that its dimensions give, within its family's band and the
+// room of its row's rounding; the widest departure noted, and the widest room.
+void Measure(const Judged& j, const rowfit::Record& record, const std::string& row, Widths& w,
+             Widths& room) {
+  for (const rowband::Allowed& a : rowband::AllowedBy(j.family, record)) {
+    const rowband::Given& g = a.given;
     const rowfit::Tabulated v = record.Value(g.name);
-    if (!v.name || band[g.kind] <= 0) continue;
+    if (!v.name || a.band <= 0) continue;
     const double d = rowband::Departure(v, g);
-    EXPECT_LE(d, band[g.kind]) << row << ": " << rowfit::Named(v) << " against " << g.value / v.toMm;
-    Widest& widest = w[static_cast<std::size_t>(j.family)][static_cast<std::size_t>(g.kind)];
-    if (d > widest.departure) widest = {d, row + " " + g.name};
+    EXPECT_LE(d, a.band + a.rounding) << row << ": " << rowfit::Named(v) << " against " << g.value / v.toMm;
+    const auto f = static_cast<std::size_t>(j.family), k = static_cast<std::size_t>(g.kind);
+    if (d > w[f][k].departure) w[f][k] = {d, row + " " + g.name};
+    if (a.rounding > room[f][k].departure) room[f][k] = {a.rounding, row + " " + g.name};
     if (std::getenv("VELMORA_BAND_LOG") && d > 0.015)
       std::printf("departure %.3f %% %s %s against %.6g\n", 100 * d, row.c_str(), rowfit::Named(v).c_str(), g.value / v.toMm);
   }
@@ -516,7 +518,7 @@ void Measure(const Judged& j, const rowfit::Record& record, const std::string& r
 // The bundled rows and every published row a layout holds lie within their family's bands
 // (the widest of each printed: the figures of docs/data-tables.md and the bands' comments).
 TEST(Bands, EveryBundledAndPublishedRowLiesWithinItsFamilysBand) {
-  Widths w{};
+  Widths w{}, room{};
   DatabaseFixture d(kBundledData);
   for (const Judged& j : kJudged) {
     const sizetable::FileRecords read =
@@ -530,7 +532,7 @@ TEST(Bands, EveryBundledAndPublishedRowLiesWithinItsFamilysBand) {
       if (zeros) continue;
       std::span<const std::string> written;
       if (r < read.written.size()) written = read.written[r];
-      Measure(j, rowfit::Record(j.layout->values, row, written), std::string(j.file) + " " + shell::RecordName(static_cast<int>(r)), w);
+      Measure(j, rowfit::Record(j.layout->values, row, written), std::string(j.file) + " " + shell::RecordName(static_cast<int>(r)), w, room);
     }
   }
   for (const Family& f : kFamilies) {
@@ -545,7 +547,7 @@ TEST(Bands, EveryBundledAndPublishedRowLiesWithinItsFamilysBand) {
       if (!r) continue;
       std::vector<float> row{0};
       row.insert(row.end(), r->values.begin(), r->values.end());
-      Measure(*j, rowfit::Record(j->layout->values, row), t.text(i, "designation") + " (" + f.source + ")", w);
+      Measure(*j, rowfit::Record(j->layout->values, row), t.text(i, "designation") + " (" + f.source + ")", w, room);
     }
   }
   for (std::size_t f = 0; f < rowband::kFamilies; ++f)
@@ -554,6 +556,84 @@ TEST(Bands, EveryBundledAndPublishedRowLiesWithinItsFamilysBand) {
         std::printf("band %-18s %-8s %7.3f %%  %s  (band %.2f %%)\n", kFamilyNames[f], kKindNames[k],
                     100 * w[f][k].departure, w[f][k].row.c_str(),
                     100 * rowband::BandOf(static_cast<Band>(f))[static_cast<Kind>(k)]);
+  for (std::size_t f = 0; f < rowband::kFamilies; ++f)
+    for (std::size_t k = 0; k < rowband::kKinds; ++k)
+      if (room[f][k].departure > 0)
+        std::printf("rounding %-18s %-8s %7.3f %%  %s\n", kFamilyNames[f], kKindNames[k],
+                    100 * room[f][k].departure, room[f][k].row.c_str());
+}
+
+// The conventions another catalogue may compute the figures of CH and J with (a sharp toe, the
+// taper's thickness at the middle of the outstand, no roundings) move each value the bands of
+// these families judge, and none of their published figures measures it: each band holds the
+// widest movement over every bundled and published row (printed, the figures of
+// docs/data-tables.md and the bands' comments), and is never tighter than the band of the
+// nearest family with published figures (UNP for CH, INP for J).
+TEST(Bands, TheConventionsOfCHAndJLieWithinTheirBands) {
+  using rowband::Convention;
+  struct Measured {
+    Band family;
+    Band nearest;
+    const char* file;
+  };
+  const Measured measured[] = {{Band::CH, Band::UNP, "ch.dat"}, {Band::Joist, Band::INP, "j.dat"}};
+  const Kind judged[] = {Kind::Moment, Kind::Centroid, Kind::Elastic, Kind::Plastic, Kind::Surface};
+  DatabaseFixture d(kBundledData);
+  for (const Measured& m : measured) {
+    const Judged* j = nullptr;
+    for (const Judged& k : kJudged)
+      if (k.family == m.family) j = &k;
+    ASSERT_NE(j, nullptr);
+    std::vector<std::pair<std::string, std::vector<float>>> rows;
+    const sizetable::FileRecords read =
+        sizetable::ReadRecords(d.p(), kBundledData + "/" + m.file, *j->layout);
+    for (std::size_t r = 0; r < read.records.size(); ++r) {
+      std::vector<float> row{0};
+      row.insert(row.end(), read.records[r].begin(), read.records[r].end());
+      rows.emplace_back(std::string(m.file) + " " + shell::RecordName(static_cast<int>(r)), row);
+    }
+    for (const Family& f : kFamilies) {
+      if (std::string_view(f.file) != m.file) continue;
+      const st::CsvTable t = PublishedTable(f.source);
+      for (std::size_t i = 0; i < t.rows(); ++i)
+        if (const std::optional<Record> r = f.record(Published{t, i})) {
+          std::vector<float> row{0};
+          row.insert(row.end(), r->values.begin(), r->values.end());
+          rows.emplace_back(t.text(i, "designation") + " (" + f.source + ")", row);
+        }
+    }
+    ASSERT_GT(rows.size(), 20u) << m.file;
+    std::array<Widest, rowband::kKinds> widest{};
+    const rowband::Band& band = rowband::BandOf(m.family);
+    const rowband::Band& nearest = rowband::BandOf(m.nearest);
+    for (const auto& [name, row] : rows) {
+      const rowfit::Record record(j->layout->values, row);
+      const std::vector<rowband::Given> drawn = rowband::GivenBy(m.family, record);
+      for (Convention c : {Convention::SharpToe, Convention::TaperAtOutstand, Convention::NoFillets}) {
+        const std::vector<rowband::Given> other = rowband::GivenBy(m.family, record, c);
+        ASSERT_EQ(other.size(), drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+          const Kind kind = drawn[i].kind;
+          if (std::find(std::begin(judged), std::end(judged), kind) == std::end(judged)) continue;
+          rowfit::Tabulated moved{drawn[i].name, other[i].value};
+          const double d = rowband::Departure(moved, drawn[i]);
+          Widest& w = widest[static_cast<std::size_t>(kind)];
+          if (d > w.departure) w = {d, name + " " + drawn[i].name};
+          if (std::getenv("VELMORA_BAND_LOG") && d > 0.02)
+            std::printf("convention %d %.3f %% %s %s\n", static_cast<int>(c), 100 * d, name.c_str(), drawn[i].name);
+        }
+      }
+    }
+    for (Kind kind : judged) {
+      const Widest& w = widest[static_cast<std::size_t>(kind)];
+      const auto k = static_cast<std::size_t>(kind);
+      std::printf("conventions %-4s %-8s %7.3f %%  %s  (band %.2f %%, nearest %.2f %%)\n",
+                  kFamilyNames[static_cast<std::size_t>(m.family)], kKindNames[k], 100 * w.departure,
+                  w.row.c_str(), 100 * band[kind], 100 * nearest[kind]);
+      EXPECT_LE(w.departure, band[kind]) << kKindNames[k] << " of " << w.row;
+      EXPECT_GE(band[kind], nearest[kind]) << kKindNames[k];
+    }
+  }
 }
 
 }  // namespace published_sections
