@@ -269,12 +269,15 @@ std::vector<double> RoundingRoom(Family family, const Record& record,
 
 // The bands, each of three parts. Measured: about twice the widest departure among the bundled
 // rows and the published ones the layouts hold (each named below as "value departure row"),
-// never under 0.5 %. Conventions: where no published figure measures a value (CH, J), the
-// widest movement of the value under the conventions of another catalogue, never tighter than
-// the nearest family's band. Rounding: the room each row's own dimensions leave
-// (RoundingRoom), added to the band of the family when the row is judged; the widest, by kind,
-// 1.0 % of A, 2.0 to 2.2 % of I (Iz, b^3), 1.5 to 1.6 % of Wel and Wpl, 2.0 % of Ix, 3.0 %
-// of Iw, the old I's Ix 8.6 % (dimel.dat record 4, by its area, which gives its root radius). The torsion
+// never under 0.5 %. Conventions: the tapered families' bands also hold the widest movement of
+// each value under the conventions of another catalogue (Convention) over the same rows; where
+// no published figure measures a value (CH, J), that movement is the band, never tighter than
+// the nearest family's. Rounding: the tabulated figure's own is the measured band's floor, a
+// figure printed to three significant figures; the room each row's dimensions leave
+// (RoundingRoom) is added to the band when the row is judged; the widest room of
+// the dimensions, by kind, 1.0 % of A, 2.0 to 2.2 % of I (Iz, b^3), 1.5 to 1.6 % of Wel and
+// Wpl, 2.0 % of Ix, 3.0 % of Iw, the old I's Ix 8.6 % (dimel.dat record 4, by its area, which
+// gives its root radius). A value x or / 1.25 lies beyond every band and its room. The torsion
 // and warping constants and the shear centre also at least twice their formulas' departure
 // from the finite-element figures: It of the rolled I 4.0 % (HEA 300; IPE 300 0.7 %, HEB 300
 // 0.8 %) and its Iw 2.2 % (HEB 300), the channel's Iw 2.7 % (UPE 200), the hollow sections' It
@@ -299,16 +302,24 @@ constexpr Band kBritishI{{0.010, 0.008, 0,    0,     0,     0.012, 0.009, 0.080,
 // band of J is tighter than.
 constexpr Band kJoist{{0.016,   0.054, 0,     0,     0,     0.054, 0.040, 0.093, 0.045, 0,     0.053, 0.046}};
 // INP: A 0.33 % INP 140, I 0.49 % INP 200 Iz, Wpl 0.92 % INP 600 Wpz, Ix 4.63 % INP 380 (the
-// catalogue's It); the old INP 3.38 % 30 N.P.
-constexpr Band kINP{{0.007,     0.010, 0,     0,     0,     0,     0.018, 0.093, 0.045, 0,     0,     0}};
+// catalogue's It); the old INP 3.38 % 30 N.P. The conventions of another catalogue (Convention)
+// move I by up to 2.76 % (the taper's thickness at the middle of the outstand: 23 N.P. Iz; INP
+// 260 2.75 %; a sharp toe 2.44 % INP 600, no roundings 2.30 %) and Wpl by 2.44 % (23 N.P. Wpz):
+// the bands hold them.
+constexpr Band kINP{{0.007,     0.028, 0,     0,     0,     0,     0.025, 0.093, 0.045, 0,     0,     0}};
 // UPE: A 0.30 % UPE 80, I 0.45 % UPE 400 Iz, Wpl 2.54 % UPE 80 Wpz, Ix 2.24 % UPE 80 and Iw
 // 7.23 % UPE 80 (the catalogue's); es as the UNP's, whose catalogue gives its own figure.
 constexpr Band kUPE{{0.006,     0.009, 0,     0,     0.005, 0,     0.051, 0.045, 0.145, 0.105, 0,     0}};
 // UNP: A 0.36 % UNP 65, I 0.88 % UNP 65 Iz, e 2.20 % UNP 80, Wpl 2.09 % UNP 350 Wpy, Ix 6.30 %
 // UNP 380 (the catalogue's It), et + es 5.14 % of b UNP 80 (another formula's shear centre).
+// The conventions of another catalogue move I by up to 2.94 % (a sharp toe: UNP 65 Iz; the
+// taper's thickness at the middle of the outstand 2.57 % UNP 120, no roundings 2.38 % UNP
+// 320), e by 2.40 % (UNP 50, no roundings) and Wpl by 2.98 % (UNP 120 Wpz, the taper's
+// thickness): the bands hold them. EN 10365's U 30, whose Iz lies 4.5 % above its drawn
+// section's, is one of them: its sharp toe alone gives 3.0 %.
 // No catalogue here tabulates a UNP's Iw: it is judged by the UPE's band, the same thin-walled
 // channel formula against a catalogue's figure (7.2 % UPE 80).
-constexpr Band kUNP{{0.008,     0.018, 0,     0,     0.045, 0,     0.042, 0.126, 0.145, 0.105, 0,     0}};
+constexpr Band kUNP{{0.008,     0.030, 0,     0,     0.045, 0,     0.042, 0.126, 0.145, 0.105, 0,     0}};
 // PFC: A 0.14 % PFC 150x75x18, I 0.25 % PFC 260x75x28 Iz, Wel 0.17 % PFC 150x75x18 Wey, Wpl
 // 0.74 % PFC 125x65x15 Wpz, Ix 2.72 % PFC 430x100x64, Iw 4.64 % PFC 100x50x10, mass 0.29 %
 // PFC 125x65x15, surface 0.40 % PFC 430x100x64.

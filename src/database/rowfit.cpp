@@ -266,10 +266,18 @@ void RequireWithinBox(const Tabulated& Iy, const Tabulated& Iz, double b, double
   if (Tab(Iz)) RequireAtMost(Iz, h * b * b * b / 12, kBoxAllowance);
 }
 
+namespace {
+// A moment of plates, of the fourth degree in their dimensions, with each of them at the low
+// end of its rounding.
+constexpr double kPlatesRounded = (1 - kLeastRounding) * (1 - kLeastRounding) *
+                                  (1 - kLeastRounding) * (1 - kLeastRounding);
+}  // namespace
+
 void RequireChannelPlates(const Tabulated& Iy, double h, double b, double tw, double tf) {
   const double hw = h - 2 * tf;
   // The flanges are the box less the clear height between them, the web a plate in it.
-  RequireAtLeast(Iy, (b * (h * h * h - hw * hw * hw) + tw * hw * hw * hw) / 12, kPartsAllowance);
+  RequireAtLeast(Iy, kPlatesRounded * (b * (h * h * h - hw * hw * hw) + tw * hw * hw * hw) / 12,
+                 kPartsAllowance);
 }
 
 void RequireIPlates(const Tabulated& Iy, const Tabulated& Iz, double h, double b, double tw,
@@ -277,7 +285,8 @@ void RequireIPlates(const Tabulated& Iy, const Tabulated& Iz, double h, double b
   RequireChannelPlates(Iy, h, b, tw, tf);
   // About the web's centre line: the two flanges and the web, each about its own middle.
   const double hw = h - 2 * tf;
-  RequireAtLeast(Iz, (2 * tf * b * b * b + hw * tw * tw * tw) / 12, kPartsAllowance);
+  RequireAtLeast(Iz, kPlatesRounded * (2 * tf * b * b * b + hw * tw * tw * tw) / 12,
+                 kPartsAllowance);
 }
 
 void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& Iz) {

@@ -249,7 +249,10 @@ void RequireWithinTube(const Tabulated& A, const Tabulated& Iy, const Tabulated&
                        double h, double t);
 
 // The second moments of an I with parallel flanges are at least those of its plates (flanges
-// and web, which do not overlap; the root fillets only add).
+// and web, which do not overlap; the root fillets only add), the plates' dimensions taken at
+// the low end of their rounding (kLeastRounding of each; a moment of plates is of the fourth
+// degree in them): UB 254x102x22 printed with b 102 for 101.6 has its Iz 119 cm4 1.4 % below
+// the plates of 102.
 void RequireIPlates(const Tabulated& Iy, const Tabulated& Iz, double h, double b, double tw,
                     double tf);
 // A channel's Iy the same (its web at one side lies at the same heights); its Iz, about a

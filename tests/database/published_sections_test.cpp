@@ -563,20 +563,21 @@ TEST(Bands, EveryBundledAndPublishedRowLiesWithinItsFamilysBand) {
                     100 * room[f][k].departure, room[f][k].row.c_str());
 }
 
-// The conventions another catalogue may compute the figures of CH and J with (a sharp toe, the
-// taper's thickness at the middle of the outstand, no roundings) move each value the bands of
-// these families judge, and none of their published figures measures it: each band holds the
-// widest movement over every bundled and published row (printed, the figures of
-// docs/data-tables.md and the bands' comments), and is never tighter than the band of the
-// nearest family with published figures (UNP for CH, INP for J).
-TEST(Bands, TheConventionsOfCHAndJLieWithinTheirBands) {
+// The conventions another catalogue may compute the figures of a tapered family with (a sharp
+// toe, the taper's thickness at the middle of the outstand, no roundings) move each value the
+// bands judge: each band holds the widest movement over every bundled and published row
+// (printed, the figures of docs/data-tables.md and the bands' comments). CH and J, whose
+// values no published figure measures, are never tighter than the nearest family with
+// published figures (UNP for CH, INP for J).
+TEST(Bands, TheConventionsOfTheTaperedFamiliesLieWithinTheirBands) {
   using rowband::Convention;
   struct Measured {
     Band family;
     Band nearest;
     const char* file;
   };
-  const Measured measured[] = {{Band::CH, Band::UNP, "ch.dat"}, {Band::Joist, Band::INP, "j.dat"}};
+  const Measured measured[] = {{Band::CH, Band::UNP, "ch.dat"}, {Band::Joist, Band::INP, "j.dat"}, {Band::UNP, Band::UNP, "unp.dat"}, {Band::INP, Band::INP, "inp.dat"},
+                               {Band::OldINP, Band::INP, "inp_old.dat"}};
   const Kind judged[] = {Kind::Moment, Kind::Centroid, Kind::Elastic, Kind::Plastic, Kind::Surface};
   DatabaseFixture d(kBundledData);
   for (const Measured& m : measured) {
@@ -625,6 +626,7 @@ TEST(Bands, TheConventionsOfCHAndJLieWithinTheirBands) {
       }
     }
     for (Kind kind : judged) {
+      if (band[kind] <= 0) continue;  // a value the family does not tabulate
       const Widest& w = widest[static_cast<std::size_t>(kind)];
       const auto k = static_cast<std::size_t>(kind);
       std::printf("conventions %-4s %-8s %7.3f %%  %s  (band %.2f %%, nearest %.2f %%)\n",
