@@ -34,6 +34,13 @@ double Dim(const Record& record, const char* name) { return record.Value(name).v
 
 // A rolled I or channel and what it gives: its area, moments, moduli, its torsion and warping
 // constants, its mass per metre of steel and its surface.
+// The chord the section's arcs are traced with: kJudgingChord for the figures a row is judged
+// by; kRoomChord for the section placed again with a value moved within its rounding, and for
+// the one it is compared with: 12 degree chords take 2.7 % of a fillet's own area, alike in
+// both, so that their difference, the room, is a few hundredths of itself at most off, and a
+// row is judged within 2 ms (1.1 ms the widest bundled row, 0.25 ms on average).
+constexpr double kRoomChord = kPi / 15;
+
 std::vector<Given> OfRolled(const shapes::RolledProperties& p) {
   return {{"A", p.A, Kind::Area},           {"Iy", p.Iy, Kind::Moment},
           {"Iz", p.Iz, Kind::Moment},       {"Wey", p.Wely, Kind::Elastic},
@@ -43,14 +50,14 @@ std::vector<Given> OfRolled(const shapes::RolledProperties& p) {
           {"surface", p.perimeter, Kind::Surface}};
 }
 
-std::vector<Given> OfI(const shapes::IShape& s) {
-  return OfRolled(shapes::rolledI(s, shapes::kJudgingChord));
+std::vector<Given> OfI(const shapes::IShape& s, double chord) {
+  return OfRolled(shapes::rolledI(s, chord));
 }
 
 // A channel: as an I, with its centroid et from the back of the web and its shear centre es
 // behind the back (et + es from the centroid), each against the flange width.
-std::vector<Given> OfChannel(const shapes::ChannelShape& s) {
-  const shapes::RolledProperties p = shapes::rolledChannel(s, shapes::kJudgingChord);
+std::vector<Given> OfChannel(const shapes::ChannelShape& s, double chord) {
+  const shapes::RolledProperties p = shapes::rolledChannel(s, chord);
   std::vector<Given> given = OfRolled(p);
   given.insert(given.end(), {{"et", p.e, Kind::Centroid},
                              {"es", p.es, Kind::ShearCentre, s.b},
@@ -60,8 +67,8 @@ std::vector<Given> OfChannel(const shapes::ChannelShape& s) {
 
 // An angle: its centroid from the backs of its legs (e for an equal angle), its moments about
 // the legs' axes and its principal axes, the heel's distance u2 along u.
-std::vector<Given> OfAngle(const shapes::AngleShape& s) {
-  const shapes::AngleProperties p = shapes::rolledAngle(s, shapes::kJudgingChord);
+std::vector<Given> OfAngle(const shapes::AngleShape& s, double chord) {
+  const shapes::AngleProperties p = shapes::rolledAngle(s, chord);
   return {{"A", p.A, Kind::Area},          {"e", p.ez, Kind::Centroid},
           {"ez", p.ez, Kind::Centroid},    {"ey", p.ey, Kind::Centroid},
           {"u2", p.u2, Kind::Centroid},    {"tan alfa", p.tanAlpha, Kind::TanAlfa},
@@ -127,29 +134,30 @@ shapes::AngleShape Under(shapes::AngleShape s, Convention c) {
 // The section of a record under convention c. The rules that a nominal size selects (the UNP's
 // taper by its height, the cold-formed corners by the wall) take it from `nominal`, the row as
 // tabulated: a dimension moved within its rounding keeps the rule of its row.
-std::vector<Given> Sections(Family family, const Record& record, Convention c, const Record& nominal) {
+std::vector<Given> Sections(Family family, const Record& record, Convention c, const Record& nominal,
+                            double chord = shapes::kJudgingChord) {
   switch (family) {
     case Family::RolledI:
-    case Family::BritishI: return OfI(Under(ParallelI(record, Dim(record, "r")), c));
+    case Family::BritishI: return OfI(Under(ParallelI(record, Dim(record, "r")), c), chord);
     case Family::Joist: {
       const double b = Dim(record, "b"), tw = Dim(record, "tw"), tf = Dim(record, "tf");
       const double r = Dim(record, "r");
-      return OfI(Under(shapes::IShape{Dim(record, "h"), b, tw, shapes::joistFlange(b, tw, tf), r, r / 2}, c));
+      return OfI(Under(shapes::IShape{Dim(record, "h"), b, tw, shapes::joistFlange(b, tw, tf), r, r / 2}, c), chord);
     }
     case Family::INP:
-    case Family::OldINP: return OfI(Under(INPOf(record), c));
+    case Family::OldINP: return OfI(Under(INPOf(record), c), chord);
     case Family::OldI: {
       // The root radius the tabulated area gives, as the type takes it.
       const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
                    tf = Dim(record, "tf");
       const double plates = 2 * b * tf + (h - 2 * tf) * tw;
-      return OfI(Under(ParallelI(record, rowfit::RootRadiusOfArea(Dim(record, "A"), plates, kPi)), c));
+      return OfI(Under(ParallelI(record, rowfit::RootRadiusOfArea(Dim(record, "A"), plates, kPi)), c), chord);
     }
     case Family::UPE:
     case Family::PFC: {
       const double r = Dim(record, "r");
       return OfChannel(Under(shapes::ChannelShape{Dim(record, "h"), Dim(record, "b"), Dim(record, "tw"),
-                                                  {Dim(record, "tf"), 0, 0}, r, 0}, c));
+                                                  {Dim(record, "tf"), 0, 0}, r, 0}, c), chord);
     }
     case Family::UNP:
     case Family::CH: {
@@ -157,12 +165,12 @@ std::vector<Given> Sections(Family family, const Record& record, Convention c, c
                    tf = Dim(record, "tf");
       const shapes::Flange f = family == Family::UNP ? shapes::unpFlange(Dim(nominal, "h"), b, tw, tf)
                                                      : shapes::britishChannelFlange(b, tw, tf);
-      return OfChannel(Under(shapes::ChannelShape{h, b, tw, f, Dim(record, "r1"), Dim(record, "r2")}, c));
+      return OfChannel(Under(shapes::ChannelShape{h, b, tw, f, Dim(record, "r1"), Dim(record, "r2")}, c), chord);
     }
     case Family::EqualAngle:
-    case Family::OldEqualAngle: return OfAngle(Under(AngleOf(record, true), c));
+    case Family::OldEqualAngle: return OfAngle(Under(AngleOf(record, true), c), chord);
     case Family::UnequalAngle:
-    case Family::OldUnequalAngle: return OfAngle(Under(AngleOf(record, false), c));
+    case Family::OldUnequalAngle: return OfAngle(Under(AngleOf(record, false), c), chord);
     case Family::HotSHS:
     case Family::ColdSHS:
     case Family::HotRHS:
@@ -231,12 +239,19 @@ std::vector<Given> Placed(Family family, const Record& record, Convention c) {
 }
 
 // How far each value of `given` moves when each value that places the section moves within
-// its rounding, kLeastRounding of it: the section placed again with that one value moved down
-// and up, the larger change of each value taken, and the changes of the values added (in
-// millimetre units). A moved value that places no section moves nothing.
-std::vector<double> RoundingRoom(Family family, const Record& record,
-                                 const std::vector<Given>& given) {
-  std::vector<double> room(given.size(), 0);
+// its rounding: half a unit of the last digit it is written with, at most kLeastRounding of it
+// (the widest rounding of a figure printed to three significant figures: HEA 650's b 300 moves
+// by 0.17 %, its r 27 by 0.5 %, never by 0.5 mm). The section is placed again with that one
+// value moved down and up, the larger change of each value taken, and the changes of the
+// values added (in millimetre units). A moved value that places no section moves nothing.
+std::vector<double> RoundingRoom(Family family, const Record& record, std::size_t count) {
+  std::vector<double> room(count, 0);
+  std::vector<Given> given;
+  try {
+    given = Sections(family, record, Convention::Drawn, record, kRoomChord);
+  } catch (const shapes::GeometryError&) {
+    return room;
+  }
   const std::span<const sizetable::Column> columns = record.Columns();
   const std::span<const float> row = record.Row();
   std::vector<float> cells(row.begin(), row.end());
@@ -245,12 +260,15 @@ std::vector<double> RoundingRoom(Family family, const Record& record,
     std::size_t k = 0;
     while (k < columns.size() && std::strcmp(columns[k].name, name) != 0) ++k;
     if (k + 1 >= row.size()) continue;
+    const rowfit::Tabulated v = record.Value(name);
+    const double written = v.value != 0 ? rowfit::LastDigit(v) / std::fabs(v.value) : 0;
+    const double rounding = written > 0 ? std::min(written, rowfit::kLeastRounding) : rowfit::kLeastRounding;
     std::fill(widest.begin(), widest.end(), 0.0);
-    for (double factor : {1 - rowfit::kLeastRounding, 1 + rowfit::kLeastRounding}) {
+    for (double factor : {1 - rounding, 1 + rounding}) {
       cells[k + 1] = static_cast<float>(row[k + 1] * factor);
       std::vector<Given> moved;
       try {
-        moved = Sections(family, rowfit::Record(columns, cells), Convention::Drawn, record);
+        moved = Sections(family, rowfit::Record(columns, cells), Convention::Drawn, record, kRoomChord);
       } catch (const shapes::GeometryError&) {
         continue;
       } catch (const platform::RuntimeFault&) {
@@ -369,16 +387,33 @@ std::vector<Given> GivenBy(Family family, const Record& record, Convention conve
   return Placed(family, record, convention);
 }
 
+// Whether a kind of value takes the room of its row's rounding beside its band. The area and
+// the mass, of the first degree in the dimensions, do not: their measured bands hold the
+// rounding of the rows measured, and a root radius x or / 1.25 shows in the area alone (HEM
+// 300's r 27 / 1.25 moves A by 0.75 %). Nor do the torsion and warping constants and the shear
+// centre, whose bands hold twice their formulas' departure, wider than the rounding moves them
+// (2 % Ix, 3 % Iw, 1.5 % of b es).
+bool Rounds(Kind kind) {
+  switch (kind) {
+    case Kind::Area:
+    case Kind::Mass:
+    case Kind::Torsion:
+    case Kind::Warping:
+    case Kind::ShearCentre: return false;
+    default: return true;
+  }
+}
+
 std::vector<Allowed> AllowedBy(Family family, const Record& record) {
   const std::vector<Given> given = Placed(family, record, Convention::Drawn);
-  const std::vector<double> room = RoundingRoom(family, record, given);
+  const std::vector<double> room = RoundingRoom(family, record, given.size());
   const Band& band = BandOf(family);
   std::vector<Allowed> allowed;
   allowed.reserve(given.size());
   for (std::size_t i = 0; i < given.size(); ++i) {
     const Given& g = given[i];
     const double scale = g.scale > 0 ? g.scale : std::fabs(g.value);
-    allowed.push_back({g, band[g.kind], scale > 0 ? room[i] / scale : 0});
+    allowed.push_back({g, band[g.kind], scale > 0 && Rounds(g.kind) ? room[i] / scale : 0});
   }
   return allowed;
 }

@@ -102,11 +102,10 @@ std::string Named(const Tabulated& v) {
   return out;
 }
 
-double Rounding(const Tabulated& v) {
-  const double least = kLeastRounding * std::fabs(v.value);
+double LastDigit(const Tabulated& v) {
   const std::string text =
       !v.text.empty() ? v.text : v.single ? platform::ShortestSingle(v.cell) : std::string{};
-  if (text.empty()) return least;
+  if (text.empty()) return 0;
   // The last digit's place: the decimals of the mantissa, less the exponent.
   const std::size_t exponent = text.find_first_of("eEdD");
   const std::string_view mantissa = std::string_view(text).substr(0, exponent);
@@ -116,7 +115,11 @@ double Rounding(const Tabulated& v) {
     for (char c : mantissa.substr(point + 1)) decimals += c >= '0' && c <= '9';
   if (exponent != std::string::npos) decimals -= std::atoi(text.c_str() + exponent + 1);
   const double half = 0.5 * std::pow(10.0, -decimals) * v.toMm;
-  return std::isfinite(half) ? std::max(half, least) : least;
+  return std::isfinite(half) ? half : 0;
+}
+
+double Rounding(const Tabulated& v) {
+  return std::max(LastDigit(v), kLeastRounding * std::fabs(v.value));
 }
 
 Record::Record(std::span<const sizetable::Column> columns, std::span<const float> row,

@@ -160,6 +160,9 @@ inline constexpr double kHalfLegAllowance = 0.01;
 // 10.45); a value the row does not tabulate, kLeastRounding of it. In millimetre units.
 inline constexpr double kLeastRounding = 0.005;
 double Rounding(const Tabulated& v);
+// Half a unit of the last digit a figure is written with, in millimetre units (0: a value the
+// row does not tabulate).
+double LastDigit(const Tabulated& v);
 
 // The failure of a value beyond a bound: "NAME TEXT is more than its dimensions hold" (above
 // `most`) or "... is less than its dimensions hold" (below `least`), each by more than

@@ -2,6 +2,7 @@
 // catalogues: real sections of other tables compute, impossible rows stay refused.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -220,5 +221,98 @@ TEST(BandFaults, AFigureThatIsNotFiniteFormsNoSection) {
     }
   }
 }
+
+}  // namespace band_rounding
+
+namespace band_rounding {
+
+// A table of the bundled data judged by its rows' sections: its file, its type (and series)
+// and its rows in the program's tables.
+struct Judged {
+  const char* file;
+  int code;
+  int series;
+  const sizetable::Layout* layout;
+  float& (*cell)(shell::SizeTables&, std::size_t row, std::size_t column);
+};
+template <auto Member>
+float& Cell(shell::SizeTables& t, std::size_t row, std::size_t column) {
+  return (t.*Member)[row][column];
+}
+using T = shell::SizeTables;
+const Judged kJudged[] = {
+    {"hea.dat", 1, -1, &tl::kHEA, Cell<&T::HEA>},         {"heb.dat", 2, -1, &tl::kHEB, Cell<&T::HEB>},
+    {"hem.dat", 3, -1, &tl::kHEM, Cell<&T::HEM>},         {"ipe.dat", 4, -1, &tl::kIPE, Cell<&T::IPE>},
+    {"inp.dat", 5, -1, &tl::kINP, Cell<&T::INP>},         {"upe.dat", 6, -1, &tl::kUPE, Cell<&T::UPE>},
+    {"unp.dat", 8, -1, &tl::kUNP, Cell<&T::UNP>},         {"l1.dat", 9, -1, &tl::kL1, Cell<&T::L1>},
+    {"l2.dat", 10, -1, &tl::kL2, Cell<&T::L2>},           {"shs.dat", 13, -1, &tl::kSHS, Cell<&T::SHS>},
+    {"cfshs.dat", 14, -1, &tl::kCFSHS, Cell<&T::CFSHS>},  {"rhs.dat", 15, -1, &tl::kRHS, Cell<&T::RHS>},
+    {"cfrhs.dat", 16, -1, &tl::kCFRHS, Cell<&T::CFRHS>},  {"oval.dat", 151, -1, &tl::kOval, Cell<&T::Oval>},
+    {"dipex.dat", 81, -1, &tl::kDIPEX, Cell<&T::DIPEX>},  {"dimel.dat", 82, -1, &tl::kDIMEL, Cell<&T::DIMEL>},
+    {"dip.dat", 83, -1, &tl::kDIP, Cell<&T::DIP>},        {"dimax.dat", 84, -1, &tl::kDIMAX, Cell<&T::DIMAX>},
+    {"inp_old.dat", 85, -1, &tl::kINPOld, Cell<&T::INPOld>},
+    {"l1_old.dat", 86, -1, &tl::kL1Old, Cell<&T::L1Old>}, {"l2_old.dat", 87, -1, &tl::kL2Old, Cell<&T::L2Old>},
+    {"ub.dat", 101, 1, &tl::kUB, Cell<&T::UB>},           {"uc.dat", 101, 2, &tl::kUC, Cell<&T::UC>},
+    {"ubp.dat", 101, 3, &tl::kUBP, Cell<&T::UBP>},        {"j.dat", 102, -1, &tl::kJ, Cell<&T::J>},
+    {"pfc.dat", 103, 1, &tl::kPFC, Cell<&T::PFC>},        {"ch.dat", 103, 2, &tl::kCH, Cell<&T::CH>},
+};
+
+// Every value of every record of a table judged by its rows' sections, x 1.25 and / 1.25, is
+// refused with its file and record: no band, nor its room for the rounding of the row's
+// figures, reaches that far. The designations and the values no operation reads are not the
+// section's. Two kinds of value are left out, as they were before the rounding had room:
+// - a root or toe radius, which moves the section less than the rounding of its other
+//   dimensions (HEM 300's r 27 / 1.25 moves A by 0.75 %, its band 0.6 %; an angle's area by
+//   its root radius alone 0.5 % at L 200x200x20) and, of CH and J, less than a sharp toe;
+// - the shear centre's distance (es, et + es), judged as a share of the flange width: a small
+//   one x 1.25 moves by less than its band of 10.5 % of b (UPE 80's es of 0.1 b).
+class StillRefused : public ::testing::TestWithParam<Judged> {};
+
+TEST_P(StillRefused, EveryValueTimesOrOver125) {
+  const Judged& j = GetParam();
+  DatabaseFixture f(kBundledData);
+  SetSeries(f.p().Inputs, j.code, j.series);
+  platform::Form& w = f.Open(j.code);
+  const auto code = static_cast<std::size_t>(j.code);
+  const int records = static_cast<int>(w["cbo"].items().size());
+  ASSERT_GT(records, 0) << j.file;
+  int judged = 0;
+  std::vector<std::string> taken;
+  for (int r = 0; r < records; ++r) {
+    const int index = sizetable::RowAt(w["cbo"], r);
+    StoredIndex(f.p().Inputs, j.code, j.series) = static_cast<int16_t>(index);
+    for (std::size_t c = 0; c < j.layout->values.size(); ++c) {
+      const sizetable::Column& column = j.layout->values[c];
+      const std::string_view name = column.name;
+      if (column.rule == sizetable::Rule::Unread || column.rule == sizetable::Rule::ZeroOrSize ||
+          name.starts_with("designation") || name == "es" || name == "et + es")
+        continue;
+      float& cell = j.cell(f.p().Tables, static_cast<std::size_t>(index), c + 1);
+      const float sound = cell;
+      for (float factor : {1.25f, 0.8f}) {
+        cell = sound * factor;
+        f.Recalculate(j.code);
+        ++judged;
+        const std::string named = std::string(j.file) + " - record " + std::to_string(index + 1);
+        if (!f.p().Document.RecalcFailed[code] ||
+            f.p().Document.RecalcFailure[code].find(named) == std::string::npos)
+          taken.push_back(named + ": " + column.name + " x " + std::to_string(factor) + " (" +
+                          f.p().Document.RecalcFailure[code] + ")");
+      }
+      cell = sound;
+    }
+  }
+  EXPECT_GE(judged, records * 2) << j.file;
+  EXPECT_TRUE(taken.empty()) << taken.size() << " taken, the first: " << taken.front();
+}
+
+std::string TableName(const ::testing::TestParamInfo<Judged>& info) {
+  std::string name = info.param.file;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, StillRefused, ::testing::ValuesIn(kJudged), TableName);
 
 }  // namespace band_rounding
