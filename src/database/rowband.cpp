@@ -292,10 +292,12 @@ std::vector<double> RoundingRoom(Family family, const Record& record, std::size_
 // no published figure measures a value (CH, J), that movement is the band, never tighter than
 // the nearest family's. Rounding: the tabulated figure's own is the measured band's floor, a
 // figure printed to three significant figures; the room each row's dimensions leave
-// (RoundingRoom) is added to the band when the row is judged; the widest room of
-// the dimensions, by kind, 1.0 % of A, 2.0 to 2.2 % of I (Iz, b^3), 1.5 to 1.6 % of Wel and
-// Wpl, 2.0 % of Ix, 3.0 % of Iw, the old I's Ix 8.6 % (dimel.dat record 4, by its area, which
-// gives its root radius). A value x or / 1.25 lies beyond every band and its room. The torsion
+// (RoundingRoom) is added to the band of the values that grow faster than the dimensions
+// (Rounds) when the row is judged. The widest room over the bundled and published rows: I 2.17
+// % (l1_old.dat record 1 Iy; Iz of the I-sections and channels 2.0 to 2.07 %, the cube of the
+// flange width), Iu and Iv 2.21 % (l1_old.dat record 2 Iv), tan alfa 2.22 % (l2_old.dat record
+// 28), Wel and Wpl 1.56 % (j.dat record 2 Wez), e 1.13 % (pfc.dat record 11 et), the surface
+// 0.55 % (pfc.dat record 1). A value x or / 1.25 lies beyond every band and its room. The torsion
 // and warping constants and the shear centre also at least twice their formulas' departure
 // from the finite-element figures: It of the rolled I 4.0 % (HEA 300; IPE 300 0.7 %, HEB 300
 // 0.8 %) and its Iw 2.2 % (HEB 300), the channel's Iw 2.7 % (UPE 200), the hollow sections' It

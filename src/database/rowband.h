@@ -11,9 +11,14 @@
 // with the figure its dimensions give, in the file's unit: "Wpy 842000 is far from the 84.18
 // its dimensions give", which the recalculation puts after the row's file and record.
 //
-// Each band is measured on every bundled row and every published row the layout holds
-// (docs/data-tables.md, and the widest of each below): about twice the widest departure, never
-// tighter than the rounding of a figure published to three significant figures (0.5 %). The
+// Each band is of up to three parts (docs/data-tables.md gives each with its widest row, and
+// rowband.cpp beside each band). Measured on every bundled row and every published row the
+// layout holds: about twice the widest departure, never tighter than the rounding of a figure
+// published to three significant figures (0.5 %). Conventions: a tapered family's band holds
+// the widest movement of each value under the conventions of another catalogue (Convention);
+// where no published figure measures a value (CH, J), that movement is the band, never tighter
+// than the nearest family's with published figures. Rounding: the room the row's own rounded
+// dimensions leave, added when the row is judged (AllowedBy). The
 // torsion and warping constants and the shear centre, which the bundled rows take from the
 // family's own formulas, have a band of at least twice those formulas' departure from a
 // finite-element solution: another catalogue may tabulate another formula's figure or an exact
