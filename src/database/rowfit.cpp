@@ -326,4 +326,18 @@ void RequireCentroid(const Tabulated& e, double t, double extent) {
   RequireAtLeast(e, t / 2, kPartsAllowance);
 }
 
+// ---- Sections a row gives in part: the rails and the T-bulbs ----
+
+void RequireStrip(const Tabulated& I, const Tabulated& A, double width) {
+  if (!Tab(I) || !Tab(A)) return;
+  AtLeast(I, A.value * A.value * A.value / (12 * width * width), kStripAllowance, {&A});
+}
+
+void RequireBulbOutline(const Tabulated& S, const Tabulated& A, double b, double hb) {
+  if (!Tab(S)) return;
+  if (Tab(A))
+    AtLeast(S, 2 * std::sqrt(std::numbers::pi * A.value) - b, kLeastOutlineAllowance, {&A});
+  RequireAtMost(S, 2 * (b + hb), kBulbOutlineAllowance);
+}
+
 }  // namespace rowfit

@@ -1547,41 +1547,94 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
 
 // A T-bulb row beyond its bounds (the T-bulb table is empty in the bundled data): the bulb
 // 50 x 20 holds at most 1000 mm2 and a centre of gravity within its height 20. Its own type
-// (20) and the plate with a T-bulb (57) join it to typed values; both name its file and record,
-// on the failure line and in the print refusal.
-TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
+// (20) and the plate with a T-bulb (57) join it to typed values; both name its file, record
+// and line, on the failure line and in the print refusal, as the rail (24) names its own.
+// The T-bulb test table's rows and the bundled rails compute.
+TEST(RowFit, ARailOrTBulbRowBeyondItsBoundsNamesItsFileRecordAndLine) {
+  const std::string tb = ReadAll(fs::path(kFixtures) / "tbulb" / "tb.dat");
+  const std::string rail = ReadAll(fs::path(kBundledData) / "rail.dat");
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+  };
+  // The test table's lines 1 and 2, a row each: TB 50x20 (A 9 cm2, I 3 cm4, S 0.15 m) and TB
+  // 60x25 (A 13.5, I 6.2, S 0.19); the bundled rail.dat's line 1, 54E1 (h 159, b2 140, b1 70,
+  // tw 16, A 69.77 cm2, Iy 2338 cm4, ez 7.51 cm).
+  const std::string first = "50,20,10,9,3,0.15", second = "60 25 12 13.5 6.2 0.19";
+  const std::string rail1 = "\"54E1\",159,140,70,16,69.77,2338,7.51";
   struct Case {
     int code;
-    const char* row;
+    const char* file;
+    std::string text;
+    int record;  // and its line
     const char* cause;
-    bool value;  // the cause names a value: it follows the file and record
+    bool value;  // the cause names a value: it follows the file, record and line
   };
   const Case cases[] = {
-      {20, "50,20,10,20,3,0.15\n", "A 20 is more than its dimensions hold", true},
-      {57, "50,20,10,20,3,0.15\n", "A 20 is more than its dimensions hold", true},
+      {20, "tb.dat", "50,20,10,20,3,0.15\n", 1, "A 20 is more than its dimensions hold", true},
+      {57, "tb.dat", "50,20,10,20,3,0.15\n", 1, "A 20 is more than its dimensions hold", true},
       // Named as the text writes them and as the layout names them ("I"): the box 50 x 20 has
       // I 3.33 cm4; A 5 cm2 with its centre 2 mm from a face spreads to at most A e (hb - e)
       // = 500 x 2 x 18 = 1.8 cm4, named with the area and the distance.
-      {20, "50,20,10,5.0,4.00,0.15\n", "I 4.00 is more than its dimensions hold", true},
-      {20, "50,20,2,5.0,3,0.15\n", "I 3 is more than A 5.0, e 2 and its dimensions hold", true},
-      {20, "50,20,30,9,3,0.15\n", kNoSection, false},
-      {57, "50,20,30,9,3,0.15\n", kNoSection, false},
+      {20, "tb.dat", "50,20,10,5.0,4.00,0.15\n", 1, "I 4.00 is more than its dimensions hold", true},
+      {20, "tb.dat", "50,20,2,5.0,3,0.15\n", 1, "I 3 is more than A 5.0, e 2 and its dimensions hold", true},
+      {20, "tb.dat", "50,20,30,9,3,0.15\n", 1, kNoSection, false},
+      {57, "tb.dat", "50,20,30,9,3,0.15\n", 1, kNoSection, false},
+      // 54E1 with Iy 0.2338 cm4: its web alone, 16 mm over the height 159, has tw h^3 / 12 =
+      // 5.36E6 mm4 (536 cm4).
+      {24, "rail.dat", replaced(rail, rail1, "\"54E1\",159,140,70,16,69.77,0.2338,7.51"), 1,
+       "Iy 0.2338 is less than its dimensions hold", true},
+      // With a web of 1 mm (159^3 / 12 = 3.35E5 mm4, 33.5 cm4) and Iy 100 cm4: 6977 mm2 nowhere
+      // wider than the foot's 140 has at least 6977^3 / (12 x 140^2) = 1.444E6 mm4 (144.4 cm4).
+      {24, "rail.dat", replaced(rail, rail1, "\"54E1\",159,140,70,1,69.77,100,7.51"), 1,
+       "Iy 100 is less than A 69.77 and its dimensions hold", true},
+      // TB 50x20 with S x 1E4: 1500 m about a box whose outline is 2 (50 + 20) = 140 mm.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,3,1500"), 1, "S 1500 is more than its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, first, "50,20,10,9,3,1500"), 1, "S 1500 is more than its dimensions hold", true},
+      // S / 1E4, 0.015 mm: a bulb of 900 mm2 has an outline of at least 2 sqrt(900 pi) = 106.3
+      // mm, of which its joint with the web takes at most its width 50.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,3,0.000015"), 1,
+       "S 0.000015 is less than A 9 and its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, first, "50,20,10,9,3,0.000015"), 1,
+       "S 0.000015 is less than A 9 and its dimensions hold", true},
+      // I 0.0003 cm4 (3 mm4): 900 mm2 nowhere wider than 50 has at least 900^3 / (12 x 50^2)
+      // = 2.43E4 mm4.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,0.0003,0.15"), 1,
+       "I 0.0003 is less than A 9 and its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, first, "50,20,10,9,0.0003,0.15"), 1,
+       "I 0.0003 is less than A 9 and its dimensions hold", true},
+      // I / 1.25 = 2.4 cm4, 1.2 % below those 2.43; S x 1.25 = 0.1875 m, 1.34 times the box's
+      // 140 mm. TB 60x25's I / 1.25 = 4.96 cm4 against 1350^3 / (12 x 60^2) = 5.695E4 mm4, its
+      // S x 1.25 = 0.2375 m 1.40 times its box's 170 mm.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,2.4,0.15"), 1,
+       "I 2.4 is less than A 9 and its dimensions hold", true},
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,3,0.1875"), 1, "S 0.1875 is more than its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, second, "60 25 12 13.5 4.96 0.19"), 2,
+       "I 4.96 is less than A 13.5 and its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, second, "60 25 12 13.5 6.2 0.2375"), 2,
+       "S 0.2375 is more than its dimensions hold", true},
   };
   DataFolder folder;
   for (const auto& entry : fs::directory_iterator(kBundledData))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  auto chosen = [](DatabaseFixture& f, int code) -> int16_t& {
+    return code == 20 ? f.p().Inputs.p20.SizeIndex
+                      : code == 57 ? f.p().Inputs.p57.TBIndex : f.p().Inputs.p24.SizeIndex;
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.row) + " in type " + std::to_string(c.code));
-    Write(folder.path / "tb.dat", c.row);
+    SCOPED_TRACE(c.text + " in type " + std::to_string(c.code));
+    Write(folder.path / c.file, c.text);
     DatabaseFixture f(folder.path.string());
     f.p().Inputs.p20.h = 200;
     f.p().Inputs.p20.tw = 10;
     f.p().Inputs.p57.StiffenerKind = 1;
     platform::Form& w = f.Open(c.code);
-    ASSERT_EQ(w["cbo"].items().size(), 1u);
-    (c.code == 20 ? f.p().Inputs.p20.SizeIndex : f.p().Inputs.p57.TBIndex) = 0;
+    ASSERT_GE(sizetable::PositionOf(w["cbo"], c.record - 1), 0);
+    chosen(f, c.code) = static_cast<int16_t>(c.record - 1);
     f.Recalculate(c.code);
-    const std::string record = f.p().Shell.DataFolder + "tb.dat - record 1, line 1";
+    const std::string record = f.p().Shell.DataFolder + c.file + " - record " + std::to_string(c.record) +
+                               ", line " + std::to_string(c.record);
     const std::string cause =
         c.value ? record + ": " + c.cause : std::string(c.cause) + " - " + record;
     const auto code = static_cast<std::size_t>(c.code);
@@ -1591,6 +1644,23 @@ TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
     f.fake.warnings.clear();
     velmorabas::PrintDocument(f.p());
     EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
+    fs::copy_file(fs::path(kBundledData) / c.file, folder.path / c.file, fs::copy_options::overwrite_existing);
+  }
+  // Every row of the test table in both types, and every bundled rail, computes.
+  Write(folder.path / "tb.dat", tb);
+  DatabaseFixture f(folder.path.string());
+  f.p().Inputs.p20.h = 200;
+  f.p().Inputs.p20.tw = 10;
+  f.p().Inputs.p57.StiffenerKind = 1;
+  for (const auto& [code, rows] : {std::pair{20, 3}, std::pair{57, 3}, std::pair{24, 6}}) {
+    platform::Form& w = f.Open(code);
+    ASSERT_EQ(w["cbo"].items().size(), static_cast<std::size_t>(rows)) << code;
+    for (int k = 0; k < rows; ++k) {
+      chosen(f, code) = static_cast<int16_t>(k);
+      f.Recalculate(code);
+      EXPECT_FALSE(f.p().Document.RecalcFailed[static_cast<std::size_t>(code)])
+          << code << " row " << k << ": " << f.p().Document.RecalcFailure[static_cast<std::size_t>(code)];
+    }
   }
 }
 
