@@ -324,8 +324,8 @@ inline constexpr double kStripAllowance = 0.01;
 // A bulb's S at least 2 sqrt(pi A) - b: TB 50x20 of the T-bulb test table 2.66 times it.
 inline constexpr double kLeastOutlineAllowance = 0.01;
 // A bulb's S at most its box's outline 2 (b + hb): TB 80x30 of the T-bulb test table has 1.136
-// of it (S 0.25 m about a bulb 80 x 30), TB 60x25 1.118, TB 50x20 1.071; a bulb's sides curve in
-// under its crown, so its outline can exceed its box's.
+// of it (S 0.25 m about a bulb 80 x 30), TB 60x25 1.118, TB 50x20 1.071: an outline that curves
+// in (a bulb's sides under its crown) can be longer than its box's, a convex one never.
 inline constexpr double kBulbOutlineAllowance = 0.25;
 
 // A section of area A that is nowhere wider than `width` has a second moment about its
