@@ -7,9 +7,10 @@
 // recalculation failed, blank values with the cause on its failure line, never a value of the
 // settings before; the failure is told. The window records that the step prepares are whole
 // or not built at all. A command that writes the document or prints it is done once the file
-// is written or the page printed, and a window closed once it is gone: what fails after that
-// (the window in front given back or brought forward) is that window's, and nothing is told as
-// failed.
+// is written or the page printed, an Open once its document is taken, and a window closed once
+// it is gone: what fails after that (the window in front given back, brought forward or shown
+// again) is that window's, and nothing is told as failed. Print tells every failure of its own
+// as "can't print - ", never as another action's.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -578,8 +579,8 @@ TEST(EveryWindowSweep, APrintThatFailsAnywhereSaysItCannotPrint) {
     s.fixture.fake.printerAnswers.clear();
     s.fixture.fake.printerAnswers.push_back({false, 2});
     pages.clear();
-    // The window activated, then the press on the menu bar; the records then hold the
-    // I-profile's values, as after a window recalculated aside.
+    // The window activated, then the press on the menu bar; the records are then made to
+    // hold another type's values (the I-profile's), so that Print recalculates first.
     main.RaiseActivate();
     polygon.Show();
     main.RaiseActivate();
