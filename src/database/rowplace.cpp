@@ -105,6 +105,36 @@ HollowShape PlaceHollow(Family family, const Record& record) {
   return Of<HollowShape>(family, record);
 }
 
+void Choose(shell::ChosenSize& s, const shapes::IShape& placed) {
+  s.h = platform::ToSingle(placed.h);
+  s.b = platform::ToSingle(placed.b);
+  s.tw = platform::ToSingle(placed.tw);
+  s.tf = platform::ToSingle(placed.flange.tf);
+  s.r = platform::ToSingle(placed.r1);
+}
+
+void Choose(shell::ChosenSize& s, const shapes::ChannelShape& placed) {
+  s.h = platform::ToSingle(placed.h);
+  s.b = platform::ToSingle(placed.b);
+  s.tw = platform::ToSingle(placed.tw);
+  s.tf = platform::ToSingle(placed.flange.tf);
+}
+
+void Choose(shell::ChosenSize& s, const shapes::AngleShape& placed) {
+  s.h = platform::ToSingle(placed.h);
+  s.b = platform::ToSingle(placed.b);
+  s.tw = platform::ToSingle(placed.t);
+  s.r = platform::ToSingle(placed.r1);
+}
+
+void Choose(shell::ChosenSize& s, const HollowShape& placed) {
+  s.h = platform::ToSingle(placed.h);
+  s.b = platform::ToSingle(placed.b);
+  s.tw = platform::ToSingle(placed.t);
+  s.r = platform::ToSingle(placed.corners.outer);
+  s.r1 = platform::ToSingle(placed.corners.inner);
+}
+
 shapes::HollowProperties PropertiesOf(const HollowShape& s) {
   return s.oval ? shapes::ellipticalHollow(s.h, s.b, s.t)
                 : shapes::rectangularHollow(s.h, s.b, s.t, s.corners);

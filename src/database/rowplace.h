@@ -27,6 +27,7 @@
 #include "database/rowfit.h"
 #include "database/shapes/hollow.h"
 #include "database/shapes/rolled.h"
+#include "shell/records.h"
 
 namespace rowplace {
 
@@ -50,6 +51,22 @@ shapes::IShape PlaceI(rowband::Family family, const rowfit::Record& record);
 shapes::ChannelShape PlaceChannel(rowband::Family family, const rowfit::Record& record);
 shapes::AngleShape PlaceAngle(rowband::Family family, const rowfit::Record& record);
 HollowShape PlaceHollow(rowband::Family family, const rowfit::Record& record);
+
+// The chosen size of a placed section, in single precision (a length beyond it is too large to
+// compute): an I's h, b, tw, tf (a taper flange's nominal thickness) and root radius r; a
+// channel's h, b, tw and tf, its radii named by its type; an angle's legs h and b, its
+// thickness as tw and its root radius r; a hollow section's h, b, its wall as tw and its outer
+// and inner corner radii r and r1.
+void Choose(shell::ChosenSize& s, const shapes::IShape& placed);
+void Choose(shell::ChosenSize& s, const shapes::ChannelShape& placed);
+void Choose(shell::ChosenSize& s, const shapes::AngleShape& placed);
+void Choose(shell::ChosenSize& s, const HollowShape& placed);
+
+// The value of the record that its layout names `name`, in millimetre units (0 where the layout
+// holds none): how a type takes its row's tabulated values.
+inline double ValueOf(const rowfit::Record& record, const char* name) {
+  return record.Value(name).value;
+}
 
 // What a placed hollow section gives by the closed formulas of its kind.
 shapes::HollowProperties PropertiesOf(const HollowShape& s);
