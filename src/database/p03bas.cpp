@@ -19,7 +19,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   p01bas::ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kHEM, p.Tables.HEM, p.Inputs.p03.SizeIndex), 2);
+      p, sizetable::SectionRow(p, tablelayouts::kHEM, p.Tables.HEM, p.Inputs.p03.SizeIndex));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }

@@ -20,7 +20,7 @@ void FillSizeList(shell::Program& p) {
 
 void Compute(shell::Program& p) {
   p01bas::ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kIPE, p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
+      p, sizetable::SectionRow(p, tablelayouts::kIPE, p.Tables.IPE, p.Inputs.p04.SizeIndex));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

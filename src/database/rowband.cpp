@@ -7,7 +7,9 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <variant>
 
+#include "database/rowplace.h"
 #include "database/shapes/hollow.h"
 #include "database/shapes/rolled.h"
 #include "platform/checked.h"
@@ -18,11 +20,7 @@ namespace rowband {
 namespace {
 
 using rowfit::Record;
-constexpr double kPi = std::numbers::pi;
 constexpr double kSteel = shapes::kSteelDensity;
-
-// The dimension `name` of a record in millimetres (0 where the layout holds none).
-double Dim(const Record& record, const char* name) { return record.Value(name).value; }
 
 [[noreturn]] void NoSection() {
   throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "a part without extent",
@@ -77,77 +75,13 @@ std::vector<Given> OfHollow(const shapes::HollowProperties& p) {
           {"surface", p.surface, Kind::Surface}};
 }
 
-// The angle of a row: legs h and b (an equal angle's one leg, "h" or "a", for both), thickness
-// t, root radius r and the toe radius of its standards, half the root radius; at most the
-// thickness, which a toe rounded over its whole end has (L 45x45x3 of r 7).
-shapes::AngleShape AngleOf(const Record& record, bool equal) {
-  const double h = equal ? record.Value({"h", "a"}).value : Dim(record, "h");
-  const double b = equal ? h : Dim(record, "b");
-  const double t = Dim(record, "t"), r = Dim(record, "r");
-  return {h, b, t, r, std::min(r / 2, t)};
-}
-
-shapes::IShape ParallelI(const Record& record, double r) {
-  return {Dim(record, "h"), Dim(record, "b"), Dim(record, "tw"), {Dim(record, "tf"), 0, 0}, r, 0};
-}
-
-// The taper-flange I of the INP series: 14 %, root radius tw, toe radius 0.6 tw.
-shapes::IShape INPOf(const Record& record) {
-  const double b = Dim(record, "b"), tw = Dim(record, "tw"), tf = Dim(record, "tf");
-  return {Dim(record, "h"), b, tw, shapes::inpFlange(b, tw, tf), tw, 0.6 * tw};
-}
-
+// What the section a row places gives (rowplace.h).
 std::vector<Given> Sections(Family family, const Record& record) {
-  switch (family) {
-    case Family::RolledI:
-    case Family::BritishI: return OfI(ParallelI(record, Dim(record, "r")));
-    case Family::Joist: {
-      const double b = Dim(record, "b"), tw = Dim(record, "tw"), tf = Dim(record, "tf");
-      const double r = Dim(record, "r");
-      return OfI({Dim(record, "h"), b, tw, shapes::joistFlange(b, tw, tf), r, r / 2});
-    }
-    case Family::INP:
-    case Family::OldINP: return OfI(INPOf(record));
-    case Family::OldI: {
-      // The root radius the tabulated area gives, as the type takes it.
-      const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
-                   tf = Dim(record, "tf");
-      const double plates = 2 * b * tf + (h - 2 * tf) * tw;
-      return OfI(ParallelI(record, rowfit::RootRadiusOfArea(Dim(record, "A"), plates, kPi)));
-    }
-    case Family::UPE:
-    case Family::PFC: {
-      const double r = Dim(record, "r");
-      return OfChannel({Dim(record, "h"), Dim(record, "b"), Dim(record, "tw"),
-                        {Dim(record, "tf"), 0, 0}, r, 0});
-    }
-    case Family::UNP:
-    case Family::CH: {
-      const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
-                   tf = Dim(record, "tf");
-      const shapes::Flange f = family == Family::UNP ? shapes::unpFlange(h, b, tw, tf)
-                                                     : shapes::britishChannelFlange(b, tw, tf);
-      return OfChannel({h, b, tw, f, Dim(record, "r1"), Dim(record, "r2")});
-    }
-    case Family::EqualAngle:
-    case Family::OldEqualAngle: return OfAngle(AngleOf(record, true));
-    case Family::UnequalAngle:
-    case Family::OldUnequalAngle: return OfAngle(AngleOf(record, false));
-    case Family::HotSHS:
-    case Family::ColdSHS:
-    case Family::HotRHS:
-    case Family::ColdRHS: {
-      const double h = Dim(record, "h"), t = Dim(record, "t");
-      const bool square = family == Family::HotSHS || family == Family::ColdSHS;
-      const double b = square ? h : Dim(record, "b");
-      const bool hot = family == Family::HotSHS || family == Family::HotRHS;
-      return OfHollow(shapes::rectangularHollow(
-          h, b, t, shapes::cornerRadii(hot ? shapes::Forming::HotFinished : shapes::Forming::ColdFormed, t)));
-    }
-    case Family::Oval:
-      return OfHollow(shapes::ellipticalHollow(Dim(record, "h"), Dim(record, "b"), Dim(record, "t")));
-  }
-  return {};
+  const rowplace::Placed placed = rowplace::Place(family, record);
+  if (const auto* s = std::get_if<shapes::IShape>(&placed)) return OfI(*s);
+  if (const auto* s = std::get_if<shapes::ChannelShape>(&placed)) return OfChannel(*s);
+  if (const auto* s = std::get_if<shapes::AngleShape>(&placed)) return OfAngle(*s);
+  return OfHollow(rowplace::PropertiesOf(std::get<rowplace::HollowShape>(placed)));
 }
 
 // The bands: about twice the widest departure among the bundled rows and the published ones
