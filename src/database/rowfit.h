@@ -70,6 +70,9 @@ struct Tabulated {
   // sound row is read on every compute, and its values are never written.
   bool single = false;
   float cell = 0;
+  // The line of its text file that the value stands on (0: none, a binary table's): the line
+  // a message about the value names with its record.
+  int line = 0;
 };
 // "NAME TEXT": "Wpy 37.3", "A 454.5143".
 std::string Named(const Tabulated& v);
