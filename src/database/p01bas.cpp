@@ -141,9 +141,10 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kHEA, p.Tables.HEA, p.Inputs.p01.SizeIndex, kListed - 1),
-      2);
+  ComputeRolled(p,
+                sizetable::SectionRow(p, tablelayouts::kHEA, p.Tables.HEA,
+                                      p.Inputs.p01.SizeIndex, kListed - 1),
+                2);
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

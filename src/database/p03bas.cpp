@@ -24,9 +24,10 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kHEM, p.Tables.HEM, p.Inputs.p03.SizeIndex, kListed - 1),
-      2);
+  p01bas::ComputeRolled(p,
+                        sizetable::SectionRow(p, tablelayouts::kHEM, p.Tables.HEM,
+                                              p.Inputs.p03.SizeIndex, kListed - 1),
+                        2);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p03.SizeIndex); }

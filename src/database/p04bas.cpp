@@ -25,9 +25,10 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kIPE, p.Tables.IPE, p.Inputs.p04.SizeIndex, kListed - 1),
-      1);
+  p01bas::ComputeRolled(p,
+                        sizetable::SectionRow(p, tablelayouts::kIPE, p.Tables.IPE,
+                                              p.Inputs.p04.SizeIndex, kListed - 1),
+                        1);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

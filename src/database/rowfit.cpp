@@ -265,7 +265,8 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
   if (!Tab(Ix)) return;
   // The polar moment of the two tabulated moments: dimensions take no part.
   const double polar = Iy.value + Iz.value;
-  if (!(Ix.value <= polar * (1 + kTorsionAllowance))) Throw(Named(Ix) + kMore + NamedSum(Iy, Iz), Ix);
+  if (!(Ix.value <= polar * (1 + kTorsionAllowance)))
+    Throw(Named(Ix) + kMore + NamedSum(Iy, Iz), Ix);
 }
 
 void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,

@@ -14,7 +14,8 @@
 // (the rounding the published figures carry, measured on the bundled rows and their sources:
 // docs/data-tables.md) is refused as the value it is: "Iy 8.847E+06 is more than its
 // dimensions hold", "A 1.840E+03 is less than its dimensions hold" (millimetre units), which
-// the recalculation puts after the row's file and record.
+// the recalculation puts after the row's file and record (a text file's with the line the value
+// stands on: the fault carries it, platform::RuntimeFault::line).
 #pragma once
 
 #include <initializer_list>

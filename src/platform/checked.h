@@ -29,7 +29,8 @@ class RuntimeFault : public std::runtime_error {
   RuntimeFault(Kind k, const std::string& what, std::string cause = {})
       : RuntimeFault(k, what, std::move(cause), OriginOf(k)) {}
   RuntimeFault(Kind k, const std::string& what, std::string cause, Origin origin, int line = 0)
-      : std::runtime_error(what), kind_(k), origin_(origin), cause_(std::move(cause)), line_(line) {}
+      : std::runtime_error(what), kind_(k), origin_(origin), cause_(std::move(cause)),
+        line_(line) {}
   Kind kind() const { return kind_; }
   Origin origin() const { return origin_; }
   // Why the computation failed, in plain words; empty when the fault does not say.
