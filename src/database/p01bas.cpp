@@ -137,8 +137,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kHEA, p.Tables.HEA, p.Inputs.p01.SizeIndex));
+  ComputeRolled(p,
+                sizetable::SectionRow(p, tablelayouts::kHEA, p.Tables.HEA,
+                                      p.Inputs.p01.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

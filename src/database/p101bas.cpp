@@ -68,15 +68,16 @@ void FillSizeList(shell::Program& p) {
 
 namespace {
 
-// The row that rowOf(layout, table, index) looks up in the chosen series' table of its layout
-// at its stored index.
+// The row that rowOf(layout, table, index, lastRow) looks up in the chosen series' table of its
+// layout at its stored index, among the series' listed rows (a record after them, which the
+// file gives, is read and never listed: no size of the table).
 template <class RowOf>
 auto SeriesRow(const shell::Program& p, RowOf rowOf) {
   const shell::p101Input& in = p.Inputs.p101;
   switch (in.Series) {
-    case 1: return rowOf(tablelayouts::kUB, p.Tables.UB, in.SizeIndexUB);
-    case 2: return rowOf(tablelayouts::kUC, p.Tables.UC, in.SizeIndexUC);
-    case 3: return rowOf(tablelayouts::kUBP, p.Tables.UBP, in.SizeIndexUBP);
+    case 1: return rowOf(tablelayouts::kUB, p.Tables.UB, in.SizeIndexUB, kListedUB - 1);
+    case 2: return rowOf(tablelayouts::kUC, p.Tables.UC, in.SizeIndexUC, kListedUC - 1);
+    case 3: return rowOf(tablelayouts::kUBP, p.Tables.UBP, in.SizeIndexUBP, kListedUBP - 1);
     default: throw NoSeries();
   }
 }
@@ -84,8 +85,8 @@ auto SeriesRow(const shell::Program& p, RowOf rowOf) {
 }  // namespace
 
 std::span<const float> ChosenRow(const shell::Program& p) {
-  return SeriesRow(p, [](const auto&, const auto& table, long long index) {
-    return std::span<const float>(sizetable::SizeRow(table, index));
+  return SeriesRow(p, [](const auto&, const auto& table, long long index, long long lastRow) {
+    return std::span<const float>(sizetable::SizeRow(table, index, lastRow));
   });
 }
 
@@ -129,8 +130,8 @@ void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Fl
 
 void Compute(shell::Program& p) {
   const rowfit::Record record =
-      SeriesRow(p, [&p](const auto& layout, const auto& table, long long index) {
-        return sizetable::SectionRow(p, layout, table, index);
+      SeriesRow(p, [&p](const auto& layout, const auto& table, long long index, long long lastRow) {
+        return sizetable::SectionRow(p, layout, table, index, lastRow);
       });
   p.Document.TypeName = SeriesName(p.Inputs.p101.Series);
   ComputeBritishI(p, record, rowfit::Flanges::Parallel, 1.0);

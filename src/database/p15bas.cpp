@@ -9,6 +9,8 @@
 namespace p15bas {
 namespace {
 
+// The rows listed: the 159th record is read and never listed, so a stored size of it is not
+// in the size table, whatever it holds (the lookup stops at the listed rows).
 constexpr int kListed = 158;
 
 }  // namespace
@@ -23,9 +25,10 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  p13bas::ComputeBox(
-      p, sizetable::SectionRow(p, tablelayouts::kRHS, p.Tables.RHS, p.Inputs.p15.SizeIndex),
-      rowband::Family::HotRHS);
+  p13bas::ComputeBox(p,
+                     sizetable::SectionRow(p, tablelayouts::kRHS, p.Tables.RHS,
+                                           p.Inputs.p15.SizeIndex, kListed - 1),
+                     rowband::Family::HotRHS);
 }
 
 void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {

@@ -42,10 +42,11 @@ constexpr const char* kDimensions = "its dimensions hold";
 
 bool Tab(const Tabulated& v) { return v.name != nullptr; }
 
-// The failure of a tabulated value beyond its bound, for `cause`.
-[[noreturn]] void Throw(std::string cause) {
+// The failure of a tabulated value beyond its bound, for `cause`, which names the value
+// first: the line its text file writes it on goes with it (Tabulated::line).
+[[noreturn]] void Throw(std::string cause, const Tabulated& refused) {
   throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-                               std::move(cause), platform::RuntimeFault::Tabulated);
+                               std::move(cause), platform::RuntimeFault::Tabulated, refused.line);
 }
 
 // What takes part in a bound besides the value it judges, named after it: another tabulated
@@ -67,7 +68,7 @@ struct Beside {
   for (std::size_t k = 0; k < named.size(); ++k) cause += (k ? ", " : "") + named[k];
   if (!named.empty() && beside.dimensions) cause += " and ";
   if (beside.dimensions) cause += kDimensions;
-  Throw(std::move(cause));
+  Throw(std::move(cause), v);
 }
 
 // A tabulated value at most `most`, at least `least`, each within `allowance` of the bound.
@@ -122,9 +123,10 @@ Tabulated Record::Value(const char* name) const {
     const sizetable::Column& c = columns_[k];
     if (std::strcmp(c.name, name) != 0) continue;
     const float v = values_[k];
+    const int line = file_ ? file_->LineOf(index_, k) : 0;
     if (k < written_.size() && !written_[k].empty())
-      return {c.name, static_cast<double>(v) * c.toMm, written_[k], c.toMm};
-    return {c.name, static_cast<double>(v) * c.toMm, {}, c.toMm, true, v};
+      return {c.name, static_cast<double>(v) * c.toMm, written_[k], c.toMm, false, 0, line};
+    return {c.name, static_cast<double>(v) * c.toMm, {}, c.toMm, true, v, line};
   }
   return {};
 }
@@ -263,7 +265,8 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
   if (!Tab(Ix)) return;
   // The polar moment of the two tabulated moments: dimensions take no part.
   const double polar = Iy.value + Iz.value;
-  if (!(Ix.value <= polar * (1 + kTorsionAllowance))) Throw(Named(Ix) + kMore + NamedSum(Iy, Iz));
+  if (!(Ix.value <= polar * (1 + kTorsionAllowance)))
+    Throw(Named(Ix) + kMore + NamedSum(Iy, Iz), Ix);
 }
 
 void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
@@ -314,7 +317,7 @@ void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated&
   // The sum of the two pairs, each named.
   const double polar = Iy.value + Iz.value, sum = Iu.value + Iv.value;
   if (!(sum <= polar * (1 + kPrincipalAllowance)) || !(sum >= polar * (1 - kPrincipalAllowance)))
-    Throw(NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz));
+    Throw(NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz), Iu);
 }
 
 void RequireWithin(double distance, double extent) {

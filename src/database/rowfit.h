@@ -14,7 +14,8 @@
 // (the rounding the published figures carry, measured on the bundled rows and their sources:
 // docs/data-tables.md) is refused as the value it is: "Iy 8.847E+06 is more than its
 // dimensions hold", "A 1.840E+03 is less than its dimensions hold" (millimetre units), which
-// the recalculation puts after the row's file and record.
+// the recalculation puts after the row's file and record (a text file's with the line the value
+// stands on: the fault carries it, platform::RuntimeFault::line).
 #pragma once
 
 #include <initializer_list>
@@ -70,6 +71,9 @@ struct Tabulated {
   // sound row is read on every compute, and its values are never written.
   bool single = false;
   float cell = 0;
+  // The line of its text file that the value stands on (0: none, a binary table's): the line
+  // a message about the value names with its record.
+  int line = 0;
 };
 // "NAME TEXT": "Wpy 37.3", "A 454.5143".
 std::string Named(const Tabulated& v);

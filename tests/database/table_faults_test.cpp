@@ -690,12 +690,14 @@ TEST(TextTableRows, AnItemAtFaultIsNamedOnItsOwnLineAndAnEmptyItemAsEmpty) {
 }
 
 // A refusal of a text table's row names the line its row begins on beside its record, which
-// the user's editor shows; a binary table's record has no line (the damaged-record tests).
+// the user's editor shows, and a value's refusal the line that value stands on; a binary
+// table's record has no line (the damaged-record tests).
 // The T-bulb fixture with a blank line put at its top: row 2 (60 x 25, e 12, A 13.5 cm2, I 6.2
 // cm4) now stands on line 3, and row 3 (80 x 30, A 21 cm2) begins on line 4 and runs on into
 // line 5. With each damaged, for the T-bulb (h 200, tw 10) and the plate with a T-bulb alike:
 // - an area more than its bulb's box holds (60 x 25 = 1500 mm2, 15 cm2; 80 x 30 = 24 cm2), a
-//   value named after the record: "record 2, line 3: A 16 ...", "record 3, line 4: A 30 ...";
+//   value named after the record and its own line: "record 2, line 3: A 16 ...", "record 3,
+//   line 5: A 30 ..." (row 3's A stands on line 5);
 // - a centre of gravity 30 from a face of a bulb 25 high, no section: the words, then the
 //   record and line;
 // - a second moment below 0, a damaged record: the window's load warns naming it with its
@@ -724,8 +726,10 @@ TEST(TextTableRecords, ARefusedRowNamesTheLineItBeginsOnBesideItsRecord) {
   for (int code : {20, 57}) {
     cases.push_back({"row 2, A 16", code, "tb.dat", replaced(tb, row2, "60 25 12 16 6.2 0.19"), 1,
                      "PATH - record 2, line 3: A 16 is more than its dimensions hold", ""});
+    // Row 3 begins on line 4 (" 80,30,") and runs on to line 5, which holds its A: the
+    // refusal names the line of the value it refuses.
     cases.push_back({"row 3 over two lines, A 30", code, "tb.dat", replaced(tb, "14,21,14,0.25", "14,30,14,0.25"), 2,
-                     "PATH - record 3, line 4: A 30 is more than its dimensions hold", ""});
+                     "PATH - record 3, line 5: A 30 is more than its dimensions hold", ""});
     cases.push_back({"row 2, e 30", code, "tb.dat", replaced(tb, row2, "60 25 30 13.5 6.2 0.19"), 1,
                      noSection + " - PATH - record 2, line 3", ""});
     cases.push_back({"row 2, I -6.2", code, "tb.dat", replaced(tb, row2, "60 25 12 13.5 -6.2 0.19"), 1,
