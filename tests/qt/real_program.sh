@@ -32,7 +32,7 @@ run_at() {
   env XDG_CONFIG_HOME="$config" "${settings[@]}" \
     bash -c 'ulimit -v "$1" && exec "$2"' limit "$kb" "$program" >/dev/null 2>"$err" &
   run=$!
-  local main="" clicked_at=-10 opened="" closed="" status=""
+  local main="" clicked_at=-10 closed_at=-10 opened="" closed="" status=""
   SECONDS=0
   while [ "$SECONDS" -lt "$deadline_s" ]; do
     if ! kill -0 "$run" 2>/dev/null; then
@@ -52,11 +52,15 @@ run_at() {
         xdotool mousemove --window "$main" "$hea_x" "$hea_y" click 1 2>/dev/null
         clicked_at=$SECONDS
       fi
-    elif [ -z "$closed" ]; then
+    elif [ "$((SECONDS - closed_at))" -ge 2 ] &&
+      [ -n "$(xdotool search --onlyvisible --pid "$run" --name '^Velmora' 2>/dev/null)" ]; then
       # The window manager closes the active window on Alt+F4 (its own key binding): the main
       # window is activated first and the key sent once it is; closing it ends the program.
+      # Again every 2 s while the main window shows (the HEA window, shown active just before,
+      # may take the activation back before the key comes, and be closed in its place).
       if xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null; then
         closed=yes
+        closed_at=$SECONDS
       fi
     fi
     sleep 0.05
