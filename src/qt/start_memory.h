@@ -11,7 +11,10 @@
 // times size overflows, a size read from a damaged font): so instead of looking at malloc's
 // nulls, the start-up makes sure, before each of its steps, that the address space the step
 // needs (measured under `ulimit -v` on this platform) is there, and ends with the line where it
-// is not. Within the steps, operator new's failure ends it as well (the new handler).
+// is not. Within the steps, operator new's failure ends it as well (the new handler). Putting
+// malloc of the program's own in front of the next allocator instead would have to forward
+// each of its entry points (free, the aligned ones, malloc_usable_size, those the C library adds
+// from one version to the next) to the same one, and a single one missed mixes two heaps.
 #pragma once
 
 #include <cstddef>
