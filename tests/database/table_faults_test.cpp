@@ -1344,6 +1344,9 @@ struct RowDamage {
   // unit, within `within` of it ("NAME TEXT is far from the FIGURE its dimensions give").
   double figure = 0;
   double within = 0;
+  // What gives the figure: the dimensions, or, where one placing value explains the row and
+  // the cause names it, the row's value that departs by it.
+  const char* gives = " its dimensions give";
 };
 
 // The bundled file with one value of a record replaced.
@@ -1381,8 +1384,10 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 1000, r 1E+6", 1, -1, "hea.dat", 11, 24, 6, 1e6f, kNoSection, true},
       {"HEA 1000, r 142", 1, -1, "hea.dat", 11, 24, 6, 142, kNoSection, true},
       // HEA 100 with b 1E+38: an area of 1.6E+39 mm2, which no table holds, judges nothing;
-      // its moment b (h^3 - hw^3) / 12 = 1E+38 (96^3 - 80^3) / 12 = 3.106E+42 mm4 does.
-      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "Iy 3.4922516", 2, 3.106e36, 0.001},
+      // its moment b (h^3 - hw^3) / 12 = 1E+38 (96^3 - 80^3) / 12 = 3.106E+42 mm4 does. The
+      // flange width that gives the row's Iy is its published 100, with which every other
+      // value of the row is HEA 100's: b is named with it.
+      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "b 1E+38", 2, 100, 0.001, " the row's Iy gives"},
       // Tabulated values no section of the row's dimensions has, named after the record as the
       // file holds them (a binary table's single as the shortest decimal that reads back to
       // it), with the figure the dimensions give, in the file's unit, to four figures. Each
@@ -1392,9 +1397,11 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       // rolled I's formula, 2 (2 x 47.5 x 8^3 / 3 + 5 x 8^3 / 3 - 0.21 x 8^4) + 80 x 5^3 / 3 + 2
       // x 0.1996 x 17.09^4 = 5.284E4 mm4, and its warping constant tf b^3 / 12 (h - tf)^2 / 2 =
       // 8 x 100^3 / 12 x 88^2 / 2 = 2.581E9 mm6. With r 40 its fillets just fit (2 tf + 2 r =
-      // 96 = h) and give A = 2000 + (4 - pi) 40^2 = 3374 mm2.
+      // 96 = h) and give A = 2000 + (4 - pi) 40^2 = 3374 mm2, far from the row's sound A; the
+      // root radius that A gives is the published 12, sqrt(123.61 / (4 - pi)) = 12.00: r is
+      // named with it.
       {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840", 2, 2124, 0.001},
-      {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "A 2123.6108", 2, 3373.5, 0.001},
+      {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "r 40", 2, 12, 0.001, " the row's area gives"},
       {"HEA 100, Iy 4.5", 1, -1, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5", 2, 3.492, 0.001},
       // 14.5 % above the section's Iy: a Wey of 8.333E+4 beside a Wpy of 8.301E+4 mm3.
       {"HEA 100, Iy 4", 1, -1, "hea.dat", 11, 1, 8, 4, "Iy 4", 2, 3.492, 0.001},
@@ -1457,10 +1464,12 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"SHS 40x40x3.6, Wpy 688000", 13, -1, "shs.dat", 6, 1, 5, 688000, "Wpy 688000", 2, 6.881, 0.001},
       {"SHS 40x40x3.6, Ix 30", 13, -1, "shs.dat", 6, 1, 6, 30, "Ix 30", 2, 18.07, 0.001},
       {"RHS 50x30x3.2, Iz 0.0001", 15, -1, "rhs.dat", 9, 1, 6, 0.0001f, "Iz 0.0001", 2, 6.2, 0.005},
-      // Oval 300x150x8 (published A 54.5 cm2), and with a wall of 0.01 mm the ring pi / 4 (300 x
-      // 150 - 299.98 x 149.98) = 7.068 mm2, its A of 54.5 cm2 named as the text writes it.
+      // Oval 300x150x8 (published A 54.5 cm2). With a wall of 0.01 mm the ring is pi / 4 (300 x
+      // 150 - 299.98 x 149.98) = 7.068 mm2, far from the row's A; the wall that gives its A is
+      // the published 8 within its area's rounding (pi / 4 (300 x 150 - 284 x 134) = 54.54 cm2,
+      // 684 mm2 a millimetre of wall): t is named with it, as the text writes it.
       {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 40", 2, 54.5, 0.005},
-      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5", 2, 0.07068, 0.001},
+      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "t 0.01", 2, 8, 0.001, " the row's area gives"},
       // The bulb flats, whose bulb the row does not give, keep their bounds. BF 60x4: its web
       // alone is 240 mm2, on its own and on the plate (54).
       {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
@@ -1525,7 +1534,7 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
                                          : std::string(d.cause);
       if (d.figure > 0) {
         const std::string& got = f.p().Document.RecalcFailure[code];
-        const std::string head = cause + " is far from the ", tail = " its dimensions give";
+        const std::string head = cause + " is far from the ", tail = d.gives;
         ASSERT_TRUE(got.starts_with(head) && got.ends_with(tail)) << got;
         const std::string figure = got.substr(head.size(), got.size() - head.size() - tail.size());
         EXPECT_NEAR(std::stod(figure) / d.figure, 1, d.within) << got;
