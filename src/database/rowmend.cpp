@@ -123,44 +123,83 @@ class Trial {
   std::vector<std::string> written_;
 };
 
-// A placing value's figure where its range holds one that gives the departing value and
-// makes the row sound: the range is scanned on a geometric grid (a factor of 2^(1/4)), each
-// change of sign of (given - tabulated) narrowed by bisection to the single. None where no
-// figure does, or two figures do.
+// Two figures that are neighbouring singles, or the same.
+bool Neighbours(double a, double b) {
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  return fa == fb || std::nextafter(fa, fb) == fb;
+}
+
+// A placing value's figure where its range [lo, hi] holds one that gives the departing value
+// and makes the row sound. The range is scanned on a geometric grid (a factor of sqrt 2);
+// where the grid steps over the edge of the figures that form a section, the edge is
+// narrowed to a ten-thousandth; each change of sign of (given - tabulated) is narrowed to the
+// single by false position on the logarithm (the Illinois rule). None where no figure does,
+// or two figures do.
 std::optional<float> Solve(Trial& trial, std::size_t cell, const Tabulated& departing, double lo,
                            double hi) {
-  const double step = std::pow(2.0, 0.25);
+  const double step = std::sqrt(2.0);
   const auto off = [&](double x) {
     return trial.Gives(cell, static_cast<float>(x), departing.name) - departing.value;
   };
+  // The figure nearest the edge between a figure that forms a section (`in`) and one that
+  // does not, and its departure.
+  const auto edge = [&](double in, double fin, double out) {
+    for (int i = 0; i < 40 && std::fabs(std::log(in / out)) > 1e-4; ++i) {
+      const double m = std::sqrt(in * out), fm = off(m);
+      if (std::isfinite(fm)) {
+        in = m;
+        fin = fm;
+      } else {
+        out = m;
+      }
+    }
+    return std::pair{in, fin};
+  };
   std::optional<float> found;
+  bool twice = false;
+  // The root between a and b, where (given - tabulated) changes its sign, if it makes the row
+  // sound.
+  const auto root = [&](double a, double fa, double b, double fb) {
+    if (!(fa == 0 || fb == 0 || (fa < 0) != (fb < 0))) return;
+    int side = 0;  // the end kept the last two steps: its departure is halved (Illinois)
+    for (int i = 0; i < 60 && fa != 0 && fb != 0 && !Neighbours(a, b); ++i) {
+      const double la = std::log(a), lb = std::log(b);
+      double lm = lb - fb * (lb - la) / (fb - fa);
+      if (!(lm > std::min(la, lb) && lm < std::max(la, lb))) lm = (la + lb) / 2;
+      const double m = std::exp(lm), fm = off(m);
+      if (!std::isfinite(fm)) return;
+      if ((fm < 0) == (fb < 0)) {
+        b = m;
+        fb = fm;
+        if (side == -1) fa /= 2;
+        side = -1;
+      } else {
+        a = m;
+        fa = fm;
+        if (side == 1) fb /= 2;
+        side = 1;
+      }
+    }
+    const float figure = static_cast<float>(std::fabs(fa) <= std::fabs(fb) ? a : b);
+    if (!trial.Sound(cell, figure)) return;
+    if (found && *found != figure) twice = true;
+    found = figure;
+  };
   double x0 = lo, f0 = off(x0);
-  while (x0 < hi) {
+  while (x0 < hi && !twice) {
     const double x1 = x0 * step, f1 = off(x1);
-    if (std::isfinite(f0) && std::isfinite(f1) && (f0 == 0 || (f0 < 0) != (f1 < 0))) {
-      // Bisection in the logarithm down to neighbouring singles.
-      double a = x0, b = x1, fa = f0;
-      for (int i = 0; i < 64 && static_cast<float>(a) != static_cast<float>(b) &&
-                      std::nextafter(static_cast<float>(a), HUGE_VALF) != static_cast<float>(b);
-           ++i) {
-        const double m = std::sqrt(a * b), fm = off(m);
-        if (!std::isfinite(fm)) break;
-        if ((fm < 0) == (fa < 0)) {
-          a = m;
-          fa = fm;
-        } else {
-          b = m;
-        }
-      }
-      const float root = static_cast<float>(std::fabs(off(a)) <= std::fabs(off(b)) ? a : b);
-      if (trial.Sound(cell, root)) {
-        if (found && *found != root) return std::nullopt;
-        found = root;
-      }
+    const bool in0 = std::isfinite(f0), in1 = std::isfinite(f1);
+    if (in0 && in1) {
+      root(x0, f0, x1, f1);
+    } else if (in0 != in1) {
+      const auto [e, fe] = in0 ? edge(x0, f0, x1) : edge(x1, f1, x0);
+      if (in0) root(x0, f0, e, fe);
+      else root(e, fe, x1, f1);
     }
     x0 = x1;
     f0 = f1;
   }
+  if (twice) return std::nullopt;
   return found;
 }
 
@@ -179,25 +218,26 @@ std::optional<std::string> Mended(Family family, const Record& record, const Tab
     trial.Restore(cell, was, text);
     if (sound) return std::nullopt;
   }
-  // The row's placing lengths, in millimetres: a placing value's figure is sought from a
-  // hundredth of the least to a hundred times the largest (raised to the value's power).
-  double least = HUGE_VAL, largest = 0;
+  // The row's placing lengths, in millimetres: a placing value's figure is sought within a
+  // factor of a hundred of their median (raised to the value's power: the old I's area), which
+  // one damaged value does not move far.
+  std::vector<double> lengths;
   for (const char* name : placing) {
     const Tabulated v = record.Value(name);
     const std::size_t cell = trial.CellOf(name);
-    if (!v.name || !cell || trial.ColumnOf(cell).power != 1 || !(v.value > 0)) continue;
-    least = std::min(least, v.value);
-    largest = std::max(largest, v.value);
+    if (v.name && cell && trial.ColumnOf(cell).power == 1 && v.value > 0) lengths.push_back(v.value);
   }
-  if (!(largest > 0)) return std::nullopt;
+  if (lengths.empty()) return std::nullopt;
+  std::sort(lengths.begin(), lengths.end());
+  const double median = lengths[lengths.size() / 2];
   std::optional<std::string> cause;
   for (const char* name : placing) {
     const std::size_t cell = trial.CellOf(name);
     if (!cell || std::strcmp(name, departing.name) == 0) continue;
     const sizetable::Column& column = trial.ColumnOf(cell);
     const Tabulated damaged = record.Value(name);
-    const double lo = std::pow(least, column.power) / 100 / column.toMm;
-    const double hi = std::pow(largest, column.power) * 100 / column.toMm;
+    const double lo = std::pow(median / 100, column.power) / column.toMm;
+    const double hi = std::pow(median * 100, column.power) / column.toMm;
     const float was = trial.Cell(cell);
     const std::string text = trial.Text(cell);
     const std::optional<float> figure = Solve(trial, cell, departing, lo, hi);

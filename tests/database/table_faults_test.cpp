@@ -1554,6 +1554,73 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
   }
 }
 
+// A row refused by its bands names the value the user must mend: where one value that places
+// the section, taken as damaged, explains every departure of the row, that value, with the
+// figure the rest of the row gives; otherwise the value that departs, as before. Each figure
+// is the published or bundled dimension the damage replaced, within the rounding of the value
+// it is taken from.
+TEST(RowFit, ARefusedRowNamesTheValueToMend) {
+  struct Cell {
+    int column;
+    float value;
+  };
+  struct Case {
+    const char* what;
+    int code;
+    const char* file;
+    int values;  // per record
+    std::vector<Cell> damage;  // of record 1
+    const char* named;         // the value the cause names
+    double figure;             // the figure it is far from, within `within` of it
+    double within;
+    const char* gives;
+  };
+  const Case cases[] = {
+      // DIPEX 10 (h 100, b 100, tw 5, tf 11) with A 30 cm2: its root radius sqrt((3000 -
+      // 2590) / (4 - pi)) = 21.9 gives Iy far from the row's; the area that gives the row's Iy
+      // is the bundled 26.94 = (2590 + (4 - pi) 11^2) / 100, whose root radius is 11.
+      {"DIPEX 10, A 30", 81, "dipex.dat", 10, {{6, 30}}, "A 30", 26.94, 0.002, " the row's Iy gives"},
+      // HEA 100 with tf 10: the flange thickness that gives the row's A is the published 8,
+      // 2 x 100 tf + (96 - 2 tf) 5 + (4 - pi) 12^2 = 2123.6 at tf = 1520 / 190 = 8.
+      {"HEA 100, tf 10", 1, "hea.dat", 11, {{4, 10}}, "tf 10", 8, 0.002, " the row's area gives"},
+      // L 20x20x3 with t 4: the thickness that gives the row's A 111.9 is the published 3,
+      // within the 0.34 % by which that A lies below its dimensions' 112.3 (A grows as t (2 x
+      // 20 - t), 0.92 % a percent of t).
+      {"L 20x20x3, t 4", 9, "l1.dat", 11, {{2, 4}}, "t 4", 3, 0.005, " the row's area gives"},
+      // HEA 100 with r 40 and tw 6: no one value explains the row. Its A is named, far from
+      // 2 x 100 x 8 + 80 x 6 + (4 - pi) 40^2 = 3453 mm2.
+      {"HEA 100, r 40 and tw 6", 1, "hea.dat", 11, {{6, 40}, {5, 6}}, "A 2123.6108", 3453,
+       0.002, " its dimensions give"},
+  };
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = ReadAll(fs::path(kBundledData) / c.file);
+    for (const Cell& d : c.damage) {
+      const auto bits = std::bit_cast<uint32_t>(d.value);
+      const std::size_t at = static_cast<std::size_t>(d.column - 1) * 4;
+      for (int k = 0; k < 4; ++k) bytes[at + static_cast<std::size_t>(k)] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    }
+    Write(folder.path / c.file, bytes);
+    {
+      DatabaseFixture f(folder.path.string());
+      f.Open(c.code);
+      StoredIndex(f.p().Inputs, c.code, -1) = 0;
+      f.Recalculate(c.code);
+      const auto code = static_cast<std::size_t>(c.code);
+      EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
+      const std::string& got = f.p().Document.RecalcFailure[code];
+      const std::string head = f.p().Shell.DataFolder + c.file + " - record 1: " + c.named + " is far from the ";
+      ASSERT_TRUE(got.starts_with(head) && got.ends_with(c.gives)) << got;
+      const std::string figure = got.substr(head.size(), got.size() - head.size() - std::string_view(c.gives).size());
+      EXPECT_NEAR(std::stod(figure) / c.figure, 1, c.within) << got;
+    }
+    fs::copy_file(fs::path(kBundledData) / c.file, folder.path / c.file, fs::copy_options::overwrite_existing);
+  }
+}
+
 // A T-bulb row beyond its bounds (the T-bulb table is empty in the bundled data): the bulb
 // 50 x 20 holds at most 1000 mm2 and a centre of gravity within its height 20. Its own type
 // (20) and the plate with a T-bulb (57) join it to typed values; both name its file and record,
