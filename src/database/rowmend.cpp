@@ -211,10 +211,12 @@ std::optional<std::string> Mended(Family family, const Record& record, const Tab
   const std::span<const char* const> placing = PlacingValues(family);
   // The departing value mended alone, to what the dimensions give: a row it explains is
   // explained by no one placing value alone.
-  if (const std::size_t cell = trial.CellOf(departing.name)) {
+  const double figure = given.value / departing.toMm;
+  if (const std::size_t cell = trial.CellOf(departing.name);
+      cell && std::fabs(figure) <= std::numeric_limits<float>::max()) {
     const float was = trial.Cell(cell);
     const std::string text = trial.Text(cell);
-    const bool sound = trial.Sound(cell, static_cast<float>(given.value / departing.toMm));
+    const bool sound = trial.Sound(cell, static_cast<float>(figure));
     trial.Restore(cell, was, text);
     if (sound) return std::nullopt;
   }
@@ -240,13 +242,13 @@ std::optional<std::string> Mended(Family family, const Record& record, const Tab
     const double hi = std::pow(median * 100, column.power) / column.toMm;
     const float was = trial.Cell(cell);
     const std::string text = trial.Text(cell);
-    const std::optional<float> figure = Solve(trial, cell, departing, lo, hi);
+    const std::optional<float> mended = Solve(trial, cell, departing, lo, hi);
     trial.Restore(cell, was, text);
-    if (!figure) continue;
+    if (!mended) continue;
     // Two placing values that each explain the row: neither is the one to name.
     if (cause) return std::nullopt;
     cause = rowfit::Named(damaged) + " is far from the " +
-            rowband::Figure(static_cast<double>(*figure) * column.toMm, column.toMm) + " the row's " +
+            rowband::Figure(static_cast<double>(*mended) * column.toMm, column.toMm) + " the row's " +
             WordOf(departing, given.kind) + " gives";
   }
   return cause;
