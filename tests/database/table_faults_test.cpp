@@ -1589,7 +1589,7 @@ TEST(RowFit, ARefusedRowNamesTheValueToMend) {
       {"L 20x20x3, t 4", 9, "l1.dat", 11, {{2, 4}}, "t 4", 3, 0.005, " the row's area gives"},
       // HEA 100 with r 40 and tw 6: no one value explains the row. Its A is named, far from
       // 2 x 100 x 8 + 80 x 6 + (4 - pi) 40^2 = 3453 mm2 (the fillets traced by chords of 2
-      // degrees hold 0.02 % more).
+      // degrees hold 1.0 mm2, 0.03 %, more).
       {"HEA 100, r 40 and tw 6", 1, "hea.dat", 11, {{6, 40}, {5, 6}}, "A 2123.6108", 3453,
        0.002, " its dimensions give"},
   };
