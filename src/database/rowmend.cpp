@@ -129,17 +129,15 @@ bool Neighbours(double a, double b) {
   return fa == fb || std::nextafter(fa, fb) == fb;
 }
 
-// A placing value's figure where its range [lo, hi] holds one that gives the departing value
-// and makes the row sound. The range is scanned on a geometric grid (a factor of sqrt 2);
-// where the grid steps over the edge of the figures that form a section, the edge is
-// narrowed to a ten-thousandth; each change of sign of (given - tabulated) is narrowed to the
-// single by false position on the logarithm (the Illinois rule). None where no figure does,
-// or two figures do.
-std::optional<float> Solve(Trial& trial, std::size_t cell, const Tabulated& departing, double lo,
-                           double hi) {
-  const double step = std::sqrt(2.0);
+// The figures of a placing value within [lo, hi] at which the section gives `target` for the
+// value named `name`. The range is scanned on a geometric grid (a factor of `step`); where the
+// grid steps over the edge of the figures that form a section, the edge is narrowed to a
+// ten-thousandth; each change of sign of (given - target) is narrowed to the single by false
+// position on the logarithm (the Illinois rule).
+std::vector<float> Roots(Trial& trial, std::size_t cell, const char* name, double target,
+                         double lo, double hi, double step) {
   const auto off = [&](double x) {
-    return trial.Gives(cell, static_cast<float>(x), departing.name) - departing.value;
+    return trial.Gives(cell, static_cast<float>(x), name) - target;
   };
   // The figure nearest the edge between a figure that forms a section (`in`) and one that
   // does not, and its departure.
@@ -155,10 +153,7 @@ std::optional<float> Solve(Trial& trial, std::size_t cell, const Tabulated& depa
     }
     return std::pair{in, fin};
   };
-  std::optional<float> found;
-  bool twice = false;
-  // The root between a and b, where (given - tabulated) changes its sign, if it makes the row
-  // sound.
+  std::vector<float> roots;
   const auto root = [&](double a, double fa, double b, double fb) {
     if (!(fa == 0 || fb == 0 || (fa < 0) != (fb < 0))) return;
     int side = 0;  // the end kept the last two steps: its departure is halved (Illinois)
@@ -181,12 +176,10 @@ std::optional<float> Solve(Trial& trial, std::size_t cell, const Tabulated& depa
       }
     }
     const float figure = static_cast<float>(std::fabs(fa) <= std::fabs(fb) ? a : b);
-    if (!trial.Sound(cell, figure)) return;
-    if (found && *found != figure) twice = true;
-    found = figure;
+    if (roots.empty() || roots.back() != figure) roots.push_back(figure);
   };
   double x0 = lo, f0 = off(x0);
-  while (x0 < hi && !twice) {
+  while (x0 < hi) {
     const double x1 = x0 * step, f1 = off(x1);
     const bool in0 = std::isfinite(f0), in1 = std::isfinite(f1);
     if (in0 && in1) {
@@ -199,8 +192,76 @@ std::optional<float> Solve(Trial& trial, std::size_t cell, const Tabulated& depa
     x0 = x1;
     f0 = f1;
   }
-  if (twice) return std::nullopt;
-  return found;
+  return roots;
+}
+
+// The tabulated value, other than `departing` and the placing value itself, that the placing
+// value in `cell` moves the most near `figure`, measured in the value's band: solved for it,
+// the placing value lies the nearest its figure within the rounding of the row. None where the
+// section there gives none.
+std::optional<Given> MostMoved(Trial& trial, Family family, const Record& record, std::size_t cell,
+                               float figure, const Tabulated& departing) {
+  constexpr double kNudge = 1e-3;
+  std::vector<Given> below, above;
+  try {
+    below = rowband::GivenBy(family, trial.With(cell, static_cast<float>(figure / (1 + kNudge))));
+    above = rowband::GivenBy(family, trial.With(cell, static_cast<float>(figure * (1 + kNudge))));
+  } catch (const platform::RuntimeFault&) {
+    return std::nullopt;
+  }
+  const rowband::Band& band = rowband::BandOf(family);
+  const char* own = trial.ColumnOf(cell).name;
+  std::optional<Given> most;
+  double moved = 0;
+  for (std::size_t k = 0; k < below.size() && k < above.size(); ++k) {
+    const Given& g = above[k];
+    if (band[g.kind] <= 0 || std::strcmp(g.name, departing.name) == 0 || std::strcmp(g.name, own) == 0)
+      continue;
+    const Tabulated v = record.Value(g.name);
+    if (!v.name || (g.kind == Kind::Surface && v.value == 0)) continue;
+    const double scale = g.scale > 0 ? g.scale : std::max(std::fabs(g.value), std::fabs(below[k].value));
+    if (!(scale > 0)) continue;
+    const double by = std::fabs(g.value - below[k].value) / scale / band[g.kind];
+    if (by > moved) {
+      moved = by;
+      most = Given{g.name, v.value, g.kind, g.scale};
+    }
+  }
+  return most;
+}
+
+// What one placing value explains: none, the one figure and the value it is taken from, or
+// more than one figure.
+struct Explained {
+  int figures = 0;
+  float figure = 0;
+  Given from{};
+};
+
+// The figures of the placing value in `cell` within [lo, hi] that make the row sound: each
+// that gives the departing value. A departing value that the placing value moves little may
+// put that figure off the placing value's own by its rounding over so little a movement; then
+// the value the placing value moves the most is solved near it instead.
+Explained Explain(Trial& trial, Family family, const Record& record, std::size_t cell,
+                  const Tabulated& departing, const Given& given, double lo, double hi) {
+  Explained e;
+  const auto add = [&](float figure, const Given& from) {
+    if (e.figures > 0 && e.figure == figure) return;
+    ++e.figures;
+    e.figure = figure;
+    e.from = from;
+  };
+  const std::vector<float> roots = Roots(trial, cell, departing.name, departing.value, lo, hi, std::sqrt(2.0));
+  for (float root : roots)
+    if (trial.Sound(cell, root)) add(root, given);
+  if (e.figures > 0) return e;
+  for (float root : roots) {
+    const std::optional<Given> most = MostMoved(trial, family, record, cell, root, departing);
+    if (!most) continue;
+    for (float near : Roots(trial, cell, most->name, most->value, root / 2, root * 2, std::pow(2.0, 0.125)))
+      if (trial.Sound(cell, near)) add(near, *most);
+  }
+  return e;
 }
 
 }  // namespace
@@ -242,14 +303,16 @@ std::optional<std::string> Mended(Family family, const Record& record, const Tab
     const double hi = std::pow(median * 100, column.power) / column.toMm;
     const float was = trial.Cell(cell);
     const std::string text = trial.Text(cell);
-    const std::optional<float> mended = Solve(trial, cell, departing, lo, hi);
+    const Explained e = Explain(trial, family, record, cell, departing, given, lo, hi);
     trial.Restore(cell, was, text);
-    if (!mended) continue;
-    // Two placing values that each explain the row: neither is the one to name.
-    if (cause) return std::nullopt;
+    if (e.figures == 0) continue;
+    // A placing value of two figures, or two placing values, that each explain the row:
+    // none is the one to name.
+    if (e.figures > 1 || cause) return std::nullopt;
+    const Tabulated from = record.Value(e.from.name);
     cause = rowfit::Named(damaged) + " is far from the " +
-            rowband::Figure(static_cast<double>(*mended) * column.toMm, column.toMm) + " the row's " +
-            WordOf(departing, given.kind) + " gives";
+            rowband::Figure(static_cast<double>(e.figure) * column.toMm, column.toMm) + " the row's " +
+            WordOf(from, e.from.kind) + " gives";
   }
   return cause;
 }

@@ -6,7 +6,11 @@
 // must mend. So before a band refusal each value that places the section (the family's
 // dimensions; the old I's area, from which its root radius comes) is taken in turn as the
 // damaged one: the figure of it that gives the departing value is found, and the row with
-// that figure in its place is judged whole by the bands. Where exactly one such value, so
+// that figure in its place is judged whole by the bands. A departing value that the placing
+// value moves little (UB 127x76x13's A, by its height) puts that figure off the placing value's
+// own by the row's rounding over so little a movement, so where that row is not sound the
+// placing value is solved near it for the tabulated value it moves the most, measured in
+// that value's band (the UB's Iy), and that row judged instead. Where exactly one such value, so
 // mended, makes every value of the row lie within its band, and the departing value mended
 // alone does not, the refusal names it with the figure the rest of the row gives, in the
 // file's unit to four significant figures: "r 40 is far from the 12 the row's area gives".

@@ -1567,6 +1567,7 @@ TEST(RowFit, ARefusedRowNamesTheValueToMend) {
   struct Case {
     const char* what;
     int code;
+    int series;
     const char* file;
     int values;  // per record
     std::vector<Cell> damage;  // of record 1
@@ -1579,18 +1580,24 @@ TEST(RowFit, ARefusedRowNamesTheValueToMend) {
       // DIPEX 10 (h 100, b 100, tw 5, tf 11) with A 30 cm2: its root radius sqrt((3000 -
       // 2590) / (4 - pi)) = 21.9 gives Iy far from the row's; the area that gives the row's Iy
       // is the bundled 26.94 = (2590 + (4 - pi) 11^2) / 100, whose root radius is 11.
-      {"DIPEX 10, A 30", 81, "dipex.dat", 10, {{6, 30}}, "A 30", 26.94, 0.002, " the row's Iy gives"},
+      {"DIPEX 10, A 30", 81, -1, "dipex.dat", 10, {{6, 30}}, "A 30", 26.94, 0.002, " the row's Iy gives"},
       // HEA 100 with tf 10: the flange thickness that gives the row's A is the published 8,
       // 2 x 100 tf + (96 - 2 tf) 5 + (4 - pi) 12^2 = 2123.6 at tf = 1520 / 190 = 8.
-      {"HEA 100, tf 10", 1, "hea.dat", 11, {{4, 10}}, "tf 10", 8, 0.002, " the row's area gives"},
+      {"HEA 100, tf 10", 1, -1, "hea.dat", 11, {{4, 10}}, "tf 10", 8, 0.002, " the row's area gives"},
       // L 20x20x3 with t 4: the thickness that gives the row's A 111.9 is the published 3,
       // within the 0.34 % by which that A lies below its dimensions' 112.3 (A grows as t (2 x
       // 20 - t), 0.92 % a percent of t).
-      {"L 20x20x3, t 4", 9, "l1.dat", 11, {{2, 4}}, "t 4", 3, 0.005, " the row's area gives"},
+      {"L 20x20x3, t 4", 9, -1, "l1.dat", 11, {{2, 4}}, "t 4", 3, 0.005, " the row's area gives"},
+      // UB 127x76x13 with h 158.75: its A, which the height moves little (tw 4 x 1.27 = 5.1
+      // mm2, 0.3 %, for 1 % of it), gives a height off the row's by the A's rounding over that;
+      // the height that gives the row's Iy 473 cm4 is the published 127, with which the row
+      // is sound.
+      {"UB 127x76x13, h 158.75", 101, 1, "ub.dat", 19, {{5, 158.75f}}, "h 158.75", 127, 0.002,
+       " the row's Iy gives"},
       // HEA 100 with r 40 and tw 6: no one value explains the row. Its A is named, far from
       // 2 x 100 x 8 + 80 x 6 + (4 - pi) 40^2 = 3453 mm2 (the fillets traced by chords of 2
       // degrees hold 1.0 mm2, 0.03 %, more).
-      {"HEA 100, r 40 and tw 6", 1, "hea.dat", 11, {{6, 40}, {5, 6}}, "A 2123.6108", 3453,
+      {"HEA 100, r 40 and tw 6", 1, -1, "hea.dat", 11, {{6, 40}, {5, 6}}, "A 2123.6108", 3453,
        0.002, " its dimensions give"},
   };
   DataFolder folder;
@@ -1607,8 +1614,9 @@ TEST(RowFit, ARefusedRowNamesTheValueToMend) {
     Write(folder.path / c.file, bytes);
     {
       DatabaseFixture f(folder.path.string());
+      SetSeries(f.p().Inputs, c.code, c.series);
       f.Open(c.code);
-      StoredIndex(f.p().Inputs, c.code, -1) = 0;
+      StoredIndex(f.p().Inputs, c.code, c.series) = 0;
       f.Recalculate(c.code);
       const auto code = static_cast<std::size_t>(c.code);
       EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
