@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "database/rowplace.h"
+#include "database/rowmend.h"
 #include "database/shapes/hollow.h"
 #include "database/shapes/rolled.h"
 #include "platform/checked.h"
@@ -148,15 +150,14 @@ constexpr Band kBands[kFamilies] = {
     kPFC, kCH, kEqualAngle, kUnequalAngle, /* old equal */ kEqualAngle,
     /* old unequal */ kUnequalAngle, kHotSHS, kColdSHS, kHotRHS, kColdRHS, kOval};
 
-// A figure in the file's unit to four significant figures, as the messages write a number.
+}  // namespace
+
 std::string Figure(double mm, double toMm) {
   const double v = mm / toMm;
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.3e", v);
   return platform::ShortestSingle(static_cast<float>(std::strtod(digits, nullptr)));
 }
-
-}  // namespace
 
 std::vector<Given> GivenBy(Family family, const Record& record) {
   try {
@@ -177,7 +178,7 @@ const Band& BandOf(Family family) {
   return kBands[platform::Index(static_cast<long long>(family), kFamilies)];
 }
 
-void RequireBands(Family family, const Record& record) {
+void RequireBands(Family family, const Record& record, Naming naming) {
   // A row judged sound before, with the same cells, is the same section.
   const shell::TableFile* file = record.File();
   const std::span<const float> cells = record.Row();
@@ -197,11 +198,16 @@ void RequireBands(Family family, const Record& record) {
     // A section whose figure no table could hold (beyond the single range in the file's unit)
     // gives nothing to judge by: the bounds of rowfit.h judge its values.
     if (!(std::fabs(g.value / v.toMm) <= std::numeric_limits<float>::max())) continue;
-    if (!(Departure(v, g) <= band[g.kind]))
+    if (!(Departure(v, g) <= band[g.kind])) {
+      // The placing value the user must mend, where one explains the row.
+      std::optional<std::string> mend;
+      if (naming == Naming::Mend) mend = rowmend::Mended(family, record, v, g);
       throw platform::RuntimeFault(
           platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-          rowfit::Named(v) + " is far from the " + Figure(g.value, v.toMm) + " its dimensions give",
+          mend ? *std::move(mend)
+               : rowfit::Named(v) + " is far from the " + Figure(g.value, v.toMm) + " its dimensions give",
           platform::RuntimeFault::Tabulated);
+    }
   }
   if (file) file->judged.sound[record.Index()].assign(cells.begin(), cells.end());
 }

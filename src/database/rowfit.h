@@ -100,6 +100,10 @@ class Record {
   // The row's cells, column 0 first, as the table holds them; cell `column` of them (a column
   // beyond the row is a run-time failure).
   std::span<const float> Row() const { return row_; }
+  // The layout's columns (value 1 first) and the texts its file writes for them (none: a
+  // binary table's singles).
+  std::span<const sizetable::Column> Columns() const { return columns_; }
+  std::span<const std::string> Written() const { return written_; }
   float operator[](std::size_t column) const;
   std::size_t size() const { return row_.size(); }
   // The value the layout names `name`; a name the layout does not hold is no value (no name,

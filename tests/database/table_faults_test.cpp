@@ -1348,6 +1348,9 @@ struct RowDamage {
   // unit, within `within` of it ("NAME TEXT is far from the FIGURE its dimensions give").
   double figure = 0;
   double within = 0;
+  // What gives the figure: the dimensions, or, where one placing value explains the row and
+  // the cause names it, the row's value that departs by it.
+  const char* gives = " its dimensions give";
 };
 
 // The bundled file with one value of a record replaced.
@@ -1385,8 +1388,10 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 1000, r 1E+6", 1, -1, "hea.dat", 11, 24, 6, 1e6f, kNoSection, true},
       {"HEA 1000, r 142", 1, -1, "hea.dat", 11, 24, 6, 142, kNoSection, true},
       // HEA 100 with b 1E+38: an area of 1.6E+39 mm2, which no table holds, judges nothing;
-      // its moment b (h^3 - hw^3) / 12 = 1E+38 (96^3 - 80^3) / 12 = 3.106E+42 mm4 does.
-      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "Iy 3.4922516", 2, 3.106e36, 0.001},
+      // its moment b (h^3 - hw^3) / 12 = 1E+38 (96^3 - 80^3) / 12 = 3.106E+42 mm4 does. The
+      // flange width that gives the row's Iy is its published 100, with which every other
+      // value of the row is HEA 100's: b is named with it.
+      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "b 1E+38", 2, 100, 0.001, " the row's Iy gives"},
       // Tabulated values no section of the row's dimensions has, named after the record as the
       // file holds them (a binary table's single as the shortest decimal that reads back to
       // it), with the figure the dimensions give, in the file's unit, to four figures. Each
@@ -1396,9 +1401,11 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       // rolled I's formula, 2 (2 x 47.5 x 8^3 / 3 + 5 x 8^3 / 3 - 0.21 x 8^4) + 80 x 5^3 / 3 + 2
       // x 0.1996 x 17.09^4 = 5.284E4 mm4, and its warping constant tf b^3 / 12 (h - tf)^2 / 2 =
       // 8 x 100^3 / 12 x 88^2 / 2 = 2.581E9 mm6. With r 40 its fillets just fit (2 tf + 2 r =
-      // 96 = h) and give A = 2000 + (4 - pi) 40^2 = 3374 mm2.
+      // 96 = h) and give A = 2000 + (4 - pi) 40^2 = 3374 mm2, far from the row's sound A; the
+      // root radius that A gives is the published 12, sqrt(123.61 / (4 - pi)) = 12.00: r is
+      // named with it.
       {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840", 2, 2124, 0.001},
-      {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "A 2123.6108", 2, 3373.5, 0.001},
+      {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "r 40", 2, 12, 0.001, " the row's area gives"},
       {"HEA 100, Iy 4.5", 1, -1, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5", 2, 3.492, 0.001},
       // 14.5 % above the section's Iy: a Wey of 8.333E+4 beside a Wpy of 8.301E+4 mm3.
       {"HEA 100, Iy 4", 1, -1, "hea.dat", 11, 1, 8, 4, "Iy 4", 2, 3.492, 0.001},
@@ -1461,10 +1468,12 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"SHS 40x40x3.6, Wpy 688000", 13, -1, "shs.dat", 6, 1, 5, 688000, "Wpy 688000", 2, 6.881, 0.001},
       {"SHS 40x40x3.6, Ix 30", 13, -1, "shs.dat", 6, 1, 6, 30, "Ix 30", 2, 18.07, 0.001},
       {"RHS 50x30x3.2, Iz 0.0001", 15, -1, "rhs.dat", 9, 1, 6, 0.0001f, "Iz 0.0001", 2, 6.2, 0.005},
-      // Oval 300x150x8 (published A 54.5 cm2), and with a wall of 0.01 mm the ring pi / 4 (300 x
-      // 150 - 299.98 x 149.98) = 7.068 mm2, its A of 54.5 cm2 named as the text writes it.
+      // Oval 300x150x8 (published A 54.5 cm2). With a wall of 0.01 mm the ring is pi / 4 (300 x
+      // 150 - 299.98 x 149.98) = 7.068 mm2, far from the row's A; the wall that gives its A is
+      // the published 8 within its area's rounding (pi / 4 (300 x 150 - 284 x 134) = 54.54 cm2,
+      // 684 mm2 a millimetre of wall): t is named with it, as the text writes it.
       {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 40", 2, 54.5, 0.005},
-      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5", 2, 0.07068, 0.001},
+      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "t 0.01", 2, 8, 0.001, " the row's area gives"},
       // The bulb flats, whose bulb the row does not give, keep their bounds. BF 60x4: its web
       // alone is 240 mm2, on its own and on the plate (54).
       {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
@@ -1529,7 +1538,7 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
                                          : std::string(d.cause);
       if (d.figure > 0) {
         const std::string& got = f.p().Document.RecalcFailure[code];
-        const std::string head = cause + " is far from the ", tail = " its dimensions give";
+        const std::string head = cause + " is far from the ", tail = d.gives;
         ASSERT_TRUE(got.starts_with(head) && got.ends_with(tail)) << got;
         const std::string figure = got.substr(head.size(), got.size() - head.size() - tail.size());
         EXPECT_NEAR(std::stod(figure) / d.figure, 1, d.within) << got;
@@ -1546,6 +1555,82 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       EXPECT_EQ(f.fake.printerDevice.pages.size(), pages);
     }
     fs::copy_file(fs::path(kBundledData) / d.file, folder.path / d.file, fs::copy_options::overwrite_existing);
+  }
+}
+
+// A row refused by its bands names the value the user must mend: where one value that places
+// the section, taken as damaged, explains every departure of the row, that value, with the
+// figure the rest of the row gives; otherwise the value that departs, as before. Each figure
+// is the published or bundled dimension the damage replaced, within the rounding of the value
+// it is taken from.
+TEST(RowFit, ARefusedRowNamesTheValueToMend) {
+  struct Cell {
+    int column;
+    float value;
+  };
+  struct Case {
+    const char* what;
+    int code;
+    int series;
+    const char* file;
+    int values;  // per record
+    std::vector<Cell> damage;  // of record 1
+    const char* named;         // the value the cause names
+    double figure;             // the figure it is far from, within `within` of it
+    double within;
+    const char* gives;
+  };
+  const Case cases[] = {
+      // DIPEX 10 (h 100, b 100, tw 5, tf 11) with A 30 cm2: its root radius sqrt((3000 -
+      // 2590) / (4 - pi)) = 21.9 gives Iy far from the row's; the area that gives the row's Iy
+      // is the bundled 26.94 = (2590 + (4 - pi) 11^2) / 100, whose root radius is 11.
+      {"DIPEX 10, A 30", 81, -1, "dipex.dat", 10, {{6, 30}}, "A 30", 26.94, 0.002, " the row's Iy gives"},
+      // HEA 100 with tf 10: the flange thickness that gives the row's A is the published 8,
+      // 2 x 100 tf + (96 - 2 tf) 5 + (4 - pi) 12^2 = 2123.6 at tf = 1520 / 190 = 8.
+      {"HEA 100, tf 10", 1, -1, "hea.dat", 11, {{4, 10}}, "tf 10", 8, 0.002, " the row's area gives"},
+      // L 20x20x3 with t 4: the thickness that gives the row's A 111.9 is the published 3,
+      // within the 0.34 % by which that A lies below its dimensions' 112.3 (A grows as t (2 x
+      // 20 - t), 0.92 % a percent of t).
+      {"L 20x20x3, t 4", 9, -1, "l1.dat", 11, {{2, 4}}, "t 4", 3, 0.005, " the row's area gives"},
+      // UB 127x76x13 with h 158.75: its A, which the height moves little (tw 4 x 1.27 = 5.1
+      // mm2, 0.3 %, for 1 % of it), gives a height off the row's by the A's rounding over that;
+      // the height that gives the row's Iy 473 cm4 is the published 127, with which the row
+      // is sound.
+      {"UB 127x76x13, h 158.75", 101, 1, "ub.dat", 19, {{5, 158.75f}}, "h 158.75", 127, 0.002,
+       " the row's Iy gives"},
+      // HEA 100 with r 40 and tw 6: no one value explains the row. Its A is named, far from
+      // 2 x 100 x 8 + 80 x 6 + (4 - pi) 40^2 = 3453 mm2 (the fillets traced by chords of 2
+      // degrees hold 1.0 mm2, 0.03 %, more).
+      {"HEA 100, r 40 and tw 6", 1, -1, "hea.dat", 11, {{6, 40}, {5, 6}}, "A 2123.6108", 3453,
+       0.002, " its dimensions give"},
+  };
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = ReadAll(fs::path(kBundledData) / c.file);
+    for (const Cell& d : c.damage) {
+      const auto bits = std::bit_cast<uint32_t>(d.value);
+      const std::size_t at = static_cast<std::size_t>(d.column - 1) * 4;
+      for (int k = 0; k < 4; ++k) bytes[at + static_cast<std::size_t>(k)] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    }
+    Write(folder.path / c.file, bytes);
+    {
+      DatabaseFixture f(folder.path.string());
+      SetSeries(f.p().Inputs, c.code, c.series);
+      f.Open(c.code);
+      StoredIndex(f.p().Inputs, c.code, c.series) = 0;
+      f.Recalculate(c.code);
+      const auto code = static_cast<std::size_t>(c.code);
+      EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
+      const std::string& got = f.p().Document.RecalcFailure[code];
+      const std::string head = f.p().Shell.DataFolder + c.file + " - record 1: " + c.named + " is far from the ";
+      ASSERT_TRUE(got.starts_with(head) && got.ends_with(c.gives)) << got;
+      const std::string figure = got.substr(head.size(), got.size() - head.size() - std::string_view(c.gives).size());
+      EXPECT_NEAR(std::stod(figure) / c.figure, 1, c.within) << got;
+    }
+    fs::copy_file(fs::path(kBundledData) / c.file, folder.path / c.file, fs::copy_options::overwrite_existing);
   }
 }
 
