@@ -7,9 +7,11 @@ packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation libgtest-dev libgm
 # The test run also needs clang (the sanitizer build and its fuzz targets), pdftoppm (the
 # printed pages are checked as pictures), and Xvfb, openbox, xprop/xwininfo and xdotool (Qt
 # scenarios under a window manager that frames the windows, with the user's real keys and clicks
-# through the X server, tests/qt/with-window-manager.sh).
+# through the X server, tests/qt/with-window-manager.sh), and jemalloc and tcmalloc (the real
+# program started beside another allocator than the C library's, tests/qt/other_allocators.sh).
 if [ "${VELMORA_NEED_CLANG:-0}" = 1 ]; then
-  packages+=(clang libclang-rt-dev poppler-utils xvfb openbox x11-utils xdotool)
+  packages+=(clang libclang-rt-dev poppler-utils xvfb openbox x11-utils xdotool libjemalloc2
+             libtcmalloc-minimal4)
 fi
 
 missing=()

@@ -4,6 +4,7 @@
 #include "database/p18bas.h"
 #include "database/dbwindow.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -33,20 +34,15 @@ void RolledPlastic(shell::Results& R, double h, double b, double tw, double tf, 
 
 }  // namespace
 
-void ComputeRolled(shell::Program& p, const rowfit::Record& record, int first) {
-  auto col = [&](int k) { return record[static_cast<std::size_t>(first + k)]; };
-  shell::ChosenSize& s = p.ChosenSize;
-  s.h = col(0);
-  s.b = col(1);
-  s.tf = col(2);
-  s.tw = col(3);
-  s.r = col(4);
+void ComputeRolled(shell::Program& p, const rowfit::Record& record) {
+  using rowplace::ValueOf;
+  rowplace::Choose(p.ChosenSize, rowplace::PlaceI(rowband::Family::RolledI, record));
   shell::Results& R = p.Results;
-  R.Ax = col(5);
-  R.Iy = col(6) * 1e6;
-  R.Iz = col(7) * 1e6;
-  R.Ix = col(8) * 1e6;
-  R.Iw = col(9) * 1e9;
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
   DeriveRolled(p, record, rowband::Family::RolledI);
 }
 
@@ -141,8 +137,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kHEA, p.Tables.HEA, p.Inputs.p01.SizeIndex), 2);
+  ComputeRolled(p,
+                sizetable::SectionRow(p, tablelayouts::kHEA, p.Tables.HEA,
+                                      p.Inputs.p01.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { ShowIInput(p, Window(), p.Inputs.p01.SizeIndex); }

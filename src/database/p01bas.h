@@ -27,10 +27,10 @@ const dbwindow::WindowSpec& Window();
 // ---- Shared by the I-shaped database types -----------------------------------------------
 
 // The compute of a rolled parallel-flange I-section (HEA, HEB, HEM, IPE) from its table row:
-// h, b, tf, tw, r, A, Iy, Iz, Ix, Iw in columns first to first + 9. Fills ChosenSize (h, b,
-// tf, tw, r, hw), Results (the tabulated values and Ay, Az, iy, iz, Wey1, Wez1, Wpy, Wpz,
+// the section its h, b, tf, tw and r place (rowplace::Place), its tabulated A, Iy, Iz, Ix and
+// Iw by name. Fills ChosenSize (h, b, tf, tw, r, hw), Results (the tabulated values and Ay, Az, iy, iz, Wey1, Wez1, Wpy, Wpz,
 // the weight of the current material and the perimeter with its fillets) and the outline.
-void ComputeRolled(shell::Program& p, const rowfit::Record& record, int first);
+void ComputeRolled(shell::Program& p, const rowfit::Record& record);
 
 // Judges a rolled I's row whole, R holding its tabulated Iy and Iz: its fillets fit between web
 // and flanges, its area, moments and torsion constant lie within its plates, fillets and box

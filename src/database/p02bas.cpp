@@ -6,6 +6,12 @@
 #include "database/tablelayouts.h"
 
 namespace p02bas {
+namespace {
+
+// The rows listed; those after them that the file gives are read, never listed.
+constexpr int kListed = 24;
+
+}  // namespace
 
 void LoadTable(shell::Program& p) {
   sizetable::Load(p, tablelayouts::kHEB, p.Tables.HEB);
@@ -13,13 +19,14 @@ void LoadTable(shell::Program& p) {
 
 void FillSizeList(shell::Program& p) {
   sizetable::FillList(p, dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.HEB, 24, "HEB",
+                      sizetable::Entries(p.Tables.HEB, kListed, "HEB",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kHEB, p.Tables.HEB, p.Inputs.p02.SizeIndex), 2);
+  p01bas::ComputeRolled(p,
+                        sizetable::SectionRow(p, tablelayouts::kHEB, p.Tables.HEB,
+                                              p.Inputs.p02.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p02.SizeIndex); }

@@ -6,6 +6,12 @@
 #include "database/tablelayouts.h"
 
 namespace p04bas {
+namespace {
+
+// The rows listed; those after them that the file gives are read, never listed.
+constexpr int kListed = 18;
+
+}  // namespace
 
 void LoadTable(shell::Program& p) {
   sizetable::Load(p, tablelayouts::kIPE, p.Tables.IPE);
@@ -14,13 +20,14 @@ void LoadTable(shell::Program& p) {
 void FillSizeList(shell::Program& p) {
   LoadTable(p);  // the IPE table is read again on each load of the window
   sizetable::FillList(p, dbwindow::SizeList(p, Window()),
-                      sizetable::Entries(p.Tables.IPE, 18, "IPE",
+                      sizetable::Entries(p.Tables.IPE, kListed, "IPE",
                                          [&p](const auto& row) { return sizetable::Number(p, row[1]); }));
 }
 
 void Compute(shell::Program& p) {
-  p01bas::ComputeRolled(
-      p, sizetable::SectionRow(p, tablelayouts::kIPE, p.Tables.IPE, p.Inputs.p04.SizeIndex), 1);
+  p01bas::ComputeRolled(p,
+                        sizetable::SectionRow(p, tablelayouts::kIPE, p.Tables.IPE,
+                                              p.Inputs.p04.SizeIndex, kListed - 1));
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p04.SizeIndex); }

@@ -4,6 +4,7 @@
 
 #include "database/p01bas.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/fibres.h"
@@ -30,30 +31,29 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kINP, p.Tables.INP, p.Inputs.p05.SizeIndex);
-  shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[1];
-  s.b = T[2];
-  s.tf = T[3];  // the mean flange thickness
-  s.tw = T[4];
+  using rowplace::ValueOf;
+  const rowfit::Record& record =
+      sizetable::SectionRow(p, tablelayouts::kINP, p.Tables.INP, p.Inputs.p05.SizeIndex);
   shell::Results& R = p.Results;
-  R.Ax = T[5] * 1000.0;
-  R.Iy = T[6] * 1e6;
-  R.Wpy = T[7] * 1000.0;
-  R.Iz = T[8] * 1e6;
-  R.Wpz = T[9] * 1000.0;
-  R.Ix = T[10] * 1000.0;
-  R.Iw = T[11] * 1e9;
-  const rowfit::Record& record = T;
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  R.Wpy = ValueOf(record, "Wpy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Wpz = ValueOf(record, "Wpz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
   DeriveSloped(p, record, rowband::Family::INP);
   // The tabulated plastic moduli carry more than the first yield of the tabulated moments.
+  const shell::ChosenSize& s = p.ChosenSize;
   rowfit::RequirePlasticModuli(R, record, {s.h / 2, s.h}, {s.b / 2, s.b});
 }
 
 void DeriveSloped(shell::Program& p, const rowfit::Record& record, rowband::Family family) {
-  shell::ChosenSize& s = p.ChosenSize;
+  // The section the row places: h, b, the mean flange thickness tf, tw, and the root radius,
+  // which is the web thickness.
+  rowplace::Choose(p.ChosenSize, rowplace::PlaceI(family, record));
+  const shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  s.r = s.tw;  // the root radius is taken equal to the web thickness
   const double h = s.h, b = s.b, tf = s.tf, tw = s.tw, r = s.r;
   const double pi = p.Document.Pi;
   // The flanges slope along their inner faces; tf is the thickness a quarter of the width in

@@ -20,8 +20,8 @@ void ShowInput(shell::Program& p);
 void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockVisitor& v);
 const dbwindow::WindowSpec& Window();
 
-// What the sloped-flange compute derives once ChosenSize (h, b, tf, tw) and the tabulated
-// Results (Ax, Iy, Iz) are in place: r = tw, the radii of gyration, the shear areas, the
+// What the sloped-flange compute derives once the tabulated Results (Ax, Iy, Iz) are in place:
+// ChosenSize from the section the row places (h, b, tf, tw and r = tw), the radii of gyration, the shear areas, the
 // elastic moduli, the weight, the perimeter along the sloped faces and the outline with its
 // flange tips 0.6 tf thick. The plastic moduli are left as they are.
 void DeriveSloped(shell::Program& p, const rowfit::Record& record, rowband::Family family);

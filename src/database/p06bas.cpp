@@ -2,6 +2,7 @@
 
 #include "database/dbwindow.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -66,24 +67,23 @@ void DeriveChannel(shell::Program& p, const rowfit::Record& record, rowfit::Flan
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kUPE, p.Tables.UPE, p.Inputs.p06.SizeIndex);
+  using rowplace::ValueOf;
+  const rowfit::Record& record =
+      sizetable::SectionRow(p, tablelayouts::kUPE, p.Tables.UPE, p.Inputs.p06.SizeIndex);
+  const shapes::ChannelShape placed = rowplace::PlaceChannel(rowband::Family::UPE, record);
   shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[1];
-  s.b = T[2];
-  s.tw = T[3];
-  s.tf = T[4];
-  s.r = T[5];
-  s.et = T[6];
-  s.es = T[7];
+  rowplace::Choose(s, placed);
+  s.r = platform::ToSingle(placed.r1);
+  s.et = platform::ToSingle(ValueOf(record, "et"));
+  s.es = platform::ToSingle(ValueOf(record, "es"));
   shell::Results& R = p.Results;
-  R.Ax = T[8];
-  R.Iy = T[9] * 1e4;
-  R.Iz = T[10] * 1e4;
-  R.Wpy = T[11] * 1e3;
-  R.Wpz = T[12] * 1e3;
-  R.Ix = T[13] * 1e3;
-  R.Iw = T[14] * 1e9;
-  const rowfit::Record& record = T;
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Wpy = ValueOf(record, "Wpy");
+  R.Wpz = ValueOf(record, "Wpz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
   RequireChannel(s, record, rowband::Family::UPE, s.r, 0);
   DeriveChannel(p, record, rowfit::Flanges::Parallel);
   // Outer flange faces, back of the web, flange ends, inner flange faces, the inner web face

@@ -5,6 +5,7 @@
 
 #include "database/p06bas.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "platform/checked.h"
@@ -49,27 +50,26 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kUNP, p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  using rowplace::ValueOf;
+  const rowfit::Record& record =
+      sizetable::SectionRow(p, tablelayouts::kUNP, p.Tables.UNP, p.Inputs.p08.SizeIndex);
+  const shapes::ChannelShape placed = rowplace::PlaceChannel(rowband::Family::UNP, record);
   shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[1];
-  s.b = T[2];
-  s.tw = T[3];
-  s.tf = T[4];
-  s.r1 = T[5];
-  s.r2 = T[6];
-  s.et = T[7];
-  s.es = T[8] - T[7];  // the file holds e + es
+  rowplace::Choose(s, placed);
+  s.r1 = platform::ToSingle(placed.r1);
+  s.r2 = platform::ToSingle(placed.r2);
+  s.et = platform::ToSingle(ValueOf(record, "et"));
+  s.es = platform::ToSingle(ValueOf(record, "et + es") - ValueOf(record, "et"));
   shell::Results& R = p.Results;
-  R.Ax = T[9];
-  R.Iy = T[10] * 1e4;
-  R.Iz = T[11] * 1e4;
-  R.Ix = T[12] * 1e6;
-  R.Iw = T[13] * 1e9;
-  R.Wpy = T[14] * 1e3;
-  R.Wpz = T[15] * 1e3;
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
+  R.Wpy = ValueOf(record, "Wpy");
+  R.Wpz = ValueOf(record, "Wpz");
   // The tapered flanges, of mean thickness tf, and the root fillets fit the height as parallel
   // ones would (rowfit::RequireRoundings).
-  const rowfit::Record& record = T;
   p06bas::RequireChannel(s, record, rowband::Family::UNP, s.r1, s.r2);
   const double pi = p.Document.Pi;
   const double slope = std::sin(pi * 16 / 360);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/figurepoints.h"
@@ -36,46 +37,24 @@ void FillSizeList(shell::Program& p) {
 void Compute(shell::Program& p) {
   const rowfit::Record record =
       sizetable::SectionRow(p, tablelayouts::kL1, p.Tables.L1, p.Inputs.p09.SizeIndex);
-  ComputeAngle(p, AngleRowOf(record.Row(), {1, 1, 2, 3, 4, 5, 5, 8, 0, 9, 9, 10, 11}), record,
-               rowband::Family::EqualAngle);
+  ComputeAngle(p, record, rowband::Family::EqualAngle);
 }
 
-AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& c) {
-  auto at = [row](int column) { return row[platform::Index(column, row.size())]; };
-  AngleRow a;
-  a.h = at(c.h);
-  a.b = at(c.b);
-  a.t = at(c.t);
-  a.r = at(c.r);
-  a.A = at(c.A);
-  a.ez = at(c.ez);
-  a.ey = at(c.ey);
-  a.u2 = at(c.u2);
-  a.Iy = at(c.Iy);
-  a.Iz = at(c.Iz);
-  a.Iu = at(c.Iu);
-  a.Iv = at(c.Iv);
-  a.unequal = c.tanAlfa != 0;
-  if (a.unequal) a.tanAlfa = at(c.tanAlfa);
-  return a;
-}
-
-void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& record,
-                  rowband::Family family) {
+void ComputeAngle(shell::Program& p, const rowfit::Record& record, rowband::Family family) {
+  using rowplace::ValueOf;
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  s.h = a.h;
-  s.b = a.b;
-  s.tw = a.t;
-  s.r = a.r;
-  R.Ax = a.A;
-  R.ezel = a.ez;
-  R.eyel = a.ey;
-  R.u2 = a.u2;
-  R.Iy = a.Iy * 10000.0;
-  R.Iz = a.Iz * 10000.0;
-  R.Iu = a.Iu * 10000.0;
-  R.Iv = a.Iv * 10000.0;
+  rowplace::Choose(s, rowplace::PlaceAngle(family, record));
+  const bool unequal =
+      family == rowband::Family::UnequalAngle || family == rowband::Family::OldUnequalAngle;
+  R.Ax = ValueOf(record, "A");
+  R.ezel = record.Value({"ez", "e"}).value;
+  R.eyel = record.Value({"ey", "e"}).value;
+  R.u2 = ValueOf(record, "u2");
+  R.Iy = ValueOf(record, "Iy");
+  R.Iz = record.Value({"Iz", "Iy"}).value;
+  R.Iu = ValueOf(record, "Iu");
+  R.Iv = ValueOf(record, "Iv");
   // The row is one section: the root fillet fits between the legs, as a ship angle's roundings
   // fit its legs, and the centre of gravity lies within the legs' lengths, half a thickness
   // or more in front of the back of each leg; the moments lie within the box, the principal
@@ -106,7 +85,7 @@ void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& re
   const double ez = R.ezel, ey = R.eyel;
   const double pi = p.Document.Pi;
   R.Ay = (b - t / 2) * t;
-  R.Az = a.unequal ? (h - t / 2) * t : R.Ay;
+  R.Az = unequal ? (h - t / 2) * t : R.Ay;
   // The legs, b t and (h - t) t, do not overlap; the toe roundings take at most (1 - pi/4) r2^2
   // off each leg's end and the root fillet adds (1 - pi/4) r^2, which is more than both take
   // (the toe radius is about half the root radius; some exceed t: L 45x45x3 has r2 3.5), so
@@ -118,8 +97,8 @@ void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& re
   R.Weight = general::Density(p) * R.Ax * 1e-6;
   // Square leg ends; the root fillet replaces two straight pieces r long by a quarter circle.
   R.PerimeterArea = 2 * (b + h) - 2 * r + r * pi / 2;
-  R.alfa = a.unequal ? std::atan(static_cast<double>(a.tanAlfa)) * 180 / pi : 45;
-  R.Ix = a.unequal ? t * t * t * ((b - t / 2) + (h - t / 2)) / 3 : t * t * t * (b - t / 2) * 2 / 3;
+  R.alfa = unequal ? std::atan(ValueOf(record, "tan alfa")) * 180 / pi : 45;
+  R.Ix = unequal ? t * t * t * ((b - t / 2) + (h - t / 2)) / 3 : t * t * t * (b - t / 2) * 2 / 3;
 
   // y from the back of the leg h, z up from the back of the leg b. Wey1 at the end of the leg
   // h; the equal legs' Wey2 at the back of the leg b (their Iz equals Iy), the unequal legs'
@@ -128,14 +107,14 @@ void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& re
       partsbas::ModuliAtFibres(partsbas::Extent{0, b, 0, h}, ey, ez, R.Iy, R.Iz);
   partsbas::RequirePositive({w.top});
   R.Wey1 = w.top;
-  partsbas::RequirePositive({a.unequal ? w.right : w.bottom});
-  if (a.unequal)
+  partsbas::RequirePositive({unequal ? w.right : w.bottom});
+  if (unequal)
     R.Wez1 = w.right;
   else
     R.Wey2 = w.bottom;
 
   const double s_ = std::sin(R.alfa * pi / 180), c = std::cos(R.alfa * pi / 180);
-  if (a.unequal) {
+  if (unequal) {
     // v2 belongs to the heel; u1 and v1 to the middle of the end face of the leg h.
     R.v2 = ez * c - ey * s_;
     R.v1 = h * c - R.v2 - (t / 2) * s_;
@@ -148,7 +127,7 @@ void ComputeAngle(shell::Program& p, const AngleRow& a, const rowfit::Record& re
   R.Wev1 = platform::Div(R.Iv, R.u1);
   R.Wev2 = platform::Div(R.Iv, R.u2);
   R.Weu1 = platform::Div(R.Iu, R.v1);
-  if (a.unequal) R.Weu2 = platform::Div(R.Iu, R.v2);
+  if (unequal) R.Weu2 = platform::Div(R.Iu, R.v2);
 
   shell::Figure& f = p.Figure;
   AngleOutline(f, h, b, t, t, r);

@@ -29,32 +29,17 @@ const dbwindow::WindowSpec& Window();
 
 // ---- Shared by the angle types --------------------------------------------------------------
 
-// What an angle's compute takes from its table row (lengths in mm, second moments in cm4).
-// The heel is the origin, y runs along the leg b, z along the leg h; ey and ez are the
-// centroid's distances from the backs of the legs h and b, u2 the heel's distance from the
-// axis v. An equal angle has b = h, ey = ez, Iz = Iy and the principal angle 45 degrees.
-struct AngleRow {
-  float h = 0, b = 0, t = 0, r = 0;
-  float A = 0, ez = 0, ey = 0, u2 = 0;
-  float Iy = 0, Iz = 0, Iu = 0, Iv = 0;
-  bool unequal = false;
-  float tanAlfa = 0;  // unequal legs: the tangent of the principal angle
-};
-
-// The column of an angle table's row that holds each value of AngleRow; a table of equal legs
-// names one column for h and b, for ez and ey and for Iy and Iz, and no column (0) for the
-// principal angle's tangent. A row with a tangent column is an unequal angle's.
-struct AngleColumns {
-  int h, b, t, r, A, ez, ey, u2, tanAlfa, Iy, Iz, Iu, Iv;
-};
-AngleRow AngleRowOf(std::span<const float> row, const AngleColumns& columns);
-
+// The compute of an angle from its table row: the section its legs h and b (an equal angle's
+// one leg for both), t and r place (rowplace::Place), its tabulated A, the centroid's
+// distances ez and ey from the backs of the legs b and h (an equal angle's one e), u2, the
+// heel's distance from the axis v, Iy and Iz (an equal angle's one Iy), Iu, Iv and an unequal
+// angle's tan alfa, each by its name. y runs along the leg b, z along the leg h; an equal
+// angle has b = h, ey = ez, Iz = Iy and the principal angle 45 degrees.
 // Fills ChosenSize (h, b, tw = t, r), Results (every y, z, u, v value, the shear areas, the
 // torsion constant, the weight of the current material and the perimeter) and the outline.
 // Pi is the document's in the perimeter and in every degree conversion. A zero divisor ends
 // the compute at that step, the values written before it kept.
-void ComputeAngle(shell::Program& p, const AngleRow& row, const rowfit::Record& record,
-                  rowband::Family family);
+void ComputeAngle(shell::Program& p, const rowfit::Record& record, rowband::Family family);
 
 // The outline of an L with the leg h along the left edge and the leg b along the bottom, z down
 // from the end of the leg h: the web tw thick, the flange tf thick, the root of radius r drawn as

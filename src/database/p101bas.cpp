@@ -4,6 +4,7 @@
 #include "database/dbwindow.h"
 #include "database/rowband.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "platform/checked.h"
@@ -67,15 +68,16 @@ void FillSizeList(shell::Program& p) {
 
 namespace {
 
-// The row that rowOf(layout, table, index) looks up in the chosen series' table of its layout
-// at its stored index.
+// The row that rowOf(layout, table, index, lastRow) looks up in the chosen series' table of its
+// layout at its stored index, among the series' listed rows (a record after them, which the
+// file gives, is read and never listed: no size of the table).
 template <class RowOf>
 auto SeriesRow(const shell::Program& p, RowOf rowOf) {
   const shell::p101Input& in = p.Inputs.p101;
   switch (in.Series) {
-    case 1: return rowOf(tablelayouts::kUB, p.Tables.UB, in.SizeIndexUB);
-    case 2: return rowOf(tablelayouts::kUC, p.Tables.UC, in.SizeIndexUC);
-    case 3: return rowOf(tablelayouts::kUBP, p.Tables.UBP, in.SizeIndexUBP);
+    case 1: return rowOf(tablelayouts::kUB, p.Tables.UB, in.SizeIndexUB, kListedUB - 1);
+    case 2: return rowOf(tablelayouts::kUC, p.Tables.UC, in.SizeIndexUC, kListedUC - 1);
+    case 3: return rowOf(tablelayouts::kUBP, p.Tables.UBP, in.SizeIndexUBP, kListedUBP - 1);
     default: throw NoSeries();
   }
 }
@@ -83,42 +85,38 @@ auto SeriesRow(const shell::Program& p, RowOf rowOf) {
 }  // namespace
 
 std::span<const float> ChosenRow(const shell::Program& p) {
-  return SeriesRow(p, [](const auto&, const auto& table, long long index) {
-    return std::span<const float>(sizetable::SizeRow(table, index));
+  return SeriesRow(p, [](const auto&, const auto& table, long long index, long long lastRow) {
+    return std::span<const float>(sizetable::SizeRow(table, index, lastRow));
   });
 }
 
 void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges,
                      double tipFactor) {
-  auto col = [&record](int c) { return record[static_cast<std::size_t>(c)]; };
+  using rowplace::ValueOf;
+  const rowband::Family family =
+      flanges == rowfit::Flanges::Parallel ? rowband::Family::BritishI : rowband::Family::Joist;
+  rowplace::Choose(p.ChosenSize, rowplace::PlaceI(family, record));
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  R.Weight = col(4);
-  s.h = col(5);
-  s.b = col(6);
-  s.tw = col(7);
-  s.tf = col(8);
-  s.r = col(9);
+  R.Weight = ValueOf(record, "mass");
   s.hw = s.h - 2 * s.tf;
-  R.Ax = 100.0 * col(10);
-  R.PerimeterArea = 1000.0 * col(11);
-  R.Iy = 1e4 * col(12);
-  R.Wey1 = 1000.0 * col(13);
-  R.Wpy = 1000.0 * col(14);
-  R.Iz = 1e4 * col(15);
-  R.Wez1 = 1000.0 * col(16);
-  R.Wpz = 1000.0 * col(17);
-  R.Ix = 1e4 * col(18);
-  R.Iw = 1e9 * col(19);
+  R.Ax = ValueOf(record, "A");
+  R.PerimeterArea = ValueOf(record, "surface");
+  R.Iy = ValueOf(record, "Iy");
+  R.Wey1 = ValueOf(record, "Wey");
+  R.Wpy = ValueOf(record, "Wpy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Wez1 = ValueOf(record, "Wez");
+  R.Wpz = ValueOf(record, "Wpz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
   // The row is one section: its fillets fit between web and flanges, and its flanges and its
   // web are part of the tabulated area (together where the flanges are parallel), within the
   // box b x h; its moments lie within the box's and, with parallel flanges, above its plates';
   // its torsion constant within the polar moment, its plastic moduli above the elastic ones.
   rowfit::RequireI(h, b, tw, tf, s.r);
-  rowband::RequireBands(
-      flanges == rowfit::Flanges::Parallel ? rowband::Family::BritishI : rowband::Family::Joist,
-      record);
+  rowband::RequireBands(family, record);
   rowfit::RequireFlanged(R, record, {h, b, tw, tf, s.r}, flanges, rowfit::Web::Middle);
   // The doubly symmetric section: the tabulated elastic moduli are its moments over half the
   // height and half the width; the plastic ones carry more than the first yield.
@@ -132,8 +130,8 @@ void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Fl
 
 void Compute(shell::Program& p) {
   const rowfit::Record record =
-      SeriesRow(p, [&p](const auto& layout, const auto& table, long long index) {
-        return sizetable::SectionRow(p, layout, table, index);
+      SeriesRow(p, [&p](const auto& layout, const auto& table, long long index, long long lastRow) {
+        return sizetable::SectionRow(p, layout, table, index, lastRow);
       });
   p.Document.TypeName = SeriesName(p.Inputs.p101.Series);
   ComputeBritishI(p, record, rowfit::Flanges::Parallel, 1.0);

@@ -4,6 +4,7 @@
 #include "database/p08bas.h"
 #include "database/dbwindow.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "platform/checked.h"
@@ -93,32 +94,30 @@ void Compute(shell::Program& p) {
       });
   const bool ch = p.Inputs.p103.Series == 2;
   p.Document.TypeName = SeriesName(p.Inputs.p103.Series);
-  auto col = [&record](int c) { return record[static_cast<std::size_t>(c)]; };
-  // CH has the second radius as column 10; the later columns move up by one.
-  const int k = ch ? 1 : 0;
+  using rowplace::ValueOf;
+  const shapes::ChannelShape placed =
+      rowplace::PlaceChannel(ch ? rowband::Family::CH : rowband::Family::PFC, record);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  R.Weight = col(4);
-  s.h = col(5);
-  s.b = col(6);
-  s.tw = col(7);
-  s.tf = col(8);
-  s.r = col(9);
-  if (ch) s.r2 = col(10);
+  R.Weight = ValueOf(record, "mass");
+  rowplace::Choose(s, placed);
+  // The root radius r (r1 of the CH), and the CH's toe radius r2.
+  s.r = platform::ToSingle(placed.r1);
+  if (ch) s.r2 = platform::ToSingle(placed.r2);
   s.hw = s.h - 2 * s.tf;
-  R.Ax = 100.0 * col(10 + k);
-  R.PerimeterArea = 1000.0 * col(11 + k);
-  R.Iy = 1e4 * col(12 + k);
-  R.Wey1 = 1000.0 * col(13 + k);
-  R.Wpy = 1000.0 * col(14 + k);
-  R.Iz = 1e4 * col(15 + k);
-  R.Wez1 = 1000.0 * col(16 + k);
-  R.Wpz = 1000.0 * col(17 + k);
-  R.Ix = 1e4 * col(18 + k);
-  R.Iw = 1e9 * col(19 + k);
+  R.Ax = ValueOf(record, "A");
+  R.PerimeterArea = ValueOf(record, "surface");
+  R.Iy = ValueOf(record, "Iy");
+  R.Wey1 = ValueOf(record, "Wey");
+  R.Wpy = ValueOf(record, "Wpy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Wez1 = ValueOf(record, "Wez");
+  R.Wpz = ValueOf(record, "Wpz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
   // In millimetres, single precision: a distance beyond it is too large to compute.
-  s.et = platform::ToSingle(10.0 * col(20 + k));
-  s.es = platform::ToSingle(10.0 * col(21 + k)) - s.et;
+  s.et = platform::ToSingle(ValueOf(record, "et"));
+  s.es = platform::ToSingle(ValueOf(record, "et + es")) - s.et;
 
   p06bas::RequireChannel(s, record, ch ? rowband::Family::CH : rowband::Family::PFC, s.r,
                          ch ? s.r2 : 0);

@@ -23,9 +23,7 @@ void FillSizeList(shell::Program& p) {
 void Compute(shell::Program& p) {
   const rowfit::Record record =
       sizetable::SectionRow(p, tablelayouts::kL2, p.Tables.L2, p.Inputs.p10.SizeIndex);
-  p09bas::ComputeAngle(
-      p, p09bas::AngleRowOf(record.Row(), {1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16}), record,
-      rowband::Family::UnequalAngle);
+  p09bas::ComputeAngle(p, record, rowband::Family::UnequalAngle);
 }
 
 void ShowInput(shell::Program& p) {

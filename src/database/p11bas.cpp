@@ -63,17 +63,18 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  ComputeShipAngle(p, sizetable::SectionRow(p, p.Tables.L3, p.Inputs.p11.SizeIndex));
+  ComputeShipAngle(
+      p, sizetable::SectionRow(p, tablelayouts::kL3, p.Tables.L3, p.Inputs.p11.SizeIndex));
 }
 
-void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& T) {
+void ComputeShipAngle(shell::Program& p, const rowfit::Record& record) {
   shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[1];
-  s.b = T[2];
-  s.tw = T[3];
-  s.tf = T[4];
-  s.r1 = T[5];
-  s.r2 = T[6];
+  s.h = platform::ToSingle(record.Value("h").value);
+  s.b = platform::ToSingle(record.Value("b").value);
+  s.tw = platform::ToSingle(record.Value("tw").value);
+  s.tf = platform::ToSingle(record.Value("tf").value);
+  s.r1 = platform::ToSingle(record.Value("r1").value);
+  s.r2 = platform::ToSingle(record.Value("r2").value);
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf, r1 = s.r1, r2 = s.r2;
   const double pi = p.Document.Pi;
   // The row is one section: its roundings fit its legs (the flange's outstand holds both, the

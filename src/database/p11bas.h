@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/dbwindow.h"
+#include "database/rowfit.h"
 #include "general/partsshape.h"
 #include "platform/canvas.h"
 #include "shell/block.h"
@@ -35,11 +36,12 @@ void WalkLegacy(shell::InputBlocks& in, shell::LegacyFrame& frame, shell::BlockV
 void PrintBody(shell::Program& p, platform::Canvas& page);
 const dbwindow::WindowSpec& Window();
 
-// The ship angle of a row: ChosenSize (h, b, tw, tf, r1, r2), the four parts with their sums,
+// The ship angle of a row: ChosenSize (h, b, tw, tf, r1, r2 by their names in its layout),
+// the four parts with their sums,
 // Results (areas, second moments, radii of gyration, the moduli at the free ends of web and
 // flange, Ix of the two rectangles, weight, perimeter, ey from the back of the web and ez
 // from the free end of the web) and the outline.
-void ComputeShipAngle(shell::Program& p, const std::array<float, 7>& row);
+void ComputeShipAngle(shell::Program& p, const rowfit::Record& record);
 
 // Row i of the part table written as a corner rounding of radius r: the area between a quarter
 // circle and its square corner, (1 - pi/4) r^2, its centre of gravity at (yc, zc), 0.2234 r from

@@ -4,6 +4,7 @@
 
 #include "database/p11bas.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/fibres.h"
@@ -32,11 +33,12 @@ sizetable::Listing BulbFlatEntries(const shell::Program& p, const Table& table) 
 
 EquivalentAngle EquivalentAngleOf(const rowfit::Record& T) {
   EquivalentAngle a;
-  a.h = T[1];
-  a.tw = T[2];
-  a.c = T[3];
-  a.r = T[4];
-  a.A = T[5] * 100.0;
+  using rowplace::ValueOf;
+  a.h = platform::ToSingle(ValueOf(T, "h"));
+  a.tw = platform::ToSingle(ValueOf(T, "tw"));
+  a.c = platform::ToSingle(ValueOf(T, "c"));
+  a.r = platform::ToSingle(ValueOf(T, "r"));
+  a.A = ValueOf(T, "A");
   const double h = a.h, tw = a.tw, c = a.c, r = a.r;
   // The row is one section: the bulb's rounded tip fits its width beyond the web, and the web
   // is part of the tabulated area, within the box of the web and the bulb.

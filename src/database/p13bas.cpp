@@ -3,6 +3,7 @@
 #include "database/p14bas.h"
 #include "database/p17bas.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/shapes/hollow.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
@@ -139,17 +140,8 @@ std::string SizeText(const shell::Program& p, const std::array<float, 7>& row) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kSHS, p.Tables.SHS, p.Inputs.p13.SizeIndex);
-  BoxRow row;
-  row.h = row.b = T[1];
-  row.t = T[2];
-  row.A = T[3];
-  row.Iy = T[4];
-  row.Wpy = T[5];
-  row.It = T[6];
-  row.r = HotFormedRadius(row.t);
-  row.r1 = row.t;
-  ComputeBox(p, row, T, rowband::Family::HotSHS);
+  ComputeBox(p, sizetable::SectionRow(p, tablelayouts::kSHS, p.Tables.SHS, p.Inputs.p13.SizeIndex),
+             rowband::Family::HotSHS);
 }
 
 void ShowInput(shell::Program& p) { ShowHollowInput(p, Window(), p.Inputs.p13.SizeIndex); }
@@ -195,46 +187,25 @@ void PrintBody(shell::Program& p, platform::Canvas& page) {
 
 // ---- The family ------------------------------------------------------------------------------
 
-float HotFormedRadius(float t) {
-  return platform::ToSingle(shapes::cornerRadii(shapes::Forming::HotFinished, t).outer);
-}
-
-float ColdFormedRadius(float t) {
-  return platform::ToSingle(shapes::cornerRadii(shapes::Forming::ColdFormed, t).outer);
-}
-
-BoxRow RectangularRow(const rowfit::Record& T) {
-  BoxRow row;
-  row.h = T[1];
-  row.b = T[2];
-  row.t = T[3];
-  row.A = T[4];
-  row.Iy = T[5];
-  row.Iz = T[6];
-  row.Wpy = T[7];
-  row.Wpz = T[8];
-  row.It = T[9];
-  row.square = false;
-  return row;
-}
-
-void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& record,
-                rowband::Family family) {
+void ComputeBox(shell::Program& p, const rowfit::Record& record, rowband::Family family) {
+  using rowplace::ValueOf;
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  s.h = row.h;
-  s.b = row.b;
-  s.tw = row.t;
-  s.r = row.r;
-  s.r1 = row.r1;
-  R.Ax = row.A * 100.0;
-  R.Iy = row.Iy * 10000.0;
-  if (!row.square) R.Iz = row.Iz * 10000.0;
+  // The section the row places, with the corner radii of its forming; a square's one side is
+  // h and b, and its one Iy and Wpy serve both axes.
+  rowplace::Choose(s, rowplace::PlaceHollow(family, record));
+  // The hot-finished rectangle's figure draws its inner corners 0.8 t inside the outer ones,
+  // a radius of 0.7 t, not the section's inner radius t: the figure alone takes it.
+  if (family == rowband::Family::HotRHS) s.r1 = static_cast<float>(s.r - 0.8 * s.tw);
+  const bool square = family == rowband::Family::HotSHS || family == rowband::Family::ColdSHS;
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  if (!square) R.Iz = ValueOf(record, "Iz");
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
-  if (!row.square) R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  R.Wpy = row.Wpy * 1000.0;
-  if (!row.square) R.Wpz = row.Wpz * 1000.0;
-  R.Ix = row.It * 10000.0;
+  if (!square) R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
+  R.Wpy = ValueOf(record, "Wpy");
+  if (!square) R.Wpz = ValueOf(record, "Wpz");
+  R.Ix = ValueOf(record, "Ix");
 
   const double h = s.h, b = s.b, t = s.tw, r = s.r, r1 = s.r1;
   // The row is one section: its rounded corners and its walls fit its sides.
@@ -244,21 +215,21 @@ void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& reco
   // moments lie within the sharp-cornered tube, the torsion constant within the polar moment
   // (a square's Iz is its Iy).
   R.Ay = 2 * t * (b - 2 * t);
-  if (!row.square) R.Az = 2 * t * (h - 2 * t);
+  if (!square) R.Az = 2 * t * (h - 2 * t);
   const rowfit::Tabulated A = record.Value("A"), Iy = record.Value("Iy"),
                           Iz = record.Value("Iz"), Ix = record.Value("Ix");
   rowfit::RequireWithinTube(A, Iy, Iz, b, h, t);
-  rowfit::RequireTorsion(Ix, Iy, row.square ? Iy : Iz);
+  rowfit::RequireTorsion(Ix, Iy, square ? Iy : Iz);
   // Each moment within the spread of the area over the side.
   rowfit::RequireSpread(Iy, A, h);
-  rowfit::RequireSpread(row.square ? Iy : Iz, A, b);
+  rowfit::RequireSpread(square ? Iy : Iz, A, b);
   // The centre of gravity in the middle of the outer faces; a square's one modulus is about y.
-  const partsbas::FibreModuli w = partsbas::ModuliAtCentre(b, h, R.Iy, row.square ? 0.0 : R.Iz);
+  const partsbas::FibreModuli w = partsbas::ModuliAtCentre(b, h, R.Iy, square ? 0.0 : R.Iz);
   partsbas::RequirePositive({w.top});
   R.Wey1 = w.top;
   rowfit::RequirePlastic(record.Value("Wpy"), {nullptr, R.Wey1}, Iy, h / 2);
   rowfit::RequirePlasticWithin(record.Value("Wpy"), A, Iy, h, true);
-  if (!row.square) {
+  if (!square) {
     partsbas::RequirePositive({w.right});
     R.Wez1 = w.right;
     rowfit::RequirePlastic(record.Value("Wpz"), {nullptr, R.Wez1}, Iz, b / 2);

@@ -39,30 +39,14 @@ void PrintBody(shell::Program& p, platform::Canvas& page);
 
 // ---- Shared by the hollow sections ---------------------------------------------------------
 
-// The corner radii of a series from the wall thickness t (mm): hot formed r = 1.5 t; cold
-// formed r = 2 t up to t = 6, 2.5 t up to t = 10, 3 t above.
-float HotFormedRadius(float t);
-float ColdFormedRadius(float t);
-
-// What a square or rectangular section takes from its table row, in the file's units (mm, cm2,
-// cm4, cm3); a square row has b = h and its one Iy and Wpy serve both axes.
-struct BoxRow {
-  float h = 0, b = 0, t = 0;
-  float A = 0, Iy = 0, Iz = 0, Wpy = 0, Wpz = 0, It = 0;
-  float r = 0, r1 = 0;    // outer and inner corner radius
-  bool square = true;     // only the y-axis results are written
-};
-
-// A rectangular table row (hot or cold formed, the same 9 values): h, b, t, A, Iy, Iz, Wpy,
-// Wpz, It; the corner radii are the caller's.
-BoxRow RectangularRow(const rowfit::Record& T);
-
+// The compute of a square or rectangular hollow section from its table row: the section its
+// h, b (a square's h) and t place with the corner radii of its forming (rowplace::Place), its
+// tabulated A, Iy, Iz, Wpy, Wpz and It by name; a square's one Iy and Wpy serve both axes.
 // Fills ChosenSize (h, b, tw, r, r1), Results (areas, second moments, radii of gyration,
 // moduli, torsion constant, weight of the current material and painted perimeter; the square
 // sections leave Az, Iz, iz, Wez1 and Wpz alone) and the outline of the two contours. A zero
 // area ends the compute at the radii of gyration.
-void ComputeBox(shell::Program& p, const BoxRow& row, const rowfit::Record& record,
-                rowband::Family family);
+void ComputeBox(shell::Program& p, const rowfit::Record& record, rowband::Family family);
 
 // The four windows' variants: square or rectangular results, and the forming caption.
 enum class Shape { Square, Rectangular, Circular, Oval };

@@ -26,17 +26,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kCFSHS, p.Tables.CFSHS, p.Inputs.p14.SizeIndex);
-  p13bas::BoxRow row;
-  row.h = row.b = T[1];
-  row.t = T[3];
-  row.A = T[4];
-  row.Iy = T[5];
-  row.Wpy = T[6];
-  row.It = T[7];
-  row.r = p13bas::ColdFormedRadius(row.t);
-  row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
-  p13bas::ComputeBox(p, row, T, rowband::Family::ColdSHS);
+  p13bas::ComputeBox(
+      p, sizetable::SectionRow(p, tablelayouts::kCFSHS, p.Tables.CFSHS, p.Inputs.p14.SizeIndex),
+      rowband::Family::ColdSHS);
 }
 
 void ShowInput(shell::Program& p) {

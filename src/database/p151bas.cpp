@@ -5,6 +5,7 @@
 #include "database/p13bas.h"
 #include "database/rowband.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/general.h"
@@ -26,22 +27,24 @@ void FillSizeList(shell::Program& p) {
 void Compute(shell::Program& p) {
   const rowfit::Record record =
       sizetable::SectionRow(p, tablelayouts::kOval, p.Tables.Oval, p.Inputs.p151.SizeIndex);
-  const rowfit::Record& T = record;
+  using rowplace::ValueOf;
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  s.h = T[1];
-  s.b = T[2];
-  s.tw = T[3];
-  R.Ax = T[5] * 100.0;
-  R.Iy = T[6] * 10000.0;
-  R.Iz = T[7] * 10000.0;
+  // The ellipse the row places: its h, b and wall t, no corners.
+  const rowplace::HollowShape placed = rowplace::PlaceHollow(rowband::Family::Oval, record);
+  s.h = platform::ToSingle(placed.h);
+  s.b = platform::ToSingle(placed.b);
+  s.tw = platform::ToSingle(placed.t);
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  R.Iz = ValueOf(record, "Iz");
   R.iy = platform::Sqrt(platform::Div(R.Iy, R.Ax));
   R.iz = platform::Sqrt(platform::Div(R.Iz, R.Ax));
-  R.Wey1 = T[8] * 1000.0;
-  R.Wez1 = T[9] * 1000.0;
-  R.Wpy = T[10] * 1000.0;
-  R.Wpz = T[11] * 1000.0;
-  R.Ix = T[12] * 10000.0;
+  R.Wey1 = ValueOf(record, "Wey");
+  R.Wez1 = ValueOf(record, "Wez");
+  R.Wpy = ValueOf(record, "Wpy");
+  R.Wpz = ValueOf(record, "Wpz");
+  R.Ix = ValueOf(record, "Ix");
   const double h = s.h, b = s.b, t = s.tw;
   const double pi = p.Document.Pi;
   // The row is one section: its walls fit its width and height. Its area is at least that of
@@ -70,7 +73,7 @@ void Compute(shell::Program& p) {
   rowfit::RequireElastic(record.Value("Wey"), Iy, h / 2);
   rowfit::RequireElastic(record.Value("Wez"), Iz, b / 2);
   R.Weight = general::Density(p) * R.Ax * 1e-6;
-  R.PerimeterArea = T[14] * 1000.0;
+  R.PerimeterArea = ValueOf(record, "surface");
 }
 
 void ShowInput(shell::Program& p) {

@@ -9,6 +9,8 @@
 namespace p15bas {
 namespace {
 
+// The rows listed: the 159th record is read and never listed, so a stored size of it is not
+// in the size table, whatever it holds (the lookup stops at the listed rows).
 constexpr int kListed = 158;
 
 }  // namespace
@@ -23,11 +25,10 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kRHS, p.Tables.RHS, p.Inputs.p15.SizeIndex);
-  p13bas::BoxRow row = p13bas::RectangularRow(T);
-  row.r = p13bas::HotFormedRadius(row.t);
-  row.r1 = static_cast<float>(row.r - 0.8 * row.t);
-  p13bas::ComputeBox(p, row, T, rowband::Family::HotRHS);
+  p13bas::ComputeBox(p,
+                     sizetable::SectionRow(p, tablelayouts::kRHS, p.Tables.RHS,
+                                           p.Inputs.p15.SizeIndex, kListed - 1),
+                     rowband::Family::HotRHS);
 }
 
 void ShowRectangularInput(shell::Program& p, const dbwindow::WindowSpec& spec, long long sizeIndex) {

@@ -23,11 +23,9 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kCFRHS, p.Tables.CFRHS, p.Inputs.p16.SizeIndex);
-  p13bas::BoxRow row = p13bas::RectangularRow(T);
-  row.r = p13bas::ColdFormedRadius(row.t);
-  row.r1 = static_cast<float>(row.r - static_cast<double>(row.t));
-  p13bas::ComputeBox(p, row, T, rowband::Family::ColdRHS);
+  p13bas::ComputeBox(
+      p, sizetable::SectionRow(p, tablelayouts::kCFRHS, p.Tables.CFRHS, p.Inputs.p16.SizeIndex),
+      rowband::Family::ColdRHS);
 }
 
 void ShowInput(shell::Program& p) {

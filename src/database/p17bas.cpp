@@ -1,6 +1,7 @@
 #include "database/p17bas.h"
 
 #include "database/p13bas.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/fibres.h"
@@ -29,11 +30,12 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.CHS, p.Inputs.p17.SizeIndex);
+  const rowfit::Record& T =
+      sizetable::SectionRow(p, tablelayouts::kCHS, p.Tables.CHS, p.Inputs.p17.SizeIndex);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  s.d = T[1];
-  s.tw = T[2];
+  s.d = platform::ToSingle(rowplace::ValueOf(T, "D"));
+  s.tw = platform::ToSingle(rowplace::ValueOf(T, "t"));
   s.di = static_cast<float>(static_cast<double>(s.d) - 2.0 * s.tw);
   general::RequireRing(s.di);
   const double D = s.d, di = s.di, pi = p.Document.Pi;

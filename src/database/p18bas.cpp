@@ -1,8 +1,10 @@
 #include "database/p18bas.h"
 
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/p31bas.h"
+#include "platform/checked.h"
 
 namespace p18bas {
 
@@ -28,12 +30,15 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.I, p.Inputs.p18.SizeIndex, static_cast<long long>(p.Tables.I.size()) - 1);
+  using rowplace::ValueOf;
+  const rowfit::Record& T = sizetable::SectionRow(
+      p, tablelayouts::kI, p.Tables.I, p.Inputs.p18.SizeIndex,
+      static_cast<long long>(p.Tables.I.size()) - 1);
   shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[1];
-  s.b = T[2];
-  s.tw = T[3];
-  s.tf = T[4];
+  s.h = platform::ToSingle(ValueOf(T, "h"));
+  s.b = platform::ToSingle(ValueOf(T, "b"));
+  s.tw = platform::ToSingle(ValueOf(T, "tw"));
+  s.tf = platform::ToSingle(ValueOf(T, "tf"));
   // The section the typed I places from the same four values.
   p31bas::ComputeSection(p, s.h, s.b, s.tw, s.tf);
 }

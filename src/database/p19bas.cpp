@@ -1,6 +1,10 @@
 #include "database/p19bas.h"
 
+#include "database/rowplace.h"
+#include "database/sizetable.h"
+#include "database/tablelayouts.h"
 #include "general/p33bas.h"
+#include "platform/checked.h"
 #include "report/page.h"
 #include "shell/unitbas.h"
 
@@ -25,12 +29,14 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, p.Tables.T, p.Inputs.p19.SizeIndex, p.Tables.TLastRow);
+  using rowplace::ValueOf;
+  const rowfit::Record& T =
+      sizetable::SectionRow(p, tablelayouts::kT, p.Tables.T, p.Inputs.p19.SizeIndex, p.Tables.TLastRow);
   shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[1];
-  s.b = T[2];
-  s.tw = T[3];
-  s.tf = T[4];
+  s.h = platform::ToSingle(ValueOf(T, "h"));
+  s.b = platform::ToSingle(ValueOf(T, "b"));
+  s.tw = platform::ToSingle(ValueOf(T, "tw"));
+  s.tf = platform::ToSingle(ValueOf(T, "tf"));
   // The section the typed T places from the same four values.
   p33bas::ComputeSection(p, s.h, s.b, s.tw, s.tf);
 }

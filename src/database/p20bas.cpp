@@ -58,13 +58,17 @@ const std::array<float, 7>& BulbRow(shell::Program& p, const Table& table, long 
   const std::array<float, 7>& row = table[static_cast<std::size_t>(index)];
   // The bulb's centre of gravity lies within its height, its area and its moment about its
   // centroid within its box b x hb; a row that is none names its file and record.
-  // Its moment is within the spread of its area over its height about its centre e.
+  // Its moment is within the spread of its area over its height about its centre e, and at
+  // least the strip of its area as wide as the bulb; its painted perimeter at least the least
+  // outline of its area less its joint with the web, and at most about its box's.
   sizetable::JudgeJoinedRow(p, table.file, index, [&] {
     const rowfit::Tabulated A = record.Value("A"), I = record.Value("I");
     rowfit::RequireWithin(row[3], row[2]);
     rowfit::RequireArea(A, row[1], row[2], {});
     rowfit::RequireWithinBox(I, {}, row[1], row[2]);
     rowfit::RequireSpread(I, A, row[2], record.Value("e"));
+    rowfit::RequireStrip(I, A, row[1]);
+    rowfit::RequireBulbOutline(record.Value("S"), A, row[1], row[2]);
   });
   return row;
 }

@@ -71,6 +71,10 @@ void Compute(shell::Program& p) {
   rowfit::RequireArea(A, std::max(b1, b2), h, {R.Az});
   rowfit::RequireWithinBox(Iy, {}, std::max(b1, b2), h);
   rowfit::RequireSpread(Iy, A, h, record.Value("ez"));
+  // And at least what every rail of its web and its area has: the web runs the whole height,
+  // and the area lies nowhere wider than the wider of head and foot.
+  rowfit::RequireWeb(Iy, h, tw);
+  rowfit::RequireStrip(Iy, A, std::max(b1, b2));
   // z up from the underside of the foot, the centre of gravity ezel above it; no modulus
   // about z.
   const partsbas::FibreModuli w =

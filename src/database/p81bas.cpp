@@ -2,6 +2,7 @@
 
 #include "database/p01bas.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/partsbas.h"
@@ -18,27 +19,23 @@ const std::array<float, 11>& ListedRow(const OldITable& table, long long index, 
   return sizetable::Row(table, static_cast<long long>(platform::Index(index, static_cast<std::size_t>(listed))));
 }
 
-void ComputeOldI(shell::Program& p, const rowfit::Record& T) {
-  shell::ChosenSize& s = p.ChosenSize;
-  s.h = T[2];
-  s.b = T[3];
-  s.tw = T[4];  // the web before the flange in these tables
-  s.tf = T[5];
+void ComputeOldI(shell::Program& p, const rowfit::Record& record) {
+  using rowplace::ValueOf;
   shell::Results& R = p.Results;
-  R.Ax = T[6] * 100.0;
-  R.Iy = T[7] * 1e4;
-  R.Iz = T[8] * 1e4;
-  R.Ix = T[9] * 1e4;
-  R.Iw = T[10] * 1e6;
-  const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
-  const double pi = p.Document.Pi;
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
   // Every root fillet adds (1 - pi/4) r^2 to the flanges and the web: an area that the plates
   // fill within the rounding of its single has none. An area short of the plates is no
-  // section's, and names the root radius's source.
+  // section's, and names the root radius's source. The section the row places takes its root
+  // radius from its area so.
+  const double h = ValueOf(record, "h"), b = ValueOf(record, "b"), tw = ValueOf(record, "tw"),
+               tf = ValueOf(record, "tf");
   const double plates = 2 * b * tf + (h - 2 * tf) * tw;
-  const rowfit::Record& record = T;
   rowfit::RequireAtLeast(record.Value("A"), plates - partsbas::Rounding({R.Ax, plates}), 0);
-  s.r = static_cast<float>(rowfit::RootRadiusOfArea(R.Ax, plates, pi));
+  rowplace::Choose(p.ChosenSize, rowplace::PlaceI(rowband::Family::OldI, record));
   p01bas::DeriveRolled(p, record, rowband::Family::OldI);
 }
 

@@ -29,12 +29,12 @@ using OldITable = shell::SizeTable<36, 11>;
 // failure (a document naming a row the list does not offer computes nothing).
 const std::array<float, 11>& ListedRow(const OldITable& table, long long index, int listed);
 
-// The compute of an old parallel-flange I from its row: designation, h, b, tw, tf (mm),
-// A (cm2), Iy, Iz, It (cm4), Iw (cm6) in columns 1 to 10. The root radius is what the area
+// The compute of an old parallel-flange I from its row: the section its h, b, tw, tf (mm) and
+// A (cm2) place (rowplace::Place), its tabulated Iy, Iz, It (cm4), Iw (cm6). The root radius is what the area
 // leaves over the flanges and the web, shared by four fillets of (1 - pi/4) r^2 each; a row
 // whose area is smaller than the plates' is a run-time failure. Fills ChosenSize, Results
 // and the outline as the rolled sections do.
-void ComputeOldI(shell::Program& p, const rowfit::Record& row);
+void ComputeOldI(shell::Program& p, const rowfit::Record& record);
 
 // The list of an old I table: prefix and designation number of rows 0 to listed - 1.
 void FillOldIList(shell::Program& p, const dbwindow::WindowSpec& spec, const OldITable& table,

@@ -1,6 +1,7 @@
 #include "database/p85bas.h"
 
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/p01bas.h"
 #include "database/p05bas.h"
 #include "database/sizetable.h"
@@ -34,19 +35,18 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  const auto& T = sizetable::SectionRow(p, tablelayouts::kINPOld, p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
-  shell::ChosenSize& s = p.ChosenSize;
-  s.h = platform::ToSingle(10.0 * T[1]);  // cm, in millimetres in single precision
-  s.b = T[2];
-  s.tf = T[3];  // the mean flange thickness, before the web in this table
-  s.tw = T[4];
+  using rowplace::ValueOf;
+  const rowfit::Record& record = sizetable::SectionRow(
+      p, tablelayouts::kINPOld, p.Tables.INPOld, p.Inputs.p85.SizeIndex, kListed - 1);
   shell::Results& R = p.Results;
-  R.Ax = T[5] * 100.0;
-  R.Iy = T[6] * 1e4;
-  R.Iz = T[7] * 1e4;
-  R.Ix = T[8] * 1e4;
-  R.Iw = T[9] * 1e6;
-  p05bas::DeriveSloped(p, T, rowband::Family::OldINP);
+  R.Ax = ValueOf(record, "A");
+  R.Iy = ValueOf(record, "Iy");
+  R.Iz = ValueOf(record, "Iz");
+  R.Ix = ValueOf(record, "Ix");
+  R.Iw = ValueOf(record, "Iw");
+  // The height in cm, the mean flange thickness before the web: the placed section takes
+  // each by its name, in millimetres.
+  p05bas::DeriveSloped(p, record, rowband::Family::OldINP);
 }
 
 void ShowInput(shell::Program& p) { p01bas::ShowIInput(p, Window(), p.Inputs.p85.SizeIndex); }

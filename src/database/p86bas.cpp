@@ -26,10 +26,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  // a, t, r, A, e, u2, Iy (= Iz), Iu, Iv.
   const rowfit::Record record = ListedRow(p);
-  p09bas::ComputeAngle(p, p09bas::AngleRowOf(record.Row(), {1, 1, 2, 3, 4, 5, 5, 6, 0, 7, 7, 8, 9}),
-                       record, rowband::Family::OldEqualAngle);
+  p09bas::ComputeAngle(p, record, rowband::Family::OldEqualAngle);
 }
 
 void ShowInput(shell::Program& p) {

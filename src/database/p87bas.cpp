@@ -26,11 +26,8 @@ void FillSizeList(shell::Program& p) {
 }
 
 void Compute(shell::Program& p) {
-  // h, b, t, r, A, ez, ey, u2, tan alfa, Iy, Iz, Iu, Iv.
   const rowfit::Record record = ListedRow(p);
-  p09bas::ComputeAngle(
-      p, p09bas::AngleRowOf(record.Row(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), record,
-      rowband::Family::OldUnequalAngle);
+  p09bas::ComputeAngle(p, record, rowband::Family::OldUnequalAngle);
 }
 
 void ShowInput(shell::Program& p) {

@@ -7,8 +7,12 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <variant>
 
+#include "database/rowmend.h"
+#include "database/rowplace.h"
 #include "database/shapes/hollow.h"
 #include "database/shapes/rolled.h"
 #include "platform/checked.h"
@@ -21,9 +25,6 @@ namespace {
 using rowfit::Record;
 constexpr double kPi = std::numbers::pi;
 constexpr double kSteel = shapes::kSteelDensity;
-
-// The dimension `name` of a record in millimetres (0 where the layout holds none).
-double Dim(const Record& record, const char* name) { return record.Value(name).value; }
 
 [[noreturn]] void NoSection() {
   throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "a part without extent",
@@ -85,26 +86,6 @@ std::vector<Given> OfHollow(const shapes::HollowProperties& p) {
           {"surface", p.surface, Kind::Surface}};
 }
 
-// The angle of a row: legs h and b (an equal angle's one leg, "h" or "a", for both), thickness
-// t, root radius r and the toe radius of its standards, half the root radius; at most the
-// thickness, which a toe rounded over its whole end has (L 45x45x3 of r 7).
-shapes::AngleShape AngleOf(const Record& record, bool equal) {
-  const double h = equal ? record.Value({"h", "a"}).value : Dim(record, "h");
-  const double b = equal ? h : Dim(record, "b");
-  const double t = Dim(record, "t"), r = Dim(record, "r");
-  return {h, b, t, r, std::min(r / 2, t)};
-}
-
-shapes::IShape ParallelI(const Record& record, double r) {
-  return {Dim(record, "h"), Dim(record, "b"), Dim(record, "tw"), {Dim(record, "tf"), 0, 0}, r, 0};
-}
-
-// The taper-flange I of the INP series: 14 %, root radius tw, toe radius 0.6 tw.
-shapes::IShape INPOf(const Record& record) {
-  const double b = Dim(record, "b"), tw = Dim(record, "tw"), tf = Dim(record, "tf");
-  return {Dim(record, "h"), b, tw, shapes::inpFlange(b, tw, tf), tw, 0.6 * tw};
-}
-
 // A section drawn under a convention: a sharp toe, a tapered flange's thickness at the middle
 // of its outstand (`outstand` long), or no roundings at all.
 template <class Shape>
@@ -131,98 +112,15 @@ shapes::AngleShape Under(shapes::AngleShape s, Convention c) {
   return s;
 }
 
-// The section of a record under convention c. The rules that a nominal size selects (the UNP's
-// taper by its height, the cold-formed corners by the wall) take it from `nominal`, the row as
-// tabulated: a dimension moved within its rounding keeps the rule of its row.
+// What the section a row places gives (rowplace.h), drawn under convention c, its arcs traced
+// with `chord`. The rules that a nominal size selects take it from `nominal` (rowplace::Place).
 std::vector<Given> Sections(Family family, const Record& record, Convention c, const Record& nominal,
                             double chord = shapes::kJudgingChord) {
-  switch (family) {
-    case Family::RolledI:
-    case Family::BritishI: return OfI(Under(ParallelI(record, Dim(record, "r")), c), chord);
-    case Family::Joist: {
-      const double b = Dim(record, "b"), tw = Dim(record, "tw"), tf = Dim(record, "tf");
-      const double r = Dim(record, "r");
-      return OfI(Under(shapes::IShape{Dim(record, "h"), b, tw, shapes::joistFlange(b, tw, tf), r, r / 2}, c), chord);
-    }
-    case Family::INP:
-    case Family::OldINP: return OfI(Under(INPOf(record), c), chord);
-    case Family::OldI: {
-      // The root radius the tabulated area gives, as the type takes it.
-      const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
-                   tf = Dim(record, "tf");
-      const double plates = 2 * b * tf + (h - 2 * tf) * tw;
-      return OfI(Under(ParallelI(record, rowfit::RootRadiusOfArea(Dim(record, "A"), plates, kPi)), c), chord);
-    }
-    case Family::UPE:
-    case Family::PFC: {
-      const double r = Dim(record, "r");
-      return OfChannel(Under(shapes::ChannelShape{Dim(record, "h"), Dim(record, "b"), Dim(record, "tw"),
-                                                  {Dim(record, "tf"), 0, 0}, r, 0}, c), chord);
-    }
-    case Family::UNP:
-    case Family::CH: {
-      const double h = Dim(record, "h"), b = Dim(record, "b"), tw = Dim(record, "tw"),
-                   tf = Dim(record, "tf");
-      const shapes::Flange f = family == Family::UNP ? shapes::unpFlange(Dim(nominal, "h"), b, tw, tf)
-                                                     : shapes::britishChannelFlange(b, tw, tf);
-      return OfChannel(Under(shapes::ChannelShape{h, b, tw, f, Dim(record, "r1"), Dim(record, "r2")}, c), chord);
-    }
-    case Family::EqualAngle:
-    case Family::OldEqualAngle: return OfAngle(Under(AngleOf(record, true), c), chord);
-    case Family::UnequalAngle:
-    case Family::OldUnequalAngle: return OfAngle(Under(AngleOf(record, false), c), chord);
-    case Family::HotSHS:
-    case Family::ColdSHS:
-    case Family::HotRHS:
-    case Family::ColdRHS: {
-      const double h = Dim(record, "h"), t = Dim(record, "t");
-      const bool square = family == Family::HotSHS || family == Family::ColdSHS;
-      const double b = square ? h : Dim(record, "b");
-      const bool hot = family == Family::HotSHS || family == Family::HotRHS;
-      const double tn = Dim(nominal, "t");
-      const shapes::CornerRadii radii =
-          shapes::cornerRadii(hot ? shapes::Forming::HotFinished : shapes::Forming::ColdFormed, tn);
-      const double k = tn > 0 ? t / tn : 1;
-      return OfHollow(shapes::rectangularHollow(h, b, t, {radii.outer * k, radii.inner * k}));
-    }
-    case Family::Oval:
-      return OfHollow(shapes::ellipticalHollow(Dim(record, "h"), Dim(record, "b"), Dim(record, "t")));
-  }
-  NoSection();
-}
-
-// The values of a record that place its family's section, by their layout's names (a name the
-// layout does not hold places nothing): its dimensions, and the old I's area, from which its
-// root radius comes.
-std::span<const char* const> Placing(Family family) {
-  static constexpr const char* kI[] = {"h", "b", "tw", "tf", "r"};
-  static constexpr const char* kTaperI[] = {"h", "b", "tw", "tf"};
-  static constexpr const char* kOldI[] = {"h", "b", "tw", "tf", "A"};
-  static constexpr const char* kTaperChannel[] = {"h", "b", "tw", "tf", "r1", "r2"};
-  static constexpr const char* kAngle[] = {"h", "a", "b", "t", "r"};
-  static constexpr const char* kHollow[] = {"h", "b", "t"};
-  switch (family) {
-    case Family::RolledI:
-    case Family::BritishI:
-    case Family::Joist:
-    case Family::UPE:
-    case Family::PFC: return kI;
-    case Family::INP:
-    case Family::OldINP: return kTaperI;
-    case Family::OldI: return kOldI;
-    case Family::UNP:
-    case Family::CH: return kTaperChannel;
-    case Family::EqualAngle:
-    case Family::UnequalAngle:
-    case Family::OldEqualAngle:
-    case Family::OldUnequalAngle: return kAngle;
-    case Family::HotSHS:
-    case Family::ColdSHS:
-    case Family::HotRHS:
-    case Family::ColdRHS:
-    case Family::Oval: return kHollow;
-  }
-  return {};
+  const rowplace::Placed placed = rowplace::Place(family, record, nominal);
+  if (const auto* s = std::get_if<shapes::IShape>(&placed)) return OfI(Under(*s, c), chord);
+  if (const auto* s = std::get_if<shapes::ChannelShape>(&placed)) return OfChannel(Under(*s, c), chord);
+  if (const auto* s = std::get_if<shapes::AngleShape>(&placed)) return OfAngle(Under(*s, c), chord);
+  return OfHollow(rowplace::PropertiesOf(std::get<rowplace::HollowShape>(placed)));
 }
 
 // What the dimensions give, every figure finite: a figure that is not is no section's.
@@ -256,7 +154,7 @@ std::vector<double> RoundingRoom(Family family, const Record& record, std::size_
   const std::span<const float> row = record.Row();
   std::vector<float> cells(row.begin(), row.end());
   std::vector<double> widest(given.size());
-  for (const char* name : Placing(family)) {
+  for (const char* name : rowplace::PlacingValues(family)) {
     std::size_t k = 0;
     while (k < columns.size() && std::strcmp(columns[k].name, name) != 0) ++k;
     if (k + 1 >= row.size()) continue;
@@ -375,15 +273,14 @@ constexpr Band kColdRHS{{0.010, 0.010, 0,     0,     0,     0,     0.009, 0.034,
 // Wpl 0.29 % EHS 500x250x10 Wpy, Ix 1.11 % EHS 300x150x16, surface 0.07 % EHS 300x150x8.
 constexpr Band kOval{{0.006,    0.007, 0,     0,     0,     0.007, 0.006, 0.034, 0,     0,     0,     0.005}};
 
-// A figure in the file's unit to four significant figures, as the messages write a number.
+}  // namespace
+
 std::string Figure(double mm, double toMm) {
   const double v = mm / toMm;
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.3e", v);
   return platform::ShortestSingle(static_cast<float>(std::strtod(digits, nullptr)));
 }
-
-}  // namespace
 
 std::vector<Given> GivenBy(Family family, const Record& record, Convention convention) {
   return Placed(family, record, convention);
@@ -452,7 +349,7 @@ const Band& BandOf(Family family) {
   NoSection();
 }
 
-void RequireBands(Family family, const Record& record) {
+void RequireBands(Family family, const Record& record, Naming naming) {
   // A row judged sound before, with the same cells, is the same section.
   const shell::TableFile* file = record.File();
   const std::span<const float> cells = record.Row();
@@ -472,11 +369,19 @@ void RequireBands(Family family, const Record& record) {
     // A section whose figure no table could hold (beyond the single range in the file's unit)
     // gives nothing to judge by: the bounds of rowfit.h judge its values.
     if (!(std::fabs(g.value / v.toMm) <= std::numeric_limits<float>::max())) continue;
-    if (!(Departure(v, g) <= a.band + a.rounding))
+    // The mend's trial rows by the band alone: the figure it names is the one the rest of the
+    // row fits the closest, not any within the rounding.
+    const double rounding = naming == Naming::Mend ? a.rounding : 0;
+    if (!(Departure(v, g) <= a.band + rounding)) {
+      // The placing value the user must mend, where one explains the row.
+      std::optional<std::string> mend;
+      if (naming == Naming::Mend) mend = rowmend::Mended(family, record, v, g);
       throw platform::RuntimeFault(
           platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-          rowfit::Named(v) + " is far from the " + Figure(g.value, v.toMm) + " its dimensions give",
+          mend ? *std::move(mend)
+               : rowfit::Named(v) + " is far from the " + Figure(g.value, v.toMm) + " its dimensions give",
           platform::RuntimeFault::Tabulated);
+    }
   }
   if (file) file->judged.sound[record.Index()].assign(cells.begin(), cells.end());
 }

@@ -31,6 +31,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "database/rowfit.h"
@@ -133,9 +134,20 @@ double Departure(const rowfit::Tabulated& tabulated, const Given& given);
 // The band of a family, found by the family.
 const Band& BandOf(Family family);
 
+// What a band refusal names: the one value that places the section and explains the row,
+// where one does (rowmend.h), else the value beyond its band; or that value always (the mend
+// judges its trial rows so, by the bands alone, without the room of the row's rounding: the
+// figure it names is the one the rest of the row fits the closest).
+enum class Naming : uint8_t { Mend, Departing };
+
 // Every value of the record that its dimensions give lies within its allowed departure
-// (AllowedBy), else the refusal "NAME TEXT is far from the FIGURE its dimensions give" (the figure in the file's
-// unit, four significant figures).
-void RequireBands(Family family, const rowfit::Record& record);
+// (AllowedBy), else the refusal "NAME TEXT is far from the FIGURE its dimensions give" (the
+// figure in the file's unit, four significant figures), or the mend's refusal. A record of a
+// table's file is remembered sound; one of no file is judged afresh each time.
+void RequireBands(Family family, const rowfit::Record& record, Naming naming = Naming::Mend);
+
+// A figure of `mm` millimetre units in the file's unit (`toMm` of them) to four significant
+// figures, as the band refusals write a number: "3374", "0.09424".
+std::string Figure(double mm, double toMm);
 
 }  // namespace rowband

@@ -43,10 +43,11 @@ constexpr const char* kDimensions = "its dimensions hold";
 
 bool Tab(const Tabulated& v) { return v.name != nullptr; }
 
-// The failure of a tabulated value beyond its bound, for `cause`.
-[[noreturn]] void Throw(std::string cause) {
+// The failure of a tabulated value beyond its bound, for `cause`, which names the value
+// first: the line its text file writes it on goes with it (Tabulated::line).
+[[noreturn]] void Throw(std::string cause, const Tabulated& refused) {
   throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
-                               std::move(cause), platform::RuntimeFault::Tabulated);
+                               std::move(cause), platform::RuntimeFault::Tabulated, refused.line);
 }
 
 // What takes part in a bound besides the value it judges, named after it: another tabulated
@@ -68,7 +69,7 @@ struct Beside {
   for (std::size_t k = 0; k < named.size(); ++k) cause += (k ? ", " : "") + named[k];
   if (!named.empty() && beside.dimensions) cause += " and ";
   if (beside.dimensions) cause += kDimensions;
-  Throw(std::move(cause));
+  Throw(std::move(cause), v);
 }
 
 // A tabulated value at most `most`, at least `least`, each within `allowance` of the bound.
@@ -143,9 +144,10 @@ Tabulated Record::Value(const char* name) const {
     const sizetable::Column& c = columns_[k];
     if (std::strcmp(c.name, name) != 0) continue;
     const float v = values_[k];
+    const int line = file_ ? file_->LineOf(index_, k) : 0;
     if (k < written_.size() && !written_[k].empty())
-      return {c.name, static_cast<double>(v) * c.toMm, written_[k], c.toMm};
-    return {c.name, static_cast<double>(v) * c.toMm, {}, c.toMm, true, v};
+      return {c.name, static_cast<double>(v) * c.toMm, written_[k], c.toMm, false, 0, line};
+    return {c.name, static_cast<double>(v) * c.toMm, {}, c.toMm, true, v, line};
   }
   return {};
 }
@@ -296,7 +298,8 @@ void RequireTorsion(const Tabulated& Ix, const Tabulated& Iy, const Tabulated& I
   if (!Tab(Ix)) return;
   // The polar moment of the two tabulated moments: dimensions take no part.
   const double polar = Iy.value + Iz.value;
-  if (!(Ix.value <= polar * (1 + kTorsionAllowance))) Throw(Named(Ix) + kMore + NamedSum(Iy, Iz));
+  if (!(Ix.value <= polar * (1 + kTorsionAllowance)))
+    Throw(Named(Ix) + kMore + NamedSum(Iy, Iz), Ix);
 }
 
 void RequirePlastic(const Tabulated& plastic, const Tabulated& elastic, const Tabulated& I,
@@ -344,7 +347,7 @@ void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated&
   const Tabulated& smaller = Iy.value >= Iz.value ? Iz : Iy;
   const double ry = Rounding(Iy), rz = Rounding(Iz), ru = Rounding(Iu), rv = Rounding(Iv);
   if (equalLegs && !(std::fabs(Iy.value - Iz.value) <= ry + rz))
-    Throw(Named(larger) + kMore + Named(smaller));
+    Throw(Named(larger) + kMore + Named(smaller), larger);
   const Beside byLarger{&larger, nullptr, false}, bySmaller{&smaller, nullptr, false};
   if (Tab(Iu) && !(Iu.value >= larger.value - ru - Rounding(larger))) Refuse(Iu, kLess, byLarger);
   if (Tab(Iv) && !(Iv.value <= smaller.value + rv + Rounding(smaller)))
@@ -352,7 +355,7 @@ void RequirePrincipal(const Tabulated& Iy, const Tabulated& Iz, const Tabulated&
   // The sum of the two pairs, each named.
   const double polar = Iy.value + Iz.value, sum = Iu.value + Iv.value;
   if (!(std::fabs(sum - polar) <= ry + rz + ru + rv))
-    Throw(NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz));
+    Throw(NamedSum(Iu, Iv) + (sum > polar ? kMore : kLess) + NamedSum(Iy, Iz), Iu);
 }
 
 void RequireWithin(double distance, double extent) {
@@ -362,6 +365,20 @@ void RequireWithin(double distance, double extent) {
 void RequireCentroid(const Tabulated& e, double t, double extent) {
   RequireWithin(e.value, extent);
   RequireAtLeast(e, t / 2, kPartsAllowance);
+}
+
+// ---- Sections a row gives in part: the rails and the T-bulbs ----
+
+void RequireStrip(const Tabulated& I, const Tabulated& A, double width) {
+  if (!Tab(I) || !Tab(A)) return;
+  AtLeast(I, A.value * A.value * A.value / (12 * width * width), kStripAllowance, {&A});
+}
+
+void RequireBulbOutline(const Tabulated& S, const Tabulated& A, double b, double hb) {
+  if (!Tab(S)) return;
+  if (Tab(A))
+    AtLeast(S, 2 * std::sqrt(std::numbers::pi * A.value) - b, kLeastOutlineAllowance, {&A});
+  RequireAtMost(S, 2 * (b + hb), kBulbOutlineAllowance);
 }
 
 }  // namespace rowfit

@@ -14,7 +14,8 @@
 // (the rounding the published figures carry, measured on the bundled rows and their sources:
 // docs/data-tables.md) is refused as the value it is: "Iy 8.847E+06 is more than its
 // dimensions hold", "A 1.840E+03 is less than its dimensions hold" (millimetre units), which
-// the recalculation puts after the row's file and record.
+// the recalculation puts after the row's file and record (a text file's with the line the value
+// stands on: the fault carries it, platform::RuntimeFault::line).
 #pragma once
 
 #include <initializer_list>
@@ -70,6 +71,9 @@ struct Tabulated {
   // sound row is read on every compute, and its values are never written.
   bool single = false;
   float cell = 0;
+  // The line of its text file that the value stands on (0: none, a binary table's): the line
+  // a message about the value names with its record.
+  int line = 0;
 };
 // "NAME TEXT": "Wpy 37.3", "A 454.5143".
 std::string Named(const Tabulated& v);
@@ -96,8 +100,10 @@ class Record {
   // The row's cells, column 0 first, as the table holds them; cell `column` of them (a column
   // beyond the row is a run-time failure).
   std::span<const float> Row() const { return row_; }
-  // The layout the row is read by.
+  // The layout's columns (value 1 first) and the texts its file writes for them (none: a
+  // binary table's singles).
   std::span<const sizetable::Column> Columns() const { return columns_; }
+  std::span<const std::string> Written() const { return written_; }
   float operator[](std::size_t column) const;
   std::size_t size() const { return row_.size(); }
   // The value the layout names `name`; a name the layout does not hold is no value (no name,
@@ -149,7 +155,7 @@ inline constexpr double kFilletsAllowance = 0.01;
 // A hollow wall at most its outline's length x t: Oval 500x250x10 (EHS) 0.89 of it.
 inline constexpr double kWallAllowance = 0.01;
 // Iy at least the web's tw h^3 / 12: every I and channel 2.5 times or more (UNP 380 2.55,
-// bundled and published).
+// bundled and published), every rail 4.2 times or more (54E4 4.22).
 inline constexpr double kWebAllowance = 0.01;
 // An angle's centroid at most half its leg from the back: L 250x90x16 0.78 of it.
 inline constexpr double kHalfLegAllowance = 0.01;
@@ -208,7 +214,8 @@ double LargestFillet(double h, double b, double tw, double tf, int flanges);
 // outline's length times t.
 void RequireWall(const Tabulated& A, double outline, double t);
 
-// An I or a channel, tapered or not, has its web the full height: Iy >= tw h^3 / 12.
+// An I or a channel, tapered or not, and a rail have their web the full height: Iy >= tw h^3
+// / 12.
 void RequireWeb(const Tabulated& Iy, double h, double tw);
 
 // A rolled section of two flanges and a web whose tabulated values stand in R (and in its
@@ -321,5 +328,36 @@ void RequireWithin(double distance, double extent);
 // it (the plate along the back has its own centre there, and every other part stands in
 // front of it) and within the section's `extent` from the back (RequireWithin).
 void RequireCentroid(const Tabulated& e, double t, double extent);
+
+// ---- Sections a row gives in part: the rails and the T-bulbs ----
+//
+// A rail's row gives its height, its head's and foot's widths and its web, not the outline of
+// its head; a T-bulb's row the box of its bulb, its area, moment and painted perimeter, not
+// its outline. The bounds above hold them from above (their box, their spread); these hold
+// them from below by what every section of their area and width has, and a bulb's perimeter
+// from above by its box, with an allowance measured on the rows at hand (the bundled rails and
+// their published figures, and the T-bulb test table: no T-bulb figures are published here).
+
+// I at least A^3 / (12 b^2): the T-bulb test table's TB 60x25 (A 13.5 cm2 in a bulb 60 wide)
+// has I 1.089 times it, every rail 11 times or more (54E4 11.6).
+inline constexpr double kStripAllowance = 0.01;
+// A bulb's S at least 2 sqrt(pi A) - b: TB 50x20 of the T-bulb test table 2.66 times it.
+inline constexpr double kLeastOutlineAllowance = 0.01;
+// A bulb's S at most its box's outline 2 (b + hb): TB 80x30 of the T-bulb test table has 1.136
+// of it (S 0.25 m about a bulb 80 x 30), TB 60x25 1.118, TB 50x20 1.071: an outline that curves
+// in (a bulb's sides under its crown) can be longer than its box's, a convex one never.
+inline constexpr double kBulbOutlineAllowance = 0.25;
+
+// A section of area A that is nowhere wider than `width` has a second moment about its
+// centroidal axis across that width of at least A^3 / (12 width^2), the strip `width` wide and
+// A / width high about its middle: area nearer the axis has less, and with at most `width` of
+// it at any distance the strip lies nearest. A tabulated I below it is named with A.
+void RequireStrip(const Tabulated& I, const Tabulated& A, double width);
+
+// The painted perimeter S of a bulb b wide and hb high that a web joins: its outline is at
+// least the least of any area A, the circle's 2 sqrt(pi A), and its joint with the web, which
+// is not painted, lies within its width b, so S is at least 2 sqrt(pi A) - b (named with A);
+// and it is at most its box's outline 2 (b + hb) by the measured allowance.
+void RequireBulbOutline(const Tabulated& S, const Tabulated& A, double b, double hb);
 
 }  // namespace rowfit

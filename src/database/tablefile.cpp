@@ -269,6 +269,7 @@ void NumberRecords(std::string_view text, std::size_t values, bool named, std::s
       }
       std::vector<float> record;
       std::vector<std::string> written(values);
+      std::vector<int> valueLines;  // the line each value stands on
       for (std::size_t c = 0; c < values; ++c) {
         // The row's line ends (or the file does) before the row: it holds less than a row.
         if (ownLines && (r.SkipBlankLines() || r.NextLine() != first)) {
@@ -307,6 +308,7 @@ void NumberRecords(std::string_view text, std::size_t values, bool named, std::s
         if (!v) return fault();
         written[c] = n.text;
         record.push_back(*v);
+        valueLines.push_back(line);
       }
       lastLine = r.ItemLine();
       lastFirst = first;
@@ -318,6 +320,10 @@ void NumberRecords(std::string_view text, std::size_t values, bool named, std::s
       out.records.push_back(std::move(record));
       out.written.push_back(std::move(written));
       out.lines.push_back(first);
+      // The lines of its values, where the row runs over more than its first line.
+      const bool oneLine = std::all_of(valueLines.begin(), valueLines.end(),
+                                       [first](int l) { return l == first; });
+      out.valueLines.push_back(oneLine ? std::vector<int>{} : std::move(valueLines));
       ++row;
     }
   };
@@ -485,6 +491,7 @@ std::string RecordFault(std::span<const Column> columns, std::span<const float> 
 
 FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const Layout& layout) {
   FileRecords out;
+  out.replaces = true;  // the file's bytes: its records are the whole table
   const std::size_t values = layout.values.size();
   const std::size_t most = layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0;
   switch (layout.format) {
@@ -497,6 +504,7 @@ FileRecords ParseRecords(const shell::Program& p, std::string_view bytes, const 
     out.records.clear();
     out.written.clear();
     out.lines.clear();
+    out.valueLines.clear();
     out.names.clear();
     out.file.damaged.clear();
     out.file.pastRows.clear();
@@ -521,16 +529,23 @@ FileRecords ReadRecords(const shell::Program& p, const std::string& path, const 
   const std::size_t most = layout.records > 0 ? static_cast<std::size_t>(layout.records) : 0;
   std::string bytes, refusal;
   FileRecords out;
-  if (ReadTableFile(path, text, most * layout.values.size() * 4, bytes, &refusal))
+  const bool read = ReadTableFile(path, text, most * layout.values.size() * 4, bytes, &refusal);
+  if (read)
     out = ParseRecords(p, bytes, layout);
   else
     out.file.refusal = refusal;
   out.file.path = path;
+  // A text table holds only the rows its file gives: none, for a file missing or refused.
+  if (!read) out.replaces = text;
   return out;
 }
 
 int Store(const FileRecords& read, std::span<float> cells, std::size_t rows, std::size_t columns,
           std::span<std::string> names) {
+  if (read.replaces) {
+    std::fill(cells.begin(), cells.end(), 0.0f);
+    std::fill(names.begin(), names.end(), std::string());
+  }
   if (!read.file.refusal.empty()) return 0;
   const std::size_t stored = std::min(read.records.size(), rows);
   for (std::size_t r = 0; r < stored; ++r) {

@@ -9,10 +9,13 @@
 // row lookups, the size lists and the causes of a failed recalculation read the file's name
 // and faults from the table itself.
 //
-// - A file that is missing is no fault: a text table has no rows, a binary one keeps what it
-//   held. One that is no regular file (a folder, a pipe, a device), cannot be read, or (a text
-//   table) is larger than 16 MB is refused with the reason, and so is a text table with an item
-//   that is not wholly a number; a refused file stores nothing.
+// - A file that is read replaces the whole table: the rows it does not give are cleared, so
+//   that a table read again from a shorter file holds that file's rows alone, as the next start
+//   reads them. A file that is missing is no fault: a text table has no rows, a binary one
+//   keeps what it held. One that is no regular file (a folder, a pipe, a device), cannot be
+//   read, or (a text table) is larger than 16 MB is refused with the reason, and so is a text
+//   table with an item that is not wholly a number; a refused file stores nothing (a text
+//   table has no rows, a binary one keeps what it held).
 // - Binary files: a sequence of records without header or gaps; a record holds a fixed number
 //   of values, each a 4-byte little-endian IEEE 754 single. Record r fills row r, its values
 //   columns 1 onwards. Reading is sequential from the start; it stops when the file ends or when
@@ -174,15 +177,19 @@ std::string RecordFault(std::span<const Column> columns, std::span<const float> 
 
 // A table file's records as its format reads them, checked: record r holds its values 1 to K
 // (one cut short by the end of the file: those read), written[r] their texts as the file
-// writes them and lines[r] the line it begins on (a text table), names[r] its name
-// (NamedNumbers), and file the path, the refusal, the damaged records and the damaged line
-// past the rows kept.
+// writes them and lines[r] the line it begins on (a text table), valueLines[r] the line of
+// each of its values where they run over more than that line (a numbers table; none for a
+// record on one line), names[r] its name (NamedNumbers), and file the path, the refusal, the
+// damaged records and the damaged line past the rows kept. `replaces`: what the records give
+// is the whole table (the file was read, or a text table's file was not: it gives no rows).
 struct FileRecords {
   shell::TableFile file;
   std::vector<std::vector<float>> records;
   std::vector<std::vector<std::string>> written;
   std::vector<int> lines;
+  std::vector<std::vector<int>> valueLines;
   std::vector<std::string> names;
+  bool replaces = false;
 };
 
 // The one read of a table's file: the whole file for a text table (wholeFile), or its first
@@ -201,13 +208,18 @@ FileRecords ReadRecords(const shell::Program& p, const std::string& path, const 
 // Stores the records into a table of `rows` rows of `columns` cells held row after row in
 // cells (and their names into names): record r into columns 1 onwards of row r, a damaged one
 // as a row of zeros. Never stores beyond the table; a value beyond the row's columns is read
-// past. What no record reaches keeps its value; a refused file stores nothing. Returns the
-// number of records stored (the rows read).
+// past. Records that replace the table (a file read, a text table's whatever it gave) clear
+// first every cell and name, so that no row of an earlier read stays beside those of the
+// file: a file read again that is shorter leaves no row of the longer one, and a stored size
+// past its end is told as past the end of the file, as it is at the next start. A binary
+// table whose file is missing or refused keeps what it held (all zero at start-up); a refused
+// file stores nothing. Returns the number of records stored (the rows read).
 int Store(const FileRecords& read, std::span<float> cells, std::size_t rows, std::size_t columns,
           std::span<std::string> names = {});
 
 // Loads the file at path into a table of its layout and keeps what the file gave in the
-// table's `file`; returns the rows read.
+// table's `file` (the rows judged sound against an earlier read are forgotten with it);
+// returns the rows read.
 template <class Table>
 int Load(const shell::Program& p, const std::string& path, const TableLayout<Table>& layout,
          Table& table, std::span<std::string> names = {}) {
@@ -219,6 +231,7 @@ int Load(const shell::Program& p, const std::string& path, const TableLayout<Tab
   if (table.file.refusal.empty()) {
     table.file.written = std::move(read.written);
     table.file.lines = std::move(read.lines);
+    table.file.valueLines = std::move(read.valueLines);
   }
   return stored;
 }

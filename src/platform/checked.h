@@ -28,12 +28,17 @@ class RuntimeFault : public std::runtime_error {
   enum Origin { Values, Lookup, Tabulated };
   RuntimeFault(Kind k, const std::string& what, std::string cause = {})
       : RuntimeFault(k, what, std::move(cause), OriginOf(k)) {}
-  RuntimeFault(Kind k, const std::string& what, std::string cause, Origin origin)
-      : std::runtime_error(what), kind_(k), origin_(origin), cause_(std::move(cause)) {}
+  RuntimeFault(Kind k, const std::string& what, std::string cause, Origin origin, int line = 0)
+      : std::runtime_error(what), kind_(k), origin_(origin), cause_(std::move(cause)),
+        line_(line) {}
   Kind kind() const { return kind_; }
   Origin origin() const { return origin_; }
   // Why the computation failed, in plain words; empty when the fault does not say.
   const std::string& cause() const { return cause_; }
+  // The line of a text file that the value its cause names stands on, where its raiser knows
+  // it (a tabulated value of a text table whose record runs over more than one line): a caller
+  // that names the record names this line with it. 0: none known.
+  int line() const { return line_; }
 
   static constexpr Origin OriginOf(Kind k) {
     return k == IndexOutOfRange || k == TypeMismatch ? Lookup : Values;
@@ -43,6 +48,7 @@ class RuntimeFault : public std::runtime_error {
   Kind kind_;
   Origin origin_;
   std::string cause_;
+  int line_ = 0;
 };
 
 // a / b, failing when b is zero.

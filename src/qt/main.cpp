@@ -7,8 +7,8 @@
 #include "qt/start.h"
 
 int main(int argc, char** argv) {
-  // Until the main window stands, a failed allocation ends the program with its line, never
-  // unwound through Qt; RunVelmora lets go of it then.
+  // Until the main window has been painted, a failed allocation ends the program with its line,
+  // never unwound through Qt; RunVelmora lets go of it then.
   qtui::StartMemoryGuard shortOfMemory;
   // A save beyond the file-size limit fails and says so; the session and its input go on.
   platform::KeepRunningAtFileSizeLimit();

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include <QApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QWidget>
 #include <QTimer>
+#include <QtGlobal>
 
 #include "qt/enter_keys.h"
 #include "qt/form_binding.h"
@@ -17,6 +20,92 @@
 #include "qt/start_memory.h"
 
 namespace qtui {
+
+namespace {
+
+// The message handler that was there before the application was made, and the command line
+// the application is made with.
+QtMessageHandler platformMessages = nullptr;
+int commandArgc = 0;
+char** commandArgv = nullptr;
+
+// The platform Qt is asked for: "-platform NAME" on the command line, else QT_QPA_PLATFORM (its
+// options after ':' left out); empty for Qt's own choice.
+std::string PlatformAskedFor() {
+  std::string name;
+  if (const char* env = std::getenv("QT_QPA_PLATFORM")) name = env;
+  for (int i = 1; i + 1 < commandArgc; ++i)
+    if (std::string(commandArgv[i]) == "-platform") name = commandArgv[i + 1];
+  return name.substr(0, name.find(':'));
+}
+
+// Qt ends a program whose platform plugin cannot be loaded, or cannot connect to its display,
+// with a fatal message and an abort: said here as what it is, and ended with status 1.
+void EndWithoutPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    if (platformMessages) platformMessages(type, context, text);
+    return;
+  }
+  static std::string line;
+  const std::string name = PlatformAskedFor();
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((name.empty() || name == "xcb") && (!display || !*display) && (!wayland || !*wayland))
+    line = "velmora: no display - DISPLAY is not set\n";
+  else if ((name.empty() || name == "xcb") && display && *display)
+    line = std::string("velmora: no display - can't connect to ") + display + "\n";
+  else
+    line = "velmora: no platform plugin - \"" + name + "\" can't be loaded\n";
+  EndStartWith(line.c_str());
+}
+
+// Watches for the first paint of a window the program shows, and calls `painted` once that
+// paint is done (its window's image sent to the screen): at the next turn of the event loop, or
+// before the first input or close that comes before it (Qt may handle a run of the window
+// system's events, the user's among them, before the loop's next turn).
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(std::function<void()> painted) : painted_(std::move(painted)) {}
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (done_) return false;
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (!seen_ && target->isWidgetType()) {
+          seen_ = true;
+          // The window's widgets are painted and flushed within the same turn as this one.
+          QTimer::singleShot(0, this, [this] { Painted(); });
+        }
+        break;
+      // Never sent while a window is being painted.
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::Wheel:
+      case QEvent::Close:
+        if (seen_) Painted();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Painted() {
+    if (done_) return;
+    done_ = true;
+    qApp->removeEventFilter(this);
+    painted_();
+  }
+
+  std::function<void()> painted_;
+  bool seen_ = false;
+  bool done_ = false;
+};
+
+}  // namespace
 
 void TellFailedStart(const std::exception_ptr& failure, const FailureWords& words,
                      const std::function<void(const std::string&)>& box) noexcept {
@@ -57,8 +146,12 @@ int RunVelmora(StartMemoryGuard& shortOfMemory, int argc, char** argv,
   try {
     // The application loads Qt's platform plugin and starts the X connection's reader thread.
     EndUnlessAThreadStarts();
-    EndUnlessRoomToStart();
+    EndUnlessRoomFor(kRoomToStart);
+    commandArgc = argc;
+    commandArgv = argv;
+    platformMessages = qInstallMessageHandler(&EndWithoutPlatform);
     app.emplace(argc, argv);
+    qInstallMessageHandler(platformMessages);
     QApplication::setApplicationName("Velmora");
     QApplication::setOrganizationName("Velmora");
     // Closing a window unloads its form; the program ends when no form is left shown.
@@ -69,6 +162,7 @@ int RunVelmora(StartMemoryGuard& shortOfMemory, int argc, char** argv,
     BindForms bind = [&binding, &enterKeys](platform::FormSet& forms) {
       // The first window's menu bar starts the session bus's thread.
       EndUnlessAThreadStarts();
+      EndUnlessRoomFor(kRoomFromMenuBar);
       binding = std::make_unique<FormSetBinding>(forms, *enterKeys);
       FormSetBinding* b = binding.get();
       b->onLastWindowHidden = [b] {
@@ -95,11 +189,21 @@ int RunVelmora(StartMemoryGuard& shortOfMemory, int argc, char** argv,
     TellFailedStart(failure, words, box);
     return 1;
   }
-  // The main window stands with its controls built and shown: from here a failed allocation
-  // is thrown, and the step it fails in puts itself back.
-  shortOfMemory.Release();
-  if (started) started();
-  if (platform->quitRequested() || !binding || !binding->AnyVisible()) return 0;
+  if (platform->quitRequested() || !binding || !binding->AnyVisible()) {
+    shortOfMemory.Release();
+    if (started) started();
+    return 0;
+  }
+  // The main window stands with its controls built and shown. The guard is held until it has
+  // been painted once (its backing store, the first glyphs, the style's pixmaps), and let go
+  // only where the first minutes of use have their room: a window shown is one that works.
+  // From then on a failed allocation is thrown, and the step it fails in puts itself back.
+  FirstPaint firstPaint([&shortOfMemory, &started] {
+    EndUnlessRoomFor(kRoomToUse);
+    shortOfMemory.Release();
+    if (started) started();
+  });
+  app->installEventFilter(&firstPaint);
   // VELMORA_SCREENSHOT=PREFIX: once the windows are up, each shown window is saved as
   // PREFIX-CAPTION.png and the program ends (for reviewing layouts without a desktop).
   if (const char* prefix = std::getenv("VELMORA_SCREENSHOT"); prefix && *prefix) {

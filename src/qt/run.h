@@ -23,12 +23,16 @@ struct FailureWords {
 };
 
 // Creates the QApplication and the Qt platform, calls start (which creates the program on the
-// platform, binds its windows and starts it), builds the controls the start-up declared, lets go
-// of `shortOfMemory` (held by main from its first line, so that nothing of the start-up
-// allocates before it) and tells `started` (when given) that the start-up is over, and runs the
-// event loop until no window is left shown. Returns the program's exit code. A start-up that
-// fails ends the program with 1: out of memory at once, with the line kNoMemoryToStart on the
-// standard error; any other failure on the way once TellFailedStart has told it.
+// platform, binds its windows and starts it), builds the controls the start-up declared, and
+// runs the event loop until no window is left shown. Once the main window has been painted, and
+// where the room the first minutes of use need is there, it lets go of `shortOfMemory` (held by
+// main from its first line, so that nothing of the start-up allocates before it) and tells
+// `started` (when given) that the start-up is over. Returns the program's exit code. A start-up
+// that fails ends the program with 1: out of memory at once, with the line kNoMemoryToStart on
+// the standard error (also where the address space a step of it needs is not there); where no
+// thread can be started for a limit on threads, with kNoThreadToStart; where there is no display
+// or no platform plugin loads, with a line that says so ("velmora: no display - DISPLAY is not
+// set"); any other failure on the way once TellFailedStart has told it.
 int RunVelmora(StartMemoryGuard& shortOfMemory, int argc, char** argv,
                std::function<void(platform::Platform&, const BindForms&)> start,
                const FailureWords& words, const std::function<void()>& started = {});

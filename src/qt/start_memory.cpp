@@ -1,36 +1,30 @@
 #include "qt/start_memory.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <thread>
 
 namespace qtui {
 
-void EndShortOfMemoryAtStart() noexcept {
+void EndStartWith(const char* line) noexcept {
   // write(2) and _exit(2) allocate nothing and run nothing of the program's or of Qt's.
-  const char* text = kNoMemoryToStart;
-  std::size_t left = sizeof kNoMemoryToStart - 1;
+  std::size_t left = std::strlen(line);
   while (left > 0) {
-    const ssize_t n = ::write(STDERR_FILENO, text, left);
+    const ssize_t n = ::write(STDERR_FILENO, line, left);
     if (n <= 0) break;
-    text += n;
+    line += n;
     left -= static_cast<std::size_t>(n);
   }
   ::_exit(1);
 }
 
-namespace {
-
-// True while a StartMemoryGuard is held: its handler is the one installed.
-bool Guarded() noexcept {
-  return std::get_new_handler() == static_cast<std::new_handler>(&EndShortOfMemoryAtStart);
-}
-
-}  // namespace
+void EndShortOfMemoryAtStart() noexcept { EndStartWith(kNoMemoryToStart); }
 
 StartMemoryGuard::StartMemoryGuard() noexcept
     : previous_(std::set_new_handler(&EndShortOfMemoryAtStart)), held_(true) {}
@@ -43,61 +37,46 @@ void StartMemoryGuard::Release() noexcept {
   std::set_new_handler(previous_);
 }
 
+bool RoomFor(std::size_t room) noexcept {
+  // Address space only: nothing is touched, nothing is kept.
+  void* span = ::mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (span == MAP_FAILED) return false;
+  ::munmap(span, room);
+  return true;
+}
+
+void EndUnlessRoomFor(std::size_t room) noexcept {
+  if (!RoomFor(room)) EndShortOfMemoryAtStart();
+}
+
+namespace {
+
+// The stack a thread is given when none is asked for.
+std::size_t ThreadStackSize() noexcept {
+  std::size_t size = std::size_t{8} << 20;
+  pthread_attr_t attributes;
+  if (pthread_getattr_default_np(&attributes) == 0) {
+    pthread_attr_getstacksize(&attributes, &size);
+    pthread_attr_destroy(&attributes);
+  }
+  return size;
+}
+
+}  // namespace
+
 void EndUnlessAThreadStarts() noexcept {
   try {
-    std::thread([] {}).join();
+    std::thread([] {
+      // Through a pointer the compiler cannot see through: the allocation is made.
+      void* (*volatile allocate)(std::size_t) = &std::malloc;
+      std::free(allocate(1));
+    }).join();
   } catch (const std::system_error&) {
-    // No thread can be started (its stack cannot be had): Qt's own would never run.
+    // A thread's stack that can be had, and no thread: a limit on threads holds. The C library
+    // gives the same error for both.
+    if (RoomFor(ThreadStackSize())) EndStartWith(kNoThreadToStart);
     EndShortOfMemoryAtStart();
   }
 }
 
-void EndUnlessRoomToStart(std::size_t room) noexcept {
-  // Address space only: nothing is touched, nothing is kept.
-  void* span = ::mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (span == MAP_FAILED) EndShortOfMemoryAtStart();
-  ::munmap(span, room);
-}
-
 }  // namespace qtui
-
-// With the GNU C library, malloc, calloc and realloc are the C library's own, looked at on
-// their way back: a failure while the start-up's guard is held ends the start-up as operator
-// new's does. Not under a sanitizer, which puts its own allocator there.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
-#define VELMORA_OWN_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VELMORA_OWN_ALLOCATOR 1
-#endif
-
-#if defined(__GLIBC__) && !defined(VELMORA_OWN_ALLOCATOR)
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-
-void* malloc(std::size_t size) noexcept {
-  void* p = __libc_malloc(size);
-  if (!p && size != 0 && qtui::Guarded()) qtui::EndShortOfMemoryAtStart();
-  return p;
-}
-
-void* calloc(std::size_t count, std::size_t size) noexcept {
-  void* p = __libc_calloc(count, size);
-  if (!p && count != 0 && size != 0 && qtui::Guarded()) qtui::EndShortOfMemoryAtStart();
-  return p;
-}
-
-void* realloc(void* block, std::size_t size) noexcept {
-  void* p = __libc_realloc(block, size);
-  // realloc(block, 0) frees the block and may give null: no failure.
-  if (!p && size != 0 && qtui::Guarded()) qtui::EndShortOfMemoryAtStart();
-  return p;
-}
-}
-
-#endif

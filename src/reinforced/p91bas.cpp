@@ -6,6 +6,7 @@
 
 #include "database/p01bas.h"
 #include "database/rowfit.h"
+#include "database/rowplace.h"
 #include "database/sizetable.h"
 #include "database/tablelayouts.h"
 #include "general/fibres.h"
@@ -34,7 +35,6 @@ struct Base {
 Base BaseOf(shell::Program& p) {
   const shell::p91Input& in = p.Inputs.p91;
   rowfit::Record row;
-  int first = 2;  // HEA, HEB: column 1 the designation, 2 h ...; IPE: column 1 h
   switch (in.Series) {
     case 0:
       row = sizetable::SizeRow(tablelayouts::kHEA, p.Tables.HEA, in.SizeIndexHEA, kListedHE - 1);
@@ -44,24 +44,21 @@ Base BaseOf(shell::Program& p) {
       break;
     case 2:
       row = sizetable::SizeRow(tablelayouts::kIPE, p.Tables.IPE, in.SizeIndexIPE, kListedIPE - 1);
-      first = 1;
       break;
     default:
       throw platform::RuntimeFault(platform::RuntimeFault::InvalidArgument, "Invalid procedure call",
                                    velmorabas::kSizeNotInTable, platform::RuntimeFault::Lookup);
   }
-  auto col = [&](int k) { return row[static_cast<std::size_t>(first + k)]; };
+  // The I the row places, as the HEA, HEB or IPE type places it, and its tabulated values by
+  // name.
+  using rowplace::ValueOf;
   shell::ChosenSize& s = p.ChosenSize;
-  s.h = col(0);
-  s.b = col(1);
-  s.tf = col(2);
-  s.tw = col(3);
-  s.r = col(4);
+  rowplace::Choose(s, rowplace::PlaceI(rowband::Family::RolledI, row));
   shell::Results& R = p.Results;
-  R.Iy = col(6) * 1e6;
-  R.Iz = col(7) * 1e6;
-  R.Iw = col(9) * 1e9;
-  Base b{s.h, s.b, s.tf, s.tw, s.r, col(5), R.Iy, R.Iz, p.Document.Pi};
+  R.Iy = ValueOf(row, "Iy");
+  R.Iz = ValueOf(row, "Iz");
+  R.Iw = ValueOf(row, "Iw");
+  Base b{s.h, s.b, s.tf, s.tw, s.r, ValueOf(row, "A"), R.Iy, R.Iz, p.Document.Pi};
   // The base row is one section, judged whole as the HEA, HEB or IPE type judges it
   // (p01bas::JudgeRolledRow): a row that is none names its file and record, and a value as the
   // file holds it.

@@ -1,6 +1,9 @@
 #include "report/print.h"
 
+#include <exception>
+#include <new>
 #include <stdexcept>
+#include <string>
 
 #include "figure/figure.h"
 #include "platform/checked.h"
@@ -114,8 +117,23 @@ void PrintPage(shell::Program& p, platform::Canvas& page) {
   PrintPage(p, page, report::NoBuiltUpFigures());
 }
 
-void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
-  using report::kCantPrint;
+namespace {
+
+// Tells why the print command ended: kCantPrint and the reason that `reason` words. Should the
+// telling fail (the memory short as the words or the box are made), it is tried once more, in
+// the memory's words.
+template <class Reason>
+void TellCantPrint(shell::Program& p, Reason&& reason) {
+  try {
+    p.platform.Warning(report::kCantPrint + reason());
+  } catch (const std::bad_alloc&) {
+    p.platform.Warning(std::string(report::kCantPrint) + velmorabas::kNoMemory);
+  }
+}
+
+// The print command's steps, from the typing taken to the last job ended; a failure on the way
+// is let out, and the copies ended before it stay printed.
+void PrintCopies(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
   // The page prints what the windows show, a box not yet left included.
   if (!profileframe::TakeTyping(p)) return;
   const int code = p.Document.CurrentType;
@@ -126,34 +144,38 @@ void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
     // Its outputs are blank and the records hold another compute's values. The refusal gives
     // the cause in the words the window shows.
     const std::string& cause = p.Document.RecalcFailure[static_cast<std::size_t>(code)];
-    p.platform.Warning(kCantPrint + (cause.empty() ? std::string(report::kNotCalculated) : cause));
+    TellCantPrint(p, [&cause] { return cause.empty() ? std::string(report::kNotCalculated) : cause; });
     return;
   }
   const platform::PrinterDialogResult answer = p.platform.PrinterDialog(1);
   if (answer.cancelled) return;
-  int16_t copies = 0;
-  try {
-    copies = platform::ToInt16(answer.copies);
-  } catch (const platform::RuntimeFault&) {
-    p.platform.Warning(kCantPrint + velmorabas::FailureCause(std::current_exception()));
-    return;
-  }
+  const int16_t copies = platform::ToInt16(answer.copies);
   platform::Printer& printer = p.platform.printer();
   for (int copy = 1; copy <= copies; ++copy) {
-    try {
-      platform::Canvas& page = printer.BeginJob();
-      PrintPage(p, page, builtUp);
-    } catch (const std::exception&) {
-      // The unfinished page is abandoned: its job is never ended; the next job starts afresh.
-      // The reason in the words of every failure the program tells ("not enough memory").
-      p.platform.Warning(kCantPrint + velmorabas::FailureCause(std::current_exception()));
-      return;
-    }
+    // An unfinished page is abandoned: its job is never ended; the next job starts afresh.
+    platform::Canvas& page = printer.BeginJob();
+    PrintPage(p, page, builtUp);
+    // Ending the job sends the page, and is the print's as well.
     if (!printer.EndDoc()) {
-      p.platform.Warning(std::string(kCantPrint) + report::kJobFailed);
+      TellCantPrint(p, [] { return std::string(report::kJobFailed); });
       return;
     }
   }
+}
+
+}  // namespace
+
+void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp) {
+  // Whatever fails, from the typing taken to the last job ended, is told as the print's: the
+  // reason in the words of every failure the program tells ("not enough memory").
+  std::exception_ptr failure;
+  try {
+    PrintCopies(p, builtUp);
+    return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  TellCantPrint(p, [&failure] { return velmorabas::FailureCause(failure); });
 }
 
 void PrintDocument(shell::Program& p) { PrintDocument(p, report::NoBuiltUpFigures()); }

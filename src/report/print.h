@@ -36,9 +36,10 @@ namespace velmorabas {
 
 // The print command of the two "Print" menu items: the printer dialog for the number of
 // copies, then one page per copy, each its own print job. A cancelled dialog prints nothing
-// and says nothing; a type whose last recalculation failed is not printed, and a failure of
-// the printer or on the page ends the command; both with a warning "can't print - " and the
-// reason. builtUp: the printed figures of the built-up types.
+// and says nothing; a type whose last recalculation failed is not printed, and any failure on
+// the way (of the recalculation before it, the dialog, the printer, the page or the ending of
+// a job, out of memory included) ends the command; both with a warning "can't print - " and
+// the reason. builtUp: the printed figures of the built-up types.
 void PrintDocument(shell::Program& p, const figure::BuiltUpFigures& builtUp);
 void PrintDocument(shell::Program& p);
 

@@ -1,5 +1,6 @@
 #include "shell/filecommands.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,11 +61,15 @@ bool StageAndReport(shell::Program& p, const std::string& path, Opened& opened) 
 // all. What can fail is prepared before the file is taken: the step over every window (with
 // every window's record), and the recent-file list and menu written where the command changes
 // them; a failure up to there leaves the program as it was, the document before wholly in
-// force. Then the file is taken, which cannot fail, with the last used folder where the
-// command gives one; its type's window is shown, and every window is recalculated, even when
-// the showing fails. A window that could not be shown leaves the type of the window in front
-// the current one, so that Print and Save still take the window the user sees. The note of
-// the read comes last.
+// force, and is let out to be told. Then the file is taken, which cannot fail, with the last
+// used folder where the command gives one; its type's window is shown, and every window is
+// recalculated, even when the showing fails. A window that could not be shown leaves the type
+// of the window in front the current one, so that Print and Save still take the window the
+// user sees. The note of the read comes last. Once the file is taken the Open is done: what
+// fails after it is the windows', never the Open's. A window whose recalculation failed shows
+// that already (blank values, the cause on its failure line); a failure in showing the
+// document's window or its note is shown on that window the same way. Nothing is told as a
+// failure of the Open.
 void TakeOpened(shell::Program& p, Opened& opened, std::optional<std::string> folder,
                 velmorabas::RecentChange* recent) {
   const int16_t before = p.Document.CurrentType;
@@ -75,24 +80,43 @@ void TakeOpened(shell::Program& p, Opened& opened, std::optional<std::string> fo
   velmorabas::MainCaption caption;
   caption.Make(p, opened.file.path);
   if (recent) recent->Write();
-  step.Take([&] {
-    velmorabas::TakeStaged(p, std::move(opened.file));
-    caption.Show(p);
-    if (folder) p.Shell.LastFolder.swap(*folder);
-    platform::PutBack inFront([&] {
-      // A window that could not be shown leaves the one before in front, under its caption;
-      // where that is the type of the document taken, under the document's.
-      if (ProfileWindowShown(p, code) || code == before) return;
-      p.Document.CurrentType = before;
+  bool taken = false;
+  std::exception_ptr unshown;  // a failure of the document's own window once it is taken
+  try {
+    step.Take([&] {
+      velmorabas::TakeStaged(p, std::move(opened.file));
       caption.Show(p);
+      if (folder) p.Shell.LastFolder.swap(*folder);
+      taken = true;
+      try {
+        platform::PutBack inFront([&] {
+          // A window that could not be shown leaves the one before in front, under its
+          // caption; where that is the type of the document taken, under the document's.
+          if (ProfileWindowShown(p, code) || code == before) return;
+          p.Document.CurrentType = before;
+          caption.Show(p);
+        });
+        // The file's values replace whatever the type's window held, a refused text too.
+        if (row) profileframe::DropRefusedText(p, row->code, row->windowName);
+        ShowProfileWindow(p);
+        inFront.Commit();
+      } catch (...) {
+        unshown = std::current_exception();
+      }
+      return true;
     });
-    // The file's values replace whatever the type's window held, a refused text too.
-    if (row) profileframe::DropRefusedText(p, row->code, row->windowName);
-    ShowProfileWindow(p);
-    inFront.Commit();
-    return true;
-  });
-  if (!opened.report.note.empty()) p.platform.Warning(opened.report.note);
+  } catch (...) {
+    if (!taken) throw;
+    // A window's recalculation that failed: shown on that window.
+  }
+  if (!opened.report.note.empty()) {
+    try {
+      p.platform.Warning(opened.report.note);
+    } catch (...) {
+      if (!unshown) unshown = std::current_exception();
+    }
+  }
+  if (unshown) velmorabas::KeepFailureOnWindow(p, code, unshown);
 }
 
 platform::FileDialogRequest SaveRequest(const shell::Program& p) {

@@ -295,11 +295,13 @@ std::string FromRecord(const shell::SectionRecord& record) {
 
 // A tabulated value that the record's other values do not allow, named after its file and
 // record as a damaged record's value is ("PATH - record 1: Iy 8.847E+06 is more than its
-// dimensions hold", "PATH - record 2, line 3: ..." of a text file); the value alone for a
-// section of no record.
-std::string OnRecord(const shell::SectionRecord& record, const std::string& cause) {
-  if (record.path.empty() || record.row < 0) return cause;
-  return record.path + " - " + shell::RecordName(record.row, record.line) + ": " + cause;
+// dimensions hold", "PATH - record 2, line 3: ..." of a text file, with the line the value
+// stands on where the fault knows it: "PATH - record 3, line 5: A 30 ..." of a record that
+// begins on line 4); the value alone for a section of no record.
+std::string OnRecord(const shell::SectionRecord& record, const platform::RuntimeFault& fault) {
+  if (record.path.empty() || record.row < 0) return fault.cause();
+  const int line = fault.line() > 0 && record.line > 0 ? fault.line() : record.line;
+  return record.path + " - " + shell::RecordName(record.row, line) + ": " + fault.cause();
 }
 
 // After a failed recalculation the window still shows what the user gave (project,
@@ -362,7 +364,7 @@ void RunCompute(shell::Program& p, const shell::Procedure& compute) {
     compute(p);
   } catch (const platform::RuntimeFault& fault) {
     if (fault.origin() == platform::RuntimeFault::Tabulated)
-      throw platform::RuntimeFault(fault.kind(), fault.what(), OnRecord(p.SectionRecord, fault.cause()),
+      throw platform::RuntimeFault(fault.kind(), fault.what(), OnRecord(p.SectionRecord, fault),
                                    platform::RuntimeFault::Values);
     if (fault.origin() != platform::RuntimeFault::Values) throw;
     const std::string record = FromRecord(p.SectionRecord);

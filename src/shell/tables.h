@@ -34,11 +34,22 @@ struct TableFile {
   // A text file's records, the line each begins on (by row, from 1; none for a binary file,
   // which has no lines): the messages name a text record with its line.
   std::vector<int> lines;
+  // A text file's records whose values run over more than one line, the line each value
+  // stands on (by row, value 1 first; none for a record on one line, or a binary file): a
+  // message about one value of such a record names the line the value stands on.
+  std::vector<std::vector<int>> valueLines;
   // The line that row `row` of a text file begins on; 0 where there is none (a binary file, a
   // row its file did not give).
   int LineOf(int row) const {
     const auto r = static_cast<std::size_t>(row);
     return row >= 0 && r < lines.size() ? lines[r] : 0;
+  }
+  // The line that value k (0 is value 1) of row `row` stands on: the row's own line where the
+  // row stands on one line.
+  int LineOf(int row, std::size_t k) const {
+    const auto r = static_cast<std::size_t>(row);
+    if (row >= 0 && r < valueLines.size() && k < valueLines[r].size()) return valueLines[r][k];
+    return LineOf(row);
   }
   // The rows judged sound against the section their dimensions give, each by its cells (row,
   // column 1 onwards): a row is judged once for as long as the table holds it with those cells,

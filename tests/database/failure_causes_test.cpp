@@ -82,11 +82,12 @@ TEST(FailureCauses, ATableWithoutSizes) {
 
 // HEA holds 26 sizes in rows 0 to 25 of its 29 and lists rows 0 to 23; a document may name
 // any row: a row the table does not hold names the file. The hot formed rectangles hold row
-// 158 but do not list it: its file holds it, and the list refuses it without a file.
+// 158 but do not list it: its file holds it, and it is not in the size table, named with the
+// file as every such row is.
 TEST(FailureCauses, ARowTheTableDoesNotHold) {
   DatabaseFixture f;
   f.p().Inputs.p15.SizeIndex = 158;
-  EXPECT_EQ(CauseOf(f, 15), kSizeNotInTable);
+  EXPECT_EQ(CauseOf(f, 15), std::string(kSizeNotInTable) + " - " + kBundledData + "/rhs.dat");
   for (int16_t row : {24, 25, 26, 28, 29, -1}) {
     f.p().Inputs.p01.SizeIndex = row;
     EXPECT_EQ(CauseOf(f, 1), std::string(kSizeNotInTable) + " - " + kBundledData + "/hea.dat") << row;

@@ -272,8 +272,8 @@ TEST_F(HollowCompute, TheOvalTableReadsAtMost31LinesInEitherSeparator) {
   std::filesystem::remove_all(folder);
 }
 
-// An empty field and a field that is no number each refuse the whole table: no row is read
-// and nothing is stored, as for a missing file. A line short of its fifteen fields is a
+// An empty field and a field that is no number each refuse the whole table: no row is read,
+// nothing is stored and nothing the table held stays, as for a missing file. A line short of its fifteen fields is a
 // damaged record instead: the lines around it are read.
 TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
   const std::string good = "300\t150\t8\t42.8\t54.5\t4810\t1620\t321\t215\t449\t275\t4850\t521\t0.726\t0\n";
@@ -285,12 +285,12 @@ TEST_F(HollowCompute, ADamagedOvalTableIsNotRead) {
   for (const std::string& line : damaged) {
     SCOPED_TRACE(line);
     p().Tables.Oval = {};
-    p().Tables.Oval[5][1] = 99;  // what the table held stays
+    p().Tables.Oval[5][1] = 99;  // what the table held is no row of the file
     const int rows = ReadText(p(), good + line + good, tablelayouts::kOval,
                               std::span<float>(p().Tables.Oval.front().data(), 31 * 16), 31, 16);
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(p().Tables.Oval[0][1], 0.0f);
-    EXPECT_EQ(p().Tables.Oval[5][1], 99.0f);
+    EXPECT_EQ(p().Tables.Oval[5][1], 0.0f);
   }
   EXPECT_EQ(ReadText(p(), good + "400\t200\t10\t71.5\t91.1\t14300\t4830\t717\n" + good,
                      tablelayouts::kOval, std::span<float>(p().Tables.Oval.front().data(), 31 * 16),

@@ -145,24 +145,28 @@ TEST_F(TextTable, ThreeRowsWhateverTheSeparators) {
   EXPECT_EQ(I.file.lines, (std::vector<int>{1, 2, 4}));
 }
 
-TEST_F(TextTable, AtMostFortyOneRowsAndNothingClearedBetweenLoads) {
+// A load replaces the whole table: a shorter file read after a longer one leaves no row of it.
+TEST_F(TextTable, AtMostFortyOneRowsAndEachLoadReplacesTheTable) {
   LoadFrom(kFixtures + "/long");
   EXPECT_EQ(p().Tables.ILastRow, 40.0f);
   EXPECT_EQ(p().Tables.I[40][1], 140.0f);
   LoadFrom(kFixtures + "/rows");
   EXPECT_EQ(p().Tables.ILastRow, 2.0f);
   EXPECT_EQ(p().Tables.I[2][2], 64.0f);
-  EXPECT_EQ(p().Tables.I[40][1], 140.0f) << "the rows beyond are those of the earlier load";
+  EXPECT_EQ(p().Tables.I[3][1], 0.0f) << "a row of the earlier load stays";
+  EXPECT_EQ(p().Tables.I[40][1], 0.0f) << "a row of the earlier load stays";
 }
 
 // A row cut short by the end of the file (nine numbers for rows of four), or an item that is
-// not wholly a number, refuses the table: no row (an empty list), and nothing is stored.
+// not wholly a number, refuses the table: no row (an empty list), nothing of the damaged file
+// is stored, and no row of the earlier load stays.
 TEST_F(TextTable, ADamagedTableGivesNoRowAndStoresNothing) {
   LoadFrom(kFixtures + "/rows");
   LoadFrom(kFixtures + "/short");
   EXPECT_EQ(p().Tables.ILastRow, -1.0f);
-  EXPECT_EQ(p().Tables.I[2][1], 120.0f) << "nothing of the damaged file is stored";
-  EXPECT_EQ(p().Tables.I[2][2], 64.0f);
+  EXPECT_EQ(p().Tables.I[0][1], 0.0f) << "a row of the earlier load stays";
+  EXPECT_EQ(p().Tables.I[2][1], 0.0f) << "a row of the earlier load stays";
+  EXPECT_EQ(p().Tables.I[2][2], 0.0f);
   p().Shell.DataFolder = kFixtures + "/short/";
   platform::Form& f = Open(18);
   EXPECT_TRUE(f["cbo"].items().empty());
@@ -355,21 +359,23 @@ TEST_F(NamedText, ANameThenSevenNumbersWhateverTheLineBreaks) {
 TEST_F(NamedText, ADamagedRowRefusesTheTableAndTheRowLimitHolds) {
   cells.fill(9);
   // A row cut short, an item that is not wholly a number, nothing between two commas, a quote
-  // its line does not close (in a name, in a number): no row, nothing stored.
+  // its line does not close (in a name, in a number): no row, nothing stored, and nothing of
+  // what the table held before stays.
   for (const char* text : {"A,1,2,3,4,5,6,7\nB,1,2", "A,1,2,3,4,5,6,7\nB,1,2,3mm,4,5,6,7\n",
                            "A,1,2,3,4,5,6,7\nB,1,,3,4,5,6,7\n", "A,1,2,3,4,5,6,nan\n",
                            "A,1,2,3,4,5,6,7\n\"B\n1,2,3,4,5,6,7\n", "A,1,2,3,\"4,5,6,7\n"}) {
     SCOPED_TRACE(text);
+    names[0] = "before";
     EXPECT_EQ(Read(text), 0);
     EXPECT_EQ(names[0], "");
-    EXPECT_EQ(At(0, 1), 9.0f);
+    EXPECT_EQ(At(0, 1), 0.0f);
   }
   EXPECT_EQ(Read("A,1,2,3,4,5,6,7\nB,1,2,3,4,5,6,7\nC,1,2,3,4,5,6,7\nD,1,2,3,4,5,6,7\n"), 3);
   EXPECT_EQ(names[2], "C");
   // The whole file is judged, whatever number of rows the table takes: a row cut short past
   // them refuses it.
   EXPECT_EQ(Read("D,1,2,3,4,5,6,7\nE,1,2,3,4,5,6,7\nF,1,2,3,4,5,6,7\nG,1,2"), 0);
-  EXPECT_EQ(names[0], "A") << "nothing of the refused file is stored";
+  EXPECT_EQ(names[0], "") << "nothing of the refused file is stored, nothing of the one before stays";
   EXPECT_EQ(Read("  \r\n\n"), 0);
   EXPECT_TRUE(sizetable::ReadRecords(p(), "/nonexistent-velmora/rail.dat", tablelayouts::kRail).records.empty());
 }

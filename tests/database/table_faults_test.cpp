@@ -690,12 +690,14 @@ TEST(TextTableRows, AnItemAtFaultIsNamedOnItsOwnLineAndAnEmptyItemAsEmpty) {
 }
 
 // A refusal of a text table's row names the line its row begins on beside its record, which
-// the user's editor shows; a binary table's record has no line (the damaged-record tests).
+// the user's editor shows, and a value's refusal the line that value stands on; a binary
+// table's record has no line (the damaged-record tests).
 // The T-bulb fixture with a blank line put at its top: row 2 (60 x 25, e 12, A 13.5 cm2, I 6.2
 // cm4) now stands on line 3, and row 3 (80 x 30, A 21 cm2) begins on line 4 and runs on into
 // line 5. With each damaged, for the T-bulb (h 200, tw 10) and the plate with a T-bulb alike:
 // - an area more than its bulb's box holds (60 x 25 = 1500 mm2, 15 cm2; 80 x 30 = 24 cm2), a
-//   value named after the record: "record 2, line 3: A 16 ...", "record 3, line 4: A 30 ...";
+//   value named after the record and its own line: "record 2, line 3: A 16 ...", "record 3,
+//   line 5: A 30 ..." (row 3's A stands on line 5);
 // - a centre of gravity 30 from a face of a bulb 25 high, no section: the words, then the
 //   record and line;
 // - a second moment below 0, a damaged record: the window's load warns naming it with its
@@ -724,8 +726,10 @@ TEST(TextTableRecords, ARefusedRowNamesTheLineItBeginsOnBesideItsRecord) {
   for (int code : {20, 57}) {
     cases.push_back({"row 2, A 16", code, "tb.dat", replaced(tb, row2, "60 25 12 16 6.2 0.19"), 1,
                      "PATH - record 2, line 3: A 16 is more than its dimensions hold", ""});
+    // Row 3 begins on line 4 (" 80,30,") and runs on to line 5, which holds its A: the
+    // refusal names the line of the value it refuses.
     cases.push_back({"row 3 over two lines, A 30", code, "tb.dat", replaced(tb, "14,21,14,0.25", "14,30,14,0.25"), 2,
-                     "PATH - record 3, line 4: A 30 is more than its dimensions hold", ""});
+                     "PATH - record 3, line 5: A 30 is more than its dimensions hold", ""});
     cases.push_back({"row 2, e 30", code, "tb.dat", replaced(tb, row2, "60 25 30 13.5 6.2 0.19"), 1,
                      noSection + " - PATH - record 2, line 3", ""});
     cases.push_back({"row 2, I -6.2", code, "tb.dat", replaced(tb, row2, "60 25 12 13.5 -6.2 0.19"), 1,
@@ -1344,6 +1348,9 @@ struct RowDamage {
   // unit, within `within` of it ("NAME TEXT is far from the FIGURE its dimensions give").
   double figure = 0;
   double within = 0;
+  // What gives the figure: the dimensions, or, where one placing value explains the row and
+  // the cause names it, the row's value that departs by it.
+  const char* gives = " its dimensions give";
 };
 
 // The bundled file with one value of a record replaced.
@@ -1381,8 +1388,10 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"HEA 1000, r 1E+6", 1, -1, "hea.dat", 11, 24, 6, 1e6f, kNoSection, true},
       {"HEA 1000, r 142", 1, -1, "hea.dat", 11, 24, 6, 142, kNoSection, true},
       // HEA 100 with b 1E+38: an area of 1.6E+39 mm2, which no table holds, judges nothing;
-      // its moment b (h^3 - hw^3) / 12 = 1E+38 (96^3 - 80^3) / 12 = 3.106E+42 mm4 does.
-      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "Iy 3.4922516", 2, 3.106e36, 0.001},
+      // its moment b (h^3 - hw^3) / 12 = 1E+38 (96^3 - 80^3) / 12 = 3.106E+42 mm4 does. The
+      // flange width that gives the row's Iy is its published 100, with which every other
+      // value of the row is HEA 100's: b is named with it.
+      {"HEA 100, b 1E+38", 1, -1, "hea.dat", 11, 1, 3, 1e38f, "b 1E+38", 2, 100, 0.001, " the row's Iy gives"},
       // Tabulated values no section of the row's dimensions has, named after the record as the
       // file holds them (a binary table's single as the shortest decimal that reads back to
       // it), with the figure the dimensions give, in the file's unit, to four figures. Each
@@ -1392,9 +1401,11 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       // rolled I's formula, 2 (2 x 47.5 x 8^3 / 3 + 5 x 8^3 / 3 - 0.21 x 8^4) + 80 x 5^3 / 3 + 2
       // x 0.1996 x 17.09^4 = 5.284E4 mm4, and its warping constant tf b^3 / 12 (h - tf)^2 / 2 =
       // 8 x 100^3 / 12 x 88^2 / 2 = 2.581E9 mm6. With r 40 its fillets just fit (2 tf + 2 r =
-      // 96 = h) and give A = 2000 + (4 - pi) 40^2 = 3374 mm2.
+      // 96 = h) and give A = 2000 + (4 - pi) 40^2 = 3374 mm2, far from the row's sound A; the
+      // root radius that A gives is the published 12, sqrt(123.61 / (4 - pi)) = 12.00: r is
+      // named with it.
       {"HEA 100, A 1840", 1, -1, "hea.dat", 11, 1, 7, 1840, "A 1840", 2, 2124, 0.001},
-      {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "A 2123.6108", 2, 3373.5, 0.001},
+      {"HEA 100, r 40", 1, -1, "hea.dat", 11, 1, 6, 40, "r 40", 2, 12, 0.001, " the row's area gives"},
       {"HEA 100, Iy 4.5", 1, -1, "hea.dat", 11, 1, 8, 4.5f, "Iy 4.5", 2, 3.492, 0.001},
       // 14.5 % above the section's Iy: a Wey of 8.333E+4 beside a Wpy of 8.301E+4 mm3.
       {"HEA 100, Iy 4", 1, -1, "hea.dat", 11, 1, 8, 4, "Iy 4", 2, 3.492, 0.001},
@@ -1457,10 +1468,12 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"SHS 40x40x3.6, Wpy 688000", 13, -1, "shs.dat", 6, 1, 5, 688000, "Wpy 688000", 2, 6.881, 0.001},
       {"SHS 40x40x3.6, Ix 30", 13, -1, "shs.dat", 6, 1, 6, 30, "Ix 30", 2, 18.07, 0.001},
       {"RHS 50x30x3.2, Iz 0.0001", 15, -1, "rhs.dat", 9, 1, 6, 0.0001f, "Iz 0.0001", 2, 6.2, 0.005},
-      // Oval 300x150x8 (published A 54.5 cm2), and with a wall of 0.01 mm the ring pi / 4 (300 x
-      // 150 - 299.98 x 149.98) = 7.068 mm2, its A of 54.5 cm2 named as the text writes it.
+      // Oval 300x150x8 (published A 54.5 cm2). With a wall of 0.01 mm the ring is pi / 4 (300 x
+      // 150 - 299.98 x 149.98) = 7.068 mm2, far from the row's A; the wall that gives its A is
+      // the published 8 within its area's rounding (pi / 4 (300 x 150 - 284 x 134) = 54.54 cm2,
+      // 684 mm2 a millimetre of wall): t is named with it, as the text writes it.
       {"Oval 300x150x8, A 40", 151, -1, "oval.dat", 0, 1, 5, 40, "A 40", 2, 54.5, 0.005},
-      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "A 54.5", 2, 0.07068, 0.001},
+      {"Oval 300x150x8, t 0.01", 151, -1, "oval.dat", 0, 1, 3, 0.01f, "t 0.01", 2, 8, 0.001, " the row's area gives"},
       // The bulb flats, whose bulb the row does not give, keep their bounds. BF 60x4: its web
       // alone is 240 mm2, on its own and on the plate (54).
       {"BF 60x4, A 2", 12, -1, "hp.dat", 5, 1, 5, 2, "A 2 is less than its dimensions hold", 2},
@@ -1525,7 +1538,7 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
                                          : std::string(d.cause);
       if (d.figure > 0) {
         const std::string& got = f.p().Document.RecalcFailure[code];
-        const std::string head = cause + " is far from the ", tail = " its dimensions give";
+        const std::string head = cause + " is far from the ", tail = d.gives;
         ASSERT_TRUE(got.starts_with(head) && got.ends_with(tail)) << got;
         const std::string figure = got.substr(head.size(), got.size() - head.size() - tail.size());
         EXPECT_NEAR(std::stod(figure) / d.figure, 1, d.within) << got;
@@ -1545,43 +1558,172 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
   }
 }
 
-// A T-bulb row beyond its bounds (the T-bulb table is empty in the bundled data): the bulb
-// 50 x 20 holds at most 1000 mm2 and a centre of gravity within its height 20. Its own type
-// (20) and the plate with a T-bulb (57) join it to typed values; both name its file and record,
-// on the failure line and in the print refusal.
-TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
+// A row refused by its bands names the value the user must mend: where one value that places
+// the section, taken as damaged, explains every departure of the row, that value, with the
+// figure the rest of the row gives; otherwise the value that departs, as before. Each figure
+// is the published or bundled dimension the damage replaced, within the rounding of the value
+// it is taken from.
+TEST(RowFit, ARefusedRowNamesTheValueToMend) {
+  struct Cell {
+    int column;
+    float value;
+  };
   struct Case {
+    const char* what;
     int code;
-    const char* row;
-    const char* cause;
-    bool value;  // the cause names a value: it follows the file and record
+    int series;
+    const char* file;
+    int values;  // per record
+    std::vector<Cell> damage;  // of record 1
+    const char* named;         // the value the cause names
+    double figure;             // the figure it is far from, within `within` of it
+    double within;
+    const char* gives;
   };
   const Case cases[] = {
-      {20, "50,20,10,20,3,0.15\n", "A 20 is more than its dimensions hold", true},
-      {57, "50,20,10,20,3,0.15\n", "A 20 is more than its dimensions hold", true},
-      // Named as the text writes them and as the layout names them ("I"): the box 50 x 20 has
-      // I 3.33 cm4; A 5 cm2 with its centre 2 mm from a face spreads to at most A e (hb - e)
-      // = 500 x 2 x 18 = 1.8 cm4, named with the area and the distance.
-      {20, "50,20,10,5.0,4.00,0.15\n", "I 4.00 is more than its dimensions hold", true},
-      {20, "50,20,2,5.0,3,0.15\n", "I 3 is more than A 5.0, e 2 and its dimensions hold", true},
-      {20, "50,20,30,9,3,0.15\n", kNoSection, false},
-      {57, "50,20,30,9,3,0.15\n", kNoSection, false},
+      // DIPEX 10 (h 100, b 100, tw 5, tf 11) with A 30 cm2: its root radius sqrt((3000 -
+      // 2590) / (4 - pi)) = 21.9 gives Iy far from the row's; the area that gives the row's Iy
+      // is the bundled 26.94 = (2590 + (4 - pi) 11^2) / 100, whose root radius is 11.
+      {"DIPEX 10, A 30", 81, -1, "dipex.dat", 10, {{6, 30}}, "A 30", 26.94, 0.002, " the row's Iy gives"},
+      // HEA 100 with tf 10: the flange thickness that gives the row's A is the published 8,
+      // 2 x 100 tf + (96 - 2 tf) 5 + (4 - pi) 12^2 = 2123.6 at tf = 1520 / 190 = 8.
+      {"HEA 100, tf 10", 1, -1, "hea.dat", 11, {{4, 10}}, "tf 10", 8, 0.002, " the row's area gives"},
+      // L 20x20x3 with t 4: the thickness that gives the row's A 111.9 is the published 3,
+      // within the 0.34 % by which that A lies below its dimensions' 112.3 (A grows as t (2 x
+      // 20 - t), 0.92 % a percent of t).
+      {"L 20x20x3, t 4", 9, -1, "l1.dat", 11, {{2, 4}}, "t 4", 3, 0.005, " the row's area gives"},
+      // UB 127x76x13 with h 158.75: its A, which the height moves little (tw 4 x 1.27 = 5.1
+      // mm2, 0.3 %, for 1 % of it), gives a height off the row's by the A's rounding over that;
+      // the height that gives the row's Iy 473 cm4 is the published 127, with which the row
+      // is sound.
+      {"UB 127x76x13, h 158.75", 101, 1, "ub.dat", 19, {{5, 158.75f}}, "h 158.75", 127, 0.002,
+       " the row's Iy gives"},
+      // HEA 100 with r 40 and tw 6: no one value explains the row. Its A is named, far from
+      // 2 x 100 x 8 + 80 x 6 + (4 - pi) 40^2 = 3453 mm2 (the fillets traced by chords of 2
+      // degrees hold 1.0 mm2, 0.03 %, more).
+      {"HEA 100, r 40 and tw 6", 1, -1, "hea.dat", 11, {{6, 40}, {5, 6}}, "A 2123.6108", 3453,
+       0.002, " its dimensions give"},
   };
   DataFolder folder;
   for (const auto& entry : fs::directory_iterator(kBundledData))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.row) + " in type " + std::to_string(c.code));
-    Write(folder.path / "tb.dat", c.row);
+    SCOPED_TRACE(c.what);
+    std::string bytes = ReadAll(fs::path(kBundledData) / c.file);
+    for (const Cell& d : c.damage) {
+      const auto bits = std::bit_cast<uint32_t>(d.value);
+      const std::size_t at = static_cast<std::size_t>(d.column - 1) * 4;
+      for (int k = 0; k < 4; ++k) bytes[at + static_cast<std::size_t>(k)] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    }
+    Write(folder.path / c.file, bytes);
+    {
+      DatabaseFixture f(folder.path.string());
+      SetSeries(f.p().Inputs, c.code, c.series);
+      f.Open(c.code);
+      StoredIndex(f.p().Inputs, c.code, c.series) = 0;
+      f.Recalculate(c.code);
+      const auto code = static_cast<std::size_t>(c.code);
+      EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
+      const std::string& got = f.p().Document.RecalcFailure[code];
+      const std::string head = f.p().Shell.DataFolder + c.file + " - record 1: " + c.named + " is far from the ";
+      ASSERT_TRUE(got.starts_with(head) && got.ends_with(c.gives)) << got;
+      const std::string figure = got.substr(head.size(), got.size() - head.size() - std::string_view(c.gives).size());
+      EXPECT_NEAR(std::stod(figure) / c.figure, 1, c.within) << got;
+    }
+    fs::copy_file(fs::path(kBundledData) / c.file, folder.path / c.file, fs::copy_options::overwrite_existing);
+  }
+}
+
+// A T-bulb row beyond its bounds (the T-bulb table is empty in the bundled data): the bulb
+// 50 x 20 holds at most 1000 mm2 and a centre of gravity within its height 20. Its own type
+// (20) and the plate with a T-bulb (57) join it to typed values; both name its file, record
+// and line, on the failure line and in the print refusal, as the rail (24) names its own.
+// The T-bulb test table's rows and the bundled rails compute.
+TEST(RowFit, ARailOrTBulbRowBeyondItsBoundsNamesItsFileRecordAndLine) {
+  const std::string tb = ReadAll(fs::path(kFixtures) / "tbulb" / "tb.dat");
+  const std::string rail = ReadAll(fs::path(kBundledData) / "rail.dat");
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+  };
+  // The test table's lines 1 and 2, a row each: TB 50x20 (A 9 cm2, I 3 cm4, S 0.15 m) and TB
+  // 60x25 (A 13.5, I 6.2, S 0.19); the bundled rail.dat's line 1, 54E1 (h 159, b2 140, b1 70,
+  // tw 16, A 69.77 cm2, Iy 2338 cm4, ez 7.51 cm).
+  const std::string first = "50,20,10,9,3,0.15", second = "60 25 12 13.5 6.2 0.19";
+  const std::string rail1 = "\"54E1\",159,140,70,16,69.77,2338,7.51";
+  struct Case {
+    int code;
+    const char* file;
+    std::string text;
+    int record;  // and its line
+    const char* cause;
+    bool value;  // the cause names a value: it follows the file, record and line
+  };
+  const Case cases[] = {
+      {20, "tb.dat", "50,20,10,20,3,0.15\n", 1, "A 20 is more than its dimensions hold", true},
+      {57, "tb.dat", "50,20,10,20,3,0.15\n", 1, "A 20 is more than its dimensions hold", true},
+      // Named as the text writes them and as the layout names them ("I"): the box 50 x 20 has
+      // I 3.33 cm4; A 5 cm2 with its centre 2 mm from a face spreads to at most A e (hb - e)
+      // = 500 x 2 x 18 = 1.8 cm4, named with the area and the distance.
+      {20, "tb.dat", "50,20,10,5.0,4.00,0.15\n", 1, "I 4.00 is more than its dimensions hold", true},
+      {20, "tb.dat", "50,20,2,5.0,3,0.15\n", 1, "I 3 is more than A 5.0, e 2 and its dimensions hold", true},
+      {20, "tb.dat", "50,20,30,9,3,0.15\n", 1, kNoSection, false},
+      {57, "tb.dat", "50,20,30,9,3,0.15\n", 1, kNoSection, false},
+      // 54E1 with Iy 0.2338 cm4: its web alone, 16 mm over the height 159, has tw h^3 / 12 =
+      // 5.36E6 mm4 (536 cm4).
+      {24, "rail.dat", replaced(rail, rail1, "\"54E1\",159,140,70,16,69.77,0.2338,7.51"), 1,
+       "Iy 0.2338 is less than its dimensions hold", true},
+      // With a web of 1 mm (159^3 / 12 = 3.35E5 mm4, 33.5 cm4) and Iy 100 cm4: 6977 mm2 nowhere
+      // wider than the foot's 140 has at least 6977^3 / (12 x 140^2) = 1.444E6 mm4 (144.4 cm4).
+      {24, "rail.dat", replaced(rail, rail1, "\"54E1\",159,140,70,1,69.77,100,7.51"), 1,
+       "Iy 100 is less than A 69.77 and its dimensions hold", true},
+      // TB 50x20 with S x 1E4: 1500 m about a box whose outline is 2 (50 + 20) = 140 mm.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,3,1500"), 1, "S 1500 is more than its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, first, "50,20,10,9,3,1500"), 1, "S 1500 is more than its dimensions hold", true},
+      // S / 1E4, 0.015 mm: a bulb of 900 mm2 has an outline of at least 2 sqrt(900 pi) = 106.3
+      // mm, of which its joint with the web takes at most its width 50.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,3,0.000015"), 1,
+       "S 0.000015 is less than A 9 and its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, first, "50,20,10,9,3,0.000015"), 1,
+       "S 0.000015 is less than A 9 and its dimensions hold", true},
+      // I 0.0003 cm4 (3 mm4): 900 mm2 nowhere wider than 50 has at least 900^3 / (12 x 50^2)
+      // = 2.43E4 mm4.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,0.0003,0.15"), 1,
+       "I 0.0003 is less than A 9 and its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, first, "50,20,10,9,0.0003,0.15"), 1,
+       "I 0.0003 is less than A 9 and its dimensions hold", true},
+      // I / 1.25 = 2.4 cm4, 1.2 % below those 2.43; S x 1.25 = 0.1875 m, 1.34 times the box's
+      // 140 mm. TB 60x25's I / 1.25 = 4.96 cm4 against 1350^3 / (12 x 60^2) = 5.695E4 mm4, its
+      // S x 1.25 = 0.2375 m 1.40 times its box's 170 mm.
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,2.4,0.15"), 1,
+       "I 2.4 is less than A 9 and its dimensions hold", true},
+      {20, "tb.dat", replaced(tb, first, "50,20,10,9,3,0.1875"), 1, "S 0.1875 is more than its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, second, "60 25 12 13.5 4.96 0.19"), 2,
+       "I 4.96 is less than A 13.5 and its dimensions hold", true},
+      {57, "tb.dat", replaced(tb, second, "60 25 12 13.5 6.2 0.2375"), 2,
+       "S 0.2375 is more than its dimensions hold", true},
+  };
+  DataFolder folder;
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  auto chosen = [](DatabaseFixture& f, int code) -> int16_t& {
+    return code == 20 ? f.p().Inputs.p20.SizeIndex
+                      : code == 57 ? f.p().Inputs.p57.TBIndex : f.p().Inputs.p24.SizeIndex;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " in type " + std::to_string(c.code));
+    Write(folder.path / c.file, c.text);
     DatabaseFixture f(folder.path.string());
     f.p().Inputs.p20.h = 200;
     f.p().Inputs.p20.tw = 10;
     f.p().Inputs.p57.StiffenerKind = 1;
     platform::Form& w = f.Open(c.code);
-    ASSERT_EQ(w["cbo"].items().size(), 1u);
-    (c.code == 20 ? f.p().Inputs.p20.SizeIndex : f.p().Inputs.p57.TBIndex) = 0;
+    ASSERT_GE(sizetable::PositionOf(w["cbo"], c.record - 1), 0);
+    chosen(f, c.code) = static_cast<int16_t>(c.record - 1);
     f.Recalculate(c.code);
-    const std::string record = f.p().Shell.DataFolder + "tb.dat - record 1, line 1";
+    const std::string record = f.p().Shell.DataFolder + c.file + " - record " + std::to_string(c.record) +
+                               ", line " + std::to_string(c.record);
     const std::string cause =
         c.value ? record + ": " + c.cause : std::string(c.cause) + " - " + record;
     const auto code = static_cast<std::size_t>(c.code);
@@ -1591,6 +1733,23 @@ TEST(RowFit, ATBulbRowBeyondItsBoundsNamesItsFileAndRecord) {
     f.fake.warnings.clear();
     velmorabas::PrintDocument(f.p());
     EXPECT_EQ(f.fake.warnings, std::vector<std::string>{"can't print - " + cause});
+    fs::copy_file(fs::path(kBundledData) / c.file, folder.path / c.file, fs::copy_options::overwrite_existing);
+  }
+  // Every row of the test table in both types, and every bundled rail, computes.
+  Write(folder.path / "tb.dat", tb);
+  DatabaseFixture f(folder.path.string());
+  f.p().Inputs.p20.h = 200;
+  f.p().Inputs.p20.tw = 10;
+  f.p().Inputs.p57.StiffenerKind = 1;
+  for (const auto& [code, rows] : {std::pair{20, 3}, std::pair{57, 3}, std::pair{24, 6}}) {
+    platform::Form& w = f.Open(code);
+    ASSERT_EQ(w["cbo"].items().size(), static_cast<std::size_t>(rows)) << code;
+    for (int k = 0; k < rows; ++k) {
+      chosen(f, code) = static_cast<int16_t>(k);
+      f.Recalculate(code);
+      EXPECT_FALSE(f.p().Document.RecalcFailed[static_cast<std::size_t>(code)])
+          << code << " row " << k << ": " << f.p().Document.RecalcFailure[static_cast<std::size_t>(code)];
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -53,14 +54,14 @@ bool UnderAWindowManager() {
   return Platform() == "xcb" && display && *display;
 }
 
-// The failing program with `what` as its argument (see failed_start_program.cpp), with settings
-// of its own, ended after 60 s at the latest (status 124 then).
-Ended RunFailing(const std::string& what) {
+// `program` run by the shell with settings of its own, after `before` (the shell's words that
+// set its environment, or run it otherwise), ended after 60 s at the latest (status 124 then).
+Ended RunProgram(const std::string& before, const std::string& program) {
   std::string settings = ::testing::TempDir() + "velmora-failed-start-XXXXXX";
   if (!mkdtemp(settings.data())) return {};
   const std::string errFile = settings + "/stderr";
-  const std::string command = "XDG_CONFIG_HOME=" + settings + " QT_QPA_PLATFORM=" + Platform() +
-                              " timeout -s KILL 60 " FAILED_START_PROGRAM " " + what + " 2>" + errFile;
+  const std::string command = "XDG_CONFIG_HOME=" + settings + " timeout -s KILL 60 " + before +
+                              " " + program + " 2>" + errFile;
   Ended run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -74,6 +75,11 @@ Ended RunFailing(const std::string& what) {
   run.err = err.str();
   std::filesystem::remove_all(settings);
   return run;
+}
+
+// The failing program with `what` as its argument (see failed_start_program.cpp).
+Ended RunFailing(const std::string& what) {
+  return RunProgram("env QT_QPA_PLATFORM=" + Platform(), std::string(FAILED_START_PROGRAM " ") + what);
 }
 
 // The allocations of a start-up that came through, from its "started after M allocations";
@@ -184,6 +190,47 @@ TEST(FailedStartUnderAWindowManager, EveryAllocationAsTheApplicationIsMadeAtAStr
     EXPECT_TRUE(run.ShortOfMemory()) << "allocation " << n << " of the " << before
                                      << " before the start step failing: " << run.Told();
   }
+}
+
+struct NoPlatform {
+  const char* what;
+  const char* environment;  // env's words before the program
+  std::string line;          // the line it ends with
+};
+
+// The program itself where Qt can show no window: it says why on the standard error and ends
+// with status 1, not by Qt's abort.
+TEST(FailedStart, NoDisplayOrNoPlatformPluginIsSaidAndEndsWithOne) {
+  const std::vector<NoPlatform> cases = {
+      {"DISPLAY not set, the X platform asked for", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb",
+       "velmora: no display - DISPLAY is not set"},
+      {"DISPLAY not set, Qt's own choice of platform", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+       "velmora: no display - DISPLAY is not set"},
+      {"a display that is not there", "env DISPLAY=:9999 QT_QPA_PLATFORM=xcb",
+       "velmora: no display - can't connect to :9999"},
+      {"a platform plugin that does not exist", "env QT_QPA_PLATFORM=nosuchplugin",
+       "velmora: no platform plugin - \"nosuchplugin\" can't be loaded"},
+  };
+  for (const NoPlatform& c : cases) {
+    const Ended run = RunProgram(c.environment, VELMORA_PROGRAM);
+    EXPECT_EQ(run.status, 1) << c.what << ": " << run.Told();
+    EXPECT_NE(("\n" + run.err).find("\n" + c.line + "\n"), std::string::npos) << c.what << ": " << run.Told();
+    EXPECT_EQ(run.err.find(qtui::kNoMemoryToStart), std::string::npos) << c.what << ": " << run.Told();
+  }
+}
+
+// Where no thread can be started for a limit on the user's processes and threads (RLIMIT_NPROC;
+// as root, which no such limit holds for, the program runs as the user nobody), the start-up
+// says so, not that the memory is short.
+TEST(FailedStart, AThreadLimitIsSaidAsWhatItIs) {
+  const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string program = VELMORA_PROGRAM;
+  const Ended run = RunProgram("env QT_QPA_PLATFORM=offscreen " + asUser + "bash -c 'ulimit -u 1 && exec \"$0\"'",
+                        "'" + program + "'");
+  EXPECT_EQ(run.status, 1) << run.Told();
+  EXPECT_NE(("\n" + run.err).find(std::string("\n") + qtui::kNoThreadToStart), std::string::npos)
+      << run.Told();
+  EXPECT_EQ(run.err.find(qtui::kNoMemoryToStart), std::string::npos) << run.Told();
 }
 
 // The telling of another failure: a box where one can be shown, else the standard error.

@@ -1,89 +1,78 @@
 #!/usr/bin/env bash
-# A start-up short of memory ends with status 1 and says so, never a hang, never a crash: the
-# real program under an address-space limit (`ulimit -v`), on the X display this script is run
-# on (tests/qt/with-window-manager.sh):
+# A start-up short of memory ends with status 1 and says so, never a hang, never a crash, never
+# a window that does not work: the real program under an address-space limit (`ulimit -v`), on
+# the X display this script is run on (tests/qt/with-window-manager.sh):
 #   tests/qt/start_memory_limits.sh PROGRAM MB:OUTCOME...
-# Each run, at MB megabytes, with settings of its own, either ends with status 1 and the line
-# "velmora: not enough memory to start" on the standard error (OUTCOME "short": a limit below
-# what the start-up needs), or shows its main window, which is then closed as the user closes
-# it (Alt+F4 to the window manager), and ends with status 0 (OUTCOME "starts": a limit well
-# above it); OUTCOME "either" takes both (near the need, where the C library's reservations for
-# Qt's threads make it vary from run to run). Anything else (another status, a signal, no window
-# and no end within the time limit) fails, with what the run did and the end of its standard
-# error.
+#   tests/qt/start_memory_limits.sh PROGRAM --edge [--runs N] [--around MB]... [NAME=VALUE]...
+# Each run, at MB megabytes, with settings of its own, is short (status 1 and the line) or
+# starts (a main window that opens HEA on a real click, status 0 on Alt+F4), as
+# tests/qt/real_program.sh runs it; anything else fails, with what the run did and the end of
+# its standard error.
+# MB:OUTCOME: one run at MB, whose OUTCOME is "short", "starts" or "either" (both taken).
+# --edge: the least limit at which the program starts is found by bisection (in whole MB, each
+# run taken as it ends, short or started), then every limit from 2 MB below it to 10 MB above
+# it, in 1 MB steps, is run N times (2 by default), and each limit from 4 MB below to 4 MB above
+# each --around MB once; every one of these runs ends in one of the two ways. NAME=VALUE: set in
+# the program's environment (MALLOC_ARENA_MAX=1).
 set -uo pipefail
 
 program="${1:?the program}"
 shift
-deadline_s=30
-work="$(mktemp -d "${TMPDIR:-/tmp}/velmora-limits.XXXXXX")"
-run=""
-finish() {
-  if [ -n "$run" ]; then kill -9 "$run" 2>/dev/null; wait "$run" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/real_program.sh"
 
 failed=0
-for run_at in "$@"; do
-  limit="${run_at%%:*}" outcome="${run_at#*:}"
-  err="$work/stderr-$limit"
-  mkdir -p "$work/settings-$limit"
-  # The limit is set in the shell that then becomes the program: the program alone runs under it.
-  XDG_CONFIG_HOME="$work/settings-$limit" \
-    bash -c 'ulimit -v "$1" && exec "$2"' limit "$((limit * 1024))" "$program" >/dev/null 2>"$err" &
-  run=$!
-  seen="" closed="" status=""
-  SECONDS=0
-  while [ "$SECONDS" -lt "$deadline_s" ]; do
-    if ! kill -0 "$run" 2>/dev/null; then
-      wait "$run"
-      status=$?
-      run=""
-      break
-    fi
-    if [ -z "$closed" ]; then
-      window="$(xdotool search --onlyvisible --pid "$run" --name '^Velmora$' 2>/dev/null | head -n 1)"
-      if [ -n "$window" ]; then
-        seen=yes
-        # The window manager closes the active window on Alt+F4 (its own key binding): the
-        # window is activated first and the key sent once it is.
-        if xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null; then
-          closed=yes
-        fi
-      fi
-    fi
-    sleep 0.05
-  done
-  said="without the line 'velmora: not enough memory to start'"
-  grep -qx 'velmora: not enough memory to start' "$err" && said="saying not enough memory to start"
-  if [ -z "$status" ]; then
-    if [ -n "$closed" ]; then what="showed its window and did not end once it was closed"
-    elif [ -n "$seen" ]; then what="showed its window, which could not be closed"
-    else what="neither showed its window nor ended"; fi
-    what="$what within $deadline_s s"
-  elif [ "$status" -gt 128 ]; then
-    what="ended by signal $((status - 128))${seen:+ after its window showed}, $said"
-  elif [ "$status" = 0 ] && [ -n "$closed" ]; then
-    what="showed its window and ended with status 0 once it was closed"
-  else
-    what="ended with status $status${seen:+ after its window showed}, $said"
-  fi
-  short="" started=""
-  [ "$status" = 1 ] && [[ "$said" == saying* ]] && short=yes
-  [ "$status" = 0 ] && [ -n "$closed" ] && started=yes
-  case "$outcome" in
-    short) ok="$short" expected="status 1 and the line" ;;
-    starts) ok="$started" expected="its window, and status 0 once it was closed" ;;
-    *) ok="$short$started" expected="its window or status 1 and the line" ;;
+# One run at $1 MB, which must end as $2 says ("short", "starts" or "either").
+expect() {
+  local limit="$1" expected="$2" ok=""
+  run_at "$limit"
+  case "$expected" in
+    short) [ "$outcome" = short ] && ok=yes; expected="status 1 and the line" ;;
+    starts) [ "$outcome" = starts ] && ok=yes; expected="a main window that works, and status 0" ;;
+    *) [ -n "$outcome" ] && ok=yes; expected="a main window that works or status 1 and the line" ;;
   esac
+  local named="ulimit -v $limit MB${settings[*]:+ (${settings[*]})}"
   if [ -n "$ok" ]; then
-    echo "ulimit -v $limit MB: $what"
+    echo "$named: $what"
   else
-    echo "FAILED ulimit -v $limit MB: $what; expected $expected; its standard error ended:" >&2
-    tail -n 5 "$err" | sed 's/^/    /' >&2
+    echo "FAILED $named: $what; expected $expected; its standard error ended:" >&2
+    cat "$work/told" >&2
     failed=1
-    if [ -n "$run" ]; then kill -9 "$run" 2>/dev/null; wait "$run" 2>/dev/null; run=""; fi
   fi
+}
+
+if [ "${1:-}" != --edge ]; then
+  for run_at_outcome in "$@"; do expect "${run_at_outcome%%:*}" "${run_at_outcome#*:}"; done
+  exit "$failed"
+fi
+shift
+runs=2
+around=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --around) around+=("$2"); shift 2 ;;
+    *=*) settings+=("$1"); shift ;;
+    *) echo "start_memory_limits.sh: what is $1?" >&2; exit 2 ;;
+  esac
+done
+
+# The least limit at which it starts, between one at which it is short and one at which it
+# starts; a run that ends otherwise fails the test at once.
+short=96 starts=1024
+expect "$short" short
+expect "$starts" starts
+[ "$failed" = 0 ] || exit 1
+while [ $((starts - short)) -gt 1 ]; do
+  middle=$(((short + starts) / 2))
+  expect "$middle" either
+  [ "$failed" = 0 ] || exit 1
+  if [ "$outcome" = starts ]; then starts=$middle; else short=$middle; fi
+done
+echo "the least limit at which it starts${settings[*]:+ (${settings[*]})}: $starts MB"
+for ((limit = starts - 2; limit <= starts + 10; ++limit)); do
+  for ((n = 1; n <= runs; ++n)); do expect "$limit" either; done
+done
+for mb in "${around[@]}"; do
+  for ((limit = mb - 4; limit <= mb + 4; ++limit)); do expect "$limit" either; done
 done
 exit "$failed"

@@ -7,9 +7,10 @@
 // recalculation failed, blank values with the cause on its failure line, never a value of the
 // settings before; the failure is told. The window records that the step prepares are whole
 // or not built at all. A command that writes the document or prints it is done once the file
-// is written or the page printed, and a window closed once it is gone: what fails after that
-// (the window in front given back or brought forward) is that window's, and nothing is told as
-// failed.
+// is written or the page printed, an Open once its document is taken, and a window closed once
+// it is gone: what fails after that (the window in front given back, brought forward or shown
+// again) is that window's, and nothing is told as failed. Print tells every failure of its own
+// as "can't print - ", never as another action's.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -304,9 +305,12 @@ TEST(EveryWindowSweep, AMaterialPickWeighsEveryWindowOrChangesNothing) {
 }
 
 // Opening a T-profile document written in cm, while the three windows show mm: before the
-// file is taken nothing changes (the recent-file list neither); once it is, every window shows
-// cm, the T-profile's window is in front with the document's values, and the document stands
-// first in the recent-file list.
+// file is taken nothing changes (the recent-file list neither) and the failure is told; once
+// it is, the Open is done and nothing is told as failed, whatever fails as the windows are
+// shown again (the last allocations of the Open): every window shows cm, each its values or
+// blank ones beside the cause on its failure line, the T-profile's window is in front with the
+// document's inputs, and the document stands first in the recent-file list. By hand: the T 400 x 200, web 10, flange 20
+// mm has Ax = 200 x 20 + 380 x 10 = 7 800 mm2.
 TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
   TestFolder folder("velmora-sweep-");
   const std::string path = (folder.path / "t.velm").string();
@@ -326,17 +330,35 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
   seedRecent();
   s.Warnings();
   platform::Form& t = s.Window(33);
+  auto reset = [&] {
+    if (p.Units.SecDimUnit != 0) s.Pick("unit", "cbo_secdim", 0);
+    t.Unload();
+    p.Document.FileName[33] = "New File";
+    seedRecent();
+    s.Button(73);
+    s.Warnings();
+    s.told = nullptr;
+  };
+  int failedOnceTaken = 0;
   Sweep(
       [&] {
         s.fixture.fake.fileAnswers.push_back({false, path, 1});
         p.forms["velmora"]["mnufileopen"].onClick();
         s.RethrowTold();
       },
-      [&](bool failed, const std::string&) {
+      [&](bool failed, const std::string& told) {
         platform::Form& main = p.forms["velmora"];
         const bool taken = p.Units.SecDimUnit == 1;
+        const std::vector<std::string> warnings = s.Warnings();
         if (!failed) {
           EXPECT_TRUE(taken && t.visible()) << "the step ran through";
+        }
+        if (taken) {
+          if (failed) ++failedOnceTaken;
+          EXPECT_EQ(told, "") << "an Open done is told as failed";
+          EXPECT_EQ(warnings, std::vector<std::string>{}) << "an Open done is told as failed";
+        } else if (failed) {
+          EXPECT_EQ(told, "not enough memory") << "the Open rolled back is told as failed";
         }
         ExpectDimensionUnit(s);
         if (!taken) {
@@ -364,17 +386,12 @@ TEST(EveryWindowSweep, AnOpenTakesTheDocumentInEveryWindowOrChangesNothing) {
         EXPECT_EQ(t["isth"].text(), "40.00");
         EXPECT_EQ(t["mm(0)"].text(), " cm");
         EXPECT_EQ(t["iproj"].text(), "Hall");
+        ExpectValueOrFailure(t, "fr3", "Output", "osta", "7.800E+3 mm2");
         ExpectCaptionOfTheWindowInFront(s, 33);
         ExpectInFront(s, 33, "T-profile");
       },
-      [&] {
-        if (p.Units.SecDimUnit != 0) s.Pick("unit", "cbo_secdim", 0);
-        t.Unload();
-        p.Document.FileName[33] = "New File";
-        seedRecent();
-        s.Button(73);
-        s.Warnings();
-      });
+      reset, 1, Told::ByTheCheck);
+  EXPECT_GT(failedOnceTaken, 0) << "no allocation after the document was taken was made to fail";
 }
 
 // A command of the main window that writes the document of the window in front or prints it:
@@ -491,10 +508,16 @@ void SweepCommandGivenBack(Session& s, const InFront& front, Command command) {
           EXPECT_EQ(p.Shell.LastFolder, folder.path.string());
           return;
         }
-        // Not done: the failure is told, once, in the program's words.
+        // Not done: the failure is told, once, in the program's words; a print's always in its
+        // own.
         const std::string refusal = print ? "[can't print - not enough memory]" : "[can't save file - " + path + "]";
-        EXPECT_TRUE((told == "not enough memory" && warned.empty()) || (told.empty() && warned == refusal))
-            << "told: " << told << ", warned: " << warned;
+        if (print) {
+          EXPECT_EQ(told, "") << "a print's failure told as another action's";
+          EXPECT_EQ(warned, refusal);
+        } else {
+          EXPECT_TRUE((told == "not enough memory" && warned.empty()) || (told.empty() && warned == refusal))
+              << "told: " << told << ", warned: " << warned;
+        }
         EXPECT_TRUE(pages.empty());
         EXPECT_EQ(FileText(path), before);
         EXPECT_EQ(std::filesystem::exists(path), !before.empty());
@@ -537,6 +560,63 @@ TEST(EveryWindowSweep, ACommandDoneIsNotToldAsFailedWhateverFailsAsTheWindowInFr
     SweepCommandGivenBack(s, reinforced, c);
     if (::testing::Test::HasFailure()) return;
   }
+}
+
+// Print of the polygon's window in two copies, while the records hold another window's values
+// (the print recalculates the polygon first), with every allocation failing in turn: whatever
+// fails, the recalculation, the dialog, a page or the ending of a job, the print tells it in
+// its own words, "can't print - not enough memory", never as another action's, and the copies
+// whose jobs were ended before stay printed; once both are, nothing is told. The window is
+// given back showing its values or blank ones beside the cause on its failure line. By hand:
+// the polygon's centre of gravity lies (0 + 400 + 300) / 3 = 233.3 mm from the left.
+TEST(EveryWindowSweep, APrintThatFailsAnywhereSaysItCannotPrint) {
+  Session s;
+  shell::Program& p = s.p();
+  platform::Form& main = p.forms["velmora"];
+  platform::Form& polygon = s.Window(73);
+  auto& pages = s.fixture.fake.printerDevice.pages;
+  auto reset = [&] {
+    s.fixture.fake.printerAnswers.clear();
+    s.fixture.fake.printerAnswers.push_back({false, 2});
+    pages.clear();
+    // The window activated, then the press on the menu bar; the records are then made to
+    // hold another type's values (the I-profile's), so that Print recalculates first.
+    main.RaiseActivate();
+    polygon.Show();
+    main.RaiseActivate();
+    p.Results.ComputedType = 31;
+    s.Warnings();
+    s.told = nullptr;
+  };
+  reset();
+  ASSERT_EQ(p.forms.before, &polygon);
+  int firstCopyOnly = 0;  // failures that left the first copy printed
+  Sweep(
+      [&] {
+        main["mnuprint"].onClick();
+        s.RethrowTold();
+      },
+      [&](bool failed, const std::string& told) {
+        const std::vector<std::string> warnings = s.Warnings();
+        EXPECT_EQ(told, "") << "a print's failure told as another action's";
+        for (const platform::DisplayList& page : pages) {
+          const std::string text = PageText(page);
+          EXPECT_NE(text.find("Profile Type: |Built up - type 3|"), std::string::npos) << text;
+        }
+        EXPECT_EQ(p.forms.active, &polygon) << "the window is given back";
+        ExpectValueOrFailure(polygon, "fr3", "Output", "ostey", "233.3 mm");
+        if (!failed) {
+          EXPECT_EQ(pages.size(), 2u) << "the step ran through";
+        }
+        if (pages.size() == 2) {
+          EXPECT_EQ(warnings, std::vector<std::string>{}) << "a print done is told as failed";
+          return;
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{"can't print - not enough memory"});
+        if (pages.size() == 1) ++firstCopyOnly;
+      },
+      reset, 1, Told::ByTheCheck);
+  EXPECT_GT(firstCopyOnly, 0) << "no failure came on the second copy";
 }
 
 // A window brought to the front while the polygon's, a new file, is in front: the I-profile's,
@@ -695,8 +775,8 @@ TEST(EveryWindowSweep, AWindowOfTheMainWindowClosedGivesTheOneInFrontBackAndIsNo
 // the program starts, with the main window alone shown): whichever allocation fails, the
 // window's first loading among them, and also where the memory stays short from there on (the
 // recalculations after the failure make no caption either), the caption names the document
-// that Save writes: the
-// program's own caption while no document was taken, else the opened one's, and Save writes
+// that Save writes: the program's own caption while no document was taken, and the failure is
+// told, else the opened one's, and the Open is done: nothing is told as failed. Save writes
 // where the caption says.
 TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocumentTaken) {
   TestFolder folder("velmora-first-open-");
@@ -711,6 +791,15 @@ TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocum
   const std::string started = main.caption();
   ASSERT_EQ(started, "Velmora");
   s.Warnings();
+  auto reset = [&] {
+    s.Window(1).Unload();
+    p.Document.CurrentType = 1;
+    p.Document.FileName[1] = "New File";
+    main.SetCaption(started);
+    s.fixture.fake.fileAnswers.clear();
+    s.Warnings();
+    s.told = nullptr;
+  };
   for (long failing : {1L, kShortToTheEnd}) {
     SCOPED_TRACE(failing == 1 ? "one allocation failing"
                               : "the memory short from there on");
@@ -720,28 +809,28 @@ TEST(EveryWindowSweep, AnOpenOfTheCurrentTypeBeforeItsWindowIsShownNamesTheDocum
           main["mnufileopen"].onClick();
           s.RethrowTold();
         },
-        [&](bool failed, const std::string&) {
+        [&](bool failed, const std::string& told) {
+          const std::vector<std::string> warnings = s.Warnings();
           if (!failed) {
             EXPECT_TRUE(s.Window(1).visible()) << "the step ran through";
             EXPECT_EQ(main.caption(), CaptionOf(path));
           }
           if (p.Document.FileName[1] == "New File") {
+            if (failed) {
+              EXPECT_EQ(told, "not enough memory") << "the failure is told";
+            }
             EXPECT_EQ(p.Document.CurrentType, 1);
             EXPECT_FALSE(s.Window(1).visible());
             EXPECT_EQ(main.caption(), started) << "nothing was taken";
             return;
           }
+          EXPECT_EQ(told, "") << "an Open done is told as failed";
+          EXPECT_EQ(warnings, std::vector<std::string>{}) << "an Open done is told as failed";
           ExpectCaptionOfTheWindowInFront(s, 1);
         },
-        [&] {
-          s.Window(1).Unload();
-          p.Document.CurrentType = 1;
-          p.Document.FileName[1] = "New File";
-          main.SetCaption(started);
-          s.fixture.fake.fileAnswers.clear();
-          s.Warnings();
-        },
-        failing);
+        reset, failing, Told::ByTheCheck);
+    if (::testing::Test::HasFailure()) return;
+    reset();
   }
 }
 

@@ -217,8 +217,9 @@ TEST_F(PlateCompute, HeavyBulbTakesTheAxis) {
   // Bulb A 80 cm2, e 20 under a web 60 x 10 and a plate 50 x 8: Ax 9000. The bulb counts as the
   // rectangle of its area 2 e = 40 deep (200 wide) under the web's end at 68: 200 d = 4500 gives
   // d = 22.5 above the lowest edge at 108, ezpl = 85.5; Wpy = 200 x 22.5^2/2 + 200 x 17.5^2/2
-  // + 600 x 47.5 + 400 x 81.5 = 142350.
-  TBulb57(50, 8, 100, 10, {200, 40, 20, 80, 100, 0.5f});
+  // + 600 x 47.5 + 400 x 81.5 = 142350. The bulb fills its box 200 x 40, so its I is the
+  // box's, 200 x 40^3 / 12 = 106.7 cm4 (the plastic axis does not take it).
+  TBulb57(50, 8, 100, 10, {200, 40, 20, 80, 106.7f, 0.5f});
   EXPECT_REL(R().Ax, 9000, 1e-9);
   EXPECT_REL(R().ezpl, 85.5, 1e-9);
   EXPECT_REL(R().Wpy, 142350, 1e-9);
