@@ -125,6 +125,9 @@ std::vector<Given> Sections(Family family, const Record& record, Convention c, c
 
 // What the dimensions give, every figure finite: a figure that is not is no section's.
 std::vector<Given> Placed(Family family, const Record& record, Convention c) {
+  // A placing value that is not finite (no file's, which its rules refuse) places nothing.
+  for (const char* name : rowplace::PlacingValues(family))
+    if (!std::isfinite(record.Value(name).value)) NoSection();
   std::vector<Given> given;
   try {
     given = Sections(family, record, c, record);
