@@ -39,7 +39,8 @@ constexpr double kSteel = shapes::kSteelDensity;
 // by; kRoomChord for the section placed again with a value moved within its rounding, and for
 // the one it is compared with: 12 degree chords take 2.7 % of a fillet's own area, alike in
 // both, so that their difference, the room, is a few hundredths of itself at most off, and a
-// row is judged within 2 ms (1.1 ms the widest bundled row, 0.25 ms on average).
+// row is judged within 2 ms (0.4 ms on average over the bundled rows, 1.0 to 1.8 ms the
+// slowest, a HEA, HEM or J, on a machine shared with other work).
 constexpr double kRoomChord = kPi / 15;
 
 std::vector<Given> OfRolled(const shapes::RolledProperties& p) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,8 @@ TEST_P(StillRefused, EveryValueTimesOrOver125) {
   EXPECT_GE(judged, records * 2) << j.file;
   EXPECT_TRUE(taken.empty()) << taken.size() << " taken, the first: " << taken.front();
 }
+
+void PrintTo(const Judged& j, std::ostream* os) { *os << j.file << " in type " << j.code; }
 
 std::string TableName(const ::testing::TestParamInfo<Judged>& info) {
   std::string name = info.param.file;
