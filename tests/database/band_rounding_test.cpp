@@ -269,7 +269,24 @@ const Judged kJudged[] = {
 //   one x 1.25 moves by less than its band of 10.5 % of b (UPE 80's es of 0.1 b).
 class StillRefused : public ::testing::TestWithParam<Judged> {};
 
+// Each refused row is mended before it is told (the placing value that explains it is looked
+// for), some tens of milliseconds a row: the many thousand rows of this sweep are judged in
+// the plain build, where they take a minute or two; under the sanitizers they would take ten
+// times that, and the sanitizers learn nothing more from the same code than the other tests
+// of refused rows give them.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_SANITIZED 1
+#endif
+
 TEST_P(StillRefused, EveryValueTimesOrOver125) {
+#ifdef VELMORA_SANITIZED
+  GTEST_SKIP() << "judged in the plain build";
+#endif
   const Judged& j = GetParam();
   DatabaseFixture f(kBundledData);
   SetSeries(f.p().Inputs, j.code, j.series);
