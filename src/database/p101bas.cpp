@@ -90,16 +90,9 @@ std::span<const float> ChosenRow(const shell::Program& p) {
   });
 }
 
-void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges,
-                     double tipFactor) {
+void TakeTabulated(shell::Results& R, const rowfit::Record& record) {
   using rowplace::ValueOf;
-  const rowband::Family family =
-      flanges == rowfit::Flanges::Parallel ? rowband::Family::BritishI : rowband::Family::Joist;
-  rowplace::Choose(p.ChosenSize, rowplace::PlaceI(family, record));
-  shell::ChosenSize& s = p.ChosenSize;
-  shell::Results& R = p.Results;
   R.Weight = ValueOf(record, "mass");
-  s.hw = s.h - 2 * s.tf;
   R.Ax = ValueOf(record, "A");
   R.PerimeterArea = ValueOf(record, "surface");
   R.Iy = ValueOf(record, "Iy");
@@ -110,6 +103,18 @@ void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Fl
   R.Wpz = ValueOf(record, "Wpz");
   R.Ix = ValueOf(record, "Ix");
   R.Iw = ValueOf(record, "Iw");
+}
+
+void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges,
+                     double tipFactor) {
+  using rowplace::ValueOf;
+  const rowband::Family family =
+      flanges == rowfit::Flanges::Parallel ? rowband::Family::BritishI : rowband::Family::Joist;
+  rowplace::Choose(p.ChosenSize, rowplace::PlaceI(family, record));
+  shell::ChosenSize& s = p.ChosenSize;
+  shell::Results& R = p.Results;
+  TakeTabulated(R, record);
+  s.hw = s.h - 2 * s.tf;
   const double h = s.h, b = s.b, tw = s.tw, tf = s.tf;
   // The row is one section: its fillets fit between web and flanges, and its flanges and its
   // web are part of the tabulated area (together where the flanges are parallel), within the

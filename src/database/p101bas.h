@@ -35,4 +35,8 @@ std::span<const float> ChosenRow(const shell::Program& p);
 void ComputeBritishI(shell::Program& p, const rowfit::Record& record, rowfit::Flanges flanges,
                      double tipFactor);
 
+// Shared with type 103: what a British table's row tabulates of its section, as the results
+// take it (mass, A, surface, Iy, Wey, Wpy, Iz, Wez, Wpz, Ix, Iw).
+void TakeTabulated(shell::Results& R, const rowfit::Record& record);
+
 }  // namespace p101bas

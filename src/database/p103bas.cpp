@@ -1,6 +1,7 @@
 #include "database/p103bas.h"
 
 #include "database/p06bas.h"
+#include "database/p101bas.h"
 #include "database/p08bas.h"
 #include "database/dbwindow.h"
 #include "database/rowfit.h"
@@ -99,22 +100,12 @@ void Compute(shell::Program& p) {
       rowplace::PlaceChannel(ch ? rowband::Family::CH : rowband::Family::PFC, record);
   shell::ChosenSize& s = p.ChosenSize;
   shell::Results& R = p.Results;
-  R.Weight = ValueOf(record, "mass");
+  p101bas::TakeTabulated(R, record);
   rowplace::Choose(s, placed);
   // The root radius r (r1 of the CH), and the CH's toe radius r2.
   s.r = platform::ToSingle(placed.r1);
   if (ch) s.r2 = platform::ToSingle(placed.r2);
   s.hw = s.h - 2 * s.tf;
-  R.Ax = ValueOf(record, "A");
-  R.PerimeterArea = ValueOf(record, "surface");
-  R.Iy = ValueOf(record, "Iy");
-  R.Wey1 = ValueOf(record, "Wey");
-  R.Wpy = ValueOf(record, "Wpy");
-  R.Iz = ValueOf(record, "Iz");
-  R.Wez1 = ValueOf(record, "Wez");
-  R.Wpz = ValueOf(record, "Wpz");
-  R.Ix = ValueOf(record, "Ix");
-  R.Iw = ValueOf(record, "Iw");
   // In millimetres, single precision: a distance beyond it is too large to compute.
   s.et = platform::ToSingle(ValueOf(record, "et"));
   s.es = platform::ToSingle(ValueOf(record, "et + es")) - s.et;
