@@ -141,9 +141,10 @@ std::vector<Given> Placed(Family family, const Record& record, Convention c) {
 }
 
 // How far each value of `given` moves when each value that places the section moves within
-// its rounding: half a unit of the last digit it is written with, at most kLeastRounding of it
-// (the widest rounding of a figure printed to three significant figures: HEA 650's b 300 moves
-// by 0.17 %, its r 27 by 0.5 %, never by 0.5 mm). The section is placed again with that one
+// its rounding: kLeastRounding of it, the widest rounding of a dimension printed to three
+// significant figures in whatever unit it was first printed (10.5 in for a flange of 10.45 in,
+// which the table holds as 266.7 mm), never half a unit of a digit written round (a thickness
+// written 3 is not anything from 2.5 to 3.5). The section is placed again with that one
 // value moved down and up, the larger change of each value taken, and the changes of the
 // values added (in millimetre units). A moved value that places no section moves nothing.
 std::vector<double> RoundingRoom(Family family, const Record& record, std::size_t count) {
@@ -162,9 +163,7 @@ std::vector<double> RoundingRoom(Family family, const Record& record, std::size_
     std::size_t k = 0;
     while (k < columns.size() && std::strcmp(columns[k].name, name) != 0) ++k;
     if (k + 1 >= row.size()) continue;
-    const rowfit::Tabulated v = record.Value(name);
-    const double written = v.value != 0 ? rowfit::LastDigit(v) / std::fabs(v.value) : 0;
-    const double rounding = written > 0 ? std::min(written, rowfit::kLeastRounding) : rowfit::kLeastRounding;
+    const double rounding = rowfit::kLeastRounding;
     std::fill(widest.begin(), widest.end(), 0.0);
     for (double factor : {1 - rounding, 1 + rounding}) {
       cells[k + 1] = static_cast<float>(row[k + 1] * factor);
@@ -196,10 +195,10 @@ std::vector<double> RoundingRoom(Family family, const Record& record, std::size_
 // figure printed to three significant figures; the room each row's dimensions leave
 // (RoundingRoom) is added to the band of the values that grow faster than the dimensions
 // (Rounds) when the row is judged. The widest room over the bundled and published rows: I 2.17
-// % (l1_old.dat record 1 Iy; Iz of the I-sections and channels 2.0 to 2.07 %, the cube of the
-// flange width), Iu and Iv 2.21 % (l1_old.dat record 2 Iv), tan alfa 2.22 % (l2_old.dat record
-// 28), Wel and Wpl 1.56 % (j.dat record 2 Wez), e 1.13 % (pfc.dat record 11 et), the surface
-// 0.55 % (pfc.dat record 1). A value x or / 1.25 lies beyond every band and its room. The torsion
+// % (l1_old.dat record 1 Iy; Iz of the I-sections and channels 2.0 to 2.11 %, the cube of the
+// flange width, ch.dat record 13), Iu and Iv 2.21 % (l1_old.dat record 2 Iv), tan alfa 2.22 %
+// (l2_old.dat record 28), Wel and Wpl 1.62 % (ch.dat record 13 Wez), e 1.27 % (pfc.dat record
+// 16 et), the surface 0.58 % (ch.dat record 1). A value x or / 1.25 lies beyond every band and its room. The torsion
 // and warping constants and the shear centre also at least twice their formulas' departure
 // from the finite-element figures: It of the rolled I 4.0 % (HEA 300; IPE 300 0.7 %, HEB 300
 // 0.8 %) and its Iw 2.2 % (HEB 300), the channel's Iw 2.7 % (UPE 200), the hollow sections' It

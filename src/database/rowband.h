@@ -114,10 +114,10 @@ std::vector<Given> GivenBy(Family family, const rowfit::Record& record,
 // the departure's scale: the family's band, and the room the rounding of the row's own figures
 // leaves, how far the value moves when each value that places the section (its dimensions;
 // the old I's area, which gives its root radius) moves by its rounding, down or up, the larger
-// change of each added over them. A dimension's rounding is half a unit of the last digit it
-// is written with, at most 0.5 % of it (rowfit::kLeastRounding), the widest rounding of a
-// dimension printed to three significant figures (10.5 for 10.45): a nominal thickness written
-// 3 is not taken as anything from 2.5 to 3.5. The tabulated figure's own rounding is the
+// change of each added over them. A dimension's rounding is 0.5 % of it (rowfit::kLeastRounding),
+// the widest rounding of a dimension printed to three significant figures (10.5 for 10.45) in
+// whatever unit it was first printed, whatever digits the table writes it with: a nominal
+// thickness written 3 is not taken as anything from 2.5 to 3.5. The tabulated figure's own rounding is the
 // band's floor, a figure printed to three significant figures (0.5 %); a figure written to
 // fewer is not widened by them, so that a value written round ("Iy 4" for 3.49) is judged as
 // the value it is.
