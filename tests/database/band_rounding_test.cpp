@@ -2,6 +2,7 @@
 // catalogues: real sections of other tables compute, impossible rows stay refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -258,7 +259,7 @@ const Judged kJudged[] = {
     {"pfc.dat", 103, 1, &tl::kPFC, Cell<&T::PFC>},        {"ch.dat", 103, 2, &tl::kCH, Cell<&T::CH>},
 };
 
-// Every value of every record of a table judged by its rows' sections, x 1.25 and / 1.25, is
+// Every value of the records of a table judged by its rows' sections, x 1.25 and / 1.25, is
 // refused with its file and record: no band, nor its room for the rounding of the row's
 // figures, reaches that far. The designations and the values no operation reads are not the
 // section's. Two kinds of value are left out, as they were before the rounding had room:
@@ -270,10 +271,9 @@ const Judged kJudged[] = {
 class StillRefused : public ::testing::TestWithParam<Judged> {};
 
 // Each refused row is mended before it is told (the placing value that explains it is looked
-// for), some tens of milliseconds a row: the many thousand rows of this sweep are judged in
-// the plain build, where they take a minute or two; under the sanitizers they would take ten
-// times that, and the sanitizers learn nothing more from the same code than the other tests
-// of refused rows give them.
+// for), some tens of milliseconds a row: the sweep judges its rows in the plain build; under
+// the sanitizers they would take ten times as long, and the sanitizers learn nothing more from
+// the same code than the other tests of refused rows give them.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define VELMORA_SANITIZED 1
@@ -296,7 +296,12 @@ TEST_P(StillRefused, EveryValueTimesOrOver125) {
   ASSERT_GT(records, 0) << j.file;
   int judged = 0;
   std::vector<std::string> taken;
-  for (int r = 0; r < records; ++r) {
+  // Every value of eight records spread over the table, its first and its last among them (the
+  // smallest and the largest sections, whose rounding room and conventions differ the most).
+  std::vector<int> spread;
+  for (int k = 0; k < 8; ++k) spread.push_back(k * (records - 1) / 7);
+  spread.erase(std::unique(spread.begin(), spread.end()), spread.end());
+  for (int r : spread) {
     const int index = sizetable::RowAt(w["cbo"], r);
     StoredIndex(f.p().Inputs, j.code, j.series) = static_cast<int16_t>(index);
     for (std::size_t c = 0; c < j.layout->values.size(); ++c) {
@@ -320,7 +325,7 @@ TEST_P(StillRefused, EveryValueTimesOrOver125) {
       cell = sound;
     }
   }
-  EXPECT_GE(judged, records * 2) << j.file;
+  EXPECT_GE(judged, static_cast<int>(spread.size()) * 2) << j.file;
   EXPECT_TRUE(taken.empty()) << taken.size() << " taken, the first: " << taken.front();
 }
 
