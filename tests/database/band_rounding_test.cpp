@@ -28,8 +28,7 @@ namespace tl = tablelayouts;
 // A bundled data folder with `file` replaced by `bytes`.
 struct Folder : DataFolder {
   Folder() {
-    for (const auto& entry : fs::directory_iterator(kBundledData))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), path / entry.path().filename());
+    CopyBundled(path);
   }
 };
 
@@ -80,10 +79,7 @@ TEST(RoundingRoom, RealSectionsOfOtherCataloguesCompute) {
     Write(folder.path / c.file, Records({{c.row.begin() + 1, c.row.end()}}));
     {
       DatabaseFixture f(folder.path.string());
-      SetSeries(f.p().Inputs, c.code, c.series);
-      f.Open(c.code);
-      StoredIndex(f.p().Inputs, c.code, c.series) = 0;
-      f.Recalculate(c.code);
+      RecalculateFirstRecord(f, c.code, c.series);
       const auto code = static_cast<std::size_t>(c.code);
       ASSERT_FALSE(f.p().Document.RecalcFailed[code]) << f.p().Document.RecalcFailure[code];
       EXPECT_NEAR(f.p().Results.Ax, c.A, 1e-3 * c.A);

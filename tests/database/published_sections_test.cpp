@@ -404,8 +404,7 @@ std::string FamilyName(const ::testing::TestParamInfo<Family>& info) {
 TEST_P(PublishedSections, EveryPublishedSectionATableCanHoldComputesWithItsArea) {
   const Family& f = GetParam();
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   const st::CsvTable t = PublishedTable(f.source);
   std::vector<std::string> names;
   std::vector<Record> records;

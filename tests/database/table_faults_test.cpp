@@ -662,8 +662,7 @@ TEST(TextTableRows, AnItemAtFaultIsNamedOnItsOwnLineAndAnEmptyItemAsEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " in type " + std::to_string(c.code));
     DataFolder folder;
-    for (const auto& entry : fs::directory_iterator(kBundledData))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+    CopyBundled(folder.path);
     Write(folder.path / c.file, c.text);
     DatabaseFixture f(folder.path.string());
     f.p().Inputs.p20.h = 200;
@@ -741,8 +740,7 @@ TEST(TextTableRecords, ARefusedRowNamesTheLineItBeginsOnBesideItsRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " in type " + std::to_string(c.code));
     DataFolder folder;
-    for (const auto& entry : fs::directory_iterator(kBundledData))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+    CopyBundled(folder.path);
     Write(folder.path / c.file, c.text);
     DatabaseFixture f(folder.path.string());
     f.p().Inputs.p20.h = 200;
@@ -1018,8 +1016,7 @@ const Damage kDamages[] = {
 // number or below 0.
 TEST(DamagedRecords, EveryBinaryTableLeavesThemOutAndNamesFileRecordAndWhy) {
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   for (const TableCase& t : kTables) {
     // The sizes its list offers from the sound file.
     std::size_t sound = 0;
@@ -1515,8 +1512,7 @@ TEST(RowFit, ARecordWhoseValuesDoNotFitIsRefusedWithItsCause) {
       {"reinforced HEA 1000, r 2000", 91, 0, "hea.dat", 11, 24, 6, 2000, kNoSection, true},
   };
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   for (const RowDamage& d : cases) {
     SCOPED_TRACE(d.what);
     Write(folder.path / d.file, Damaged(d));
@@ -1605,8 +1601,7 @@ TEST(RowFit, ARefusedRowNamesTheValueToMend) {
        0.002, " its dimensions give"},
   };
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string bytes = ReadAll(fs::path(kBundledData) / c.file);
@@ -1618,10 +1613,7 @@ TEST(RowFit, ARefusedRowNamesTheValueToMend) {
     Write(folder.path / c.file, bytes);
     {
       DatabaseFixture f(folder.path.string());
-      SetSeries(f.p().Inputs, c.code, c.series);
-      f.Open(c.code);
-      StoredIndex(f.p().Inputs, c.code, c.series) = 0;
-      f.Recalculate(c.code);
+      RecalculateFirstRecord(f, c.code, c.series);
       const auto code = static_cast<std::size_t>(c.code);
       EXPECT_TRUE(f.p().Document.RecalcFailed[code]);
       const std::string& got = f.p().Document.RecalcFailure[code];
@@ -1705,8 +1697,7 @@ TEST(RowFit, ARailOrTBulbRowBeyondItsBoundsNamesItsFileRecordAndLine) {
        "S 0.2375 is more than its dimensions hold", true},
   };
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   auto chosen = [](DatabaseFixture& f, int code) -> int16_t& {
     return code == 20 ? f.p().Inputs.p20.SizeIndex
                       : code == 57 ? f.p().Inputs.p57.TBIndex : f.p().Inputs.p24.SizeIndex;
@@ -1758,8 +1749,7 @@ TEST(RowFit, ARailOrTBulbRowBeyondItsBoundsNamesItsFileRecordAndLine) {
 // 1028 mm, 10.3 mm2, and its A of 454.5143 cm2 is named as written, not as 4.545E+04 mm2.
 TEST(RowFit, ATextTablesValueIsNamedAsWritten) {
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   Write(folder.path / "oval.dat",
         "400\t200\t0.01\t0\t454.5143\t4810\t1620\t321\t215\t449\t275\t4850\t0\t0.726\t0\n");
   DatabaseFixture f(folder.path.string());
@@ -1784,8 +1774,7 @@ TEST(RowFit, ATextTablesValueIsNamedAsWritten) {
 // 109.5E6 mm4 (its junction term alpha 0.4638, D 102.54).
 TEST(RowFit, ARootRadiusThatJustFitsIsASection) {
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   std::string bytes = ReadAll(fs::path(kBundledData) / "hea.dat");
   for (const auto& [column, value] :
        {std::pair{6, 141.75f}, {7, 51160.f}, {8, 8613.f}, {9, 179.5f}, {10, 109.5f}}) {
@@ -1878,8 +1867,7 @@ TEST(RowFit, RealSectionsNearTheRulesCompute) {
        2590},
   };
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   for (const Sound& c : cases) {
     SCOPED_TRACE(c.what);
     Write(folder.path / c.file, c.bytes);
@@ -1906,8 +1894,7 @@ TEST(RowFit, RealSectionsNearTheRulesCompute) {
 // Zx 30.4, Sy 9.27, Zy 14.1 in3 (1 in3 = 16387.064 mm3).
 TEST(RowFit, AWideFlangeOfAnotherCatalogueComputes) {
   DataFolder folder;
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder.path / entry.path().filename());
+  CopyBundled(folder.path);
   Write(folder.path / "hea.dat", Records({{8, 203.2f, 203.2f, 11.049f, 7.239f, 10.008f, 5890.3f, 45.786f, 15.442f,
                                            0.22310f, 142.32f}}));
   DatabaseFixture f(folder.path.string());

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bundled_data.h"
+
 #include "shell/inputs.h"
 
 namespace tablefiles {
@@ -28,6 +30,12 @@ struct DataFolder {
   ~DataFolder() { fs::remove_all(path); }
   fs::path path;
 };
+
+// Every file of the bundled data folder copied into `to`.
+inline void CopyBundled(const fs::path& to) {
+  for (const auto& entry : fs::directory_iterator(kBundledData))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), to / entry.path().filename());
+}
 
 // Records of singles as a binary table file holds them (little-endian IEEE 754).
 inline std::string Records(const std::vector<std::vector<float>>& records) {
@@ -97,6 +105,16 @@ inline void SetSeries(shell::InputBlocks& in, int code, int series) {
   if (code == 91) in.p91.Series = static_cast<int16_t>(series);
   if (code == 101) in.p101.Series = static_cast<int16_t>(series);
   if (code == 103) in.p103.Series = static_cast<int16_t>(series);
+}
+
+// A type's window opened on the series, its first record stored as the chosen size and the
+// section computed.
+template <class Fixture>
+void RecalculateFirstRecord(Fixture& f, int code, int series) {
+  SetSeries(f.p().Inputs, code, series);
+  f.Open(code);
+  StoredIndex(f.p().Inputs, code, series) = 0;
+  f.Recalculate(code);
 }
 
 }  // namespace tablefiles

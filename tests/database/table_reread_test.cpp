@@ -21,11 +21,6 @@ std::string CauseOf(DatabaseFixture& f, int code) {
   return f.p().Document.RecalcFailure[static_cast<std::size_t>(code)];
 }
 
-void CopyBundled(const fs::path& to) {
-  for (const auto& entry : fs::directory_iterator(kBundledData))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), to / entry.path().filename());
-}
-
 // The size list of a type's window (the reinforced I's lives in its base frame, by the same
 // name).
 const platform::Control& List(platform::Form& w) { return w["cbo"]; }
